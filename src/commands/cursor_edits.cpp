@@ -1,0 +1,91 @@
+#include "commands/cursor_edits.h"
+
+#include "editor/editor.h"
+
+namespace pcs {
+namespace {
+
+constexpr int TabSteps = 8;
+
+using StepRule = void (*)(Design&);
+
+void moveCursor(Editor& editor, StepRule step) {
+    step(editor.design);
+    putAtCursor(editor);
+}
+
+// The cell moved ONTO is blanked; the one left is not touched.
+void eraseMove(Editor& editor, StepRule step) {
+    step(editor.design);
+    editor.design.PenChar = " ";
+    putAtCursor(editor);
+    showCursor(editor);
+}
+
+}  // namespace
+
+void stepUp(Design& d) {
+    if (--d.CursorRow < 1) d.CursorRow = DesignRows;
+}
+
+void stepDown(Design& d) {
+    if (++d.CursorRow > DesignRows) d.CursorRow = 1;
+}
+
+void stepLeft(Design& d) {
+    if (--d.CursorCol >= 1) return;
+    d.CursorCol = DesignColumns;
+    if (--d.CursorRow < 1) d.CursorRow = DesignRows;
+}
+
+void stepRight(Design& d) {
+    if (++d.CursorCol <= DesignColumns) return;
+    d.CursorCol = 1;
+    if (++d.CursorRow > DesignRows) d.CursorRow = 1;
+}
+
+void cursorUp(Editor& editor) { moveCursor(editor, stepUp); }
+void cursorDown(Editor& editor) { moveCursor(editor, stepDown); }
+void cursorLeft(Editor& editor) { moveCursor(editor, stepLeft); }
+void cursorRight(Editor& editor) { moveCursor(editor, stepRight); }
+
+void eraseUp(Editor& editor) { eraseMove(editor, stepUp); }
+void eraseDown(Editor& editor) { eraseMove(editor, stepDown); }
+void eraseLeft(Editor& editor) { eraseMove(editor, stepLeft); }
+void eraseRight(Editor& editor) { eraseMove(editor, stepRight); }
+
+void typeChar(Editor& editor) {
+    putAtCursor(editor);
+    stepRight(editor.design);
+    showCursor(editor);
+}
+
+void newLine(Editor& editor) {
+    stepDown(editor.design);
+    editor.design.CursorCol = 1;
+    putAtCursor(editor);
+}
+
+void tabRight(Editor& editor) {
+    for (int i = 0; i < TabSteps; ++i) cursorRight(editor);
+}
+
+void insertChar(Editor& editor) {
+    Design& d = editor.design;
+    std::string row = d.row(d.CursorRow);
+    row.insert(static_cast<std::size_t>(d.CursorCol - 1), 1, ' ');
+    d.setRow(d.CursorRow, row);  // cut back to 80: the old column 80 is lost
+    repaintRow(editor, d.CursorRow);
+    showCursor(editor);
+}
+
+void deleteChar(Editor& editor) {
+    Design& d = editor.design;
+    std::string row = d.row(d.CursorRow);
+    row.erase(static_cast<std::size_t>(d.CursorCol - 1), 1);
+    d.setRow(d.CursorRow, row);  // padded with one blank at column 80
+    repaintRow(editor, d.CursorRow);
+    showCursor(editor);
+}
+
+}  // namespace pcs

@@ -1,0 +1,29 @@
+// A mode's keys as one table: {trap, label, user key, command} rows, installed by
+// one function, so each mode's table reads like the table that defines it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+namespace pcs {
+
+struct KeyBinding {
+    int trap = 0;
+    std::string_view label{};  // F1-F10 only
+    UserKey key{};             // traps 15-25 only
+    TrapHandler command = nullptr;
+};
+
+using KeyBindings = std::span<const KeyBinding>;
+
+// Labels off, all ten labels set from the table (the others empty), user keys
+// defined, labels on; then every trap of the table enabled and bound. Traps not
+// in the table are left as they are: a mode switches off what it must first.
+void installKeyBindings(Screen& screen, Keyboard& keyboard, KeyBindings bindings);
+// Binds the handlers of the table again, changing no state and no label.
+void bindKeyTable(Keyboard& keyboard, KeyBindings bindings);
+
+}  // namespace pcs

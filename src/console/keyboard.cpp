@@ -1,0 +1,143 @@
+#include "console/keyboard.h"
+
+#include <algorithm>
+
+namespace pcs {
+namespace {
+
+// Traps 1-14 and the scan codes they catch: F1-F10, then Up, Left, Right, Down.
+constexpr std::array<std::uint8_t, 14> FixedTrapScanCodes = {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41,
+                                                             0x42, 0x43, 0x44, 0x48, 0x4B, 0x4D, 0x50};
+constexpr std::uint8_t F1Scan = 0x3B;
+constexpr std::uint8_t F10Scan = 0x44;
+
+// Either Shift bit stands for both, in a definition and in the state of a press.
+constexpr std::uint8_t normaliseShift(std::uint8_t flags) {
+    return (flags & ShiftFlag::Shift) ? flags | ShiftFlag::Shift : flags;
+}
+
+bool isUnmodifiedFunctionKey(const KeyPress& key) {
+    constexpr std::uint8_t Modifiers = ShiftFlag::Shift | ShiftFlag::Ctrl | ShiftFlag::Alt;
+    return key.ascii == 0 && key.extended == key.scanCode && key.scanCode >= F1Scan && key.scanCode <= F10Scan &&
+           (key.shiftFlags & Modifiers) == 0;
+}
+
+}  // namespace
+
+void Keyboard::defineKey(int trap, UserKey key) {
+    traps_[trap - 1].key = UserKey{normaliseShift(key.shiftFlags), key.scanCode};
+}
+
+void Keyboard::bindTrap(int trap, TrapHandler handler) { traps_[trap - 1].handler = handler; }
+
+void Keyboard::enableTrap(int trap) { traps_[trap - 1].state = TrapState::On; }
+
+void Keyboard::disableTrap(int trap) {
+    Trap& t = traps_[trap - 1];
+    t.state = TrapState::Off;
+    t.pending = false;
+    std::erase(due_, trap);
+}
+
+int Keyboard::catchingTrap(const KeyPress& key) const {
+    std::uint8_t flags = normaliseShift(key.shiftFlags);
+    if (!(flags & ShiftFlag::ExtendedPrefix)) {
+        auto fixed = std::find(FixedTrapScanCodes.begin(), FixedTrapScanCodes.end(), key.scanCode);
+        if (fixed != FixedTrapScanCodes.end()) {
+            int trap = static_cast<int>(fixed - FixedTrapScanCodes.begin()) + 1;
+            if (state(trap) != TrapState::Off) return trap;
+        }
+    }
+    for (int trap = FirstUserTrap; trap <= TrapCount; ++trap) {
+        const Trap& t = traps_[trap - 1];
+        if (t.state != TrapState::Off && t.key && t.key->shiftFlags == flags && t.key->scanCode == key.scanCode)
+            return trap;
+    }
+    return 0;
+}
+
+void Keyboard::markPending(int trap) {
+    Trap& t = traps_[trap - 1];
+    if (t.pending) return;  // more presses than one are not counted
+    t.pending = true;
+    due_.push_back(trap);
+}
+
+void Keyboard::press(const KeyPress& key) {
+    if (int trap = catchingTrap(key)) return markPending(trap);
+    if (key.ascii == 0 && key.extended == 0) return;  // a combination the BIOS gives no code
+    buffer_.push_back(key);
+}
+
+std::optional<int> Keyboard::nextDueTrap() const {
+    for (int trap : due_)
+        if (state(trap) == TrapState::On) return trap;
+    return std::nullopt;
+}
+
+void Keyboard::dispatchTraps(Editor& editor) {
+    while (auto trap = nextDueTrap()) {
+        Trap& t = traps_[*trap - 1];
+        t.pending = false;
+        std::erase(due_, *trap);
+        t.state = TrapState::Held;
+        // The hold ends when the handler returns, or unwinds (F9 leaves it that way).
+        struct HoldEnd {
+            Trap& trap;
+            ~HoldEnd() {
+                if (trap.state == TrapState::Held) trap.state = TrapState::On;
+            }
+        } holdEnd{t};
+        if (t.handler) t.handler(editor);
+    }
+}
+
+std::string Keyboard::readKey() {
+    if (softKeyText_.empty() && !buffer_.empty() && isUnmodifiedFunctionKey(buffer_.front())) {
+        const std::string& text = screen_.label(buffer_.front().scanCode - F1Scan + 1);
+        if (!text.empty()) {
+            softKeyText_ = text;
+            buffer_.pop_front();
+        }
+    }
+    if (!softKeyText_.empty()) {
+        std::string first(1, softKeyText_.front());
+        softKeyText_.erase(0, 1);
+        return first;
+    }
+    if (buffer_.empty()) return {};
+    KeyPress key = buffer_.front();
+    buffer_.pop_front();
+    if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
+    return std::string{'\0', static_cast<char>(key.extended)};
+}
+
+PolledKey Keyboard::pollKey() {
+    if (!softKeyText_.empty()) {
+        auto code = static_cast<std::uint8_t>(softKeyText_.front());
+        softKeyText_.erase(0, 1);
+        return {code, KeyKind::Ordinary};
+    }
+    if (buffer_.empty()) return {};
+    KeyPress key = buffer_.front();
+    buffer_.pop_front();
+    if (key.ascii != 0) return {key.ascii, KeyKind::Ordinary};
+    return {key.extended, KeyKind::Extended};
+}
+
+void Keyboard::clearBuffer() {
+    buffer_.clear();
+    softKeyText_.clear();
+}
+
+bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {
+    if (nextDueTrap()) return true;
+    if (reading == Reading::BufferAndTraps && !bufferEmpty()) return true;
+    if (!platform_.keyWaiting()) screen_.present();  // a burst is presented once, after its last key
+    std::optional<KeyPress> key = platform_.nextKey(deadline);
+    if (!key) return false;
+    press(*key);
+    return true;
+}
+
+}  // namespace pcs

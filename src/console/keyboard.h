@@ -1,0 +1,93 @@
+// The keyboard as the program sees it: 25 key traps that catch their keys the
+// moment they are pressed, the buffer of every other key, and the two reads
+// (readKey, which turns an untrapped function key into its label text, and
+// pollKey). Handlers run only from dispatchTraps, in the program's one flow.
+//
+// A key is "pressed" when a waiting loop is ready for it: waitForInput takes one
+// key press from the platform and runs it through the catching rule, presenting
+// the display and blocking only when none is waiting, so nothing busy-waits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+#include "platform/platform.h"
+
+namespace pcs {
+
+struct Editor;
+using TrapHandler = void (*)(Editor&);
+
+inline constexpr int TrapCount = 25;
+inline constexpr int FirstUserTrap = 15;
+
+enum class TrapState : std::uint8_t { Off, On, Held };
+
+// A user key as defineKey gives it: the exact shift-flags byte and the scan code.
+struct UserKey {
+    std::uint8_t shiftFlags = 0;
+    std::uint8_t scanCode = 0;
+};
+
+enum class KeyKind : std::uint8_t { None = 0, Ordinary = 1, Extended = 2 };
+
+// pollKey's result: `KeyCode` and `KeyKind`.
+struct PolledKey {
+    std::uint8_t code = 0;
+    KeyKind kind = KeyKind::None;
+};
+
+// What a waiting loop takes from the keyboard: the buffer and the traps, or only
+// the traps (a loop that reads no keys leaves typed keys in the buffer).
+enum class Reading { BufferAndTraps, TrapsOnly };
+
+class Keyboard {
+public:
+    Keyboard(Platform& platform, Screen& screen) : platform_(platform), screen_(screen) {}
+
+    void defineKey(int trap, UserKey key);
+    void bindTrap(int trap, TrapHandler handler);
+    void enableTrap(int trap);
+    void disableTrap(int trap);
+    void dispatchTraps(Editor& editor);
+
+    std::string readKey();
+    PolledKey pollKey();
+
+    // The idle rule; returns false when the deadline passed without a key.
+    bool waitForInput(Reading reading = Reading::BufferAndTraps, std::optional<double> deadline = std::nullopt);
+
+    // The catching rule, applied to each key as it is taken from the platform.
+    void press(const KeyPress& key);
+
+    TrapState state(int trap) const { return traps_[trap - 1].state; }
+    bool pending(int trap) const { return traps_[trap - 1].pending; }
+    bool bufferEmpty() const { return buffer_.empty() && softKeyText_.empty(); }
+    void clearBuffer();
+
+private:
+    struct Trap {
+        TrapState state = TrapState::Off;
+        bool pending = false;
+        std::optional<UserKey> key;  // traps 15-25 only
+        TrapHandler handler = nullptr;
+    };
+
+    int catchingTrap(const KeyPress& key) const;
+    std::optional<int> nextDueTrap() const;
+    void markPending(int trap);
+
+    Platform& platform_;
+    Screen& screen_;
+    std::array<Trap, TrapCount> traps_{};
+    std::vector<int> due_;  // pending traps in the order they became due
+    std::deque<KeyPress> buffer_;
+    std::string softKeyText_;  // the rest of an untrapped function key's label
+};
+
+}  // namespace pcs

@@ -1,0 +1,155 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+namespace pcs {
+namespace {
+
+constexpr int TabWidth = 8;
+constexpr int LabelWidth = 8;  // key number, label cells, one blank
+
+// Cells of the label of key 1-10: six for F1-F9, five for F10 (its number has two digits).
+constexpr int labelCells(int key) { return key == 10 ? 5 : 6; }
+
+}  // namespace
+
+std::uint8_t colorAttribute(int foreground, int background) {
+    return static_cast<std::uint8_t>(((background & 15) * 16) | ((foreground & 16) * 8) | (foreground & 15));
+}
+
+void Screen::setCursor(const CursorPlacement& placement) {
+    if (placement.row) row_ = *placement.row;
+    if (placement.column) column_ = *placement.column;
+    if (placement.visible) display_.cursorVisible = *placement.visible;
+    if (placement.start) display_.cursorStart = *placement.start;
+    if (placement.stop) display_.cursorStop = *placement.stop;
+    syncDisplayCursor();
+}
+
+void Screen::syncDisplayCursor() {
+    display_.cursorRow = row_;
+    display_.cursorCol = std::min(column_, ScreenColumns);  // a pending wrap shows on column 80
+}
+
+void Screen::printText(std::string_view text) {
+    for (char c : text) {
+        auto byte = static_cast<std::uint8_t>(c);
+        switch (byte) {
+        case 7: bell(); break;
+        case 9:
+            do showByte(' ');
+            while ((column_ - 1) % TabWidth != 0);
+            break;
+        case 10:
+        case 13: newLine(); break;
+        case 11: row_ = 1, column_ = 1; break;
+        case 12: clearScreen(); break;
+        case 28:
+            if (column_ < ScreenColumns) ++column_;
+            else if (row_ < TextRows) ++row_, column_ = 1;
+            break;
+        case 29:
+            if (column_ > 1) column_ = std::min(column_ - 1, ScreenColumns);
+            else if (row_ > 1) --row_, column_ = ScreenColumns;
+            break;
+        case 30: row_ = std::max(row_ - 1, 1); break;
+        case 31: row_ = std::min(row_ + 1, TextRows); break;
+        default: showByte(byte);
+        }
+    }
+    syncDisplayCursor();
+}
+
+void Screen::printLine(std::string_view text) {
+    printText(text);
+    newLine();
+    syncDisplayCursor();
+}
+
+void Screen::showByte(std::uint8_t byte) {
+    if (column_ > ScreenColumns) newLine();
+    display_.at(row_, column_) = {byte, TextAttribute};
+    ++column_;
+}
+
+void Screen::newLine() {
+    column_ = 1;
+    if (row_ >= TextRows) {
+        scrollTextView();
+        row_ = TextRows;
+    } else {
+        ++row_;
+    }
+}
+
+void Screen::scrollTextView() {
+    std::copy(display_.cells.begin() + 1, display_.cells.begin() + TextRows, display_.cells.begin());
+    display_.cells[TextRows - 1].fill({' ', TextAttribute});
+}
+
+void Screen::blankTextView() {
+    for (int r = 0; r < TextRows; ++r) display_.cells[r].fill({' ', TextAttribute});
+}
+
+void Screen::clearScreen() {
+    blankTextView();
+    if (labelsOn_) paintLabelLine();
+    else blankLabelRow();
+    row_ = 1;
+    column_ = 1;
+    syncDisplayCursor();
+}
+
+void Screen::setLabel(int key, std::string_view text) {
+    labels_[key - 1] = std::string(text.substr(0, LabelTextLimit));
+    if (labelsOn_) paintLabelLine();
+}
+
+void Screen::showLabels(bool on) {
+    if (on == labelsOn_) return;
+    labelsOn_ = on;
+    if (on) paintLabelLine();
+    else blankLabelRow();
+}
+
+void Screen::blankLabelRow() { display_.cells[LabelRow - 1].fill({' ', TextAttribute}); }
+
+void Screen::paintLabelLine() {
+    auto& row = display_.cells[LabelRow - 1];
+    int column = 0;
+    for (int key = 1; key <= LabelCount; ++key) {
+        for (char digit : std::to_string(key)) row[column++] = {static_cast<std::uint8_t>(digit), TextAttribute};
+        const std::string& text = labels_[key - 1];
+        std::uint8_t attribute = text.empty() ? TextAttribute : LabelAttribute;
+        for (int i = 0; i < labelCells(key); ++i) {
+            char c = i < static_cast<int>(text.size()) ? text[i] : ' ';
+            row[column++] = {static_cast<std::uint8_t>(c), attribute};
+        }
+        row[column++] = {' ', TextAttribute};
+    }
+    static_assert(LabelWidth * LabelCount == ScreenColumns);
+}
+
+void Screen::fastPrint(std::string_view text, int row, int column, std::uint8_t attribute, int /*page*/,
+                       int /*fastWrite*/) {
+    // Consecutive cells: a text past column 80 goes on at column 1 of the next row.
+    int cell = (row - 1) * ScreenColumns + (column - 1);
+    for (char c : text) {
+        if (cell >= 0 && cell < ScreenRows * ScreenColumns)
+            display_.cells[cell / ScreenColumns][cell % ScreenColumns] = {static_cast<std::uint8_t>(c), attribute};
+        ++cell;
+    }
+}
+
+void Screen::paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute, int /*page*/,
+                             int /*fastWrite*/) {
+    for (int r = std::max(top, 1); r <= std::min(bottom, ScreenRows); ++r)
+        for (int c = std::max(left, 1); c <= std::min(right, ScreenColumns); ++c) display_.at(r, c).attribute = attribute;
+}
+
+void Screen::present() {
+    platform_.present(display_, fullFrameWanted_ ? FrameKind::Full : FrameKind::Diff);
+    fullFrameWanted_ = false;
+}
+
+}  // namespace pcs

@@ -1,0 +1,94 @@
+// The program's view of the PC text display: 25 rows of 80 cells, the cursor, the
+// function-key label line on row 25, and the two kinds of output the editor uses.
+// Cursor output (setCursor, printText, printLine, clearScreen) writes in
+// TextAttribute, moves the cursor, acts on control bytes and scrolls rows 1-24.
+// Cell output (fastPrint, paintAttributes) writes given cells with a given
+// attribute, leaves the cursor alone and shows every byte as a glyph.
+// This is only the model: the platform presents it at idle points.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace pcs {
+
+inline constexpr std::uint8_t TextAttribute = 0x07;   // light grey on black
+inline constexpr std::uint8_t LabelAttribute = 0x70;  // black on light grey
+inline constexpr int TextRows = 24;                   // the text view; row 25 is the label line
+inline constexpr int LabelRow = 25;
+inline constexpr int LabelCount = 10;
+inline constexpr std::size_t LabelTextLimit = 15;
+
+// setCursor's arguments; a field left out keeps its current value.
+struct CursorPlacement {
+    std::optional<int> row;
+    std::optional<int> column;
+    std::optional<bool> visible;
+    std::optional<int> start;
+    std::optional<int> stop;
+};
+
+// The cursor shapes the editor uses.
+inline constexpr CursorPlacement BlockCursor{.visible = true, .start = 0, .stop = 7};
+inline constexpr CursorPlacement AnswerCursor{.visible = true, .start = 6, .stop = 7};
+inline constexpr CursorPlacement ExportCursor{.visible = true, .start = 7, .stop = 7};
+inline constexpr CursorPlacement HiddenCursor{.visible = false};
+
+std::uint8_t colorAttribute(int foreground, int background);
+
+class Screen {
+public:
+    explicit Screen(Platform& platform) : platform_(platform) {}
+
+    // Cursor output.
+    void setCursor(const CursorPlacement& placement);
+    void printText(std::string_view text);
+    void printLine(std::string_view text);
+    void clearScreen();
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_; }  // 81 while a wrap is pending
+
+    // The label line.
+    void setLabel(int key, std::string_view text);
+    void showLabels(bool on);
+    const std::string& label(int key) const { return labels_[key - 1]; }
+    bool labelsShown() const { return labelsOn_; }
+
+    // Cell output. Cells outside the 25 x 80 display are never written: both
+    // clip here, the one place, since callers may reach past an edge.
+    void fastPrint(std::string_view text, int row, int column, std::uint8_t attribute, int page = 0,
+                   int fastWrite = 1);
+    void paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute,
+                         int page = 0, int fastWrite = 1);
+
+    // Hands the model to the platform. A redraw asks for a whole frame next time.
+    void present();
+    void requestFullFrame() { fullFrameWanted_ = true; }
+    void bell() { platform_.bell(); }
+
+    const Display& display() const { return display_; }
+
+private:
+    void newLine();
+    void scrollTextView();
+    void showByte(std::uint8_t byte);
+    void blankTextView();
+    void paintLabelLine();
+    void blankLabelRow();
+    void syncDisplayCursor();
+
+    Platform& platform_;
+    Display display_;
+    int row_ = 1;
+    int column_ = 1;
+    std::array<std::string, LabelCount> labels_{};
+    bool labelsOn_ = false;
+    bool fullFrameWanted_ = false;
+};
+
+}  // namespace pcs

@@ -1,0 +1,130 @@
+#include "editor/main_loop.h"
+
+#include <array>
+#include <cstdint>
+
+#include "commands/boxes.h"
+#include "commands/cursor_edits.h"
+#include "commands/intersections.h"
+#include "commands/line_draw.h"
+#include "commands/line_operations.h"
+#include "console/key_bindings.h"
+#include "editor/control_flow.h"
+#include "editor/editor.h"
+#include "files/file_menu.h"
+#include "files/help_pages.h"
+#include "files/programmer_export.h"
+#include "graphics/graphics_mode.h"
+#include "graphics/special_box_menu.h"
+
+namespace pcs {
+namespace {
+
+void initEditorCommand(Editor& editor) { initEditor(editor); }
+
+constexpr std::uint8_t Ctrl = ShiftFlag::Ctrl;
+constexpr std::uint8_t Alt = ShiftFlag::Alt;
+
+// F8's label is GraphicsToggleLabel, set after the table is installed.
+constexpr std::array<KeyBinding, 22> MainKeyBindings = {{
+    {.trap = 1, .label = "Help", .command = mainHelp},
+    {.trap = 2, .label = "File", .command = fileMenu},
+    {.trap = 3, .label = "AltBox", .command = specialBoxMenu},
+    {.trap = 4, .label = "Prog", .command = programmerExport},
+    {.trap = 5, .label = "Xing", .command = intersectionKey},
+    {.trap = 6, .label = "Draw", .command = lineDrawMode},
+    {.trap = 7, .label = "Redraw", .command = redrawWholeFrame},
+    {.trap = 8, .command = toggleGraphicsMode},
+    {.trap = 9, .label = "Init", .command = initEditorCommand},
+    {.trap = 10, .label = "Exit", .command = exitPrompt},
+    {.trap = 11, .command = cursorUp},
+    {.trap = 12, .command = cursorLeft},
+    {.trap = 13, .command = cursorRight},
+    {.trap = 14, .command = cursorDown},
+    {.trap = 15, .key = {Ctrl, 0x11}, .command = eraseUp},           // Ctrl+W
+    {.trap = 16, .key = {Ctrl, 0x2C}, .command = eraseDown},         // Ctrl+Z
+    {.trap = 17, .key = {Ctrl, 0x1E}, .command = eraseLeft},         // Ctrl+A
+    {.trap = 18, .key = {Ctrl, 0x1F}, .command = eraseRight},        // Ctrl+S
+    {.trap = 19, .key = {Alt, 0x47}, .command = markSpecialBox},     // Alt+Home
+    {.trap = 20, .key = {Ctrl, 0x2E}, .command = centreLine},        // Ctrl+C
+    {.trap = 21, .key = {Alt, 0x53}, .command = deleteLine},         // Alt+Del
+    {.trap = 22, .key = {Alt, 0x52}, .command = insertLine},         // Alt+Ins
+}};
+
+struct ExtendedKeyCommand {
+    std::uint8_t code;
+    TrapHandler command;
+};
+
+// Extended keys no trap catches in the main mode, as readKey gives them (0, code).
+constexpr std::array<ExtendedKeyCommand, 8> MainExtendedKeys = {{
+    {82, insertChar},           // Ins
+    {83, deleteChar},           // Del
+    {71, markSingleBox},        // Home
+    {81, completeBox},          // PgDn
+    {119, markDoubleBox},       // Ctrl+Home
+    {46, centreHorizontally},   // Alt+C
+    {47, centreVertically},     // Alt+V
+    {19, showRuler},            // Alt+R
+}};
+constexpr std::uint8_t AltH = 35;  // graphics help, only while graphics mode is on
+
+constexpr char Enter = 13, Backspace = 8, Tab = 9, DoubleQuote = 34, Esc = 27;
+
+void runExtendedKey(Editor& editor, std::uint8_t code) {
+    if (code == AltH && inGraphicsMode(editor.graphics)) return graphicsHelp(editor);
+    for (const ExtendedKeyCommand& entry : MainExtendedKeys)
+        if (entry.code == code) return entry.command(editor);
+}
+
+void runCharacter(Editor& editor) {
+    Design& d = editor.design;
+    switch (d.PenChar[0]) {
+    case Enter: d.PenChar.clear(); return newLine(editor);
+    case Backspace: d.PenChar.clear(); return eraseLeft(editor);
+    case Tab: d.PenChar.clear(); return tabRight(editor);
+    case DoubleQuote: d.PenChar.clear(); return;
+    case Esc:
+        if (inGraphicsMode(editor.graphics)) {
+            d.PenChar.clear();
+            return leaveGraphicsMode(editor);
+        }
+        break;
+    }
+    typeChar(editor);
+}
+
+}  // namespace
+
+void bindMainKeys(Editor& editor) {
+    installKeyBindings(editor.screen, editor.keyboard, MainKeyBindings);
+    editor.screen.setLabel(8, editor.graphics.GraphicsToggleLabel);
+    editor.design.RestoreMainKeys = false;
+}
+
+void mainLoopPass(Editor& editor) {
+    Design& d = editor.design;
+    d.PenChar = editor.keyboard.readKey();
+    d.LeaveMode = false;
+    if (inGraphicsMode(editor.graphics)) applyGraphicsBindings(editor);
+    editor.keyboard.dispatchTraps(editor);
+    if (d.PenChar.empty()) {
+        if (d.RestoreMainKeys) bindMainKeys(editor);
+        editor.keyboard.waitForInput();  // instead of polling: nothing to do until a key comes
+        return;
+    }
+    if (d.PenChar.size() == 2) {
+        auto code = static_cast<std::uint8_t>(d.PenChar[1]);
+        d.PenChar.clear();
+        return runExtendedKey(editor, code);
+    }
+    runCharacter(editor);
+}
+
+void mainLoop(Editor& editor) {
+    for (;;) mainLoopPass(editor);
+}
+
+void initEditor(Editor& /*editor*/) { throw RestartEditor{}; }
+
+}  // namespace pcs

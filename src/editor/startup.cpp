@@ -1,0 +1,47 @@
+#include "editor/startup.h"
+
+#include "editor/control_flow.h"
+#include "editor/editor.h"
+#include "editor/main_loop.h"
+#include "editor/title_screens.h"
+#include "files/file_menu.h"
+#include "graphics/graphics_mode.h"
+
+namespace pcs {
+
+void resetEditor(Editor& editor) {
+    CursorPlacement cursor = BlockCursor;
+    cursor.row = 1;
+    cursor.column = 1;
+    editor.screen.setCursor(cursor);
+    Design& d = editor.design;
+    d.CursorRow = 1;
+    d.CursorCol = 1;
+    d.LeaveMode = d.RestoreMainKeys = d.RedisplayFileMenu = false;
+    editor.graphics.GraphicsToggleLabel = "GRPH";
+    editor.graphics.CurrentSet = 1;
+    loadGraphicsSets(editor);
+    editor.boxes.PendingBoxType = 0;
+    d.clear();
+    editor.screen.clearScreen();
+}
+
+void runFromResetBlock(Editor& editor) {
+    for (;;) {
+        try {
+            resetEditor(editor);
+            if (!editor.files.CommandWords[1].empty()) loadScreen(editor);
+            bindMainKeys(editor);
+            mainLoop(editor);
+        } catch (const RestartEditor&) {
+            // F9: the design is discarded and the reset block runs again.
+        }
+    }
+}
+
+void runEditor(Editor& editor, std::string_view /*commandTail*/) {
+    showTitleScreens(editor);
+    runFromResetBlock(editor);
+}
+
+}  // namespace pcs

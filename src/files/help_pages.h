@@ -1,0 +1,13 @@
+// The help pages of each mode.
+#pragma once
+
+namespace pcs {
+
+struct Editor;
+
+void mainHelp(Editor& editor);
+void fileMenuHelp(Editor& editor);
+void graphicsHelp(Editor& editor);
+void lineDrawHelp(Editor& editor);
+
+}  // namespace pcs

@@ -1,0 +1,87 @@
+// Code page 437: the glyph of every byte, the control range as the PC shows it.
+#include "platform/cp437.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace pcs {
+namespace {
+
+constexpr std::array<std::string_view, 256> Glyphs = {
+    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",  // 00
+    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",  // 10
+    " ", "!", "\"", "#", "$", "%", "&", "'", "(", ")", "*", "+", ",", "-", ".", "/",  // 20
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":", ";", "<", "=", ">", "?",  // 30
+    "@", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",  // 40
+    "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "[", "\\", "]", "^", "_",  // 50
+    "`", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",  // 60
+    "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "{", "|", "}", "~", "⌂",  // 70
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",  // 80
+    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",  // 90
+    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",  // A0
+    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",  // B0
+    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",  // C0
+    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",  // D0
+    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",  // E0
+    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",  // F0
+};
+
+// Decodes one UTF-8 sequence of a table entry into its code point.
+constexpr char32_t codePointOf(std::string_view text) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (byte(0) < 0x80) return byte(0);
+    if (byte(0) < 0xE0) return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    if (byte(0) < 0xF0) return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+}
+
+// Code point -> byte, sorted for binary search.
+struct ReverseTable {
+    std::array<std::pair<char32_t, std::uint8_t>, 256> entries{};
+    constexpr ReverseTable() {
+        for (int b = 0; b < 256; ++b) entries[b] = {codePointOf(Glyphs[b]), static_cast<std::uint8_t>(b)};
+        std::sort(entries.begin(), entries.end());
+    }
+};
+constexpr ReverseTable Reverse;
+
+}  // namespace
+
+std::string_view cp437Glyph(std::uint8_t byte) { return Glyphs[byte]; }
+
+std::optional<std::uint8_t> cp437FromCodePoint(char32_t codePoint) {
+    // Typed control characters and blanks are keys, not glyph look-ups.
+    if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
+    if (codePoint == 0xA0) return 0xFF;
+    auto it = std::lower_bound(Reverse.entries.begin(), Reverse.entries.end(),
+                               std::pair<char32_t, std::uint8_t>{codePoint, 0});
+    if (it == Reverse.entries.end() || it->first != codePoint) return std::nullopt;
+    return it->second;
+}
+
+std::string cp437ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 3);
+    for (char c : bytes) text += cp437Glyph(static_cast<std::uint8_t>(c));
+    return text;
+}
+
+std::string utf8ToCp437(std::string_view text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length > text.size() - i) {  // a cut-off sequence at the end
+            bytes += '?';
+            break;
+        }
+        auto byte = cp437FromCodePoint(codePointOf(text.substr(i, length)));
+        bytes += static_cast<char>(byte.value_or('?'));
+        i += length;
+    }
+    return bytes;
+}
+
+}  // namespace pcs

@@ -1,0 +1,19 @@
+// The PC character set: each byte's glyph as UTF-8, and typed Unicode back to a byte.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pcs {
+
+// The glyph shown for a byte; 0 and 255 show as blanks.
+std::string_view cp437Glyph(std::uint8_t byte);
+// The byte whose glyph is this code point; ASCII maps to itself.
+std::optional<std::uint8_t> cp437FromCodePoint(char32_t codePoint);
+// Whole strings, for tests and logs. Unknown code points become '?'.
+std::string cp437ToUtf8(std::string_view bytes);
+std::string utf8ToCp437(std::string_view text);
+
+}  // namespace pcs

@@ -1,0 +1,57 @@
+// A headless PC for tests and batch runs: key presses come from a queue, the clock
+// is virtual (a timed wait jumps to its deadline instead of sleeping), and what
+// would be shown is recorded. When the queue is empty and nothing is timed, a
+// batch run ends (ScriptEnded is thrown); in stepping mode the editor thread
+// waits for the next keys instead, so a test can look at the state in between.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <span>
+
+#include "platform/platform.h"
+
+namespace pcs {
+
+struct ScriptEnded {};
+
+class ScriptedPlatform final : public Platform {
+public:
+    void present(const Display& display, FrameKind kind) override;
+    bool keyWaiting() override;
+    std::optional<KeyPress> nextKey(std::optional<double> deadline) override;
+    void bell() override;
+    double now() override;
+
+    void queueKeys(std::span<const KeyPress> keys);
+    void advanceClock(double seconds);
+
+    // Stepping: the running thread blocks when the queue runs dry, and
+    // waitUntilIdle returns once it does. stop() ends the run at that point.
+    void setStepping(bool stepping);
+    void waitUntilIdle();
+    void stop();
+    void markFinished();  // the editor thread ended, for any reason
+
+    const Display& lastFrame() const { return lastFrame_; }
+    int frameCount() const { return frames_; }
+    int fullFrameCount() const { return fullFrames_; }
+    int bellCount() const { return bells_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<KeyPress> queue_;
+    double clock_ = 0.0;
+    bool stepping_ = false;
+    bool idle_ = false;
+    bool stopping_ = false;
+    bool finished_ = false;
+    Display lastFrame_;
+    int frames_ = 0;
+    int fullFrames_ = 0;
+    int bells_ = 0;
+};
+
+}  // namespace pcs
