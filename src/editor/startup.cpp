@@ -1,5 +1,6 @@
 #include "editor/startup.h"
 
+#include "editor/command_line.h"
 #include "editor/control_flow.h"
 #include "editor/editor.h"
 #include "editor/main_loop.h"
@@ -39,7 +40,8 @@ void runFromResetBlock(Editor& editor) {
     }
 }
 
-void runEditor(Editor& editor, std::string_view /*commandTail*/) {
+void runEditor(Editor& editor, std::string_view commandTail) {
+    editor.files.CommandWords = commandWordsFromTail(commandTail);
     showTitleScreens(editor);
     runFromResetBlock(editor);
 }

@@ -1,0 +1,51 @@
+#include "editor/command_line.h"
+
+#include <utility>
+
+namespace pcs {
+namespace {
+
+constexpr std::string_view UsageText =
+    "Usage: panelcraftsmith [LETTER] [FILE]\n"
+    "Design whole 80x25 PC text screens in code page 437.\n"
+    "\n"
+    "  FILE       a screen file to load at start-up (24 lines of 80 characters)\n"
+    "  LETTER     a one-character word before FILE, skipped\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "In the editor, F1 shows the keys of each mode.\n";
+
+}  // namespace
+
+std::string commandTailFromArguments(int argc, const char* const argv[]) {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) tail += ' ';
+        tail += argv[i];
+    }
+    tail.erase(0, tail.find_first_not_of(' '));  // npos erases an all-blank tail
+    return tail;
+}
+
+CommandWordList commandWordsFromTail(std::string_view tail) {
+    CommandWordList words{};
+    std::string remaining = std::string(tail) + ' ';
+    for (std::size_t slot = 0; !remaining.empty() && slot < words.size(); ++slot) {
+        const std::size_t blank = remaining.find(' ');
+        words[slot] = remaining.substr(0, blank);
+        remaining.erase(0, blank + 1);
+    }
+    if (words[0].size() > 1) words[1] = std::exchange(words[0], {});
+    return words;
+}
+
+std::optional<std::string> informationalOutput(int argc, const char* const argv[]) {
+    if (argc < 2) return std::nullopt;
+    const std::string_view first = argv[1];
+    if (first == "--help") return std::string(UsageText);
+    if (first == "--version") return std::string("panelcraftsmith ") + PCS_VERSION + "\n";
+    return std::nullopt;
+}
+
+}  // namespace pcs
