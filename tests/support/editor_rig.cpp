@@ -74,9 +74,12 @@ void EditorRig::type(std::string_view text) {
     press(presses);
 }
 
-std::string EditorRig::row(int r) const {
+std::string EditorRig::row(int r) const { return cells(r, 1, ScreenColumns); }
+
+std::string EditorRig::cells(int r, int c, int count) const {
     std::string bytes;
-    for (const Cell& cell : editor.screen.display().cells[r - 1]) bytes += static_cast<char>(cell.character);
+    for (int column = c; column < c + count; ++column)
+        bytes += static_cast<char>(editor.screen.display().at(r, column).character);
     return cp437ToUtf8(bytes);
 }
 

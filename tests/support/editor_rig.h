@@ -38,6 +38,8 @@ public:
     // Display row r (1-25) and EditScreen row r (1-24), as UTF-8 glyphs.
     std::string row(int r) const;
     std::string designRow(int r) const;
+    // Display cells (r, c) to (r, c + count - 1), as UTF-8 glyphs.
+    std::string cells(int r, int c, int count) const;
     // Attribute of a display cell.
     std::uint8_t attribute(int r, int c) const { return editor.screen.display().at(r, c).attribute; }
     std::pair<int, int> cursor() const { return {editor.design.CursorRow, editor.design.CursorCol}; }

@@ -1,0 +1,104 @@
+#include "editor/title_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editor/startup.h"
+#include "platform/pc_keys.h"
+#include "support/editor_rig.h"
+
+namespace pcs {
+namespace {
+
+using testing::EditorRig;
+using testing::RigOptions;
+
+// Starts the program as the command line would, with keys already typed before
+// the first window begins to grow.
+RigOptions startWithKeysTyped(std::vector<std::string> names) {
+    return {.run = [names](Editor& editor) {
+        std::vector<KeyPress> presses;
+        for (const std::string& name : names) presses.push_back(*parseKeyName(name));
+        static_cast<ScriptedPlatform&>(editor.platform).queueKeys(presses);
+        runEditor(editor, "");
+    }};
+}
+
+std::string repeated(std::string_view glyph, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += glyph;
+    return text;
+}
+
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+
+// The window of both pages: interior rows 2-20, columns 4-79, double frame, yellow on blue.
+void expectPageWindow(const EditorRig& rig) {
+    EXPECT_EQ(rig.row(1), "  ╔" + repeated("═", 76) + "╗");
+    EXPECT_EQ(rig.row(21), "  ╚" + repeated("═", 76) + "╝");
+    for (int r = 2; r <= 20; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(rig.cells(r, 1, 3), "  ║");
+        EXPECT_EQ(rig.cells(r, 80, 1), "║");
+        for (int c = 3; c <= 80; ++c) ASSERT_EQ(rig.attribute(r, c), 0x1E) << c;
+    }
+    EXPECT_EQ(rig.row(22), blanks(80));
+    EXPECT_EQ(rig.attribute(22, 3), 0x07);
+}
+
+TEST(TitleScreens, TitlePageThenNoticePageThenTheEmptyDesign) {
+    EditorRig rig({.run = [](Editor& e) { runEditor(e, ""); }});
+    expectPageWindow(rig);
+    EXPECT_EQ(rig.cells(3, 4, 76), blanks(23) + "╔" + repeated("═", 30) + "╗" + blanks(21));
+    EXPECT_EQ(rig.cells(4, 4, 76), blanks(23) + "║Panelcraftsmith - Version 2.75║" + blanks(21));
+    EXPECT_EQ(rig.cells(5, 4, 76), blanks(23) + "╚" + repeated("═", 30) + "╝" + blanks(21));
+    EXPECT_EQ(rig.cells(10, 4, 76),
+              blanks(9) + "`The Quality of a Program is Judged by its Opening Screen'" + blanks(9));
+    EXPECT_EQ(rig.cells(12, 4, 76), blanks(51) + "Anonymous" + blanks(16));
+    for (int r : {2, 6, 7, 8, 9, 11, 13, 20}) EXPECT_EQ(rig.cells(r, 4, 76), blanks(76)) << r;
+    EXPECT_FALSE(rig.editor.screen.display().cursorVisible);
+    EXPECT_FALSE(rig.editor.screen.labelsShown());
+
+    rig.keys("F10");  // any key ends a page, a function key too
+    expectPageWindow(rig);
+    for (int r : {3, 5, 6, 7, 8, 9, 10, 11}) {
+        SCOPED_TRACE(r);
+        const int firstColumn = r == 3 ? 10 : 6;
+        EXPECT_EQ(rig.cells(r, 4, firstColumn - 4), blanks(firstColumn - 4));
+        EXPECT_NE(rig.cells(r, firstColumn, 1), " ");
+        EXPECT_EQ(rig.cells(r, 77, 3), blanks(3));  // nothing past column 76
+    }
+    EXPECT_EQ(rig.cells(13, 30, 24), "┌" + repeated("─", 22) + "┐");
+    EXPECT_EQ(rig.cells(17, 30, 24), "└" + repeated("─", 22) + "┘");
+    for (int r = 14; r <= 16; ++r) {
+        EXPECT_EQ(rig.cells(r, 30, 1), "│") << r;
+        EXPECT_EQ(rig.cells(r, 53, 1), "│") << r;
+    }
+    EXPECT_EQ(rig.cells(19, 4, 76), blanks(33) + "Thank You," + blanks(33));
+    EXPECT_EQ(rig.cells(20, 51, 2), " T");  // the signature from column 52
+
+    rig.keys("Down");
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), blanks(80)) << r;
+    EXPECT_TRUE(rig.editor.screen.labelsShown());
+    EXPECT_EQ(rig.editor.screen.label(1), "Help");
+    EXPECT_TRUE(rig.editor.screen.display().cursorVisible);
+    EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));  // the key that ended the page moved nothing
+}
+
+TEST(TitleScreens, KeysTypedDuringTheGrowthEndThePages) {
+    {
+        EditorRig rig(startWithKeysTyped({"a"}));
+        EXPECT_EQ(rig.cells(19, 37, 10), "Thank You,");  // the title page ended as soon as it waited
+    }
+    {
+        EditorRig rig(startWithKeysTyped({"Enter", "Esc"}));
+        EXPECT_TRUE(rig.editor.screen.labelsShown());  // both pages ended
+        EXPECT_EQ(rig.row(4), blanks(80));
+        EXPECT_EQ(rig.designRow(1), blanks(80));  // and neither key reached the design
+        EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+    }
+}
+
+}  // namespace
+}  // namespace pcs
