@@ -1,12 +1,127 @@
 #include "files/help_pages.h"
 
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "console/page.h"
+#include "console/window.h"
 #include "editor/editor.h"
+#include "files/help_texts.h"
 
 namespace pcs {
+namespace {
 
-void mainHelp(Editor& /*editor*/) {}  // not built yet
-void fileMenuHelp(Editor& /*editor*/) {}  // not built yet
-void graphicsHelp(Editor& /*editor*/) {}  // not built yet
-void lineDrawHelp(Editor& /*editor*/) {}  // not built yet
+// A line written with cursor output, in the text attribute, under a page.
+struct ExtraLine {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+struct HelpPage {
+    int top, left, bottom, right;  // the interior passed to drawWindow
+    int column;                    // where every line of the page starts
+    std::span<const PageLine> lines;
+    std::optional<ExtraLine> extraLine{};
+    bool cursorHomeBeforeWaiting = false;
+};
+
+// What differs between the help commands, besides their pages.
+struct HelpCommand {
+    bool clearFirst;        // drawn over the cleared screen, not over the design
+    bool cursorHomeFirst;
+    std::span<const HelpPage> pages;
+};
+
+constexpr HelpPage MainHelpPages[] = {
+    {.top = 2, .left = 5, .bottom = 21, .right = 77, .column = 4, .lines = MainHelpFirstPage},
+    // Its top edge would stand on row 0; the window leaves that row out.
+    {.top = 1, .left = 12, .bottom = 21, .right = 72, .column = 11, .lines = MainHelpSecondPage,
+     .cursorHomeBeforeWaiting = true},
+};
+constexpr HelpPage FileMenuHelpPages[] = {
+    {.top = 2, .left = 4, .bottom = 19, .right = 60, .column = 4, .lines = FileMenuHelpPage,
+     .extraLine = ExtraLine{20, 15, "<SPACE> to return to PANELCRAFTSMITH"}, .cursorHomeBeforeWaiting = true},
+};
+constexpr HelpPage GraphicsHelpPages[] = {
+    {.top = 2, .left = 4, .bottom = 20, .right = 79, .column = 4, .lines = GraphicsHelpPage},
+};
+constexpr HelpPage LineDrawHelpPages[] = {
+    {.top = 2, .left = 4, .bottom = 20, .right = 79, .column = 4, .lines = LineDrawHelpPage,
+     .extraLine = ExtraLine{24, 20, "Press <SPACE> to return to PANELCRAFTSMITH"}, .cursorHomeBeforeWaiting = true},
+};
+
+constexpr CursorPlacement HiddenAtHome{.row = 1, .column = 1, .visible = false};
+
+// The traps of the calling mode that are on (a held one, the help's own, counts).
+using TrapsOn = std::array<bool, TrapCount>;
+
+TrapsOn noteAndDisableTraps(Keyboard& keyboard) {
+    TrapsOn on{};
+    for (int trap = 1; trap <= TrapCount; ++trap) {
+        on[trap - 1] = keyboard.state(trap) != TrapState::Off;
+        keyboard.disableTrap(trap);
+    }
+    return on;
+}
+
+void enableTraps(Keyboard& keyboard, const TrapsOn& on) {
+    for (int trap = 1; trap <= TrapCount; ++trap)
+        if (on[trap - 1]) keyboard.enableTrap(trap);
+}
+
+void showHelpPage(Editor& editor, const HelpPage& page) {
+    Screen& screen = editor.screen;
+    WindowParameters window{.top = page.top, .left = page.left, .bottom = page.bottom, .right = page.right,
+                            .style = 0, .foreground = PageForeground, .background = PageBackground,
+                            .explode = Explode};
+    drawWindow({screen, editor.keyboard, editor.platform}, window);
+    printPageLines(screen, page.lines, page.column);
+    if (page.extraLine) {
+        screen.setCursor({.row = page.extraLine->row, .column = page.extraLine->column, .visible = false});
+        screen.printText(page.extraLine->text);
+    }
+    if (page.cursorHomeBeforeWaiting) screen.setCursor(HiddenAtHome);
+    waitForAnyKey(editor.keyboard, editor);
+}
+
+// No command of the calling mode runs while a page is up: every key only ends
+// the page. Afterwards the design is back and exactly the mode's traps are on.
+void showHelp(Editor& editor, const HelpCommand& command) {
+    Screen& screen = editor.screen;
+    if (command.clearFirst) screen.clearScreen();
+    const TrapsOn trapsOn = noteAndDisableTraps(editor.keyboard);
+    if (command.cursorHomeFirst) screen.setCursor(HiddenAtHome);
+    bool firstPage = true;
+    for (const HelpPage& page : command.pages) {
+        if (!std::exchange(firstPage, false)) screen.clearScreen();
+        showHelpPage(editor, page);
+    }
+    screen.clearScreen();
+    redraw(editor);
+    enableTraps(editor.keyboard, trapsOn);
+    screen.showLabels(true);
+}
+
+}  // namespace
+
+void mainHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = false, .cursorHomeFirst = true, .pages = MainHelpPages});
+}
+
+void fileMenuHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = false, .cursorHomeFirst = false, .pages = FileMenuHelpPages});
+}
+
+void graphicsHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = true, .cursorHomeFirst = false, .pages = GraphicsHelpPages});
+}
+
+void lineDrawHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = LineDrawHelpPages});
+}
 
 }  // namespace pcs

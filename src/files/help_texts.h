@@ -1,0 +1,130 @@
+// The texts of the help pages, one table per page: each line with its row, as
+// it looks on the screen. The pages describe the keys of each mode; keep them in
+// step with the key tables.
+#pragma once
+
+#include "console/page.h"
+
+namespace pcs {
+
+inline constexpr PageLine MainHelpFirstPage[] = {
+    {1, "╔═════════════════════╤══════════════════════════╤════════════════════════╗"},
+    {2, "║<< Function Keys >>  │   << Cursor Movement >>  │  << Intersections >>   ║"},
+    {3, "╟─────────────────────┼──────────────────────────┼────────────────────────╢"},
+    {4, "║F1 = Help            │  Arrows, Insert, Delete  │  F5 Starts the         ║"},
+    {5, "║F2 = File Menu       │  Tab and Backspace all   │  Intersection Mode.    ║"},
+    {6, "║F3 = Alternate Box   │  work as marked.         │  The next character    ║"},
+    {7, "║F4 = Programmer Menu │                          │  you type is assumed   ║"},
+    {8, "║F5 = Intersections   │   CTRL+A Erases left     │  to be the type of     ║"},
+    {9, "║F6 = Line Draw       │   CTRL+S Erases right    │  intersection you      ║"},
+    {10, "║F7 = Redraw Screen   │   CTRL+W Erases up       │  desire.               ║"},
+    {11, "║F8 = Graphics/Text   │   CTRL+Z Erases down     │  The valid keys are    ║"},
+    {12, "║F9 = Clear Screen    │                          │  a,A,s,S,w,W,z,Z,x,X   ║"},
+    {13, "║F10 = Exit Program   │                          │  Lower case is a single║"},
+    {14, "╟─────────────────────┴──────────────────────────┤  line, and upper is a  ║"},
+    {15, "║The ruler line (ALT+R) is non-destructive,      │  double line. The X is ║"},
+    {16, "║and goes away on a screen re-draw, or a         │  a four way. The ASWZ  ║"},
+    {17, "║line insert or delete.  It will NOT save        │  diamond is obvious.   ║"},
+    {18, "║to a file in either mode.  You will get         │                        ║"},
+    {19, "║whatever characters are 'under' it.             │                        ║"},
+    {20, "╚═══════════════════╦════════════════════════════╧════╦═══════════════════╝"},
+    {21, "     Drawn using    ║ <SPACE> for the next help page. ║  Panelcraftsmith"},
+    {22, "                    ╚═════════════════════════════════╝"},
+};
+
+inline constexpr PageLine MainHelpSecondPage[] = {
+    {1, "╔═════════════════════════════════════════════════════════════╗"},
+    {2, "║                         << Boxes >>                         ║"},
+    {3, "╟─────────────────────────────────────────────────────────────╢"},
+    {4, "║     <HOME> marks the upper left corner of a single box.     ║"},
+    {5, "║  <CTRL>+<HOME> marks the upper left corner of a double box. ║"},
+    {6, "║  <ALT>+<HOME> marks the upper left corner of a special box. ║"},
+    {7, "║   <PGDN> marks the lower right corner of all three boxes.   ║"},
+    {8, "║ The special box is set up in the character & box menu (F3). ║"},
+    {9, "╟─────────────────────────────────────────────────────────────╢"},
+    {10, "║                       << Other Keys >>                      ║"},
+    {11, "║       <ALT>+C Centers the screen contents horizontally.     ║"},
+    {12, "║       <CTRL>+C Centers the current line horizontally.       ║"},
+    {13, "║       <ALT>+V Centers the screen contents vertically.       ║"},
+    {14, "║       <ALT>+<INS> Inserts a line at the current line.       ║"},
+    {15, "║             <ALT>+<DEL> Deletes the current line.           ║"},
+    {16, "║         <ALT>+R pops up a ruler on the current line.        ║"},
+    {17, "╟─────────────────────────────────────────────────────────────╢"},
+    {18, "║                         << Misc. >>                         ║"},
+    {19, "║     ALL toggle keys change their labels to indicate what    ║"},
+    {20, "║      pressing them WILL do, NOT their current function.     ║"},
+    {21, "╚═════════════════════════════════════════════════════════════╝"},
+    {22, "             <SPACE> to return to PANELCRAFTSMITH"},
+};
+
+inline constexpr PageLine FileMenuHelpPage[] = {
+    {1, "╔═══════════════════════════════════════════════════════╗"},
+    {2, "║  F1 = This help Screen (File)                         ║"},
+    {3, "║  F2 = Save the screen contents to a file.             ║"},
+    {4, "║  F3 = Load a saved screen file into PANELCRAFTSMITH.  ║"},
+    {5, "║  F4 = List the contents of the current directory.     ║"},
+    {6, "║  F10 = Return to the main edit screen.                ║"},
+    {7, "╟───────────────────────────────────────────────────────╢"},
+    {8, "║  When asked to enter a filename, if you press <ENTER> ║"},
+    {9, "║   without entering anything, you will be returned to  ║"},
+    {10, "║the main edit screen.  Entering more than 12 characters║"},
+    {11, "║            will result in being asked again.          ║"},
+    {12, "╟───────────────────────────────────────────────────────╢"},
+    {13, "║  PANELCRAFTSMITH files are saved as plain ascii, with ║"},
+    {14, "║     no tokenization or compression.  Saving a file    ║"},
+    {15, "║   writes 24 lines, each one holding a screen row of   ║"},
+    {16, "║      80 columns: 1968 bytes with the line ends.       ║"},
+    {17, "╠═══════════════════════════════════════════════════════╣"},
+    {18, "║        This screen drawn using PANELCRAFTSMITH        ║"},
+    {19, "╚═══════════════════════════════════════════════════════╝"},
+};
+
+inline constexpr PageLine GraphicsHelpPage[] = {
+    {1, "               ┌────────────────────────────────────────────┐"},
+    {2, "               │Panelcraftsmith 2.75      Graphics Mode Help│"},
+    {3, " ┌─────────────┴────────────────────────────────────────────┴─────────────┐"},
+    {4, " │Please note:  The graphics mode of Panelcraftsmith 2.75 has been changed│"},
+    {5, " │              completely.  The <ESCAPE> key exits the graphics mode back│"},
+    {6, " │              to the main Panelcraftsmith screen.                       │"},
+    {7, " │                                                                        │"},
+    {8, " │ All of the Standard Panelcraftsmith features are available from within │"},
+    {9, " │    the graphics mode, with the exception of the special box and the    │"},
+    {10, " │        blank left, blank right, blank up, and blank down keys.         │"},
+    {11, " │                                                                        │"},
+    {12, " │ The function keys produce the characters that are show on the function │"},
+    {13, " │key labels at the bottom of the screen.   Graphics character 'sets' are │"},
+    {14, " │  changed by pressing  <ALT>+1 thru 8.  The characters displayed on the │"},
+    {15, " │              function key labels will change accordingly.              │"},
+    {16, " │        All of the standard keys on the keyboard are also active.       │"},
+    {17, " ├────────────────────────────────────────────────────────────────────────┤"},
+    {18, " │                       Press <ENTER> to continue.                       │"},
+    {19, " └─────────────┬────────────────────────────────────────────┬─────────────┘"},
+    {20, "               │This Screen drawn using Panelcraftsmith 2.75│"},
+    {21, "               └────────────────────────────────────────────┘"},
+};
+
+inline constexpr PageLine LineDrawHelpPage[] = {
+    {1, "┌─────────────────────────────────────┬────────────────────────────────────┐"},
+    {2, "│ F1 = This help screen.              │  All the edit keys work the same   │"},
+    {3, "│ F2 = Single/Double line toggle.     │  way here as they do in the main   │"},
+    {4, "│ F3 = Pen up/down toggle.            │  edit screen.  These include the   │"},
+    {5, "│ F4 = Redraw screen.                 │  auto-box, line insert & delete,   │"},
+    {6, "│ F5 = Intersections.                 │  blank left, right, up and down,   │"},
+    {7, "│ F10 = Return to main edit screen.   │  the ruler line, and intersections.│"},
+    {8, "└─────────────────────────────────────┴────────────────────────────────────┘"},
+    {9, "  ╔════════════════════════════════════════════════════════════════════╗  "},
+    {10, "  ║All toggle key labels change to indicate what pressing them WILL do,║ "},
+    {11, "  ║                    NOT their current function!                     ║ "},
+    {12, "  ╚════════════════════════════════════════════════════════════════════╝ "},
+    {13, "┌──────────────────────────────────────────────────────────────────────────┐"},
+    {14, "│In the line draw mode the keyboard WILL NOT accept anything but edit keys.│"},
+    {15, "│  There is no way to type a character (graphics OR text) into the screen. │"},
+    {16, "└──────────────────────────────────────────────────────────────────────────┘"},
+    {17, "                                                                             "},
+    {18, "   When the 'pen' is down, a line of the selected type will be drawn using   "},
+    {19, "   the cursor keys.  When the 'pen' is up, the cursor keys move the cursor   "},
+    {20, "                           without drawing a line.                           "},
+    {21, "                                                                             "},
+};
+
+}  // namespace pcs
