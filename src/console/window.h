@@ -45,6 +45,7 @@ struct WindowConsole {
 // Hides the display cursor, paints the window (growing it when explode is
 // Explode), then empties the caller's title and sets its shadow and explode to
 // 0. A style outside 0-4 is drawn, and left in the caller's struct, as 0.
+// Parts of the window off the 25 x 80 display are left out, never wrapped.
 void drawWindow(WindowConsole console, WindowParameters& window);
 
 }  // namespace pcs

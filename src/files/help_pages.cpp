@@ -38,7 +38,7 @@ struct HelpCommand {
 
 constexpr HelpPage MainHelpPages[] = {
     {.top = 2, .left = 5, .bottom = 21, .right = 77, .column = 4, .lines = MainHelpFirstPage},
-    // Its top edge would stand on row 0; the window leaves that row out.
+    // Its top edge would stand on row 0, off the display: drawWindow does not write it.
     {.top = 1, .left = 12, .bottom = 21, .right = 72, .column = 11, .lines = MainHelpSecondPage,
      .cursorHomeBeforeWaiting = true},
 };

@@ -1,0 +1,51 @@
+#include "editor/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "support/editor_rig.h"
+
+namespace pcs {
+namespace {
+
+using testing::EditorRig;
+
+// The command words are in place before the title pages: while the first page
+// waits, the reset block (and with it loadScreen) has not run yet.
+TEST(Startup, CommandWordsAreSplitBeforeTheTitlePages) {
+    struct Case {
+        const char* tail;
+        const char* option;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"Design.scr", "", "Design.scr"},
+        {"q Design.scr", "q", "Design.scr"},
+        {"q", "q", ""},
+        {"q  Design.scr", "q", ""},
+        {"Design.scr other", "", "Design.scr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        EditorRig rig({.run = [tail = std::string(c.tail)](Editor& e) { runEditor(e, tail); }});
+        EXPECT_EQ(rig.cells(4, 27, 32), "║Panelcraftsmith - Version 2.75║");
+        EXPECT_EQ(rig.editor.files.CommandWords[0], c.option);
+        EXPECT_EQ(rig.editor.files.CommandWords[1], c.fileName);
+    }
+}
+
+TEST(Startup, WithoutACommandLineTheEmptyDesignAndTheMainKeys) {
+    EditorRig rig({.run = [](Editor& e) { runEditor(e, ""); }});
+    rig.keys("Space Space");
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), std::string(80, ' ')) << r;
+    EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+    EXPECT_EQ(rig.row(25).substr(0, 16), "1Help   2File   ");
+    rig.type("ab");
+    rig.keys("F9");  // starts over at the reset block, without the title pages
+    EXPECT_EQ(rig.designRow(1), std::string(80, ' '));
+    EXPECT_EQ(rig.row(1), std::string(80, ' '));
+    EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+}
+
+}  // namespace
+}  // namespace pcs
