@@ -24,11 +24,11 @@ std::string waitForUntrappedKey(Editor& editor) {
 
 void intersectionKey(Editor& editor) {
     std::string key = waitForUntrappedKey(editor);
-    std::optional<std::uint8_t> junction = junctionForKey(key);
-    if (!junction) return;  // any other key is used up without effect
-    Design& d = editor.design;
-    d.PenChar = std::string(1, static_cast<char>(*junction));
-    putAtCursor(editor);
+    // Any other key is used up without effect.
+    if (std::optional<std::uint8_t> junction = junctionForKey(key)) {
+        editor.design.PenChar = std::string(1, static_cast<char>(*junction));
+        putAtCursor(editor);
+    }
     showCursor(editor);
 }
 
