@@ -2,35 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "design_text.h"
-#include "support/editor_rig.h"
+#include "command_test.h"
 
 namespace pcs {
 namespace {
 
 using testing::BlankRow;
-using testing::EditorRig;
 using testing::repeated;
 using testing::rowWith;
 
-struct BoxesTest : ::testing::Test {
-    EditorRig rig;
-    void moveTo(int row, int col) {
-        rig.editor.design.CursorRow = row;
-        rig.editor.design.CursorCol = col;
-    }
+struct BoxesTest : testing::CommandTest {
     // Marks at the first corner with `markKey`, then PgDn at the second.
     void box(const char* markKey, int row1, int col1, int row2, int col2) {
         moveTo(row1, col1);
         rig.keys(markKey);
         moveTo(row2, col2);
         rig.keys("PgDn");
-    }
-    // Display and design agree on every row, and this row reads `expected`.
-    void expectRow(int r, const std::string& expected) {
-        SCOPED_TRACE("row " + std::to_string(r));
-        EXPECT_EQ(rig.designRow(r), expected);
-        EXPECT_EQ(rig.row(r), expected);
     }
     void expectDesignUnchanged(const std::array<std::string, DesignRows>& before) {
         for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(rig.editor.design.row(r), before[r - 1]) << "row " << r;

@@ -2,33 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "design_text.h"
-#include "support/editor_rig.h"
+#include "command_test.h"
 
 namespace pcs {
 namespace {
 
 using testing::BlankRow;
-using testing::EditorRig;
 using testing::rowWith;
 
-struct IntersectionsTest : ::testing::Test {
-    EditorRig rig;
-    void moveTo(int row, int col) {
-        rig.editor.design.CursorRow = row;
-        rig.editor.design.CursorCol = col;
-    }
-    void expectRow(int r, const std::string& expected) {
-        SCOPED_TRACE("row " + std::to_string(r));
-        EXPECT_EQ(rig.designRow(r), expected);
-        EXPECT_EQ(rig.row(r), expected);
-    }
-    void expectCursor(int row, int col) {
-        EXPECT_EQ(rig.cursor(), std::make_pair(row, col));
-        EXPECT_EQ(rig.editor.screen.display().cursorRow, row);
-        EXPECT_EQ(rig.editor.screen.display().cursorCol, col);
-    }
-};
+struct IntersectionsTest : testing::CommandTest {};
 
 TEST_F(IntersectionsTest, ALetterWritesItsJunctionAndTheCursorStays) {
     const std::pair<const char*, const char*> cases[] = {

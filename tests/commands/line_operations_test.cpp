@@ -2,24 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "design_text.h"
-#include "support/editor_rig.h"
+#include "command_test.h"
 
 namespace pcs {
 namespace {
 
 using testing::BlankRow;
-using testing::EditorRig;
 using testing::rowWith;
 
 const std::string Ruler = "01--|----10---|----20---|----30---|----40---|----50---|----60---|----70---|---79";
 
-struct LineOperationsTest : ::testing::Test {
-    EditorRig rig;
-    void moveTo(int row, int col) {
-        rig.editor.design.CursorRow = row;
-        rig.editor.design.CursorCol = col;
-    }
+struct LineOperationsTest : testing::CommandTest {
     // Rows as a list of {row, text}; every other row blank. Shown as well as stored.
     void setDesign(std::initializer_list<std::pair<int, std::string>> rows) {
         rig.editor.design.clear();
@@ -30,16 +23,6 @@ struct LineOperationsTest : ::testing::Test {
     void labelEveryRow() {
         for (int r = 1; r <= 24; ++r) rig.editor.design.setRow(r, label(r));
         redraw(rig.editor);
-    }
-    void expectRow(int r, const std::string& expected) {
-        SCOPED_TRACE("row " + std::to_string(r));
-        EXPECT_EQ(rig.designRow(r), expected);
-        EXPECT_EQ(rig.row(r), expected);
-    }
-    void expectCursor(int row, int col) {
-        EXPECT_EQ(rig.cursor(), std::make_pair(row, col));
-        EXPECT_EQ(rig.editor.screen.display().cursorRow, row);
-        EXPECT_EQ(rig.editor.screen.display().cursorCol, col);
     }
 };
 
