@@ -1,8 +1,30 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing) and runs every test.
+# Builds everything (installing what is missing) and runs every test: the suite,
+# the suite again under AddressSanitizer + UndefinedBehaviorSanitizer, and a short
+# bounded fuzzing run of each fuzz target (PCS_FUZZ_SECONDS each, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/ensure-packages.sh
-cmake --preset default -DPCS_BUILD_TESTS=ON >/dev/null
+scripts/ensure-packages.sh clang libclang-rt-14-dev
+jobs=$(nproc)
+
+echo "== test suite"
+cmake --preset default >/dev/null
 cmake --build --preset default
-ctest --preset default -j "$(nproc)"
+ctest --preset default -j "$jobs"
+
+echo "== test suite under the sanitizers"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan -j "$jobs"
+
+echo "== fuzzing"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+for target in build-fuzz/fuzz/fuzz_*; do
+  name=$(basename "$target"); name=${name#fuzz_}
+  work=$(mktemp -d)
+  cp -r "fuzz/corpus/$name/." "$work/"
+  "$target" -max_total_time="${PCS_FUZZ_SECONDS:-20}" -print_final_stats=1 "$work" 2>&1 | tail -n 3
+  rm -rf "$work"
+done
+echo "fuzzing: every target ran clean"

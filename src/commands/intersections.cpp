@@ -1,9 +1,35 @@
 #include "commands/intersections.h"
 
+#include <optional>
+#include <string>
+
+#include "commands/junctions.h"
 #include "editor/editor.h"
 
 namespace pcs {
+namespace {
 
-void intersectionKey(Editor& /*editor*/) {}  // not built yet
+// Trapped keys keep running their commands meanwhile, so the cursor may move
+// before the key comes; F5 itself is held until this wait ends.
+std::string waitForUntrappedKey(Editor& editor) {
+    for (;;) {
+        std::string key = editor.keyboard.readKey();
+        editor.keyboard.dispatchTraps(editor);
+        if (!key.empty()) return key;
+        editor.keyboard.waitForInput();
+    }
+}
+
+}  // namespace
+
+void intersectionKey(Editor& editor) {
+    std::string key = waitForUntrappedKey(editor);
+    // A key that stands for no junction is used up without effect.
+    if (std::optional<std::uint8_t> junction = junctionForKey(key)) {
+        editor.design.PenChar = std::string(1, static_cast<char>(*junction));
+        putAtCursor(editor);
+    }
+    showCursor(editor);
+}
 
 }  // namespace pcs

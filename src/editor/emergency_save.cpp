@@ -1,0 +1,98 @@
+#include "editor/emergency_save.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "editor/editor.h"
+
+namespace pcs {
+namespace {
+
+constexpr const char* FallbackName = "panelcraftsmith";
+
+// Copies a string into a fixed buffer; too long a path is dropped, not cut.
+template <std::size_t N>
+void storePath(std::array<char, N>& target, const std::string& path) {
+    if (path.size() >= N - 16) {
+        target[0] = '\0';
+        return;
+    }
+    std::memcpy(target.data(), path.c_str(), path.size() + 1);
+}
+
+// "base" or "base.N", built without allocating (the handler may not allocate).
+bool numberedPath(char* out, std::size_t size, const char* base, int number) noexcept {
+    std::size_t length = std::strlen(base);
+    if (length + 12 > size) return false;
+    std::memcpy(out, base, length);
+    if (number > 0) {
+        char digits[12];
+        int count = 0;
+        for (int n = number; n > 0; n /= 10) digits[count++] = static_cast<char>('0' + n % 10);
+        out[length++] = '.';
+        while (count > 0) out[length++] = digits[--count];
+    }
+    out[length] = '\0';
+    return true;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) noexcept {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+void EmergencySave::refresh(const Editor& editor) {
+    changed_ = editor.design.changedSinceSave;
+    if (!changed_) return;
+    for (int r = 1; r <= DesignRows; ++r) {
+        char* line = image_.data() + (r - 1) * (DesignColumns + 2);
+        std::memcpy(line, editor.design.row(r).data(), DesignColumns);
+        line[DesignColumns] = '\r';
+        line[DesignColumns + 1] = '\n';
+    }
+    const std::string& current = editor.files.CurrentFileName;
+    std::string name = (current.empty() ? std::string(FallbackName) : current) + ".save";
+    storePath(localBase_, name);
+    const char* home = std::getenv("HOME");
+    std::string base = name.substr(name.find_last_of('/') + 1);  // $HOME gets the bare name
+    storePath(homeBase_, home && *home ? std::string(home) + "/" + base : std::string());
+}
+
+bool EmergencySave::tryDirectory(const char* base) noexcept {
+    if (base[0] == '\0') return false;
+    for (int number = 0; number < NumberedTries; ++number) {
+        if (!numberedPath(written_.data(), written_.size(), base, number)) return false;
+        // O_EXCL: never overwrite, never follow a planted symlink.
+        int fd = ::open(written_.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return false;
+        bool ok = writeAll(fd, image_.data(), image_.size());
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        if (ok) return true;
+        ::unlink(written_.data());
+        return false;
+    }
+    return false;
+}
+
+const char* EmergencySave::writeNow() noexcept {
+    if (!changed_) return nullptr;
+    int savedErrno = errno;
+    bool saved = tryDirectory(localBase_.data()) || tryDirectory(homeBase_.data());
+    errno = savedErrno;
+    return saved ? written_.data() : nullptr;
+}
+
+}  // namespace pcs

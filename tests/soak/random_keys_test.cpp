@@ -1,0 +1,105 @@
+// A long seeded stream of random key presses from every mode, with the editor's
+// invariants checked after every key. PCS_SOAK_KEYS sets the length (a million:
+// PCS_SOAK_KEYS=1000000 build/tests/panelcraftsmith_tests --gtest_filter='Soak*'),
+// PCS_SOAK_SEED the seed.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/pc_keys.h"
+#include "support/editor_rig.h"
+
+namespace pcs {
+namespace {
+
+std::size_t environmentNumber(const char* name, std::size_t fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+std::size_t openDescriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+// Every key of the PC table with every modifier, and typed characters of every
+// byte except '/', so typed file names stay in the rig's temporary directory.
+std::vector<KeyPress> keyAlphabet() {
+    std::vector<KeyPress> keys;
+    for (const PcKey& key : pcKeys())
+        for (std::uint8_t modifiers : {NoModifier, WithShift, WithCtrl, WithAlt})
+            keys.push_back(pressOf(key, modifiers));
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '/') keys.push_back(pressForCharacter(static_cast<std::uint8_t>(byte)));
+    return keys;
+}
+
+bool holdsControlBytes(const std::string& row) {
+    for (unsigned char c : row)
+        if (c == 7 || c == 9 || c == 10 || c == 11 || c == 12 || c == 13 || (c >= 28 && c <= 31)) return true;
+    return false;
+}
+
+// Returns through `compared` whether the display was compared with the design.
+void checkInvariants(const testing::EditorRig& rig, bool afterRedraw, bool& compared) {
+    compared = false;
+    const Design& d = rig.editor.design;
+    for (int r = 1; r <= DesignRows; ++r) ASSERT_EQ(d.row(r).size(), 80u) << "row " << r;
+    ASSERT_GE(d.CursorRow, 1);
+    ASSERT_LE(d.CursorRow, 24);
+    ASSERT_GE(d.CursorCol, 1);
+    ASSERT_LE(d.CursorCol, 80);
+    if (!afterRedraw) return;
+    // Control bytes act when their row is repainted (a line feed on row 24 scrolls
+    // the view), so the display equals the design only for a design without them.
+    for (int r = 1; r <= DesignRows; ++r)
+        if (holdsControlBytes(d.row(r))) return;
+    for (int r = 1; r <= DesignRows; ++r) ASSERT_EQ(rig.row(r), rig.designRow(r)) << "row " << r;
+    compared = true;
+}
+
+TEST(Soak, RandomKeysKeepTheEditorSound) {
+    const std::size_t total = environmentNumber("PCS_SOAK_KEYS", 30000);
+    std::mt19937 random(static_cast<std::uint32_t>(environmentNumber("PCS_SOAK_SEED", 20261223)));
+    const std::vector<KeyPress> alphabet = keyAlphabet();
+    const KeyPress f7 = *parseKeyName("F7");
+    const KeyPress f10 = *parseKeyName("F10");
+    const KeyPress answers[] = {*parseKeyName("n"), *parseKeyName("Enter")};
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+
+    auto rig = std::make_unique<testing::EditorRig>();
+    const std::size_t descriptorsAtStart = openDescriptors();
+    std::size_t heapAfterWarmUp = 0;
+    int restarts = 0;
+    int redrawsCompared = 0;
+    for (std::size_t i = 0; i < total; ++i) {
+        KeyPress key = alphabet[pick(random)];
+        bool redrawKey = key == f7 && rig->row(25).starts_with("1Help   2File");
+        rig->press(key);
+        if (key == f10) rig->press(answers);  // "not saved": the run goes on with a save
+        bool compared = false;
+        ASSERT_NO_FATAL_FAILURE(checkInvariants(*rig, redrawKey, compared)) << "after key " << i;
+        redrawsCompared += compared;
+        if (rig->exited() || rig->finished()) {
+            rig = std::make_unique<testing::EditorRig>();
+            ++restarts;
+        }
+        if (i == total / 10) heapAfterWarmUp = mallinfo2().uordblks;
+    }
+    rig.reset();
+    EXPECT_EQ(openDescriptors(), descriptorsAtStart);
+    EXPECT_LT(mallinfo2().uordblks, heapAfterWarmUp + (1u << 20)) << "the heap grew";
+    EXPECT_GT(redrawsCompared, 0) << "no F7 was ever checked";
+    RecordProperty("restarts", restarts);
+    RecordProperty("redrawsCompared", redrawsCompared);
+}
+
+}  // namespace
+}  // namespace pcs
