@@ -24,7 +24,7 @@ std::string waitForUntrappedKey(Editor& editor) {
 
 void intersectionKey(Editor& editor) {
     std::string key = waitForUntrappedKey(editor);
-    // Any other key is used up without effect.
+    // A key that stands for no junction is used up without effect.
     if (std::optional<std::uint8_t> junction = junctionForKey(key)) {
         editor.design.PenChar = std::string(1, static_cast<char>(*junction));
         putAtCursor(editor);
