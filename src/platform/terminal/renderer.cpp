@@ -101,6 +101,10 @@ void TerminalRenderer::placeCursor(const Display& display, std::string& out) {
         return;
     }
     moveTo({display.cursorRow, display.cursorCol}, display, out);
+    // Typing writes at the cursor next: have the pen ready for it there.
+    std::uint8_t attributeThere = display.at(display.cursorRow, display.cursorCol).attribute;
+    appendSgrChange(out, head_.pen, attributeThere);
+    head_.pen = attributeThere;
     CursorShape shape = shapeOf(display);
     if (shape != shape_) out += shape == CursorShape::Underline ? "\x1b[3 q" : "\x1b[1 q";
     if (!cursorVisible_) out += "\x1b[?25h";
