@@ -36,7 +36,8 @@ void appendPenFor(std::string& out, std::uint8_t pen, const Cell& cell) {
 
 void TerminalRenderer::render(const Display& display, FrameKind kind, std::string& out) {
     if (kind == FrameKind::Full || !known_) beginFullFrame(out);
-    for (int row = 1; row <= ScreenRows; ++row)
+    for (int row = 1; row <= ScreenRows; ++row) {
+        if (shown_.cells[row - 1] == display.cells[row - 1]) continue;  // most rows of a keystroke
         for (int col = 1; col <= ScreenColumns; ++col) {
             const Cell& wanted = display.at(row, col);
             if (looksSame(shown_.at(row, col), wanted)) continue;
@@ -44,6 +45,7 @@ void TerminalRenderer::render(const Display& display, FrameKind kind, std::strin
             put(head_, wanted, out);
             shown_.at(row, col) = wanted;
         }
+    }
     placeCursor(display, out);
 }
 
@@ -101,6 +103,10 @@ void TerminalRenderer::placeCursor(const Display& display, std::string& out) {
         return;
     }
     moveTo({display.cursorRow, display.cursorCol}, display, out);
+    // Typing writes at the cursor next: have the pen ready for it there.
+    std::uint8_t attributeThere = display.at(display.cursorRow, display.cursorCol).attribute;
+    appendSgrChange(out, head_.pen, attributeThere);
+    head_.pen = attributeThere;
     CursorShape shape = shapeOf(display);
     if (shape != shape_) out += shape == CursorShape::Underline ? "\x1b[3 q" : "\x1b[1 q";
     if (!cursorVisible_) out += "\x1b[?25h";

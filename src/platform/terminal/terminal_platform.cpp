@@ -88,10 +88,15 @@ bool TerminalPlatform::largeEnough() const { return rows_ >= ScreenRows && colum
 void TerminalPlatform::takeSignals() {
     SignalEvents events = takeSignalEvents();
     if (!events.resized && !events.resumed && hasDisplay_) return;
+    bool wasLargeEnough = largeEnough();
     winsize size{};
     if (ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         rows_ = size.ws_row;
         columns_ = size.ws_col;
+    }
+    if (!wasLargeEnough && largeEnough()) {  // what was typed at the notice is not for the design
+        tcflush(input_, TCIFLUSH);
+        decoder_ = KeyDecoder{};
     }
     renderer_.forget();
     renderer_.setTerminalColumns(columns_);

@@ -43,6 +43,12 @@ void onFatalSignal(int signal) {
     raise(signal);  // delivered as the handler returns, with the default action
 }
 
+void onContinue(int /*signal*/) {
+    reenterTerminal();
+    resumed = true;
+    wake();
+}
+
 void onStopRequest(int /*signal*/) {
     restoreTerminal();
     setHandler(SIGTSTP, SIG_DFL);
@@ -50,14 +56,9 @@ void onStopRequest(int /*signal*/) {
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    raise(SIGTSTP);  // stops here until SIGCONT
+    raise(SIGTSTP);  // stops here until SIGCONT (an orphaned process group is not stopped at all)
     setHandler(SIGTSTP, onStopRequest);
-}
-
-void onContinue(int /*signal*/) {
-    reenterTerminal();
-    resumed = true;
-    wake();
+    onContinue(SIGCONT);
 }
 
 void onResize(int /*signal*/) {
