@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/command_test.h"
+#include "graphics/mode_test.h"
 
 namespace pcs {
 namespace {
@@ -11,29 +11,19 @@ using testing::BlankRow;
 using testing::repeated;
 using testing::rowWith;
 
-struct LineDrawTest : testing::CommandTest {
-    std::vector<std::string> labels() const {
-        std::vector<std::string> texts;
-        for (int key = 1; key <= LabelCount; ++key) texts.push_back(rig.editor.screen.label(key));
-        return texts;
-    }
+using testing::MainLabels;
+
+struct LineDrawTest : testing::ModeTest {
     // Into the mode at (row, col), pen down.
     void startDrawing(int row, int col) {
         moveTo(row, col);
         rig.keys("F6 F3");
-    }
-    // The edit cursor and the visible one, as a cursor key would leave them.
-    void placeCursor(int row, int col) {
-        moveTo(row, col);
-        showCursor(rig.editor);
     }
     void expectDesignBlank() {
         for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.designRow(r), BlankRow) << "row " << r;
     }
 };
 
-const std::vector<std::string> MainLabels = {"Help", "File", "AltBox", "Prog", "Xing",
-                                             "Draw", "Redraw", "GRPH", "Init", "Exit"};
 
 TEST_F(LineDrawTest, LabelsNameWhatTheTogglesWillDo) {
     rig.keys("F6");
@@ -146,10 +136,8 @@ TEST_F(LineDrawTest, APenMoveOverwritesAJunctionPutOnTheCellItLeaves) {
 
 TEST_F(LineDrawTest, ABoxInTheModeLeavesTheLineCharactersAlone) {
     moveTo(2, 2);
-    rig.keys("F6 Home Down Down Right Right Right PgDn");
-    expectRow(2, rowWith(2, "┌──┐"));
-    expectRow(3, rowWith(2, "│  │"));
-    expectRow(4, rowWith(2, "└──┘"));
+    rig.keys("F6");
+    drawSmallSingleBox();
     rig.keys("F2 F2 F3 Right Right");
     expectRow(4, rowWith(2, "└────"));
     rig.keys("Ctrl+Home Down Right Right PgDn");  // a double box, then the pen again

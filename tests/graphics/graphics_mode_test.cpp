@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/command_test.h"
+#include "graphics/mode_test.h"
 
 namespace pcs {
 namespace {
@@ -10,24 +10,14 @@ namespace {
 using testing::BlankRow;
 using testing::rowWith;
 
-struct GraphicsModeTest : testing::CommandTest {
-    std::vector<std::string> labels() const {
-        std::vector<std::string> texts;
-        for (int key = 1; key <= LabelCount; ++key) texts.push_back(cp437ToUtf8(rig.editor.screen.label(key)));
-        return texts;
-    }
+using testing::MainLabels;
+
+struct GraphicsModeTest : testing::ModeTest {
     bool inGraphics() const { return inGraphicsMode(rig.editor.graphics); }
-    // The edit cursor and the visible one, as a cursor key would leave them.
-    void placeCursor(int row, int col) {
-        moveTo(row, col);
-        showCursor(rig.editor);
-    }
 };
 
 const std::vector<std::string> SetOneLabels = {"  ┌  ", "  ┐  ", "  └  ", "  ┘  ", "  ─  ",
                                                "  │  ", "  ├  ", "  ┤  ", "  ┴  ", "  ┬  "};
-const std::vector<std::string> MainLabels = {"Help", "File", "AltBox", "Prog", "Xing",
-                                             "Draw", "Redraw", "GRPH", "Init", "Exit"};
 
 TEST_F(GraphicsModeTest, F8ShowsSetOneOnTheLabelsAndTouchesNothingElse) {
     rig.type("abc");
@@ -127,13 +117,20 @@ TEST_F(GraphicsModeTest, RowCommandsMoveToTheirOwnTraps) {
 
 TEST_F(GraphicsModeTest, BoxesAndCursorKeysWorkAndTheModeGoesOn) {
     moveTo(2, 2);
-    rig.keys("F8 Home Down Down Right Right Right PgDn");
-    expectRow(2, rowWith(2, "┌──┐"));
-    expectRow(3, rowWith(2, "│  │"));
-    expectRow(4, rowWith(2, "└──┘"));
+    rig.keys("F8");
+    drawSmallSingleBox();
     rig.keys("Alt+2 F5");
     EXPECT_EQ(rig.designRow(4), rowWith(2, "└──═"));
     EXPECT_EQ(labels()[0], "  ╔  ");
+}
+
+// Waits for the help pages (still stubs here): Space must end the page, not be typed.
+TEST_F(GraphicsModeTest, DISABLED_AfterTheHelpPageTheKeysStillTypeTheCurrentSet) {
+    rig.keys("F8 Alt+3 Alt+H Space F5");
+    EXPECT_TRUE(inGraphics());
+    EXPECT_EQ(labels()[4], "  ═  ");
+    expectRow(1, rowWith(1, "═"));
+    expectCursor(1, 2);
 }
 
 }  // namespace

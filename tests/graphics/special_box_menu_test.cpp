@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "commands/command_test.h"
+#include "graphics/mode_test.h"
 #include "platform/pc_keys.h"
 
 namespace pcs {
@@ -30,7 +30,7 @@ std::string columns(const std::string& row, int first, int last) {
     return cp437ToUtf8(utf8ToCp437(row).substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
 }
 
-struct SpecialBoxMenuTest : testing::CommandTest {
+struct SpecialBoxMenuTest : testing::ModeTest {
     std::string boxGlyphs() const {
         const BoxChars& box = rig.editor.graphics.SpecialBoxSet;
         return cp437ToUtf8(box.UL + "," + box.UR + "," + box.LL + "," + box.LR + "," + box.HS + "," + box.VS);
@@ -48,9 +48,7 @@ struct SpecialBoxMenuTest : testing::CommandTest {
     }
     void expectMainModeBack() {
         EXPECT_TRUE(rig.editor.screen.labelsShown());
-        EXPECT_EQ(rig.editor.screen.label(1), "Help");
-        EXPECT_EQ(rig.editor.screen.label(8), "GRPH");
-        EXPECT_EQ(rig.editor.screen.label(10), "Exit");
+        EXPECT_EQ(labels(), testing::MainLabels);
         EXPECT_TRUE(rig.editor.screen.display().cursorVisible);
         for (int trap = 1; trap <= 22; ++trap) EXPECT_EQ(rig.editor.keyboard.state(trap), TrapState::On) << trap;
     }
