@@ -60,7 +60,8 @@ void loadGraphicsSets(Editor& editor) {
     auto& sets = editor.graphics.GraphicsSets;
     for (std::size_t set = 0; set < sets.size(); ++set) {
         GraphicsSetCodes codes = *graphicsSetCodes(GraphicsSetLines[set]);  // checked when compiled
-        for (std::size_t key = 0; key < codes.size(); ++key) sets[set][key] = std::string(1, static_cast<char>(codes[key]));
+        for (std::size_t key = 0; key < codes.size(); ++key)
+            sets[set][key] = std::string(1, static_cast<char>(codes[key]));
     }
 }
 

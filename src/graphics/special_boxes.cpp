@@ -7,15 +7,12 @@ namespace {
 
 std::string charOf(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
 
-// Writes `text` (UTF-8) into a row of blanks from `column` on, growing it as needed.
-void placeAt(std::string& row, int column, std::string_view text) {
-    std::string bytes = utf8ToCp437(text);
+// Writes code page 437 bytes into a row of blanks from `column` on, growing it as needed.
+void placeAt(std::string& row, int column, std::string_view bytes) {
     auto start = static_cast<std::size_t>(column - 1);
     if (row.size() < start + bytes.size()) row.resize(start + bytes.size(), ' ');
     row.replace(start, bytes.size(), bytes);
 }
-
-void placeBytesAt(std::string& row, int column, std::string_view bytes) { placeAt(row, column, cp437ToUtf8(bytes)); }
 
 // The first screen: each sample is three columns wide; its number stands under its middle.
 constexpr std::array<int, SpecialBoxPresetCount> SampleColumns = {10, 19, 28, 36, 44, 52, 60, 68};
@@ -87,13 +84,14 @@ BoxChars presetBox(int choice) {
 
 std::array<std::string, FirstScreenRowCount> firstScreenRows() {
     std::array<std::string, FirstScreenRowCount> rows{};
-    for (const PlacedText& placed : FirstScreenTexts) placeAt(rows[placed.row - 1], placed.column, placed.text);
+    for (const PlacedText& placed : FirstScreenTexts)
+        placeAt(rows[placed.row - 1], placed.column, utf8ToCp437(placed.text));
     for (int choice = 1; choice <= SpecialBoxPresetCount; ++choice) {
         BoxChars box = presetBox(choice);
         int column = SampleColumns[static_cast<std::size_t>(choice - 1)];
-        placeBytesAt(rows[SampleTopRow - 1], column, box.UL + box.HS + box.UR);
-        placeBytesAt(rows[SampleTopRow], column, box.VS + " " + box.VS);
-        placeBytesAt(rows[SampleTopRow + 1], column, box.LL + box.HS + box.LR);
+        placeAt(rows[SampleTopRow - 1], column, box.UL + box.HS + box.UR);
+        placeAt(rows[SampleTopRow], column, box.VS + " " + box.VS);
+        placeAt(rows[SampleTopRow + 1], column, box.LL + box.HS + box.LR);
         placeAt(rows[SampleNumberRow - 1], column + 1, std::to_string(choice));
     }
     return rows;
@@ -102,7 +100,7 @@ std::array<std::string, FirstScreenRowCount> firstScreenRows() {
 std::array<std::string, UserDefinedRowCount> userDefinedScreenRows() {
     std::array<std::string, UserDefinedRowCount> rows{};
     for (int r = 1; r <= UserDefinedRowCount; ++r) rows[r - 1] = chartRow(r);
-    for (const PlacedText& placed : PanelTexts) placeAt(rows[placed.row - 1], placed.column, placed.text);
+    for (const PlacedText& placed : PanelTexts) placeAt(rows[placed.row - 1], placed.column, utf8ToCp437(placed.text));
     for (std::string& row : rows) row.resize(ChartRowLength, ' ');
     return rows;
 }

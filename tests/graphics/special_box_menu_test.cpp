@@ -27,7 +27,8 @@ std::string rowOf(std::initializer_list<std::pair<int, std::string_view>> texts)
 
 // Columns first to last of a display row given as UTF-8, again as UTF-8.
 std::string columns(const std::string& row, int first, int last) {
-    return cp437ToUtf8(utf8ToCp437(row).substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
+    auto start = static_cast<std::size_t>(first - 1), count = static_cast<std::size_t>(last - first + 1);
+    return cp437ToUtf8(utf8ToCp437(row).substr(start, count));
 }
 
 struct SpecialBoxMenuTest : testing::ModeTest {
