@@ -1,19 +1,30 @@
 // The program: its arguments become the command tail, the terminal becomes the PC.
+#include <unistd.h>
+
 #include <cstdio>
+#include <exception>
 
 #include "editor/control_flow.h"
 #include "editor/editor.h"
 #include "editor/startup.h"
-#include "platform/scripted_platform.h"
+#include "platform/terminal/command_tail.h"
+#include "platform/terminal/terminal_platform.h"
 
-int main() {
-    pcs::ScriptedPlatform platform;  // replaced by the terminal back end
-    pcs::Editor editor(platform);
+int main(int argc, char** argv) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs("panelcraftsmith: not a terminal\n", stderr);
+        return 1;
+    }
     try {
-        pcs::runEditor(editor, "");
-    } catch (const pcs::ExitProgram&) {
-        return 0;
-    } catch (const pcs::ScriptEnded&) {
-        return 0;
+        pcs::TerminalPlatform platform;
+        pcs::Editor editor(platform);
+        try {
+            pcs::runEditor(editor, pcs::commandTailFromArguments(argc, argv));
+        } catch (const pcs::ExitProgram&) {
+            return 0;  // the platform's destructor restores the terminal
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "panelcraftsmith: %s\n", error.what());
+        return 1;
     }
 }

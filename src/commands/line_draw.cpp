@@ -1,9 +1,122 @@
 #include "commands/line_draw.h"
 
+#include <array>
+
+#include "commands/boxes.h"
+#include "commands/cursor_edits.h"
+#include "commands/intersections.h"
+#include "commands/line_operations.h"
+#include "console/key_bindings.h"
 #include "editor/editor.h"
+#include "files/help_pages.h"
 
 namespace pcs {
+namespace {
 
-void lineDrawMode(Editor& /*editor*/) {}  // not built yet
+constexpr std::uint8_t NoShift = 0;
+constexpr std::uint8_t Ctrl = ShiftFlag::Ctrl;
+constexpr std::uint8_t Alt = ShiftFlag::Alt;
+
+constexpr std::string_view PenDownLabel = "P-Dn", PenUpLabel = "P-Up";
+constexpr std::string_view DoubleLabel = "Dbl", SingleLabel = "Sngl";
+constexpr int LineTypeKey = 2, PenKey = 3;
+
+// F6 to F9 stay off with empty labels, so they reach the loop as keys and are discarded.
+constexpr std::array<KeyBinding, 17> LineDrawKeyBindings = {{
+    {.trap = 1, .label = "Help", .command = lineDrawHelp},
+    {.trap = 2, .label = DoubleLabel, .command = toggleLineType},
+    {.trap = 3, .label = PenDownLabel, .command = togglePen},
+    {.trap = 4, .label = "Redraw", .command = redraw},
+    {.trap = 5, .label = "Xing", .command = intersectionKey},
+    {.trap = 10, .label = "Main", .command = redrawAndLeaveMode},
+    {.trap = 15, .key = {NoShift, 0x52}, .command = insertChar},     // Ins
+    {.trap = 16, .key = {NoShift, 0x53}, .command = deleteChar},     // Del
+    {.trap = 17, .key = {NoShift, 0x47}, .command = markSingleBox},  // Home
+    {.trap = 18, .key = {NoShift, 0x51}, .command = completeBox},    // PgDn
+    {.trap = 19, .key = {Ctrl, 0x47}, .command = markDoubleBox},     // Ctrl+Home
+    {.trap = 20, .key = {Alt, 0x47}, .command = markSpecialBox},     // Alt+Home
+    {.trap = 21, .key = {Ctrl, 0x11}, .command = eraseUp},           // Ctrl+W
+    {.trap = 22, .key = {Ctrl, 0x2C}, .command = eraseDown},         // Ctrl+Z
+    {.trap = 23, .key = {Ctrl, 0x1E}, .command = eraseLeft},         // Ctrl+A
+    {.trap = 24, .key = {Ctrl, 0x1F}, .command = eraseRight},        // Ctrl+S
+    {.trap = 25, .key = {Alt, 0x13}, .command = showRuler},          // Alt+R
+}};
+
+// Traps 11-14, Up, Left, Right, Down.
+constexpr std::array<KeyBinding, 4> PenDownArrows = {{
+    {.trap = 11, .command = drawUp},
+    {.trap = 12, .command = drawLeft},
+    {.trap = 13, .command = drawRight},
+    {.trap = 14, .command = drawDown},
+}};
+constexpr std::array<KeyBinding, 4> PenUpArrows = {{
+    {.trap = 11, .command = cursorUp},
+    {.trap = 12, .command = cursorLeft},
+    {.trap = 13, .command = cursorRight},
+    {.trap = 14, .command = cursorDown},
+}};
+
+constexpr int LastMainTrap = 22;
+constexpr int FirstArrowTrap = 11, LastArrowTrap = 14;
+
+using StepRule = void (*)(Design&);
+// By direction: up, left, right, down.
+constexpr std::array<StepRule, 4> StepRules = {stepUp, stepLeft, stepRight, stepDown};
+
+void drawMove(Editor& editor, Direction next) {
+    LineDrawState& pen = editor.lineDraw;
+    editor.design.PenChar = pieceChar(pen.LineCharSet, penPiece(pen.PenDirection, next));
+    putAtCursor(editor);
+    pen.PenDirection = next;
+    StepRules[static_cast<std::size_t>(next) - 1](editor.design);
+    showCursor(editor);
+}
+
+void bindArrows(Editor& editor) {
+    bindKeyTable(editor.keyboard, editor.lineDraw.PenIsDown ? KeyBindings(PenDownArrows) : KeyBindings(PenUpArrows));
+}
+
+void enterLineDrawMode(Editor& editor) {
+    editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineType::Single)};
+    for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
+    installKeyBindings(editor.screen, editor.keyboard, LineDrawKeyBindings);
+    for (int trap = FirstArrowTrap; trap <= LastArrowTrap; ++trap) editor.keyboard.enableTrap(trap);
+}
+
+}  // namespace
+
+void lineDrawMode(Editor& editor) {
+    enterLineDrawMode(editor);
+    Design& d = editor.design;
+    d.LeaveMode = false;
+    for (;;) {
+        bindKeyTable(editor.keyboard, LineDrawKeyBindings);
+        if (d.LeaveMode) return;
+        bool readAKey = !editor.keyboard.readKey().empty();  // typing is discarded here
+        bindArrows(editor);
+        editor.keyboard.dispatchTraps(editor);
+        // F10 must end the loop before it waits for another key.
+        if (!readAKey && !d.LeaveMode) editor.keyboard.waitForInput();
+    }
+}
+
+void togglePen(Editor& editor) {
+    LineDrawState& pen = editor.lineDraw;
+    pen.PenDirection = Direction::None;
+    pen.PenIsDown = !pen.PenIsDown;
+    editor.screen.setLabel(PenKey, pen.PenIsDown ? PenUpLabel : PenDownLabel);
+}
+
+void toggleLineType(Editor& editor) {
+    LineDrawState& pen = editor.lineDraw;
+    pen.DoubleLines = !pen.DoubleLines;
+    editor.screen.setLabel(LineTypeKey, pen.DoubleLines ? SingleLabel : DoubleLabel);
+    pen.LineCharSet = lineChars(pen.DoubleLines ? LineType::Double : LineType::Single);
+}
+
+void drawUp(Editor& editor) { drawMove(editor, Direction::Up); }
+void drawLeft(Editor& editor) { drawMove(editor, Direction::Left); }
+void drawRight(Editor& editor) { drawMove(editor, Direction::Right); }
+void drawDown(Editor& editor) { drawMove(editor, Direction::Down); }
 
 }  // namespace pcs

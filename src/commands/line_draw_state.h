@@ -1,19 +1,16 @@
-// The pen of the line draw mode.
+// The pen of the line draw mode: up or down, single or double, and the
+// direction of the last pen move. Set afresh on every entry to the mode.
 #pragma once
 
-#include <string>
+#include "commands/pen_corners.h"
 
 namespace pcs {
-
-struct LineChars {
-    std::string UL, UR, LL, LR, HL, VL;
-};
 
 struct LineDrawState {
     bool PenIsDown = false;
     bool DoubleLines = false;
     LineChars LineCharSet;
-    int PenDirection = 0;  // 0 none, 1 up, 2 left, 3 right, 4 down
+    Direction PenDirection = Direction::None;
 };
 
 }  // namespace pcs

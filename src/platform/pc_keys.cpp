@@ -128,6 +128,8 @@ KeyPress pressForCharacter(std::uint8_t byte) {
     return {.scanCode = 0, .shiftFlags = 0, .ascii = byte, .extended = 0};
 }
 
+KeyPress pressForEnteredCode(std::uint8_t byte) { return pressFromWord(0, 0, byte); }
+
 std::optional<KeyPress> parseKeyName(std::string_view name) {
     std::uint8_t modifiers = NoModifier;
     constexpr std::array<std::pair<std::string_view, Modifier>, 3> Prefixes = {

@@ -36,6 +36,10 @@ KeyPress pressOf(const PcKey& key, std::uint8_t modifiers);
 // characters entered by their code do.
 KeyPress pressForCharacter(std::uint8_t byte);
 
+// A byte entered by its code (Alt and the keypad digits): scan code 0, so even
+// 1-31 arrive as characters (a typed ☺ or ♥), never as Ctrl combinations.
+KeyPress pressForEnteredCode(std::uint8_t byte);
+
 // "Ctrl+Home", "Shift+F1", "Alt+1", "Enter", "a", "A" (Shift+a). Unknown: nullopt.
 std::optional<KeyPress> parseKeyName(std::string_view name);
 

@@ -1,0 +1,44 @@
+// The pen of the line draw mode as pure rules: which line piece a pen move
+// writes on the cell it leaves, given the direction the line arrived by, and
+// the characters of each piece in single and double lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pcs {
+
+// PenDirection: the direction of the last pen move.
+enum class Direction : std::uint8_t { None = 0, Up = 1, Left = 2, Right = 3, Down = 4 };
+
+// A piece of line named by the two arms it joins.
+enum class LinePiece : std::uint8_t { RightDown, LeftDown, UpRight, UpLeft, LeftRight, UpDown };
+
+// LineCharSet: the six characters pen moves draw with.
+struct LineChars {
+    std::string UL, UR, LL, LR, HL, VL;
+    friend bool operator==(const LineChars&, const LineChars&) = default;
+};
+
+enum class LineType : std::uint8_t { Single, Double };
+
+// The piece for the cell the pen leaves: arrived by `arrived`, leaving towards
+// `next` (never None). Straight on or back writes a straight piece.
+constexpr LinePiece penPiece(Direction arrived, Direction next) {
+    using enum LinePiece;
+    // Rows: arrived by none, up, left, right, down; columns: leaving up, left, right, down.
+    constexpr std::array<std::array<LinePiece, 4>, 5> Pieces = {{
+        {UpDown, LeftRight, LeftRight, UpDown},
+        {UpDown, LeftDown, RightDown, UpDown},
+        {UpRight, LeftRight, LeftRight, RightDown},
+        {UpLeft, LeftRight, LeftRight, LeftDown},
+        {UpDown, UpLeft, UpRight, UpDown},
+    }};
+    return Pieces[static_cast<std::size_t>(arrived)][static_cast<std::size_t>(next) - 1];
+}
+
+LineChars lineChars(LineType type);
+const std::string& pieceChar(const LineChars& chars, LinePiece piece);
+
+}  // namespace pcs

@@ -1,0 +1,263 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <array>
+#include <charconv>
+
+#include "platform/cp437.h"
+#include "platform/pc_keys.h"
+#include "platform/terminal/key_sequences.h"
+
+namespace pcs {
+namespace {
+
+constexpr std::uint8_t Escape = 0x1B;
+constexpr std::size_t LongestSequence = 64;  // a longer CSI is skipped to its end, not buffered
+
+bool isParameterByte(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
+bool isIntermediateByte(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
+bool isFinalByte(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool isDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
+// DCS, SOS, OSC, PM and APC: strings that run to ST (or BEL).
+bool isStringIntroducer(std::uint8_t b) { return b == 'P' || b == 'X' || b == ']' || b == '^' || b == '_'; }
+
+struct ControlByte {
+    std::uint8_t byte;
+    std::string_view key;
+    std::uint8_t modifiers;
+};
+
+// Control bytes that are not simply Ctrl+letter.
+constexpr auto ControlBytes = std::to_array<ControlByte>({
+    {0x7F, "Backspace", NoModifier},  // what most terminals send for Backspace
+    {0x08, "Backspace", NoModifier},
+    {0x09, "Tab", NoModifier},
+    {0x0D, "Enter", NoModifier},
+    {0x0A, "Enter", WithCtrl},  // Ctrl+Enter gives 10
+});
+
+std::optional<KeyPress> namedKey(std::string_view name, std::uint8_t modifiers) {
+    const PcKey* key = findPcKey(name);
+    if (key == nullptr) return std::nullopt;
+    return pressOf(*key, modifiers);
+}
+
+KeyPress plainKey(std::uint8_t byte) {
+    for (const ControlByte& control : ControlBytes)
+        if (control.byte == byte) return *namedKey(control.key, control.modifiers);
+    return pressForCharacter(byte);
+}
+
+std::uint8_t modifiersOfShiftFlags(std::uint8_t flags) {
+    std::uint8_t modifiers = NoModifier;
+    if (flags & ShiftFlag::Shift) modifiers |= WithShift;
+    if (flags & ShiftFlag::Ctrl) modifiers |= WithCtrl;
+    if (flags & ShiftFlag::Alt) modifiers |= WithAlt;
+    return modifiers;
+}
+
+// The same key with Alt held as well; a character that no key types stays as it is.
+KeyPress withAlt(const KeyPress& press) {
+    for (const PcKey& key : pcKeys())
+        if (key.scanCode == press.scanCode) return pressOf(key, modifiersOfShiftFlags(press.shiftFlags) | WithAlt);
+    return press;
+}
+
+// xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
+std::uint8_t modifiersOfParameter(int parameter) {
+    if (parameter < 2) return NoModifier;
+    int bits = parameter - 1;
+    std::uint8_t modifiers = NoModifier;
+    if (bits & 1) modifiers |= WithShift;
+    if (bits & 2) modifiers |= WithAlt;
+    if (bits & 4) modifiers |= WithCtrl;
+    return modifiers;
+}
+
+std::optional<KeyPress> keyOfSequence(std::string_view canonical, int modifierParameter) {
+    const KeySequence* sequence = findKeySequence(canonical);
+    if (sequence == nullptr) return std::nullopt;
+    return namedKey(sequence->key, sequence->modifiers | modifiersOfParameter(modifierParameter));
+}
+
+// "1;5" -> {1, 5}; at most two plain numbers, a missing one is 1.
+std::optional<std::array<int, 2>> parseParameters(std::string_view text) {
+    std::array<int, 2> values = {1, 1};
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= text.size(); ++count) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (count == values.size()) return std::nullopt;
+        std::string_view field = text.substr(start, end - start);
+        if (!field.empty()) {
+            auto [rest, error] = std::from_chars(field.data(), field.data() + field.size(), values[count]);
+            if (error != std::errc{} || rest != field.data() + field.size()) return std::nullopt;
+        }
+        start = end + 1;
+    }
+    return values;
+}
+
+std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char final) {
+    auto values = parseParameters(parameters);
+    if (!values) return std::nullopt;
+    auto [number, modifier] = *values;
+    // CSI 1;m R is F3 with modifiers in some terminals; any other CSI r;c R reports the cursor.
+    bool twoNumbers = parameters.find(';') != std::string_view::npos;
+    if (final == 'R' && twoNumbers && !(number == 1 && modifier >= 2 && modifier <= 8)) return std::nullopt;
+    bool letter = (final >= 'A' && final <= 'Z') || (final >= 'a' && final <= 'z');
+    std::string canonical = "\x1b[";
+    if (!(letter && number == 1)) canonical += std::to_string(number);
+    canonical += final;
+    return keyOfSequence(canonical, modifier);
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes) {
+    pending_ += bytes;
+    decode();
+}
+
+std::optional<KeyPress> KeyDecoder::take() {
+    if (keys_.empty()) return std::nullopt;
+    KeyPress key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void KeyDecoder::flush() {
+    bool inString = skipping_ != Skipping::Nothing;
+    skipping_ = Skipping::Nothing;
+    if (!inString && pending_.size() == 1) keys_.push_back(plainKey(Escape));
+    // ESC [, ESC O, ESC ] ... left alone: Alt with that key.
+    if (!inString && pending_.size() == 2) keys_.push_back(withAlt(plainKey(byteAt(1))));
+    pending_.clear();
+}
+
+void KeyDecoder::decode() {
+    std::size_t at = 0;
+    while (at < pending_.size()) {
+        bool wasSkipping = skipping_ != Skipping::Nothing;
+        Step step = wasSkipping ? skip(at) : decodeAt(at, AltPrefix::Allowed);
+        if (step.key) keys_.push_back(*step.key);
+        at += step.length;
+        bool skipEnded = wasSkipping && skipping_ == Skipping::Nothing;
+        if (step.length == 0 && !skipEnded) break;  // wait for the rest
+    }
+    pending_.erase(0, at);
+}
+
+// Past an overlong control sequence or inside a string: drop bytes up to the end of it.
+KeyDecoder::Step KeyDecoder::skip(std::size_t at) {
+    for (std::size_t i = at; i < pending_.size(); ++i) {
+        std::uint8_t b = byteAt(i);
+        if (skipping_ == Skipping::ControlSequence) {
+            if (isParameterByte(b) || isIntermediateByte(b)) continue;
+            skipping_ = Skipping::Nothing;
+            return {isFinalByte(b) ? i + 1 - at : i - at};
+        }
+        if (b == 0x07) {
+            skipping_ = Skipping::Nothing;
+            return {i + 1 - at};
+        }
+        if (b != Escape) continue;
+        if (i + 1 == pending_.size()) return {i - at};  // ST may be on its way
+        skipping_ = Skipping::Nothing;
+        return {byteAt(i + 1) == '\\' ? i + 2 - at : i - at};
+    }
+    return {pending_.size() - at};
+}
+
+KeyDecoder::Step KeyDecoder::decodeAt(std::size_t at, AltPrefix alt) {
+    std::uint8_t b = byteAt(at);
+    if (b == Escape) return decodeEscape(at, alt);
+    if (b >= 0x80) return decodeUtf8(at);
+    return {1, plainKey(b)};
+}
+
+KeyDecoder::Step KeyDecoder::decodeEscape(std::size_t at, AltPrefix alt) {
+    if (at + 1 == pending_.size()) return {};
+    std::uint8_t next = byteAt(at + 1);
+    if (next == '[') return decodeControlSequence(at);
+    if (next == 'O') return decodeSingleShift(at);
+    if (isStringIntroducer(next)) {
+        if (at + 2 == pending_.size()) return {};  // alone, it is Alt with that key
+        skipping_ = Skipping::String;
+        return {2};
+    }
+    if (alt == AltPrefix::Taken) return {1, plainKey(Escape)};
+    Step inner = decodeAt(at + 1, AltPrefix::Taken);
+    if (inner.length == 0) return {};
+    if (inner.key) inner.key = withAlt(*inner.key);
+    return {inner.length + 1, inner.key};
+}
+
+KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
+    std::size_t i = at + 2;
+    if (i == pending_.size()) return {};
+    if (byteAt(i) == '[') return decodeLinuxFunctionKey(at);
+    std::size_t parametersStart = i;
+    while (i < pending_.size() && isParameterByte(byteAt(i))) ++i;
+    std::size_t parametersEnd = i;
+    bool privateLeader = parametersEnd > parametersStart && byteAt(parametersStart) >= '<';
+    // rxvt ends Shift+key sequences with '$', elsewhere an intermediate byte.
+    auto endsRxvtKey = [&](std::uint8_t b) { return b == '$' && !privateLeader; };
+    while (i < pending_.size() && isIntermediateByte(byteAt(i)) && !endsRxvtKey(byteAt(i))) ++i;
+    if (i == pending_.size()) {
+        if (i - at <= LongestSequence) return {};
+        skipping_ = Skipping::ControlSequence;
+        return {i - at};
+    }
+    std::uint8_t final = byteAt(i);
+    if (!isFinalByte(final) && !endsRxvtKey(final)) return {i - at};  // broken: the stray byte starts afresh
+    std::size_t length = i + 1 - at;
+    std::string_view parameters(pending_.data() + parametersStart, parametersEnd - parametersStart);
+    bool intermediates = i > parametersEnd;
+    if (final == 'M' && parameters.empty() && !intermediates) {  // X10 mouse report: three bytes follow
+        if (pending_.size() < at + length + 3) return {};
+        return {length + 3};
+    }
+    if (intermediates) return {length};
+    return {length, keyOfControlSequence(parameters, static_cast<char>(final))};
+}
+
+// SS3 <final>, with an optional modifier digit (ESC O 5 P) as some terminals send it.
+KeyDecoder::Step KeyDecoder::decodeSingleShift(std::size_t at) {
+    std::size_t i = at + 2;
+    int modifier = 0;
+    while (i < pending_.size() && isDigit(byteAt(i)) && i < at + 4) modifier = modifier * 10 + (byteAt(i++) - '0');
+    if (i == pending_.size()) return {};
+    std::uint8_t final = byteAt(i);
+    if (!isFinalByte(final)) return {i - at};
+    std::string canonical = "\x1bO";
+    canonical += static_cast<char>(final);
+    return {i + 1 - at, keyOfSequence(canonical, modifier)};
+}
+
+// CSI [ A..E: F1-F5 on the Linux console.
+KeyDecoder::Step KeyDecoder::decodeLinuxFunctionKey(std::size_t at) {
+    if (at + 3 >= pending_.size()) return {};
+    if (!isFinalByte(byteAt(at + 3))) return {3};
+    return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1)};
+}
+
+KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
+    std::uint8_t lead = byteAt(at);
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0) return {1};  // not a lead byte
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (at + i == pending_.size()) return {};
+        std::uint8_t b = byteAt(at + i);
+        if ((b & 0xC0) != 0x80) return {i};  // cut short: the stray byte starts afresh
+        codePoint = (codePoint << 6) | (b & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> Smallest = {0, 0, 0x80, 0x800, 0x10000};
+    bool valid = codePoint >= Smallest[length] && codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+    auto byte = valid ? cp437FromCodePoint(codePoint) : std::nullopt;
+    if (!byte) return {length};
+    return {length, pressForEnteredCode(*byte)};
+}
+
+}  // namespace pcs

@@ -1,0 +1,55 @@
+// Terminal input to PC key presses. Pure: bytes go in as they are read, key
+// presses come out. Escape sequences are looked up in the key sequence table;
+// ESC before a key is Alt; UTF-8 is mapped to code page 437. Whatever is not a
+// key (reports, pastes' markers, strings, broken or overlong sequences, invalid
+// UTF-8) is swallowed whole. A lone ESC cannot be told from the start of a
+// sequence until the terminal stays silent: holdsIncomplete() says a timer is
+// due, and flush() is what the platform calls when it expires.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace pcs {
+
+class KeyDecoder {
+public:
+    void feed(std::string_view bytes);
+    // The silence after an incomplete sequence: ESC alone is Esc, ESC [ is Alt+[.
+    void flush();
+
+    bool hasKey() const { return !keys_.empty(); }
+    std::optional<KeyPress> take();
+    bool holdsIncomplete() const { return !pending_.empty() || skipping_ != Skipping::Nothing; }
+
+private:
+    enum class Skipping { Nothing, ControlSequence, String };
+    enum class AltPrefix { Allowed, Taken };
+
+    // One step of decoding at an offset of pending_: length 0 means incomplete.
+    struct Step {
+        std::size_t length = 0;
+        std::optional<KeyPress> key;
+    };
+
+    void decode();
+    Step skip(std::size_t at);
+    Step decodeAt(std::size_t at, AltPrefix alt);
+    Step decodeEscape(std::size_t at, AltPrefix alt);
+    Step decodeControlSequence(std::size_t at);
+    Step decodeSingleShift(std::size_t at);
+    Step decodeLinuxFunctionKey(std::size_t at);
+    Step decodeUtf8(std::size_t at) const;
+    std::uint8_t byteAt(std::size_t at) const { return static_cast<std::uint8_t>(pending_[at]); }
+
+    std::string pending_;  // bytes of a sequence not complete yet
+    std::deque<KeyPress> keys_;
+    Skipping skipping_ = Skipping::Nothing;
+};
+
+}  // namespace pcs

@@ -1,0 +1,60 @@
+#include "platform/terminal/key_sequences.h"
+
+#include <array>
+
+#include "platform/pc_keys.h"
+
+namespace pcs {
+namespace {
+
+constexpr std::uint8_t Shift = WithShift, Ctrl = WithCtrl;
+
+// Grouped by where the encodings come from; every terminal gets every group, since
+// TERM says little about what a terminal (or a multiplexer in between) really sends.
+constexpr auto Sequences = std::to_array<KeySequence>({
+    // Cursor keys: CSI in normal mode, SS3 in application mode (xterm, tmux, screen, kitty).
+    {"\x1b[A", "Up"}, {"\x1b[B", "Down"}, {"\x1b[C", "Right"}, {"\x1b[D", "Left"},
+    {"\x1bOA", "Up"}, {"\x1bOB", "Down"}, {"\x1bOC", "Right"}, {"\x1bOD", "Left"},
+
+    // Home and End: xterm CSI/SS3 H and F, VT220 CSI 1~ and 4~ (tmux, screen, Linux console),
+    // rxvt CSI 7~ and 8~.
+    {"\x1b[H", "Home"}, {"\x1bOH", "Home"}, {"\x1b[1~", "Home"}, {"\x1b[7~", "Home"},
+    {"\x1b[F", "End"}, {"\x1bOF", "End"}, {"\x1b[4~", "End"}, {"\x1b[8~", "End"},
+
+    // The editing keys (VT220).
+    {"\x1b[2~", "Ins"}, {"\x1b[3~", "Del"}, {"\x1b[5~", "PgUp"}, {"\x1b[6~", "PgDn"},
+
+    // F1-F4: SS3 (xterm), CSI with a modifier (xterm, kitty), CSI n~ (rxvt, putty).
+    {"\x1bOP", "F1"}, {"\x1bOQ", "F2"}, {"\x1bOR", "F3"}, {"\x1bOS", "F4"},
+    {"\x1b[P", "F1"}, {"\x1b[Q", "F2"}, {"\x1b[R", "F3"}, {"\x1b[S", "F4"},
+    {"\x1b[11~", "F1"}, {"\x1b[12~", "F2"}, {"\x1b[13~", "F3"}, {"\x1b[14~", "F4"},
+
+    // F1-F5 on the Linux console.
+    {"\x1b[[A", "F1"}, {"\x1b[[B", "F2"}, {"\x1b[[C", "F3"}, {"\x1b[[D", "F4"}, {"\x1b[[E", "F5"},
+
+    // F5-F12 (VT220 numbering, with its gaps).
+    {"\x1b[15~", "F5"}, {"\x1b[17~", "F6"}, {"\x1b[18~", "F7"}, {"\x1b[19~", "F8"},
+    {"\x1b[20~", "F9"}, {"\x1b[21~", "F10"}, {"\x1b[23~", "F11"}, {"\x1b[24~", "F12"},
+
+    // Back-tab and the application keypad's Enter.
+    {"\x1b[Z", "Tab", Shift}, {"\x1bOM", "Enter"},
+
+    // rxvt: $ adds Shift and ^ adds Ctrl to the editing keys; lower-case arrows are
+    // Shift (CSI) and Ctrl (SS3).
+    {"\x1b[2$", "Ins", Shift}, {"\x1b[3$", "Del", Shift}, {"\x1b[5$", "PgUp", Shift},
+    {"\x1b[6$", "PgDn", Shift}, {"\x1b[7$", "Home", Shift}, {"\x1b[8$", "End", Shift},
+    {"\x1b[2^", "Ins", Ctrl}, {"\x1b[3^", "Del", Ctrl}, {"\x1b[5^", "PgUp", Ctrl},
+    {"\x1b[6^", "PgDn", Ctrl}, {"\x1b[7^", "Home", Ctrl}, {"\x1b[8^", "End", Ctrl},
+    {"\x1b[a", "Up", Shift}, {"\x1b[b", "Down", Shift}, {"\x1b[c", "Right", Shift}, {"\x1b[d", "Left", Shift},
+    {"\x1bOa", "Up", Ctrl}, {"\x1bOb", "Down", Ctrl}, {"\x1bOc", "Right", Ctrl}, {"\x1bOd", "Left", Ctrl},
+});
+
+}  // namespace
+
+const KeySequence* findKeySequence(std::string_view bytes) {
+    for (const KeySequence& sequence : Sequences)
+        if (sequence.bytes == bytes) return &sequence;
+    return nullptr;
+}
+
+}  // namespace pcs

@@ -1,0 +1,59 @@
+#include "platform/terminal/terminal_restore.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace pcs {
+namespace {
+
+struct ArmedTerminal {
+    int fd = -1;
+    termios saved{};
+    termios raw{};
+};
+
+ArmedTerminal armed;
+std::atomic<bool> isArmed{false};
+std::atomic<bool> isRaw{false};
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+}  // namespace
+
+void armTerminal(int fd, const termios& saved, const termios& raw) {
+    armed = {fd, saved, raw};
+    isArmed = true;
+    reenterTerminal();
+}
+
+void disarmTerminal() {
+    restoreTerminal();
+    isArmed = false;
+}
+
+void restoreTerminal() {
+    if (!isArmed || !isRaw.exchange(false)) return;
+    int savedErrno = errno;
+    writeAll(armed.fd, RestoreSequence);
+    tcsetattr(armed.fd, TCSADRAIN, &armed.saved);
+    errno = savedErrno;
+}
+
+void reenterTerminal() {
+    if (!isArmed || isRaw.exchange(true)) return;
+    int savedErrno = errno;
+    tcsetattr(armed.fd, TCSADRAIN, &armed.raw);
+    writeAll(armed.fd, EnterSequence);
+    errno = savedErrno;
+}
+
+}  // namespace pcs

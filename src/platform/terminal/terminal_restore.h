@@ -1,0 +1,31 @@
+// The way back to the terminal as the program found it, for every way out
+// (normal exit, exceptions, std::terminate, fatal signals, Ctrl+Z): the saved
+// termios and one precomputed byte string, kept where a signal handler can
+// reach them. The one piece of process-wide state of the back end, because a
+// signal handler has nothing else to go by.
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace pcs {
+
+// Sent on entering: alternate screen, autowrap off, Alt sends ESC, cursor keys in
+// normal mode (so arrows come as CSI; SS3 is accepted anyway).
+inline constexpr std::string_view EnterSequence = "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l";
+// Sent on leaving: plain pen, default cursor shape, cursor shown, autowrap on,
+// Alt sending ESC off, main screen.
+inline constexpr std::string_view RestoreSequence = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1036l\x1b[?1049l";
+
+// Makes restoreTerminal and reenterTerminal act on this terminal.
+void armTerminal(int fd, const termios& saved, const termios& raw);
+void disarmTerminal();
+
+// Async-signal-safe (write() and tcsetattr() only); does nothing when the terminal
+// is already restored or was never armed.
+void restoreTerminal();
+// Raw mode and the enter sequence again, after a stop; async-signal-safe too.
+void reenterTerminal();
+
+}  // namespace pcs

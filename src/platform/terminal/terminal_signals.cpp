@@ -1,0 +1,98 @@
+#include "platform/terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/terminal/terminal_restore.h"
+
+namespace pcs {
+namespace {
+
+constexpr std::array<int, 6> FatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT};
+
+std::atomic<EmergencyHook> emergencyHook{nullptr};
+std::atomic<bool> resized{false};
+std::atomic<bool> resumed{false};
+std::array<int, 2> wakePipe = {-1, -1};
+
+void wake() {
+    int savedErrno = errno;
+    char byte = 0;
+    [[maybe_unused]] ssize_t ignored = write(wakePipe[1], &byte, 1);  // a full pipe wakes anyway
+    errno = savedErrno;
+}
+
+void setHandler(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+void onFatalSignal(int signal) {
+    if (EmergencyHook hook = emergencyHook.load()) hook();
+    restoreTerminal();
+    setHandler(signal, SIG_DFL);
+    raise(signal);  // delivered as the handler returns, with the default action
+}
+
+void onContinue(int /*signal*/) {
+    reenterTerminal();
+    resumed = true;
+    wake();
+}
+
+void onStopRequest(int /*signal*/) {
+    restoreTerminal();
+    setHandler(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);  // stops here until SIGCONT (an orphaned process group is not stopped at all)
+    setHandler(SIGTSTP, onStopRequest);
+    onContinue(SIGCONT);
+}
+
+void onResize(int /*signal*/) {
+    resized = true;
+    wake();
+}
+
+}  // namespace
+
+void setEmergencyHook(EmergencyHook hook) { emergencyHook = hook; }
+
+int installTerminalSignals() {
+    if (pipe2(wakePipe.data(), O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe");
+    for (int signal : FatalSignals) setHandler(signal, onFatalSignal);
+    setHandler(SIGTSTP, onStopRequest);
+    setHandler(SIGCONT, onContinue);
+    setHandler(SIGWINCH, onResize);
+    return wakePipe[0];
+}
+
+void removeTerminalSignals() {
+    for (int signal : FatalSignals) setHandler(signal, SIG_DFL);
+    for (int signal : {SIGTSTP, SIGCONT, SIGWINCH}) setHandler(signal, SIG_DFL);
+    for (int& fd : wakePipe) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
+SignalEvents takeSignalEvents() {
+    std::array<char, 64> drain;
+    while (read(wakePipe[0], drain.data(), drain.size()) > 0) {
+    }
+    return {.resized = resized.exchange(false), .resumed = resumed.exchange(false)};
+}
+
+}  // namespace pcs

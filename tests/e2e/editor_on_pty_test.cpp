@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <string>
+
+#include "support/pty_session.h"
+
+namespace pcs {
+namespace {
+
+using testing::PtySession;
+
+constexpr int Black = 0, LightGrey = 7;
+const std::string Up = "\x1b[A", Down = "\x1b[B", Right = "\x1b[C";
+
+std::string repeated(const std::string& bytes, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += bytes;
+    return all;
+}
+
+bool startsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
+
+// Started and in its main loop: the label line is up and the cursor at the top left.
+void waitForStartUp(PtySession& session) {
+    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(25), "1Help"); }))
+        << "label line: " << session.rowText(25);
+    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(1, 1); }));
+}
+
+TEST(EditorOnPty, StartsWithTheLabelLineInItsColours) {
+    PtySession session;
+    waitForStartUp(session);
+    struct Label {
+        std::string number, text;
+    };
+    const std::array<Label, 10> labels = {{{"1", "Help  "}, {"2", "File  "}, {"3", "AltBox"}, {"4", "Prog  "},
+                                           {"5", "Xing  "}, {"6", "Draw  "}, {"7", "Redraw"}, {"8", "GRPH  "},
+                                           {"9", "Init  "}, {"10", "Exit "}}};
+    int col = 1;
+    for (const Label& label : labels) {
+        SCOPED_TRACE("label " + label.number);
+        for (char digit : label.number) {
+            testing::VtermCell cell = session.cell(25, col++);
+            EXPECT_EQ(cell.glyph, std::string(1, digit));
+            EXPECT_EQ(cell.foreground, LightGrey);
+            EXPECT_EQ(cell.background, Black);
+        }
+        for (char letter : label.text) {
+            testing::VtermCell cell = session.cell(25, col++);
+            EXPECT_EQ(cell.glyph, std::string(1, letter));
+            EXPECT_EQ(cell.foreground, Black);
+            EXPECT_EQ(cell.background, LightGrey);
+        }
+        ++col;  // the blank between labels
+    }
+    EXPECT_TRUE(session.screen().altScreen());
+}
+
+TEST(EditorOnPty, LetterTypedInColumn80LandsThereAndTheCursorWraps) {
+    PtySession session;
+    waitForStartUp(session);
+    session.send(repeated(Down, 4) + repeated(Right, 79));
+    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(5, 80); }));
+    session.send("x");
+    EXPECT_TRUE(session.waitFor([&] { return session.cell(5, 80).glyph == "x"; }));
+    EXPECT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(6, 1); }));
+    EXPECT_EQ(session.rowText(5), std::string(79, ' ') + "x");
+}
+
+TEST(EditorOnPty, GarbageFromTheTerminalTypesNothing) {
+    PtySession session;
+    waitForStartUp(session);
+    session.send("\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;"
+                 "32;33;34;35;36;37;38;39;40;41;42;43;44;45;46;47;48;49;50;51;52;53;54;55;56;57;58;59;60x"
+                 "\x1b]11;rgb:0000/0000/0000\x07\x1bP1$r0m\x1b\\\x1b[I\x1b[O\x1b[M !!\x1b[<0;3;4M"
+                 "\x1b[12;40R\x1b[?62;22c\x1bOz\xff\xfe");
+    session.send("q");
+    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(1, 2); }));
+    session.send("w");
+    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(1, 3); }));
+    EXPECT_EQ(session.rowText(1), "qw" + std::string(78, ' '));
+    EXPECT_EQ(session.rowText(2), std::string(80, ' '));
+}
+
+TEST(EditorOnPty, TerminationRestoresTheTerminal) {
+    PtySession session;
+    waitForStartUp(session);
+    termios raw{};
+    ASSERT_EQ(tcgetattr(session.master(), &raw), 0);
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    session.signal(SIGTERM);
+    std::optional<int> status = session.waitForExit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
+    EXPECT_NE(session.output().find("\x1b[?1049l"), std::string::npos);
+    EXPECT_FALSE(session.screen().altScreen());
+    EXPECT_TRUE(session.screen().cursorVisible());
+    termios restored{};
+    ASSERT_EQ(tcgetattr(session.master(), &restored), 0);
+    EXPECT_EQ(restored.c_lflag & (ICANON | ECHO | ISIG), static_cast<tcflag_t>(ICANON | ECHO | ISIG));
+}
+
+// The test's pty session is an orphaned process group, where SIGTSTP does not stop;
+// the terminal is left and entered again all the same.
+TEST(EditorOnPty, StopRequestLeavesTheTerminalAndComesBack) {
+    PtySession session;
+    waitForStartUp(session);
+    session.send("abc");
+    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
+    std::size_t before = session.output().size();
+    session.signal(SIGTSTP);
+    ASSERT_TRUE(session.waitFor([&] { return session.output().find("\x1b[?1049l", before) != std::string::npos; }));
+    EXPECT_TRUE(session.waitFor([&] {
+        return session.screen().altScreen() && startsWith(session.rowText(1), "abc") &&
+               startsWith(session.rowText(25), "1Help");
+    }));
+    session.send("d");
+    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abcd"); }));
+}
+
+TEST(EditorOnPty, ContinuingAfterAStopRepaintsTheScreen) {
+    PtySession session;
+    waitForStartUp(session);
+    session.send("abc");
+    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
+    session.signal(SIGSTOP);
+    std::optional<int> status = session.waitForStop();
+    ASSERT_TRUE(status && WIFSTOPPED(*status));
+    session.clearEmulator();
+    session.signal(SIGCONT);
+    EXPECT_TRUE(session.waitFor([&] {
+        return startsWith(session.rowText(1), "abc") && startsWith(session.rowText(25), "1Help");
+    }));
+}
+
+constexpr std::string_view Notice = "Panelcraftsmith needs a terminal of at least 80x25";
+
+TEST(EditorOnPty, SmallTerminalShowsANoticeAndKeepsTheDesign) {
+    PtySession session;
+    waitForStartUp(session);
+    session.send("abc");
+    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
+    session.resize(24, 80);
+    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), Notice); })) << session.rowText(1);
+    session.send("zz");  // ignored while the screen cannot be shown
+    session.resize(25, 80);
+    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc "); })) << session.rowText(1);
+    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(25), "1Help"); }));
+    session.send("d");
+    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abcd "); })) << session.rowText(1);
+}
+
+TEST(EditorOnPty, SurvivesAStormOfResizes) {
+    PtySession session;
+    waitForStartUp(session);
+    session.send("abc");
+    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
+    const std::array<std::pair<int, int>, 4> sizes = {{{24, 80}, {1, 1}, {60, 200}, {25, 80}}};
+    for (int i = 0; i < 50; ++i) {
+        auto [rows, columns] = sizes[i % sizes.size()];
+        session.resize(rows, columns);
+        session.drain();
+    }
+    session.resize(30, 100);  // larger: the 80x25 screen at the top left, the rest blank
+    EXPECT_TRUE(session.waitFor([&] {
+        return session.rowText(1) == "abc" + std::string(97, ' ') && startsWith(session.rowText(25), "1Help") &&
+               session.rowText(26) == std::string(100, ' ');
+    })) << session.rowText(1);
+    session.send("d");
+    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abcd"); }));
+}
+
+TEST(EditorOnPty, RefusesToRunWithoutATerminal) {
+    std::array<int, 2> output{}, errors{};
+    ASSERT_EQ(pipe(output.data()), 0);
+    ASSERT_EQ(pipe(errors.data()), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        execl(PCS_BINARY, PCS_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    close(errors[1]);
+    std::string written, complaint;
+    std::array<char, 256> chunk;
+    for (ssize_t n; (n = read(output[0], chunk.data(), chunk.size())) > 0;) written.append(chunk.data(), n);
+    for (ssize_t n; (n = read(errors[0], chunk.data(), chunk.size())) > 0;) complaint.append(chunk.data(), n);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(output[0]);
+    close(errors[0]);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(written, "");
+    EXPECT_NE(complaint.find("not a terminal"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pcs

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/pc_keys.h"
+#include "platform/terminal/key_decoder.h"
+
+namespace pcs {
+namespace {
+
+struct DecodeCase {
+    std::string_view bytes;
+    std::vector<std::string_view> keys;  // key names as parseKeyName reads them
+};
+
+std::vector<KeyPress> decodeAll(KeyDecoder& decoder) {
+    std::vector<KeyPress> keys;
+    while (auto key = decoder.take()) keys.push_back(*key);
+    return keys;
+}
+
+std::vector<KeyPress> pressesOf(const std::vector<std::string_view>& names) {
+    std::vector<KeyPress> presses;
+    for (std::string_view name : names) {
+        auto press = parseKeyName(name);
+        EXPECT_TRUE(press) << "unknown key name " << name;
+        if (press) presses.push_back(*press);
+    }
+    return presses;
+}
+
+std::string printable(std::string_view bytes) {
+    std::string text;
+    for (char c : bytes) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte == 0x1B) text += "ESC ";
+        else if (byte < 0x20 || byte >= 0x7F) text += "\\x" + std::to_string(byte) + " ";
+        else text += c;
+    }
+    return text;
+}
+
+// Decodes complete input (as if the terminal then stayed silent) into key presses.
+void expectKeys(const DecodeCase& c) {
+    SCOPED_TRACE(printable(c.bytes));
+    KeyDecoder decoder;
+    decoder.feed(c.bytes);
+    decoder.flush();
+    EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
+}
+
+const DecodeCase EncodingCases[] = {
+    // Home and End in every common spelling.
+    {"\x1b[H", {"Home"}}, {"\x1b[1~", {"Home"}}, {"\x1bOH", {"Home"}}, {"\x1b[7~", {"Home"}},
+    {"\x1b[F", {"End"}}, {"\x1b[4~", {"End"}}, {"\x1bOF", {"End"}}, {"\x1b[8~", {"End"}},
+    {"\x1b[2~", {"Ins"}}, {"\x1b[3~", {"Del"}}, {"\x1b[5~", {"PgUp"}}, {"\x1b[6~", {"PgDn"}},
+    // Arrows, normal and application mode.
+    {"\x1b[A", {"Up"}}, {"\x1b[B", {"Down"}}, {"\x1b[C", {"Right"}}, {"\x1b[D", {"Left"}},
+    {"\x1bOA", {"Up"}}, {"\x1bOB", {"Down"}}, {"\x1bOC", {"Right"}}, {"\x1bOD", {"Left"}},
+    // xterm modifier parameters.
+    {"\x1b[1;5H", {"Ctrl+Home"}}, {"\x1b[1;3H", {"Alt+Home"}}, {"\x1b[2;3~", {"Alt+Ins"}},
+    {"\x1b[3;3~", {"Alt+Del"}}, {"\x1b[1;2P", {"Shift+F1"}}, {"\x1b[1;5A", {"Ctrl+Up"}},
+    {"\x1b[1;2B", {"Shift+Down"}}, {"\x1b[1;4C", {"Shift+Alt+Right"}}, {"\x1b[1;6D", {"Shift+Ctrl+Left"}},
+    {"\x1b[1;7F", {"Ctrl+Alt+End"}}, {"\x1b[5;8~", {"Shift+Ctrl+Alt+PgUp"}}, {"\x1b[6;5~", {"Ctrl+PgDn"}},
+    {"\x1b[15;2~", {"Shift+F5"}}, {"\x1b[24;5~", {"Ctrl+F12"}}, {"\x1b[1;3S", {"Alt+F4"}},
+    {"\x1bO5P", {"Ctrl+F1"}},
+    // F1-F4 as SS3, as CSI and on the Linux console; F5-F12.
+    {"\x1bOP", {"F1"}}, {"\x1bOQ", {"F2"}}, {"\x1bOR", {"F3"}}, {"\x1bOS", {"F4"}},
+    {"\x1b[P", {"F1"}}, {"\x1b[Q", {"F2"}}, {"\x1b[R", {"F3"}}, {"\x1b[S", {"F4"}},
+    {"\x1b[[A", {"F1"}}, {"\x1b[[B", {"F2"}}, {"\x1b[[C", {"F3"}}, {"\x1b[[D", {"F4"}}, {"\x1b[[E", {"F5"}},
+    {"\x1b[11~", {"F1"}}, {"\x1b[14~", {"F4"}},
+    {"\x1b[15~", {"F5"}}, {"\x1b[17~", {"F6"}}, {"\x1b[18~", {"F7"}}, {"\x1b[19~", {"F8"}},
+    {"\x1b[20~", {"F9"}}, {"\x1b[21~", {"F10"}}, {"\x1b[23~", {"F11"}}, {"\x1b[24~", {"F12"}},
+    // rxvt's shifted and controlled forms, back-tab.
+    {"\x1b[2$", {"Shift+Ins"}}, {"\x1b[3^", {"Ctrl+Del"}}, {"\x1b[7^", {"Ctrl+Home"}},
+    {"\x1b[a", {"Shift+Up"}}, {"\x1bOd", {"Ctrl+Left"}}, {"\x1b[Z", {"Shift+Tab"}},
+    // Shift+F3 against cursor position reports.
+    {"\x1b[1;2R", {"Shift+F3"}}, {"\x1b[1;5R", {"Ctrl+F3"}}, {"\x1b[12;40R", {}}, {"\x1b[1;1R", {}}, {"\x1b[3;2R", {}},
+    // ESC before a key is Alt.
+    {"\x1b" "a", {"Alt+a"}}, {"\x1b" "c", {"Alt+c"}}, {"\x1b" "A", {"Shift+Alt+a"}}, {"\x1b\x1b[A", {"Alt+Up"}},
+    {"\x1b\x1b[3~", {"Alt+Del"}}, {"\x1b\x7f", {"Alt+Backspace"}}, {"\x1b\x1b", {"Alt+Esc"}}, {"\x1b[", {"Alt+["}},
+    {"\x1b", {"Esc"}},
+    // Control bytes.
+    {"\x7f", {"Backspace"}}, {"\x08", {"Backspace"}}, {"\t", {"Tab"}}, {"\r", {"Enter"}},
+    {"\n", {"Ctrl+Enter"}}, {"\x01", {"Ctrl+a"}}, {"\x13", {"Ctrl+s"}}, {"\x1a", {"Ctrl+z"}},
+    {"\x03", {"Ctrl+c"}}, {"\x11", {"Ctrl+q"}}, {std::string_view("\0", 1), {"Ctrl+2"}},
+    // Typed text.
+    {"aZ 1", {"a", "Z", "Space", "1"}},
+};
+
+TEST(TerminalKeyDecoder, DecodesEveryCommonEncoding) {
+    for (const DecodeCase& c : EncodingCases) expectKeys(c);
+}
+
+// Bad input is swallowed whole, and the key after it still works.
+const DecodeCase GarbageCases[] = {
+    {"\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;32;33;34;35;36;"
+     "37;38;39;40;41;42;43;44;45;46;47;48;49;50;51;52;53;54;55;56;57;58;59;60;61;62;63;64;65;66;67;68;69;70A"
+     "x", {"x"}},
+    {"\x1b[99;99;99X" "x", {"x"}},
+    {"\x1b[?1;2c" "x", {"x"}},
+    {"\x1b[>0;95;0c" "x", {"x"}},
+    {"\x1bOz" "x", {"x"}},
+    {"\x1b]11;rgb:0000/0000/0000\x07" "x", {"x"}},
+    {"\x1b]0;title with [A inside\x1b\\" "x", {"x"}},
+    {"\x1bP1$r0m\x1b\\" "x", {"x"}},
+    {"\x1b_Gi=1;OK\x1b\\" "x", {"x"}},
+    {"\x1b[200~hi\x1b[201~" "x", {"h", "i", "x"}},
+    {"\x1b[I\x1b[O" "x", {"x"}},
+    {"\x1b[M !!" "x", {"x"}},
+    {"\x1b[<0;12;5M\x1b[<0;12;5m" "x", {"x"}},
+    {"\x1b[24;80R" "x", {"x"}},
+    {"\x1b[1;" "\x1b[A", {"Up"}},        // cut off by the next sequence
+    {"\xff\xfe\x80" "x", {"x"}},          // not UTF-8 at all
+    {"\xc3" "x", {"x"}},                  // a lead byte without its continuation
+    {"\xed\xa0\x80" "x", {"x"}},          // a surrogate
+    {"\xe2\x82\xac" "x", {"x"}},          // € has no code page 437 byte
+};
+
+TEST(TerminalKeyDecoder, SwallowsGarbageAndDecodesTheNextKey) {
+    for (const DecodeCase& c : GarbageCases) expectKeys(c);
+}
+
+TEST(TerminalKeyDecoder, MapsTypedUnicodeToCodePage437) {
+    KeyDecoder decoder;
+    decoder.feed("\xc3\xa9\xe2\x96\x91\xe2\x98\xba");  // é ░ ☺
+    std::vector<KeyPress> expected = {pressForEnteredCode(0x82), pressForEnteredCode(0xB0), pressForEnteredCode(0x01)};
+    EXPECT_EQ(decodeAll(decoder), expected);
+    EXPECT_EQ(expected[2].scanCode, 0) << "a typed ☺ must not arrive as Ctrl+A";
+}
+
+TEST(TerminalKeyDecoder, KeysCarryNeitherLockStatesNorTheExtendedPrefix) {
+    for (const DecodeCase& c : EncodingCases) {
+        KeyDecoder decoder;
+        decoder.feed(c.bytes);
+        decoder.flush();
+        for (const KeyPress& key : decodeAll(decoder)) {
+            SCOPED_TRACE(printable(c.bytes));
+            EXPECT_EQ(key.shiftFlags & (ShiftFlag::ExtendedPrefix | ShiftFlag::NumLock | ShiftFlag::CapsLock), 0);
+        }
+    }
+}
+
+TEST(TerminalKeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
+    const std::string_view sequences[] = {"\x1b[1;5H", "\x1b[3;3~", "\x1bOP", "\x1b\x1b[A", "\xe2\x96\x91",
+                                          "\x1b]0;x\x1b\\"};
+    for (std::string_view bytes : sequences)
+        for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+            SCOPED_TRACE(printable(bytes) + " cut at " + std::to_string(cut));
+            KeyDecoder whole, split;
+            whole.feed(bytes);
+            split.feed(bytes.substr(0, cut));
+            EXPECT_FALSE(split.hasKey());
+            EXPECT_TRUE(split.holdsIncomplete());
+            split.feed(bytes.substr(cut));
+            EXPECT_EQ(decodeAll(split), decodeAll(whole));
+            EXPECT_FALSE(split.holdsIncomplete());
+        }
+}
+
+TEST(TerminalKeyDecoder, LoneEscapeWaitsForTheTimeout) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b");
+    EXPECT_FALSE(decoder.hasKey());
+    EXPECT_TRUE(decoder.holdsIncomplete());
+    decoder.flush();
+    EXPECT_EQ(decodeAll(decoder), pressesOf({"Esc"}));
+    EXPECT_FALSE(decoder.holdsIncomplete());
+    decoder.feed("a");
+    EXPECT_EQ(decodeAll(decoder), pressesOf({"a"}));
+}
+
+TEST(TerminalKeyDecoder, UnfinishedStringIsDroppedAtTheTimeout) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b]11;rgb:00");
+    EXPECT_TRUE(decoder.holdsIncomplete());
+    decoder.flush();
+    decoder.feed("q");
+    EXPECT_EQ(decodeAll(decoder), pressesOf({"q"}));
+}
+
+}  // namespace
+}  // namespace pcs

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/terminal/renderer.h"
+#include "support/editor_rig.h"
+#include "support/vterm_screen.h"
+
+namespace pcs {
+namespace {
+
+using testing::VtermScreen;
+
+// PC colour order against the ANSI palette a terminal indexes: the expectation,
+// written out independently of the renderer's own table.
+constexpr std::array<int, 16> AnsiOfPcColor = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+bool isBlank(std::uint8_t character) { return character == ' ' || character == 0 || character == 255; }
+
+// Every cell as a user sees it: the glyph, the background, and for a visible glyph
+// its colour and blink; then the cursor.
+void expectShows(const VtermScreen& terminal, const Display& display) {
+    for (int row = 1; row <= ScreenRows; ++row)
+        for (int col = 1; col <= ScreenColumns; ++col) {
+            SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(col));
+            const Cell& cell = display.at(row, col);
+            testing::VtermCell shown = terminal.cell(row, col);
+            EXPECT_EQ(shown.glyph, isBlank(cell.character) ? " " : std::string(cp437Glyph(cell.character)));
+            EXPECT_EQ(shown.background, AnsiOfPcColor[(cell.attribute >> 4) & 7]);
+            if (isBlank(cell.character)) continue;
+            EXPECT_EQ(shown.foreground, AnsiOfPcColor[cell.attribute & 15]);
+            EXPECT_EQ(shown.blink, (cell.attribute & 0x80) != 0);
+            if (::testing::Test::HasFailure()) return;  // one broken cell is enough to read
+        }
+    EXPECT_EQ(terminal.cursorVisible(), display.cursorVisible);
+    if (!display.cursorVisible) return;
+    EXPECT_EQ(terminal.cursor(), std::make_pair(display.cursorRow, display.cursorCol));
+    EXPECT_EQ(terminal.cursorUnderline(), display.cursorStart >= 6);  // scan lines 6-7 or 7-7
+}
+
+struct RenderedTerminal {
+    explicit RenderedTerminal(int columns = ScreenColumns) : terminal(ScreenRows, columns) {
+        renderer.setTerminalColumns(columns);
+        terminal.feed("\x1b[?7l");  // autowrap off, as the platform sets it
+    }
+    std::string show(const Display& display, FrameKind kind) {
+        std::string bytes;
+        renderer.render(display, kind, bytes);
+        terminal.feed(bytes);
+        return bytes;
+    }
+    TerminalRenderer renderer;
+    VtermScreen terminal;
+};
+
+Display everyByteInEveryAttribute() {
+    Display display;
+    for (int i = 0; i < ScreenRows * ScreenColumns; ++i) {
+        Cell& cell = display.cells[i / ScreenColumns][i % ScreenColumns];
+        cell.character = static_cast<std::uint8_t>(i % 256);
+        cell.attribute = static_cast<std::uint8_t>((i / 7) % 256);
+    }
+    display.cursorRow = 25;
+    display.cursorCol = 80;
+    display.cursorStart = 6;
+    return display;
+}
+
+TEST(TerminalRenderer, FullFrameShowsEveryGlyphColourAndBlink) {
+    RenderedTerminal rendered;
+    Display display = everyByteInEveryAttribute();
+    rendered.show(display, FrameKind::Full);
+    expectShows(rendered.terminal, display);
+}
+
+// Random edits, cursor moves and cursor looks, frame after frame: every diff must
+// leave the terminal showing the display, on an 80-column terminal and a wider one.
+TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
+    for (int columns : {80, 100}) {
+        SCOPED_TRACE("terminal of " + std::to_string(columns) + " columns");
+        RenderedTerminal rendered(columns);
+        std::mt19937 random(columns);
+        auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        constexpr std::array<std::uint8_t, 6> Attributes = {0x07, 0x70, 0x1F, 0x8E, 0x07, 0x4A};
+        constexpr std::array<std::uint8_t, 6> Characters = {'a', ' ', 0xC4, 0x01, 0xFF, 'Z'};
+        Display display;
+        for (int frame = 0; frame < 300 && !HasFailure(); ++frame) {
+            for (int edit = pick(0, 12); edit > 0; --edit) {
+                int row = pick(1, ScreenRows), col = pick(0, 3) == 0 ? ScreenColumns : pick(1, ScreenColumns);
+                int run = pick(1, 6);
+                for (int c = col; c <= std::min(ScreenColumns, col + run); ++c)
+                    display.at(row, c) = {Characters[pick(0, 5)], Attributes[pick(0, 5)]};
+            }
+            display.cursorRow = pick(1, ScreenRows);
+            display.cursorCol = pick(0, 2) == 0 ? ScreenColumns : pick(1, ScreenColumns);
+            display.cursorVisible = pick(0, 5) != 0;
+            display.cursorStart = pick(0, 1) == 0 ? 0 : 6;
+            rendered.show(display, frame % 50 == 0 ? FrameKind::Full : FrameKind::Diff);
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            expectShows(rendered.terminal, display);
+        }
+    }
+}
+
+// What one typed letter costs, through the real editor: the display before and after.
+std::size_t bytesForTypedLetter(std::string_view movesFirst, int terminalColumns) {
+    testing::EditorRig rig;
+    rig.keys(movesFirst);
+    Display before = rig.editor.screen.display();
+    rig.type("x");
+    Display after = rig.editor.screen.display();
+    RenderedTerminal rendered(terminalColumns);
+    rendered.show(before, FrameKind::Full);
+    std::string diff = rendered.show(after, FrameKind::Diff);
+    expectShows(rendered.terminal, after);
+    return diff.size();
+}
+
+TEST(TerminalRenderer, TypedLetterCostsAtMostThreeBytes) {
+    std::string toColumn80 = "Down Down Down Down";
+    for (int i = 0; i < 79; ++i) toColumn80 += " Right";
+    struct Case {
+        std::string moves;
+        int columns;
+        std::size_t most;
+    };
+    const Case cases[] = {{"Down Right Right", 80, 1}, {toColumn80, 80, 3}, {toColumn80, 120, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " columns, after " + c.moves.substr(0, 30));
+        EXPECT_LE(bytesForTypedLetter(c.moves, c.columns), c.most);
+    }
+}
+
+struct FrameContent {
+    std::size_t glyphBytes = 0;     // UTF-8 bytes of each row from its first to its last non-blank cell
+    std::size_t colourChanges = 0;  // between non-blank cells, in reading order
+};
+
+FrameContent contentOf(const Display& display) {
+    FrameContent content;
+    std::optional<std::uint8_t> previous;
+    for (const auto& row : display.cells) {
+        std::size_t pendingBlanks = 0;
+        bool started = false;
+        for (const Cell& cell : row) {
+            if (isBlank(cell.character)) {
+                pendingBlanks += started ? 1 : 0;
+                continue;
+            }
+            content.glyphBytes += pendingBlanks + cp437Glyph(cell.character).size();
+            pendingBlanks = 0;
+            started = true;
+            if (previous && *previous != cell.attribute) ++content.colourChanges;
+            previous = cell.attribute;
+        }
+    }
+    return content;
+}
+
+// A full frame clears and sends only what is not blank: about the glyphs' own bytes,
+// one cursor move per row, and the colour changes (the label line has twenty).
+TEST(TerminalRenderer, FullFrameCostsLittleMoreThanItsGlyphs) {
+    testing::EditorRig rig;
+    rig.type("Order entry\rName:     ______________________\r\rAddress:  ______________________\r");
+    rig.type("\xe2\x95\x94\xe2\x95\x90\xe2\x95\x90\xe2\x95\x90\xe2\x95\x97  Totals  \xe2\x94\x82 42 \xe2\x94\x82\r");
+    for (int row = 0; row < 12; ++row) rig.type("   Item " + std::to_string(row) + "   .......   price   qty\r");
+    const Display& display = rig.editor.screen.display();
+    RenderedTerminal rendered;
+    rendered.show(display, FrameKind::Diff);
+    std::string frame = rendered.show(display, FrameKind::Full);
+    expectShows(rendered.terminal, display);
+    constexpr std::size_t LongestRowMove = 8;       // ESC [ 2 4 ; 8 0 H
+    constexpr std::size_t LongestColourChange = 8;  // ESC [ 3 0 ; 4 7 m
+    FrameContent content = contentOf(display);
+    std::size_t bound = content.glyphBytes * 6 / 5 + ScreenRows * LongestRowMove +
+                        content.colourChanges * LongestColourChange;
+    EXPECT_LE(frame.size(), bound);
+}
+
+TEST(TerminalRenderer, FullFrameOfABlankScreenSendsNoBlanks) {
+    RenderedTerminal rendered;
+    Display blank;
+    std::string frame = rendered.show(blank, FrameKind::Full);
+    expectShows(rendered.terminal, blank);
+    EXPECT_LT(frame.size(), 40u);
+}
+
+TEST(TerminalRenderer, UnchangedDisplayCostsNothing) {
+    RenderedTerminal rendered;
+    Display display = everyByteInEveryAttribute();
+    rendered.show(display, FrameKind::Full);
+    EXPECT_EQ(rendered.show(display, FrameKind::Diff), "");
+}
+
+}  // namespace
+}  // namespace pcs

@@ -1,0 +1,113 @@
+#include "support/pty_session.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace pcs::testing {
+namespace {
+
+double secondsNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+int millisecondsLeft(double until) {
+    double left = until - secondsNow();
+    return left <= 0 ? 0 : static_cast<int>(left * 1000.0) + 1;
+}
+
+}  // namespace
+
+PtySession::PtySession() : screen_(25, 80) {
+    winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+    child_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (child_ < 0) throw std::runtime_error("forkpty failed");
+    if (child_ == 0) {
+        setenv("TERM", "xterm-256color", 1);
+        execl(PCS_BINARY, PCS_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+
+PtySession::~PtySession() {
+    if (!reaped_) {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    close(master_);
+}
+
+void PtySession::send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(master_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) throw std::runtime_error("cannot write to the pty");
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+bool PtySession::readOnce(int timeoutMilliseconds) {
+    pollfd wait{.fd = master_, .events = POLLIN, .revents = 0};
+    if (poll(&wait, 1, timeoutMilliseconds) <= 0) return false;
+    std::array<char, 8192> chunk;
+    ssize_t count = read(master_, chunk.data(), chunk.size());
+    if (count <= 0) return false;  // EIO once the child has gone
+    std::string_view bytes(chunk.data(), static_cast<std::size_t>(count));
+    output_ += bytes;
+    screen_.feed(bytes);
+    return true;
+}
+
+bool PtySession::waitFor(const std::function<bool()>& predicate, double timeoutSeconds) {
+    double until = secondsNow() + timeoutSeconds;
+    for (;;) {
+        if (predicate()) return true;
+        int left = millisecondsLeft(until);
+        if (left == 0) return false;
+        readOnce(left);
+    }
+}
+
+void PtySession::drain() {
+    while (readOnce(0)) {
+    }
+}
+
+void PtySession::resize(int rows, int columns) {
+    winsize size{.ws_row = static_cast<unsigned short>(rows), .ws_col = static_cast<unsigned short>(columns),
+                 .ws_xpixel = 0, .ws_ypixel = 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+    screen_.resize(rows, columns);
+}
+
+void PtySession::signal(int signalNumber) { kill(child_, signalNumber); }
+
+std::optional<int> PtySession::waitForChild(double timeoutSeconds, int options) {
+    double until = secondsNow() + timeoutSeconds;
+    for (;;) {
+        int status = 0;
+        pid_t done = waitpid(child_, &status, WNOHANG | options);
+        if (done == child_) {
+            if (WIFEXITED(status) || WIFSIGNALED(status)) reaped_ = true;
+            return status;
+        }
+        int left = millisecondsLeft(until);
+        if (left == 0) return std::nullopt;
+        readOnce(std::min(left, 10));  // the child's last output is read while it goes
+    }
+}
+
+std::optional<int> PtySession::waitForExit(double timeoutSeconds) { return waitForChild(timeoutSeconds, 0); }
+std::optional<int> PtySession::waitForStop(double timeoutSeconds) { return waitForChild(timeoutSeconds, WUNTRACED); }
+
+}  // namespace pcs::testing

@@ -1,0 +1,57 @@
+// The real program on a pseudo-terminal, its output read into an in-process
+// terminal emulator: an end-to-end test sends bytes as a user's terminal would
+// and reads the screen as the user would see it. The child is always killed
+// and reaped at the end.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/vterm_screen.h"
+
+namespace pcs::testing {
+
+class PtySession {
+public:
+    // Starts PCS_BINARY on an 80x25 pty with TERM=xterm-256color.
+    PtySession();
+    ~PtySession();
+    PtySession(const PtySession&) = delete;
+    PtySession& operator=(const PtySession&) = delete;
+
+    void send(std::string_view bytes);
+    // Reads output until the predicate holds or the timeout passes; says which.
+    bool waitFor(const std::function<bool()>& predicate, double timeoutSeconds = 3.0);
+    // Reads whatever output is there now, without waiting.
+    void drain();
+    // Resizes the pty (the child gets SIGWINCH) and the emulator.
+    void resize(int rows, int columns);
+    void signal(int signalNumber);
+    // Blanks the emulator's screen, as a terminal that lost its contents.
+    void clearEmulator() { screen_.feed("\x1b[H\x1b[2J"); }
+    // The child's wait status once it ended (or stopped, with WUNTRACED semantics).
+    std::optional<int> waitForExit(double timeoutSeconds = 3.0);
+    std::optional<int> waitForStop(double timeoutSeconds = 3.0);
+
+    const VtermScreen& screen() const { return screen_; }
+    VtermCell cell(int row, int col) const { return screen_.cell(row, col); }
+    std::string rowText(int row) const { return screen_.rowText(row); }
+    const std::string& output() const { return output_; }
+    int master() const { return master_; }
+
+private:
+    bool readOnce(int timeoutMilliseconds);
+    std::optional<int> waitForChild(double timeoutSeconds, int options);
+
+    int master_ = -1;
+    pid_t child_ = -1;
+    bool reaped_ = false;
+    VtermScreen screen_;
+    std::string output_;
+};
+
+}  // namespace pcs::testing
