@@ -4,13 +4,17 @@
 #include <cstdio>
 #include <exception>
 
+#include "editor/command_line.h"
 #include "editor/control_flow.h"
 #include "editor/editor.h"
 #include "editor/startup.h"
-#include "platform/terminal/command_tail.h"
 #include "platform/terminal/terminal_platform.h"
 
 int main(int argc, char** argv) {
+    if (auto text = pcs::informationalOutput(argc, argv)) {  // before the terminal check: works in a pipe
+        std::fputs(text->c_str(), stdout);
+        return 0;
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("panelcraftsmith: not a terminal\n", stderr);
         return 1;
