@@ -124,9 +124,12 @@ TEST_F(GraphicsModeTest, BoxesAndCursorKeysWorkAndTheModeGoesOn) {
     EXPECT_EQ(labels()[0], "  ╔  ");
 }
 
-// Waits for the help pages (still stubs here): Space must end the page, not be typed.
-TEST_F(GraphicsModeTest, DISABLED_AfterTheHelpPageTheKeysStillTypeTheCurrentSet) {
-    rig.keys("F8 Alt+3 Alt+H Space F5");
+// Space ends the page and is not typed. F5 comes after the page has gone: pressed
+// while it is up, the traps are off and it would reach the buffer as a plain key.
+TEST_F(GraphicsModeTest, AfterTheHelpPageTheKeysStillTypeTheCurrentSet) {
+    rig.keys("F8 Alt+3 Alt+H");
+    rig.keys("Space");
+    rig.keys("F5");
     EXPECT_TRUE(inGraphics());
     EXPECT_EQ(labels()[4], "  ═  ");
     expectRow(1, rowWith(1, "═"));
