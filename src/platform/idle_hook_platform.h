@@ -1,0 +1,31 @@
+// A platform that runs a hook each time the program is about to wait for a key:
+// the one moment the program's state is sure to be consistent (between keys).
+// It passes everything else through to the platform it wraps.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "platform/platform.h"
+
+namespace pcs {
+
+class IdleHookPlatform final : public Platform {
+public:
+    IdleHookPlatform(Platform& inner, std::function<void()> onIdle) : inner_(inner), onIdle_(std::move(onIdle)) {}
+
+    void present(const Display& display, FrameKind kind) override { inner_.present(display, kind); }
+    bool keyWaiting() override { return inner_.keyWaiting(); }
+    std::optional<KeyPress> nextKey(std::optional<double> deadline) override {
+        onIdle_();
+        return inner_.nextKey(deadline);
+    }
+    void bell() override { inner_.bell(); }
+    double now() override { return inner_.now(); }
+
+private:
+    Platform& inner_;
+    std::function<void()> onIdle_;
+};
+
+}  // namespace pcs
