@@ -11,6 +11,7 @@
 #include <cmath>
 #include <csignal>
 #include <ctime>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
@@ -40,15 +41,6 @@ termios rawModeOf(termios mode) {
     mode.c_cc[VMIN] = 1;  // read() only runs after poll() saw bytes
     mode.c_cc[VTIME] = 0;
     return mode;
-}
-
-void writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // the terminal is gone; the hang-up signal ends the program
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
 }
 
 }  // namespace
@@ -123,7 +115,7 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
     if (bellPending_) frame_ += '\a';
     bellPending_ = false;
     repaintDue_ = false;
-    writeAll(output_, frame_);
+    writeToTerminal(output_, frame_);
 }
 
 bool TerminalPlatform::keyWaiting() {

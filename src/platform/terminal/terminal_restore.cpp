@@ -18,7 +18,9 @@ ArmedTerminal armed;
 std::atomic<bool> isArmed{false};
 std::atomic<bool> isRaw{false};
 
-void writeAll(int fd, std::string_view bytes) {
+}  // namespace
+
+void writeToTerminal(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -26,8 +28,6 @@ void writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
-
-}  // namespace
 
 void armTerminal(int fd, const termios& saved, const termios& raw) {
     armed = {fd, saved, raw};
@@ -43,8 +43,8 @@ void disarmTerminal() {
 void restoreTerminal() {
     if (!isArmed || !isRaw.exchange(false)) return;
     int savedErrno = errno;
-    writeAll(armed.fd, RestoreSequence);
-    tcsetattr(armed.fd, TCSADRAIN, &armed.saved);
+    writeToTerminal(armed.fd, RestoreSequence);
+    tcsetattr(armed.fd, TCSANOW, &armed.saved);  // not DRAIN: a stuck terminal must not hold a dying program
     errno = savedErrno;
 }
 
@@ -52,7 +52,7 @@ void reenterTerminal() {
     if (!isArmed || isRaw.exchange(true)) return;
     int savedErrno = errno;
     tcsetattr(armed.fd, TCSADRAIN, &armed.raw);
-    writeAll(armed.fd, EnterSequence);
+    writeToTerminal(armed.fd, EnterSequence);
     errno = savedErrno;
 }
 

@@ -28,4 +28,8 @@ void restoreTerminal();
 // Raw mode and the enter sequence again, after a stop; async-signal-safe too.
 void reenterTerminal();
 
+// Writes all of the bytes, going on after a signal; async-signal-safe. A terminal
+// that is gone ends the writing (its hang-up signal ends the program).
+void writeToTerminal(int fd, std::string_view bytes);
+
 }  // namespace pcs

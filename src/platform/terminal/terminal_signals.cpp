@@ -88,11 +88,15 @@ void removeTerminalSignals() {
     }
 }
 
+// A handler sets its flag before it writes to the pipe, so the pipe needs draining
+// only when a flag was set; that spares a read() on every key.
 SignalEvents takeSignalEvents() {
+    SignalEvents events{.resized = resized.exchange(false), .resumed = resumed.exchange(false)};
+    if (!events.resized && !events.resumed) return events;
     std::array<char, 64> drain;
     while (read(wakePipe[0], drain.data(), drain.size()) > 0) {
     }
-    return {.resized = resized.exchange(false), .resumed = resumed.exchange(false)};
+    return events;
 }
 
 }  // namespace pcs
