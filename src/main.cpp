@@ -7,8 +7,20 @@
 #include "editor/command_line.h"
 #include "editor/control_flow.h"
 #include "editor/editor.h"
+#include "editor/emergency_save.h"
 #include "editor/startup.h"
+#include "platform/idle_hook_platform.h"
 #include "platform/terminal/terminal_platform.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace {
+
+// What a fatal signal saves: a signal handler can reach nothing but statics.
+pcs::EmergencySave emergencySave;
+
+const char* saveDesignInAnEmergency() { return emergencySave.writeNow(); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (auto text = pcs::informationalOutput(argc, argv)) {  // before the terminal check: works in a pipe
@@ -20,11 +32,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        pcs::TerminalPlatform platform;
+        pcs::TerminalPlatform terminal;
+        pcs::Editor* running = nullptr;
+        // Between keys the design is consistent: the emergency copy is taken then.
+        pcs::IdleHookPlatform platform(terminal, [&] { emergencySave.refresh(*running); });
         pcs::Editor editor(platform);
+        running = &editor;
+        pcs::setEmergencyHook(saveDesignInAnEmergency);
         try {
             pcs::runEditor(editor, pcs::commandTailFromArguments(argc, argv));
         } catch (const pcs::ExitProgram&) {
+            pcs::setEmergencyHook(nullptr);
             return 0;  // the platform's destructor restores the terminal
         }
     } catch (const std::exception& error) {

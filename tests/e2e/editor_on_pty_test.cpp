@@ -25,18 +25,8 @@ std::string repeated(const std::string& bytes, int times) {
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
 
-// Past the two title pages (a key each) and in its main loop: the label line is
-// up and the cursor at the top left.
 void waitForStartUp(PtySession& session) {
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(4).find("Panelcraftsmith - Version") != std::string::npos; }))
-        << "title page: " << session.rowText(4);
-    session.send(" ");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(19).find("Thank You,") != std::string::npos; }))
-        << "notice page: " << session.rowText(19);
-    session.send(" ");
-    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(25), "1Help"); }))
-        << "label line: " << session.rowText(25);
-    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(1, 1); }));
+    ASSERT_TRUE(session.passTitlePages()) << "screen: " << session.rowText(4) << " / " << session.rowText(25);
 }
 
 TEST(EditorOnPty, StartsWithTheLabelLineInItsColours) {

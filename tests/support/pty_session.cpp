@@ -28,13 +28,17 @@ int millisecondsLeft(double until) {
 
 }  // namespace
 
-PtySession::PtySession() : screen_(25, 80) {
+PtySession::PtySession(const PtyOptions& options) : screen_(25, 80) {
+    std::vector<char*> argv{const_cast<char*>(PCS_BINARY)};
+    for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     if (child_ < 0) throw std::runtime_error("forkpty failed");
     if (child_ == 0) {
         setenv("TERM", "xterm-256color", 1);
-        execl(PCS_BINARY, PCS_BINARY, static_cast<char*>(nullptr));
+        if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
+        execv(PCS_BINARY, argv.data());
         _exit(127);
     }
 }
@@ -45,6 +49,15 @@ PtySession::~PtySession() {
         waitpid(child_, nullptr, 0);
     }
     close(master_);
+}
+
+bool PtySession::passTitlePages() {
+    auto rowHolds = [&](int row, std::string_view text) { return rowText(row).find(text) != std::string::npos; };
+    if (!waitFor([&] { return rowHolds(4, "Panelcraftsmith - Version"); })) return false;
+    send(" ");
+    if (!waitFor([&] { return rowHolds(19, "Thank You,"); })) return false;
+    send(" ");
+    return waitFor([&] { return rowText(25).starts_with("1Help") && screen_.cursor() == std::make_pair(1, 1); });
 }
 
 void PtySession::send(std::string_view bytes) {

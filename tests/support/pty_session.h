@@ -10,19 +10,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/vterm_screen.h"
 
 namespace pcs::testing {
 
+struct PtyOptions {
+    std::vector<std::string> arguments;  // after the program name
+    std::string directory;               // the child's current directory; empty: the test's
+};
+
 class PtySession {
 public:
     // Starts PCS_BINARY on an 80x25 pty with TERM=xterm-256color.
-    PtySession();
+    explicit PtySession(const PtyOptions& options = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
 
+    // Passes the two title pages (a key each) and waits for the main loop: the
+    // label line up and the cursor at the top left. Says whether all that came.
+    bool passTitlePages();
     void send(std::string_view bytes);
     // Reads output until the predicate holds or the timeout passes; says which.
     bool waitFor(const std::function<bool()>& predicate, double timeoutSeconds = 3.0);

@@ -14,11 +14,12 @@
 namespace pcs {
 namespace {
 
-constexpr std::array<int, 6> FatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT};
+constexpr std::array<int, 8> FatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 
 std::atomic<EmergencyHook> emergencyHook{nullptr};
 std::atomic<bool> resized{false};
 std::atomic<bool> resumed{false};
+volatile std::sig_atomic_t dying = 0;
 std::array<int, 2> wakePipe = {-1, -1};
 
 void wake() {
@@ -32,13 +33,34 @@ void setHandler(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
+    for (int fatal : FatalSignals) sigaddset(&action.sa_mask, fatal);  // a kill waits until the save is done
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
 }
 
+void writeText(const char* text) {
+    std::size_t length = 0;
+    while (text[length] != '\0') ++length;
+    [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, text, length);
+}
+
 void onFatalSignal(int signal) {
-    if (EmergencyHook hook = emergencyHook.load()) hook();
+    // A second fatal signal while the first is handled (a crash inside the save,
+    // another kill) dies at once instead of starting over.
+    if (dying) {
+        setHandler(signal, SIG_DFL);
+        raise(signal);
+        return;
+    }
+    dying = 1;
+    const char* saved = nullptr;
+    if (EmergencyHook hook = emergencyHook.load()) saved = hook();
     restoreTerminal();
+    if (saved) {
+        writeText("panelcraftsmith: the design was saved in ");
+        writeText(saved);
+        writeText("\n");
+    }
     setHandler(signal, SIG_DFL);
     raise(signal);  // delivered as the handler returns, with the default action
 }

@@ -1,0 +1,121 @@
+// Killing or crashing the real program: the design is saved in an emergency file
+// and the terminal is left as it was found, for every fatal signal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/pty_session.h"
+
+namespace pcs {
+namespace {
+
+using testing::PtyOptions;
+using testing::PtySession;
+
+struct TemporaryDirectory {
+    std::filesystem::path path;
+    TemporaryDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pcs-signal-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(path); }
+};
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// The terminal as it was before the program: cooked, echoing, signals and flow control on.
+void expectTerminalRestored(const PtySession& session) {
+    termios state{};
+    ASSERT_EQ(tcgetattr(session.master(), &state), 0);
+    EXPECT_EQ(state.c_lflag & (ICANON | ECHO | ISIG), static_cast<tcflag_t>(ICANON | ECHO | ISIG));
+    EXPECT_EQ(state.c_iflag & IXON, static_cast<tcflag_t>(IXON));
+    EXPECT_FALSE(session.screen().altScreen());
+    EXPECT_TRUE(session.screen().cursorVisible());
+}
+
+TEST(EmergencySaveOnSignal, EveryFatalSignalSavesTheChangedDesignAndRestoresTheTerminal) {
+    const std::pair<int, const char*> signals[] = {
+        {SIGHUP, "HUP"},   {SIGTERM, "TERM"}, {SIGINT, "INT"}, {SIGQUIT, "QUIT"},
+        {SIGSEGV, "SEGV"}, {SIGABRT, "ABRT"}, {SIGBUS, "BUS"}, {SIGFPE, "FPE"},
+    };
+    for (auto [signalNumber, name] : signals) {
+        SCOPED_TRACE(name);
+        TemporaryDirectory directory;
+        PtySession session(PtyOptions{.directory = directory.path.string()});
+        ASSERT_TRUE(session.passTitlePages());
+        session.send("kept design");
+        ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("kept design"); }));
+        session.signal(signalNumber);
+        std::optional<int> status = session.waitForExit();
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFSIGNALED(*status));
+        EXPECT_EQ(WTERMSIG(*status), signalNumber);
+        std::string saved = contents(directory.path / "panelcraftsmith.save");
+        ASSERT_EQ(saved.size(), 1968u);
+        EXPECT_EQ(saved.substr(0, 13), "kept design  ");
+        EXPECT_EQ(saved.substr(80, 2), "\r\n");
+        EXPECT_EQ(std::filesystem::status(directory.path / "panelcraftsmith.save").permissions() &
+                      std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        session.drain();
+        EXPECT_NE(session.output().find("saved in panelcraftsmith.save"), std::string::npos);
+        expectTerminalRestored(session);
+    }
+}
+
+TEST(EmergencySaveOnSignal, AnUnchangedDesignLeavesNoFile) {
+    TemporaryDirectory directory;
+    PtySession session(PtyOptions{.directory = directory.path.string()});
+    ASSERT_TRUE(session.passTitlePages());
+    session.send("\x1b[B");  // a move changes nothing
+    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(2, 1); }));
+    session.signal(SIGHUP);
+    ASSERT_TRUE(session.waitForExit());
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path));
+    expectTerminalRestored(session);
+}
+
+TEST(EmergencySaveOnSignal, AnExistingSaveIsNeverOverwritten) {
+    TemporaryDirectory directory;
+    std::ofstream(directory.path / "panelcraftsmith.save") << "older";
+    PtySession session(PtyOptions{.directory = directory.path.string()});
+    ASSERT_TRUE(session.passTitlePages());
+    session.send("new");
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("new"); }));
+    session.signal(SIGTERM);
+    ASSERT_TRUE(session.waitForExit());
+    EXPECT_EQ(contents(directory.path / "panelcraftsmith.save"), "older");
+    EXPECT_EQ(contents(directory.path / "panelcraftsmith.save.1").substr(0, 3), "new");
+}
+
+TEST(EmergencySaveOnSignal, ASecondSignalDuringTheFirstDoesNotLoop) {
+    TemporaryDirectory directory;
+    PtySession session(PtyOptions{.directory = directory.path.string()});
+    ASSERT_TRUE(session.passTitlePages());
+    session.send("x");
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("x"); }));
+    session.signal(SIGTERM);
+    session.signal(SIGTERM);
+    session.signal(SIGHUP);
+    std::optional<int> status = session.waitForExit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status));
+    EXPECT_TRUE(std::filesystem::exists(directory.path / "panelcraftsmith.save"));
+    EXPECT_FALSE(std::filesystem::exists(directory.path / "panelcraftsmith.save.1"));
+    expectTerminalRestored(session);
+}
+
+}  // namespace
+}  // namespace pcs
