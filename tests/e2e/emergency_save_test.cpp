@@ -45,35 +45,43 @@ void expectTerminalRestored(const PtySession& session) {
     EXPECT_TRUE(session.screen().cursorVisible());
 }
 
-TEST(EmergencySaveOnSignal, EveryFatalSignalSavesTheChangedDesignAndRestoresTheTerminal) {
-    const std::pair<int, const char*> signals[] = {
-        {SIGHUP, "HUP"},   {SIGTERM, "TERM"}, {SIGINT, "INT"}, {SIGQUIT, "QUIT"},
-        {SIGSEGV, "SEGV"}, {SIGABRT, "ABRT"}, {SIGBUS, "BUS"}, {SIGFPE, "FPE"},
-    };
-    for (auto [signalNumber, name] : signals) {
-        SCOPED_TRACE(name);
-        TemporaryDirectory directory;
-        PtySession session(PtyOptions{.directory = directory.path.string()});
-        ASSERT_TRUE(session.passTitlePages());
-        session.send("kept design");
-        ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("kept design"); }));
-        session.signal(signalNumber);
-        std::optional<int> status = session.waitForExit();
-        ASSERT_TRUE(status);
-        EXPECT_TRUE(WIFSIGNALED(*status));
-        EXPECT_EQ(WTERMSIG(*status), signalNumber);
-        std::string saved = contents(directory.path / "panelcraftsmith.save");
-        ASSERT_EQ(saved.size(), 1968u);
-        EXPECT_EQ(saved.substr(0, 13), "kept design  ");
-        EXPECT_EQ(saved.substr(80, 2), "\r\n");
-        EXPECT_EQ(std::filesystem::status(directory.path / "panelcraftsmith.save").permissions() &
-                      std::filesystem::perms::all,
-                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        session.drain();
-        EXPECT_NE(session.output().find("saved in panelcraftsmith.save"), std::string::npos);
-        expectTerminalRestored(session);
-    }
+struct FatalSignal {
+    int number;
+    const char* name;
+};
+
+class EmergencySaveOnFatalSignal : public ::testing::TestWithParam<FatalSignal> {};
+
+TEST_P(EmergencySaveOnFatalSignal, SavesTheChangedDesignAndRestoresTheTerminal) {
+    const int signalNumber = GetParam().number;
+    TemporaryDirectory directory;
+    PtySession session(PtyOptions{.directory = directory.path.string()});
+    ASSERT_TRUE(session.passTitlePages());
+    session.send("kept design");
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("kept design"); }));
+    session.signal(signalNumber);
+    std::optional<int> status = session.waitForExit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status));
+    EXPECT_EQ(WTERMSIG(*status), signalNumber);
+    std::string saved = contents(directory.path / "panelcraftsmith.save");
+    ASSERT_EQ(saved.size(), 1968u);
+    EXPECT_EQ(saved.substr(0, 13), "kept design  ");
+    EXPECT_EQ(saved.substr(80, 2), "\r\n");
+    EXPECT_EQ(std::filesystem::status(directory.path / "panelcraftsmith.save").permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    session.drain();
+    EXPECT_NE(session.output().find("saved in panelcraftsmith.save"), std::string::npos);
+    expectTerminalRestored(session);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySignal, EmergencySaveOnFatalSignal,
+                         ::testing::Values(FatalSignal{SIGHUP, "HUP"}, FatalSignal{SIGTERM, "TERM"},
+                                           FatalSignal{SIGINT, "INT"}, FatalSignal{SIGQUIT, "QUIT"},
+                                           FatalSignal{SIGSEGV, "SEGV"}, FatalSignal{SIGABRT, "ABRT"},
+                                           FatalSignal{SIGBUS, "BUS"}, FatalSignal{SIGFPE, "FPE"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EmergencySaveOnSignal, AnUnchangedDesignLeavesNoFile) {
     TemporaryDirectory directory;
