@@ -84,14 +84,16 @@ TEST(ScreenFile, AtMost24Lines) {
 }
 
 std::string randomFile(std::mt19937& random) {
-    // Mostly the bytes the rules care about, so that every rule meets every other.
-    static constexpr char Interesting[] = {'\r', '\n', '\0', '\x1A', 'a', ' ', '\xDB'};
-    std::uniform_int_distribution<int> length(0, 3000), pick(0, 9), any(0, 255);
-    std::string bytes(static_cast<std::size_t>(length(random)), ' ');
-    for (char& c : bytes) {
+    // Runs of text long enough to pass column 80, between the bytes the rules
+    // care about, so that every rule meets every other and the cut.
+    static constexpr char Interesting[] = {'\r', '\n', '\0', '\x1A', ' ', '\xDB'};
+    std::uniform_int_distribution<int> pieces(0, 120), pick(0, 9), run(0, 90), any(0, 255);
+    std::string bytes;
+    for (int piece = pieces(random); piece > 0; --piece) {
         int p = pick(random);
-        c = p < 7 ? Interesting[p] : static_cast<char>(any(random));
-        if (p == 9) c = '\x1A' + 1;  // keep 1Ah rare enough that long files happen
+        if (p < 6) bytes += Interesting[p];
+        else if (p < 8) bytes += std::string(static_cast<std::size_t>(run(random)), 'a');
+        else bytes += static_cast<char>(any(random));
     }
     return bytes;
 }
@@ -100,7 +102,7 @@ TEST(ScreenFile, LoadSaveLoadIsLoadAndChunkingDoesNotMatter) {
     std::mt19937 random(1968);
     for (int trial = 0; trial < 3000; ++trial) {
         std::string bytes = randomFile(random);
-        if (trial % 3 == 0) std::replace(bytes.begin(), bytes.end(), '\x1A', 'z');
+        if (trial % 2 == 0) std::replace(bytes.begin(), bytes.end(), '\x1A', 'z');  // long files too
         SCOPED_TRACE(trial);
         ScreenFileRows loaded = readScreenFile(bytes);
         for (const std::string& row : loaded) ASSERT_EQ(row.size(), 80u);
