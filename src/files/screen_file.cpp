@@ -1,5 +1,6 @@
 #include "files/screen_file.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -12,6 +13,17 @@ constexpr char LineFeed = '\n';
 constexpr char EndOfFileMark = '\x1A';
 
 std::string blankRow() { return std::string(ScreenFileColumns, ' '); }
+
+// Zero bytes are dropped; a file of gigabytes of them is skipped a word at a time.
+std::size_t skipZeros(std::string_view bytes, std::size_t from) {
+    constexpr std::size_t Word = sizeof(std::uint64_t);
+    for (std::uint64_t word = 0; from + Word <= bytes.size(); from += Word) {
+        std::memcpy(&word, bytes.data() + from, Word);
+        if (word != 0) break;
+    }
+    while (from < bytes.size() && bytes[from] == '\0') ++from;
+    return from;
+}
 
 }  // namespace
 
@@ -83,6 +95,10 @@ void ScreenFileReader::feed(std::string_view bytes) {
         if (line_.size() == ScreenFileColumns && !lineEndPending_ && !lineFeedFilledLine_) {
             i = skipToLineEnd(bytes, i);
             if (i == bytes.size()) break;
+        }
+        if (bytes[i] == '\0') {
+            i = skipZeros(bytes, i);
+            continue;
         }
         take(bytes[i++]);
     }

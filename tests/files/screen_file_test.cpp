@@ -117,25 +117,29 @@ TEST(ScreenFile, LoadSaveLoadIsLoadAndChunkingDoesNotMatter) {
 // Gigabytes of one byte and no line end, made as they are asked for.
 class EndlessLine final : public ByteSource {
 public:
-    explicit EndlessLine(std::uint64_t size) : left_(size) {}
+    EndlessLine(std::uint64_t size, char fill) : left_(size), fill_(fill) {}
     std::size_t read(std::span<char> buffer) override {
         std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left_, buffer.size()));
-        std::memset(buffer.data(), 'g', count);
+        std::memset(buffer.data(), fill_, count);
         left_ -= count;
         largestAsk_ = std::max(largestAsk_, buffer.size());
         return count;
     }
     std::uint64_t left_;
     std::size_t largestAsk_ = 0;
+    char fill_;
 };
 
 TEST(ScreenFile, GigabytesWithoutALineEndGiveTheirFirstRow) {
-    EndlessLine source(3ull << 30);
-    ScreenFileRows rows = readScreenFile(source);
-    EXPECT_EQ(rows[0], std::string(80, 'g'));
-    EXPECT_EQ(rows[1], padded(""));
-    EXPECT_EQ(source.left_, 0u);                // read to the end: a CR could still have come
-    EXPECT_LE(source.largestAsk_, 64u * 1024);  // in chunks, never the whole
+    for (char fill : {'g', '\0'}) {
+        SCOPED_TRACE(static_cast<int>(fill));
+        EndlessLine source(3ull << 30, fill);
+        ScreenFileRows rows = readScreenFile(source);
+        EXPECT_EQ(rows[0], fill ? std::string(80, fill) : padded(""));
+        EXPECT_EQ(rows[1], padded(""));
+        EXPECT_EQ(source.left_, 0u);                // read to the end: a CR could still have come
+        EXPECT_LE(source.largestAsk_, 64u * 1024);  // in chunks, never the whole
+    }
 }
 
 TEST(ScreenFile, ReadingStopsOnceTheRowsAreComplete) {
