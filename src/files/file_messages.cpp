@@ -47,15 +47,10 @@ std::string_view fileErrorMessage(FileAction action, int error) {
 }
 
 void showFileMessage(Editor& editor, std::string_view message) {
-    Screen& screen = editor.screen;
-    CursorPlacement placement = HiddenCursor;
-    placement.row = PromptRow;
-    placement.column = PromptColumn;
-    screen.setCursor(placement);
     std::string text(message.substr(0, PromptInteriorWidth));
     text.resize(PromptInteriorWidth, ' ');
-    screen.printText(text);
-    screen.printLine("\a");
+    writeInPromptBox(editor, text);
+    editor.screen.printLine("\a");
     pauseUntil(editor, std::round(editor.platform.now()) + PauseSeconds);
 }
 

@@ -17,10 +17,7 @@ namespace {
 constexpr int QuestionColumn = 5;
 
 void placeQuestion(Editor& editor, int row, int column = QuestionColumn) {
-    CursorPlacement placement = ExportCursor;
-    placement.row = row;
-    placement.column = column;
-    editor.screen.setCursor(placement);
+    editor.screen.setCursor(placedAt(ExportCursor, row, column));
 }
 
 bool isBbsAnswer(const std::string& answer) {
@@ -47,10 +44,7 @@ void askExportQuestions(Editor& editor, ExportSettings& settings) {
     placeQuestion(editor, 6);
     settings.RightTrim = isYes(askAnswer(editor, "Right Trim (Y/N):"));
 
-    CursorPlacement hidden = HiddenCursor;
-    hidden.row = 8;
-    hidden.column = QuestionColumn;
-    screen.setCursor(hidden);
+    screen.setCursor(placedAt(HiddenCursor, 8, QuestionColumn));
     screen.printLine("DO NOT ENTER QUOTES for the following 2 questions");
     screen.setCursor({.row = 10, .column = QuestionColumn});
     screen.printLine("The ' ^ ' character will be replaced with the physical line number");
@@ -87,11 +81,7 @@ void programmerExport(Editor& editor) {
         name = askAnswer(editor, "Filename:");
     } while (name.size() > FileNameLimit);
     if (!name.empty()) {
-        CursorPlacement placement = HiddenCursor;
-        placement.row = PromptRow;
-        placement.column = PromptColumn;
-        editor.screen.setCursor(placement);
-        editor.screen.printText("Saving  ");
+        writeInPromptBox(editor, "Saving  ");
         if (int error = writeFileSafely(name, exportFileBytes(lines)))
             showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
     }

@@ -35,11 +35,17 @@ void drawPromptBox(Editor& editor) {
     }
 }
 
-void placeAnswerCursor(Editor& editor) {
-    CursorPlacement placement = AnswerCursor;
-    placement.row = PromptRow;
-    placement.column = PromptColumn;
-    editor.screen.setCursor(placement);
+CursorPlacement placedAt(CursorPlacement shape, int row, int column) {
+    shape.row = row;
+    shape.column = column;
+    return shape;
+}
+
+void placeAnswerCursor(Editor& editor) { editor.screen.setCursor(placedAt(AnswerCursor, PromptRow, PromptColumn)); }
+
+void writeInPromptBox(Editor& editor, std::string_view text) {
+    editor.screen.setCursor(placedAt(HiddenCursor, PromptRow, PromptColumn));
+    editor.screen.printText(text);
 }
 
 std::string askAnswer(Editor& editor, std::string_view prompt) {

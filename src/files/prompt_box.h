@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
+#include "console/screen.h"
 
 namespace pcs {
 
@@ -31,7 +32,12 @@ std::string askLine(Editor& editor, std::string_view prompt);
 // Polls, dispatching traps between the polls, until any key comes; returns it.
 PolledKey waitAnyKey(Editor& editor);
 
+// A cursor shape put at a place.
+CursorPlacement placedAt(CursorPlacement shape, int row, int column);
 // The cursor where a prompt of the box begins: row 22, column 31, visible, lines 6-7.
 void placeAnswerCursor(Editor& editor);
+// Text at the start of the box's interior with the cursor hidden ("Saving  ",
+// "Reading ", a message): over whatever stands there.
+void writeInPromptBox(Editor& editor, std::string_view text);
 
 }  // namespace pcs

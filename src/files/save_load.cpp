@@ -14,24 +14,15 @@ namespace {
 
 constexpr int DefaultNameColumn = 40;  // where the answer to "Filename:" echoes
 
-// "Saving  " and "Reading " cover the first 8 characters of the prompt.
-void showActivity(Editor& editor, std::string_view word) {
-    CursorPlacement placement = HiddenCursor;
-    placement.row = PromptRow;
-    placement.column = PromptColumn;
-    editor.screen.setCursor(placement);
-    editor.screen.printText(word);
-}
-
 void writeDesign(Editor& editor) {
-    showActivity(editor, "Saving  ");
+    writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     int error = writeFileSafely(editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen));
     if (error) return showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
     editor.design.changedSinceSave = false;
 }
 
 void readDesign(Editor& editor) {
-    showActivity(editor, "Reading ");
+    writeInPromptBox(editor, "Reading ");
     LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName);
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
     editor.design.EditScreen = std::move(loaded.rows);
@@ -78,9 +69,7 @@ void loadScreen(Editor& editor) {
     Design& design = editor.design;
     redraw(editor);
     design.CursorRow = design.CursorCol = 1;
-    CursorPlacement home = BlockCursor;
-    home.row = home.column = 1;
-    editor.screen.setCursor(home);
+    editor.screen.setCursor(placedAt(BlockCursor, 1, 1));
     files.NameFromCommandLine = false;
     design.LeaveMode = design.RestoreMainKeys = true;
 }

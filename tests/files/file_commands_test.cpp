@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/file_fixtures.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,9 @@ namespace {
 using testing::EditorRig;
 using testing::RigOptions;
 namespace fs = std::filesystem;
+using testing::blank;
+using testing::contents;
+using testing::makeLinkLoop;
 
 constexpr const char* FileMenuLabels =
     "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ";
@@ -28,14 +33,7 @@ constexpr const char* MainLabels =
     "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 const std::string BoxTop = "┌───────────────────────────┐";
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
-std::string blank(int count = 80) { return std::string(count, ' '); }
 
 // Display cells (row, column) onwards, as UTF-8 glyphs.
 std::string cells(const EditorRig& rig, int row, int column, int count) {
@@ -140,26 +138,15 @@ TEST_F(FileCommandsTest, RefusedLoadsKeepTheDesign) {
     fs::create_directory("folder");
     ASSERT_EQ(::mkfifo("pipe", 0644), 0);
     fs::create_symlink("gone.scr", "dangling");
-    fs::create_symlink("loop2", "loop1");
-    fs::create_symlink("loop1", "loop2");
-    struct Case {
-        const char* name;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"missing.scr", "Non-Existant File"},       {"folder", "Cannot read: a directory"},
-        {"pipe", "Cannot read: not a file"},        {"/dev/zero", "Cannot read: not a file"},
-        {"dangling", "Cannot read: broken link"},   {"loop1", "Cannot read: link loop"},
-    };
+    makeLinkLoop();
+    // What each says is checked with the reasons; the message itself in the next test.
     drawSomething();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const char* name : {"missing.scr", "folder", "pipe", "/dev/zero", "dangling", "loop1"}) {
+        SCOPED_TRACE(name);
         int bells = rig.platform.bellCount();
         double before = rig.platform.now();
         rig.keys("F2 F3");
-        rig.type(c.name);
-        // Stop while the message shows: the pause is the only timed wait.
-        rig.editor.screen.present();
+        rig.type(name);
         rig.keys("Enter");
         EXPECT_EQ(rig.platform.bellCount(), bells + 1);
         EXPECT_GE(rig.platform.now() - before, 2.5);
@@ -167,7 +154,7 @@ TEST_F(FileCommandsTest, RefusedLoadsKeepTheDesign) {
         EXPECT_EQ(rig.designRow(1), "hello" + blank(75));
         EXPECT_EQ(rig.designRow(24), blank(75) + "world");
         EXPECT_TRUE(rig.editor.design.changedSinceSave);
-        EXPECT_EQ(rig.editor.files.CurrentFileName, c.name);
+        EXPECT_EQ(rig.editor.files.CurrentFileName, name);
         EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
     }
 }
@@ -193,21 +180,11 @@ TEST_F(FileCommandsTest, FailedSavesKeepTheOldFileAndTheDesign) {
     std::ofstream("keep.scr") << "precious";
     fs::create_directory("folder");
     fs::create_symlink("/dev/full", "full.scr");
-    struct Case {
-        const char* name;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"nowhere/x", "Cannot write: no directory"},
-        {"keep.scr/x", "Cannot write: no directory"},
-        {"folder", "Cannot write: a directory"},
-        {"full.scr", "Cannot write: not a file"},
-    };
     drawSomething();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const char* name : {"nowhere/x", "keep.scr/x", "folder", "full.scr"}) {
+        SCOPED_TRACE(name);
         int bells = rig.platform.bellCount();
-        save(c.name);
+        save(name);
         EXPECT_EQ(rig.platform.bellCount(), bells + 1);
         EXPECT_EQ(rig.designRow(1), "hello" + blank(75));
         EXPECT_TRUE(rig.editor.design.changedSinceSave);

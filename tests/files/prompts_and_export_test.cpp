@@ -2,6 +2,8 @@
 // keys in, rows and file bytes out.
 #include <gtest/gtest.h>
 
+#include "files/file_fixtures.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,15 +17,10 @@ namespace {
 
 using testing::EditorRig;
 namespace fs = std::filesystem;
+using testing::blank;
+using testing::contents;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
-std::string blank(int count = 80) { return std::string(count, ' '); }
 
 // Asks once through the prompt operation given and keeps the answer.
 struct AskingRig {
@@ -37,6 +34,10 @@ struct AskingRig {
               else answer = askAnswer(editor, "Name:");
               waitAnyKey(editor);
           }}) {}
+    void enter(std::string_view text) {
+        rig.type(text);
+        rig.keys("Enter");
+    }
 };
 
 TEST(Prompts, TypedAnswersWithTheLineKeys) {
@@ -66,30 +67,24 @@ TEST(Prompts, TypedAnswersWithTheLineKeys) {
 
 TEST(Prompts, ARefusedAnswerIsAskedAgainTwoRowsLower) {
     AskingRig asking(false);
-    asking.rig.type("a,b");
-    asking.rig.keys("Enter");
+    asking.enter("a,b");
     EXPECT_EQ(asking.rig.row(11).substr(0, 15), "Redo from start");
     EXPECT_EQ(asking.rig.row(12).substr(0, 5), "Name:");
-    asking.rig.type("\"a,b\"x");
-    asking.rig.keys("Enter");  // text after the closing quote
+    asking.enter("\"a,b\"x");  // text after the closing quote
     EXPECT_EQ(asking.rig.row(13).substr(0, 15), "Redo from start");
-    asking.rig.type("  \"  a,b\"  ");
-    asking.rig.keys("Enter");
+    asking.enter("  \"  a,b\"  ");
     EXPECT_EQ(asking.answer, "  a,b");
 }
 
 TEST(Prompts, NumbersRoundAndOverflow) {
     AskingRig asking(true);
-    asking.rig.type("40000");
-    asking.rig.keys("Enter");
+    asking.enter("40000");
     EXPECT_EQ(asking.rig.row(11).substr(0, 8), "Overflow");
     EXPECT_EQ(asking.rig.row(12).substr(0, 15), "Redo from start");
     EXPECT_EQ(asking.rig.row(13).substr(0, 7), "Number:");
-    asking.rig.type("twelve");
-    asking.rig.keys("Enter");
+    asking.enter("twelve");
     EXPECT_EQ(asking.rig.row(14).substr(0, 15), "Redo from start");
-    asking.rig.type("-2.5");
-    asking.rig.keys("Enter");
+    asking.enter("-2.5");
     EXPECT_EQ(asking.number, -3);
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/file_fixtures.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <sstream>
 
 #include "files/file_errors.h"
+#include "files/file_messages.h"
 #include "files/safe_file_read.h"
 #include "files/safe_file_write.h"
 
@@ -23,17 +26,11 @@ namespace pcs {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contents;
+using testing::makeFile;
+using testing::makeLinkLoop;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
-void makeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 mode_t modeOf(const fs::path& path) {
     struct stat status {};
@@ -124,20 +121,26 @@ TEST_F(SafeFileTest, NamesAreOnePathAsTyped) {
 TEST_F(SafeFileTest, FailuresLeaveTheOldFileUntouched) {
     makeFile("keep.scr", "precious");
     fs::create_directory("folder");
-    fs::create_symlink("loop2", "loop1");
-    fs::create_symlink("loop1", "loop2");
+    makeLinkLoop();
     struct Case {
         const char* name;
         int error;
+        const char* message;  // what the prompt box says
     };
     const Case cases[] = {
-        {"nowhere/x.scr", ENOENT},   {"keep.scr/x", ENOTDIR}, {"folder", EISDIR},
-        {"folder/", EISDIR},         {".", EISDIR},           {"loop1", ELOOP},
-        {"/dev/null", NotRegularFile},
+        {"nowhere/x.scr", ENOENT, "Cannot write: no directory"},
+        {"keep.scr/x", ENOTDIR, "Cannot write: no directory"},
+        {"folder", EISDIR, "Cannot write: a directory"},
+        {"folder/", EISDIR, "Cannot write: a directory"},
+        {".", EISDIR, "Cannot write: a directory"},
+        {"loop1", ELOOP, "Cannot write: link loop"},
+        {"/dev/null", NotRegularFile, "Cannot write: not a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(writeFileSafely(c.name, "junk"), c.error);
+        int error = writeFileSafely(c.name, "junk");
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fileErrorMessage(FileAction::Write, error), c.message);
     }
     EXPECT_EQ(contents("keep.scr"), "precious");
     EXPECT_TRUE(fs::is_directory("folder"));
@@ -152,6 +155,7 @@ TEST_F(SafeFileTest, EveryStepIsChecked) {
         const char* name;
         FileSystemCalls calls;
         int error;
+        const char* message;
     };
     FileSystemCalls fullDisk;
     fullDisk.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
@@ -164,14 +168,16 @@ TEST_F(SafeFileTest, EveryStepIsChecked) {
     FileSystemCalls failingRename;
     failingRename.rename = [](const char*, const char*) { return errno = EXDEV, -1; };
     const Case cases[] = {
-        {"full disk", fullDisk, ENOSPC},
-        {"failing fsync", failingSync, EIO},
-        {"full disk reported at close", failingClose, EDQUOT},
-        {"rename refused", failingRename, EXDEV},
+        {"full disk", fullDisk, ENOSPC, "Cannot write: disk full"},
+        {"failing fsync", failingSync, EIO, "Cannot write: disk error"},
+        {"full disk reported at close", failingClose, EDQUOT, "Cannot write: disk full"},
+        {"rename refused", failingRename, EXDEV, "Cannot write file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(writeFileSafely("keep.scr", "new bytes", c.calls), c.error);
+        int error = writeFileSafely("keep.scr", "new bytes", c.calls);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fileErrorMessage(FileAction::Write, error), c.message);
         EXPECT_EQ(contents("keep.scr"), "precious");
         EXPECT_EQ(names(), std::vector<std::string>{"keep.scr"});
     }
@@ -196,6 +202,7 @@ TEST_F(SafeFileTest, NoPermissionToWrite) {
     makeFile("keep.scr", "precious");
     ::chmod(directory.c_str(), 0755);  // the child may enter, not write
     EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFileSafely("keep.scr", "junk") == EACCES ? 0 : 1; }), 0);
+    EXPECT_EQ(fileErrorMessage(FileAction::Write, EACCES), "Cannot write: no permission");
     EXPECT_EQ(contents("keep.scr"), "precious");
 }
 
@@ -203,19 +210,26 @@ TEST_F(SafeFileTest, LoadRefusesWhatIsNotARegularFileAtOnce) {
     fs::create_directory("folder");
     ASSERT_EQ(::mkfifo("pipe", 0644), 0);  // no writer: reading would wait for ever
     fs::create_symlink("missing.scr", "dangling");
-    fs::create_symlink("loop2", "loop1");
-    fs::create_symlink("loop1", "loop2");
+    makeLinkLoop();
     struct Case {
         const char* name;
         int error;
+        const char* message;
     };
     const Case cases[] = {
-        {"missing.scr", ENOENT}, {"folder", EISDIR}, {"pipe", NotRegularFile}, {"/dev/zero", NotRegularFile},
-        {"/dev/urandom", NotRegularFile}, {"dangling", BrokenLink}, {"loop1", ELOOP},
+        {"missing.scr", ENOENT, "Non-Existant File"},
+        {"folder", EISDIR, "Cannot read: a directory"},
+        {"pipe", NotRegularFile, "Cannot read: not a file"},
+        {"/dev/zero", NotRegularFile, "Cannot read: not a file"},
+        {"/dev/urandom", NotRegularFile, "Cannot read: not a file"},
+        {"dangling", BrokenLink, "Cannot read: broken link"},
+        {"loop1", ELOOP, "Cannot read: link loop"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(loadScreenFile(c.name).error, c.error);
+        int error = loadScreenFile(c.name).error;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fileErrorMessage(FileAction::Read, error), c.message);
     }
 }
 
@@ -224,6 +238,7 @@ TEST_F(SafeFileTest, LoadRefusesAnUnreadableFile) {
     ::chmod("secret.scr", 0);
     ::chmod(directory.c_str(), 0755);
     EXPECT_EQ(inChild(Privileges::Dropped, [] { return loadScreenFile("secret.scr").error == EACCES ? 0 : 1; }), 0);
+    EXPECT_EQ(fileErrorMessage(FileAction::Read, EACCES), "Cannot read: no permission");
 }
 
 TEST_F(SafeFileTest, LoadReadsTheRows) {
