@@ -1,7 +1,6 @@
 #include "files/line_entry.h"
 
 #include "editor/editor.h"
-#include "files/quiet_waits.h"
 
 namespace pcs {
 namespace {
@@ -20,13 +19,21 @@ void eraseLast(Screen& screen, std::string& line, int startColumn) {
 
 std::string readTypedLine(Editor& editor) {
     Screen& screen = editor.screen;
+    const Display& display = screen.display();
+    const CursorPlacement entryCursor{.row = screen.cursorRow(), .visible = display.cursorVisible,
+                                      .start = display.cursorStart, .stop = display.cursorStop};
     const int startColumn = screen.cursorColumn();
     const std::size_t longest = startColumn < ScreenColumns ? static_cast<std::size_t>(ScreenColumns - startColumn) : 0;
     std::string line;
     for (;;) {
         PolledKey key = editor.keyboard.pollKey();
         if (key.kind == KeyKind::None) {
-            waitForBufferedKey(editor);
+            editor.keyboard.dispatchTraps(editor);
+            // A handler may have moved or reshaped the cursor: the echo goes on where it was.
+            CursorPlacement echo = entryCursor;
+            echo.column = startColumn + static_cast<int>(line.size());
+            screen.setCursor(echo);
+            editor.keyboard.waitForInput();
             continue;
         }
         if (key.kind == KeyKind::Extended) continue;
