@@ -69,6 +69,7 @@ std::string dateText(std::time_t time) {
 std::string sizeText(const DirectoryEntry& entry) {
     switch (entry.kind) {
     case EntryKind::Directory: return "<DIR>";
+    case EntryKind::BrokenLink: return "<LINK>";
     case EntryKind::Other: return "<OTHER>";
     case EntryKind::File: return std::to_string(entry.size);
     }
@@ -117,8 +118,9 @@ bool readDirectory(const std::string& directory, std::vector<DirectoryEntry>& en
         struct stat status {};
         // A link shows what it leads to; a broken one shows as itself.
         if (::fstatat(fd, item->d_name, &status, 0) == 0 || ::fstatat(fd, item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-            entry.kind = S_ISDIR(status.st_mode) ? EntryKind::Directory
+            entry.kind = S_ISDIR(status.st_mode)   ? EntryKind::Directory
                          : S_ISREG(status.st_mode) ? EntryKind::File
+                         : S_ISLNK(status.st_mode) ? EntryKind::BrokenLink
                                                    : EntryKind::Other;
             entry.size = static_cast<std::uintmax_t>(status.st_size);
             entry.modified = status.st_mtime;

@@ -15,7 +15,7 @@ namespace pcs {
 
 struct Editor;
 
-enum class EntryKind { File, Directory, Other };
+enum class EntryKind { File, Directory, BrokenLink, Other };
 
 struct DirectoryEntry {
     std::string name;  // as the file system has it

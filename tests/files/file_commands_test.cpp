@@ -252,6 +252,7 @@ TEST_F(FileCommandsTest, ATrappedKeyWhileTypingRunsAndTheEchoGoesOn) {
 TEST_F(FileCommandsTest, TheDirectoryListingPagesAndReturnsToTheMenu) {
     for (int i = 0; i < 30; ++i) std::ofstream("file" + std::to_string(100 + i)) << std::string(i, 'x');
     fs::create_directory("subfolder");
+    fs::create_symlink("gone", "zlink");
     rig.keys("F2 F4");
     EXPECT_EQ(rig.row(1).substr(0, 14), " Directory of ");
     EXPECT_EQ(rig.row(3).substr(0, 7), "file100");
@@ -261,7 +262,9 @@ TEST_F(FileCommandsTest, TheDirectoryListingPagesAndReturnsToTheMenu) {
     rig.keys("F2");  // any key turns the page, a function key too: no save happens
     EXPECT_EQ(rig.row(9).substr(0, 9), "subfolder");
     EXPECT_EQ(rig.row(9).substr(53, 5), "<DIR>");
-    EXPECT_EQ(rig.row(11), " 30 file(s), 435 bytes; 1 dir(s)" + blank(48));
+    EXPECT_EQ(rig.row(10).substr(0, 5), "zlink");
+    EXPECT_EQ(rig.row(10).substr(52, 6), "<LINK>");
+    EXPECT_EQ(rig.row(12), " 30 file(s), 435 bytes; 1 dir(s)" + blank(48));
     EXPECT_EQ(rig.row(25), "Strike a key when ready...." + blank(53));
     rig.keys("Up");
     EXPECT_EQ(rig.row(25), FileMenuLabels);
