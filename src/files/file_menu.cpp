@@ -1,11 +1,52 @@
 #include "files/file_menu.h"
 
+#include <array>
+
+#include "console/key_bindings.h"
 #include "editor/editor.h"
+#include "files/directory_listing.h"
+#include "files/help_pages.h"
 
 namespace pcs {
+namespace {
 
-void fileMenu(Editor& /*editor*/) {}  // not built yet
-void exitPrompt(Editor& /*editor*/) {}  // not built yet
-void loadScreen(Editor& /*editor*/) {}  // not built yet
+constexpr int LastTrapOfTheMenu = 22;  // traps 23-25 are not the file menu's to touch
+
+constexpr std::array<KeyBinding, 5> FileMenuBindings = {{
+    {.trap = 1, .label = "Help", .command = fileMenuHelp},
+    {.trap = 2, .label = "Save", .command = saveScreen},
+    {.trap = 3, .label = "Load", .command = loadScreen},
+    {.trap = 4, .label = "Dir", .command = listDirectory},
+    {.trap = 10, .label = "Main", .command = leaveFileMenu},
+}};
+
+// Steps 1-7: every trap of 1-22 off, the five labels and traps of the menu on.
+void showFileMenu(Editor& editor) {
+    for (int trap = 1; trap <= LastTrapOfTheMenu; ++trap) editor.keyboard.disableTrap(trap);
+    installKeyBindings(editor.screen, editor.keyboard, FileMenuBindings);
+    editor.design.RedisplayFileMenu = false;
+}
+
+}  // namespace
+
+void fileMenu(Editor& editor) {
+    Design& design = editor.design;
+    showFileMenu(editor);
+    for (;;) {
+        bindKeyTable(editor.keyboard, FileMenuBindings);
+        editor.keyboard.dispatchTraps(editor);
+        if (design.LeaveMode) return;
+        if (design.RedisplayFileMenu) {
+            showFileMenu(editor);
+            continue;
+        }
+        editor.keyboard.waitForInput(Reading::TrapsOnly);
+    }
+}
+
+void leaveFileMenu(Editor& editor) {
+    editor.design.LeaveMode = true;
+    editor.design.RestoreMainKeys = true;
+}
 
 }  // namespace pcs

@@ -1,0 +1,21 @@
+#include "files/exit_prompt.h"
+
+#include "editor/control_flow.h"
+#include "editor/editor.h"
+#include "files/answer_parser.h"
+#include "files/prompt_box.h"
+#include "files/save_load.h"
+
+namespace pcs {
+
+void exitPrompt(Editor& editor) {
+    drawPromptBox(editor);
+    placeAnswerCursor(editor);
+    if (isYes(askAnswer(editor, "Have You Saved (Y/N):"))) {
+        editor.screen.clearScreen();
+        throw ExitProgram{};
+    }
+    saveScreen(editor);
+}
+
+}  // namespace pcs

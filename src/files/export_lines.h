@@ -1,0 +1,39 @@
+// The lines of the programmer export as pure functions: the seven
+// pieces of a line, the "^" rule, the 16-bit numbering and the BBS screen's
+// dropped bottom rows. programmer_export.* asks the questions and writes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/export_settings.h"
+
+namespace pcs {
+
+// " 7", " 120", "-5": one leading blank for 0 and up, "-" below.
+std::string numberText(std::int16_t n);
+
+// The text before the first "^", numberText(value), the text after it;
+// a text without "^" unchanged.
+std::string replaceFirstCaret(std::string_view text, std::int16_t value);
+
+// Line `row` (1-24) of the export, numbered `lineNumber`: line number, begin,
+// quote, row text, BBS blank, quote, end, as the settings say. A BBS screen is
+// the trimmed row and one blank: no line number, no quotes, and no begin or end
+// string either (those of an earlier program export are program text, which a
+// BBS screen must not carry; they stay kept for the next program export).
+std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row,
+                            std::int16_t lineNumber);
+
+// All lines that are written: one per row, LineNumber advanced by LineStep
+// after every row (wrapping within 16 bits, also in `settings`), and for a BBS
+// screen without the rows at the bottom that give a line of one blank.
+std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows);
+
+// Lines joined, each followed by CR LF.
+std::string exportFileBytes(std::span<const std::string> lines);
+
+}  // namespace pcs

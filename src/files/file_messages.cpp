@@ -1,0 +1,57 @@
+#include "files/file_messages.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <string>
+
+#include "editor/editor.h"
+#include "files/file_errors.h"
+#include "files/prompt_box.h"
+#include "files/quiet_waits.h"
+
+namespace pcs {
+namespace {
+
+struct ErrorMessage {
+    int error;
+    std::string_view read;
+    std::string_view write;
+};
+
+// Each at most 27 characters: the interior of the prompt box.
+constexpr std::array<ErrorMessage, 13> ErrorMessages = {{
+    {ENOENT, "Non-Existant File", "Cannot write: no directory"},
+    {ENOTDIR, "Non-Existant File", "Cannot write: no directory"},
+    {BrokenLink, "Cannot read: broken link", "Cannot write: broken link"},
+    {ELOOP, "Cannot read: link loop", "Cannot write: link loop"},
+    {EACCES, "Cannot read: no permission", "Cannot write: no permission"},
+    {EPERM, "Cannot read: no permission", "Cannot write: no permission"},
+    {EROFS, "Cannot read file", "Cannot write: read-only"},
+    {EISDIR, "Cannot read: a directory", "Cannot write: a directory"},
+    {NotRegularFile, "Cannot read: not a file", "Cannot write: not a file"},
+    {ENOSPC, "Cannot read file", "Cannot write: disk full"},
+    {EDQUOT, "Cannot read file", "Cannot write: disk full"},
+    {EFBIG, "Cannot read: too large", "Cannot write: too large"},
+    {EIO, "Cannot read: disk error", "Cannot write: disk error"},
+}};
+
+constexpr double PauseSeconds = 3;
+
+}  // namespace
+
+std::string_view fileErrorMessage(FileAction action, int error) {
+    for (const ErrorMessage& message : ErrorMessages)
+        if (message.error == error) return action == FileAction::Read ? message.read : message.write;
+    return action == FileAction::Read ? "Cannot read file" : "Cannot write file";
+}
+
+void showFileMessage(Editor& editor, std::string_view message) {
+    std::string text(message.substr(0, PromptInteriorWidth));
+    text.resize(PromptInteriorWidth, ' ');
+    writeInPromptBox(editor, text);
+    editor.screen.printLine("\a");
+    pauseUntil(editor, std::round(editor.platform.now()) + PauseSeconds);
+}
+
+}  // namespace pcs

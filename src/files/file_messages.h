@@ -1,0 +1,23 @@
+// The short messages of the file commands in the prompt box: what a failed read
+// or write says, and the way every such message is shown (the bell and a pause
+// of about three seconds, on the platform clock, so tests do not sleep).
+#pragma once
+
+#include <string_view>
+
+namespace pcs {
+
+struct Editor;
+
+enum class FileAction { Read, Write };
+
+// At most PromptInteriorWidth characters. A missing file to read is the
+// program's own "Non-Existant File".
+std::string_view fileErrorMessage(FileAction action, int error);
+
+// At row 22, column 31 (cursor hidden), blanking the rest of the box's interior;
+// then the bell and a new line (cursor to row 23, column 1), then the pause:
+// until the clock, rounded to a whole second, has moved on by 3.
+void showFileMessage(Editor& editor, std::string_view message);
+
+}  // namespace pcs

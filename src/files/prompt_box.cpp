@@ -1,0 +1,83 @@
+#include "files/prompt_box.h"
+
+#include <array>
+
+#include "editor/editor.h"
+#include "files/answer_parser.h"
+#include "files/line_entry.h"
+
+namespace pcs {
+namespace {
+
+constexpr int PromptBoxColumn = 30;
+
+// "┌───┐", "│   │", "└───┘" in code page 437, 29 characters each.
+std::string promptBoxLine(char left, char fill, char right) {
+    return left + std::string(PromptInteriorWidth, fill) + right;
+}
+
+const std::array<std::string, 3>& promptBoxLines() {
+    static const std::array<std::string, 3> lines = {
+        promptBoxLine('\xDA', '\xC4', '\xBF'),
+        promptBoxLine('\xB3', ' ', '\xB3'),
+        promptBoxLine('\xC0', '\xC4', '\xD9'),
+    };
+    return lines;
+}
+
+}  // namespace
+
+void drawPromptBox(Editor& editor) {
+    int row = PromptBoxTop;
+    for (const std::string& line : promptBoxLines()) {
+        editor.screen.setCursor({.row = row++, .column = PromptBoxColumn});
+        editor.screen.printLine(line);
+    }
+}
+
+CursorPlacement placedAt(CursorPlacement shape, int row, int column) {
+    shape.row = row;
+    shape.column = column;
+    return shape;
+}
+
+void placeAnswerCursor(Editor& editor) { editor.screen.setCursor(placedAt(AnswerCursor, PromptRow, PromptColumn)); }
+
+void writeInPromptBox(Editor& editor, std::string_view text) {
+    editor.screen.setCursor(placedAt(HiddenCursor, PromptRow, PromptColumn));
+    editor.screen.printText(text);
+}
+
+std::string askAnswer(Editor& editor, std::string_view prompt) {
+    for (;;) {
+        editor.screen.printText(prompt);
+        if (std::optional<std::string> answer = parseAnswer(readTypedLine(editor))) return *answer;
+        editor.screen.printLine("Redo from start");
+    }
+}
+
+std::int16_t askNumber(Editor& editor, std::string_view prompt) {
+    for (;;) {
+        editor.screen.printText(prompt);
+        ParsedNumber number = parseNumber(readTypedLine(editor));
+        if (number.verdict == NumberVerdict::Accepted) return number.value;
+        if (number.verdict == NumberVerdict::Overflow) editor.screen.printLine("Overflow");
+        editor.screen.printLine("Redo from start");
+    }
+}
+
+std::string askLine(Editor& editor, std::string_view prompt) {
+    editor.screen.printText(prompt);
+    return readTypedLine(editor);
+}
+
+PolledKey waitAnyKey(Editor& editor) {
+    for (;;) {
+        PolledKey key = editor.keyboard.pollKey();
+        if (key.kind != KeyKind::None) return key;
+        editor.keyboard.dispatchTraps(editor);
+        editor.keyboard.waitForInput();
+    }
+}
+
+}  // namespace pcs

@@ -1,0 +1,14 @@
+// The pause after a file message: a timed wait that reads no key and runs no
+// handler, so a trapped key pressed meanwhile is caught as always and stays
+// pending until the command has finished. (Keyboard::waitForInput returns at
+// once while a trap is due, which would make this loop spin.)
+#pragma once
+
+namespace pcs {
+
+struct Editor;
+
+// Blocks until the platform clock reaches the deadline (a Platform::now value).
+void pauseUntil(Editor& editor, double deadline);
+
+}  // namespace pcs

@@ -1,0 +1,150 @@
+#include "files/safe_file_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <utility>
+
+#include "files/file_errors.h"
+
+namespace pcs {
+namespace {
+
+constexpr int SymbolicLinkLimit = 40;  // as the kernel's own limit
+constexpr std::size_t TemporaryBaseLimit = 200;
+
+void ignoreIfUnhandled(int signalNumber) {
+    struct sigaction current {};
+    if (::sigaction(signalNumber, nullptr, &current) != 0) return;
+    if (current.sa_handler != SIG_DFL) return;  // another part handles it: leave it
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignore.sa_mask);
+    ::sigaction(signalNumber, &ignore, nullptr);
+}
+
+struct PathParts {
+    std::string directory;
+    std::string base;
+};
+
+PathParts splitPath(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The file that a write to `path` must replace: `path` itself, or where its
+// chain of symbolic links ends (which need not exist yet).
+int resolveLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int depth = 0;; ++depth) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(status.st_mode)) return 0;
+        if (depth == SymbolicLinkLimit) return ELOOP;
+        std::string link(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0) return errno;
+        if (static_cast<std::size_t>(length) >= link.size()) return ENAMETOOLONG;  // changed under us
+        link.resize(static_cast<std::size_t>(length));
+        target = link.starts_with('/') ? link : splitPath(target).directory + "/" + link;
+    }
+}
+
+mode_t currentUmask() {
+    mode_t mask = ::umask(0);  // the only way to read it that every system has
+    ::umask(mask);
+    return mask;
+}
+
+int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) {
+    while (!bytes.empty()) {
+        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+int syncDirectory(const std::string& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;  // EINVAL: the file system cannot
+    ::close(fd);
+    return error;
+}
+
+// The temporary file, removed again unless it was renamed into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const FileSystemCalls& calls) : calls_(calls) {}
+    ~TemporaryFile() {
+        if (fd_ >= 0) calls_.close(fd_);
+        if (!name_.empty()) ::unlink(name_.c_str());
+    }
+    int create(const PathParts& target) {
+        std::string base = target.base.size() <= TemporaryBaseLimit ? target.base : "panelcraftsmith";
+        name_ = target.directory + "/." + base + ".XXXXXX";
+        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+        if (fd_ >= 0) return 0;
+        int error = errno;
+        name_.clear();
+        return error;
+    }
+    int fd() const { return fd_; }
+    int close() {
+        int result = calls_.close(std::exchange(fd_, -1));  // the descriptor is gone even on failure
+        return result == 0 ? 0 : errno;
+    }
+    int renameTo(const std::string& target) {
+        if (calls_.rename(name_.c_str(), target.c_str()) != 0) return errno;
+        name_.clear();
+        return 0;
+    }
+
+private:
+    const FileSystemCalls& calls_;
+    std::string name_;
+    int fd_ = -1;
+};
+
+}  // namespace
+
+int writeFileSafely(const std::string& path, std::string_view bytes, const FileSystemCalls& calls) {
+    ignoreIfUnhandled(SIGXFSZ);
+    ignoreIfUnhandled(SIGPIPE);
+    if (path.empty()) return ENOENT;
+    if (path.back() == '/') return EISDIR;
+
+    std::string target;
+    if (int error = resolveLinks(path, target)) return error;
+    struct stat old {};
+    bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT) return errno;
+    if (replacing && S_ISDIR(old.st_mode)) return EISDIR;
+    if (replacing && !S_ISREG(old.st_mode)) return NotRegularFile;
+
+    PathParts parts = splitPath(target);
+    TemporaryFile temporary(calls);
+    if (int error = temporary.create(parts)) return error;
+    mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~currentUmask());
+    if (::fchmod(temporary.fd(), mode) != 0) return errno;
+    if (replacing && ::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
+        // Only a privileged process may give a file away; any other keeps it as its own.
+    }
+
+    if (int error = writeAll(temporary.fd(), bytes, calls)) return error;
+    if (calls.fsync(temporary.fd()) != 0) return errno;
+    if (int error = temporary.close()) return error;  // some file systems report a full disk only here
+    if (int error = temporary.renameTo(target)) return error;
+    // The new file is in place; if its name may not survive a crash, say so anyway.
+    return syncDirectory(parts.directory);
+}
+
+}  // namespace pcs

@@ -1,0 +1,37 @@
+// Replacing a file without ever leaving it half written: the bytes go to a
+// temporary file in the target's directory, which is written in full, flushed to
+// disk and renamed over the target. Until the rename the old file is untouched;
+// after it the new one is complete. A typed name is used as one path, as is:
+// nothing here runs a shell or builds a command line.
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pcs {
+
+// The calls whose failures matter most (a full disk, a failing device, a file
+// system that reports at close), so that tests can make each of them fail.
+struct FileSystemCalls {
+    ssize_t (*write)(int fd, const void* data, std::size_t size) = ::write;
+    int (*fsync)(int fd) = ::fsync;
+    int (*close)(int fd) = ::close;
+    int (*rename)(const char* from, const char* to) = ::rename;
+};
+
+// Writes `bytes` as the file `path` and returns 0, or the reason it did not
+// (an errno value or one of file_errors.h), the old file then being as it was.
+// - A symbolic link stays a link: the file it leads to gets the new bytes.
+// - The new file takes the old file's mode (a new one 0666 less the umask), and
+//   its owner and group where the process may give them.
+// - A directory or any other file that is not a regular file is not replaced.
+// - SIGXFSZ and SIGPIPE are ignored (where nobody handles them), so a file-size
+//   limit comes back as EFBIG instead of ending the program.
+[[nodiscard]] int writeFileSafely(const std::string& path, std::string_view bytes,
+                                  const FileSystemCalls& calls = {});
+
+}  // namespace pcs

@@ -1,0 +1,289 @@
+// The file menu, saving, loading and the exit question, typed as a user would,
+// with the display, the design and the files checked afterwards.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "files/file_fixtures.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "editor/startup.h"
+#include "files/file_menu.h"
+#include "files/file_messages.h"
+#include "files/prompt_box.h"
+#include "platform/cp437.h"
+#include "support/editor_rig.h"
+
+namespace pcs {
+namespace {
+
+using testing::EditorRig;
+using testing::RigOptions;
+namespace fs = std::filesystem;
+using testing::blank;
+using testing::contents;
+using testing::makeLinkLoop;
+
+constexpr const char* FileMenuLabels =
+    "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ";
+constexpr const char* MainLabels =
+    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+const std::string BoxTop = "┌───────────────────────────┐";
+
+
+
+// Display cells (row, column) onwards, as UTF-8 glyphs.
+std::string cells(const EditorRig& rig, int row, int column, int count) {
+    std::string bytes;
+    for (int c = column; c < column + count; ++c) bytes += static_cast<char>(rig.editor.screen.display().at(row, c).character);
+    return cp437ToUtf8(bytes);
+}
+
+struct FileCommandsTest : ::testing::Test {
+    EditorRig rig;
+    // A design with something on rows 1 and 24.
+    void drawSomething() {
+        rig.type("hello");
+        rig.editor.design.CursorRow = 24;
+        rig.editor.design.CursorCol = 76;
+        rig.type("world");
+        rig.editor.design.CursorRow = 3;
+        rig.editor.design.CursorCol = 3;
+    }
+    void save(std::string_view name) {
+        rig.keys("F2 F2");
+        rig.type(name);
+        rig.keys("Enter");
+    }
+    void load(std::string_view name) {
+        rig.keys("F2 F3");
+        rig.type(name);
+        rig.keys("Enter");
+    }
+};
+
+TEST_F(FileCommandsTest, TheMenuShowsItsLabelsAndF10GoesBack) {
+    rig.keys("F2");
+    EXPECT_EQ(rig.row(25), FileMenuLabels);
+    rig.type("x");  // the menu reads no keys: the character waits for the main loop
+    EXPECT_EQ(rig.designRow(1), blank());
+    rig.keys("F10");
+    EXPECT_EQ(rig.row(25), MainLabels);
+    EXPECT_EQ(rig.designRow(1).substr(0, 2), "x ");
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheDesignExactly) {
+    drawSomething();
+    save("demo.scr");
+    std::string bytes = contents("demo.scr");
+    ASSERT_EQ(bytes.size(), 1968u);
+    EXPECT_EQ(bytes.substr(0, 82), "hello" + blank(75) + "\r\n");
+    EXPECT_EQ(bytes.substr(23 * 82), blank(75) + "world\r\n");
+    EXPECT_FALSE(rig.editor.design.changedSinceSave);
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "demo.scr");
+    EXPECT_EQ(rig.row(22), rig.designRow(22));  // the box is gone
+    EXPECT_EQ(rig.row(25), MainLabels);
+}
+
+TEST_F(FileCommandsTest, TheSaveQuestionAndItsDefault) {
+    rig.editor.files.CurrentFileName = "old.scr";
+    rig.keys("F2 F2");
+    EXPECT_EQ(cells(rig, 21, 30, 29), BoxTop);
+    EXPECT_EQ(cells(rig, 22, 30, 29), "│Filename:old.scr           │");
+    EXPECT_EQ(cells(rig, 23, 30, 29), "└───────────────────────────┘");
+    EXPECT_EQ(rig.editor.screen.display().cursorCol, 40);
+    rig.keys("Enter");  // the remembered name is used
+    EXPECT_EQ(contents("old.scr").size(), 1968u);
+
+    rig.keys("F2 F2");
+    rig.type("abcdefghijklm");  // 13 characters: asked again, the name shown as the default
+    rig.keys("Enter");
+    EXPECT_EQ(cells(rig, 22, 30, 23), "│Filename:abcdefghijklm");
+    rig.type("abcdefghijkl");  // 12 fit
+    rig.keys("Enter");
+    EXPECT_TRUE(fs::exists("abcdefghijkl"));
+    EXPECT_FALSE(fs::exists("abcdefghijklm"));
+}
+
+TEST_F(FileCommandsTest, AnEmptyNameWithoutADefaultWritesNothing) {
+    drawSomething();
+    rig.keys("F2 F2 Enter");
+    EXPECT_TRUE(fs::is_empty(rig.directory()));
+    EXPECT_EQ(rig.row(1), rig.designRow(1));
+    EXPECT_EQ(rig.row(25), MainLabels);
+}
+
+TEST_F(FileCommandsTest, LoadReplacesTheDesignAndPutsTheCursorHome) {
+    std::ofstream("in.scr", std::ios::binary) << "top\r\n\x1A" << "ignored\r\n";
+    drawSomething();
+    load("in.scr");
+    EXPECT_EQ(rig.designRow(1), "top" + blank(77));
+    EXPECT_EQ(rig.designRow(24), blank());
+    EXPECT_EQ(rig.row(1), rig.designRow(1));
+    EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+    EXPECT_FALSE(rig.editor.design.changedSinceSave);
+    EXPECT_EQ(rig.row(25), MainLabels);
+
+    rig.type("X");
+    save("");  // the loaded name is the default
+    EXPECT_EQ(contents("in.scr").substr(0, 5), "Xop  ");
+}
+
+// Every refused load says why in the box, rings, pauses about three seconds and
+// leaves the design as it was, the name kept for a later save.
+TEST_F(FileCommandsTest, RefusedLoadsKeepTheDesign) {
+    fs::create_directory("folder");
+    ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+    fs::create_symlink("gone.scr", "dangling");
+    makeLinkLoop();
+    // What each says is checked with the reasons; the message itself in the next test.
+    drawSomething();
+    for (const char* name : {"missing.scr", "folder", "pipe", "/dev/zero", "dangling", "loop1"}) {
+        SCOPED_TRACE(name);
+        int bells = rig.platform.bellCount();
+        double before = rig.platform.now();
+        rig.keys("F2 F3");
+        rig.type(name);
+        rig.keys("Enter");
+        EXPECT_EQ(rig.platform.bellCount(), bells + 1);
+        EXPECT_GE(rig.platform.now() - before, 2.5);
+        EXPECT_LE(rig.platform.now() - before, 3.5);
+        EXPECT_EQ(rig.designRow(1), "hello" + blank(75));
+        EXPECT_EQ(rig.designRow(24), blank(75) + "world");
+        EXPECT_TRUE(rig.editor.design.changedSinceSave);
+        EXPECT_EQ(rig.editor.files.CurrentFileName, name);
+        EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+    }
+}
+
+TEST(FileCommands, AMessageStandsInTheBoxWithTheBellAndThePause) {
+    EditorRig rig({.run = [](Editor& editor) {
+        editor.platform.nextKey(1.6);  // the clock at 1.6: the pause ends after 5 (2 rounded, and 3)
+        drawPromptBox(editor);
+        editor.screen.setCursor({.row = 22, .column = 31});
+        editor.screen.printText("Reading :abcdefghijkl");
+        showFileMessage(editor, "Non-Existant File");
+        waitAnyKey(editor);
+    }});
+    EXPECT_EQ(cells(rig, 22, 30, 29), "│Non-Existant File          │");
+    EXPECT_EQ(rig.platform.bellCount(), 1);
+    EXPECT_DOUBLE_EQ(rig.platform.now(), 5.0);
+    EXPECT_FALSE(rig.editor.screen.display().cursorVisible);
+    EXPECT_EQ(rig.editor.screen.cursorRow(), 23);
+    EXPECT_EQ(rig.editor.screen.cursorColumn(), 1);
+}
+
+TEST_F(FileCommandsTest, FailedSavesKeepTheOldFileAndTheDesign) {
+    std::ofstream("keep.scr") << "precious";
+    fs::create_directory("folder");
+    fs::create_symlink("/dev/full", "full.scr");
+    drawSomething();
+    for (const char* name : {"nowhere/x", "keep.scr/x", "folder", "full.scr"}) {
+        SCOPED_TRACE(name);
+        int bells = rig.platform.bellCount();
+        save(name);
+        EXPECT_EQ(rig.platform.bellCount(), bells + 1);
+        EXPECT_EQ(rig.designRow(1), "hello" + blank(75));
+        EXPECT_TRUE(rig.editor.design.changedSinceSave);
+        EXPECT_EQ(rig.row(1), rig.designRow(1));  // redrawn, as after a cancelled save
+        EXPECT_EQ(rig.row(25), MainLabels);
+    }
+    EXPECT_EQ(contents("keep.scr"), "precious");
+    EXPECT_TRUE(fs::is_symlink("full.scr"));
+}
+
+TEST(FileCommands, StartUpLoadsTheNameFromTheCommandLineOnce) {
+    EditorRig rig({.run = [](Editor& editor) {
+        std::ofstream("START.SCR", std::ios::binary) << "from the command line";
+        editor.files.CommandWords[1] = "START.SCR";
+        runFromResetBlock(editor);
+    }});
+    EXPECT_EQ(rig.designRow(1).substr(0, 21), "from the command line");
+    EXPECT_TRUE(rig.editor.files.CommandWords[1].empty());
+    EXPECT_FALSE(rig.editor.files.NameFromCommandLine);
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "START.SCR");
+    EXPECT_EQ(rig.row(25), MainLabels);
+}
+
+TEST(FileCommands, ATooLongCommandLineNameIsAskedFor) {
+    EditorRig rig({.run = [](Editor& editor) {
+        editor.files.CommandWords[1] = "FIFTEEN-CHARS.X";
+        runFromResetBlock(editor);
+    }});
+    EXPECT_EQ(cells(rig, 22, 30, 10), "│Filename:");
+    rig.keys("Enter");  // an empty answer: nothing read
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "");
+    EXPECT_EQ(rig.row(25), MainLabels);
+}
+
+TEST_F(FileCommandsTest, ExitOnlyOnLowerOrUpperY) {
+    drawSomething();
+    rig.keys("F10");
+    EXPECT_EQ(cells(rig, 22, 30, 22), "│Have You Saved (Y/N):");
+    rig.type("yes");
+    rig.keys("Enter");  // not yes: the save question follows
+    EXPECT_FALSE(rig.exited());
+    EXPECT_EQ(cells(rig, 22, 30, 10), "│Filename:");
+    rig.type("exit.scr");
+    rig.keys("Enter");
+    EXPECT_EQ(contents("exit.scr").size(), 1968u);
+    EXPECT_EQ(rig.row(25), MainLabels);
+
+    rig.keys("F10 Y Enter");
+    EXPECT_TRUE(rig.exited());
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), blank()) << r;
+}
+
+TEST_F(FileCommandsTest, ATrappedKeyWhileTypingRunsAndTheEchoGoesOn) {
+    rig.keys("F10 a b Down");  // the main mode's Down moves the edit cursor meanwhile
+    EXPECT_EQ(rig.cursor(), std::make_pair(2, 1));
+    rig.keys("c");
+    EXPECT_EQ(cells(rig, 22, 31, 24), "Have You Saved (Y/N):abc");
+    rig.keys("F7 Backspace d");  // a redraw takes the box away; the answer is still typed
+    EXPECT_EQ(rig.row(21), blank());
+    rig.keys("Enter");           // "abd" is no yes: the save question follows
+    EXPECT_EQ(cells(rig, 22, 30, 10), "│Filename:");
+    EXPECT_FALSE(rig.exited());
+}
+
+TEST_F(FileCommandsTest, TheDirectoryListingPagesAndReturnsToTheMenu) {
+    for (int i = 0; i < 30; ++i) std::ofstream("file" + std::to_string(100 + i)) << std::string(i, 'x');
+    fs::create_directory("subfolder");
+    fs::create_symlink("gone", "zlink");
+    rig.keys("F2 F4");
+    EXPECT_EQ(rig.row(1).substr(0, 14), " Directory of ");
+    EXPECT_EQ(rig.row(3).substr(0, 7), "file100");
+    EXPECT_EQ(rig.row(3).substr(45, 13), "            0");
+    EXPECT_EQ(rig.row(4).substr(45, 13), "            1");
+    EXPECT_EQ(rig.row(25).substr(0, 31), "Press any key to continue . . .");
+    rig.keys("F2");  // any key turns the page, a function key too: no save happens
+    EXPECT_EQ(rig.row(9).substr(0, 9), "subfolder");
+    EXPECT_EQ(rig.row(9).substr(53, 5), "<DIR>");
+    EXPECT_EQ(rig.row(10).substr(0, 5), "zlink");
+    EXPECT_EQ(rig.row(10).substr(52, 6), "<LINK>");
+    EXPECT_EQ(rig.row(12), " 30 file(s), 435 bytes; 1 dir(s)" + blank(48));
+    EXPECT_EQ(rig.row(25), "Strike a key when ready...." + blank(53));
+    rig.keys("Up");
+    EXPECT_EQ(rig.row(25), FileMenuLabels);
+    EXPECT_EQ(rig.row(1), rig.designRow(1));
+    EXPECT_EQ(rig.editor.design.CursorRow, 1);  // the arrow was only a key
+    rig.keys("F10");
+    EXPECT_EQ(rig.row(25), MainLabels);
+}
+
+TEST_F(FileCommandsTest, NamesReachNoShell) {
+    for (const char* name : {";touch pwned", "$(id)", "-rf", "a b.scr"}) {
+        SCOPED_TRACE(name);
+        save(name);
+        EXPECT_EQ(contents(name).size(), 1968u);
+        load(name);
+        EXPECT_EQ(rig.editor.files.CurrentFileName, name);
+    }
+    EXPECT_FALSE(fs::exists("pwned"));
+}
+
+}  // namespace
+}  // namespace pcs

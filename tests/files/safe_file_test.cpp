@@ -1,0 +1,253 @@
+// Saving and loading against real files: every way a save can fail leaves the
+// old file as it was, and every name that is not a readable regular file is
+// refused at once. Each test works in a fresh temporary directory.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "files/file_fixtures.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "files/file_errors.h"
+#include "files/file_messages.h"
+#include "files/safe_file_read.h"
+#include "files/safe_file_write.h"
+
+namespace pcs {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::contents;
+using testing::makeFile;
+using testing::makeLinkLoop;
+
+
+
+mode_t modeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+enum class Privileges { Kept, Dropped };
+
+// Runs `work` in a child process (whose limits die with it), as root or, so that
+// permissions hold, as nobody; returns what the child exits with.
+int inChild(Privileges privileges, const std::function<int()>& work) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        bool drop = privileges == Privileges::Dropped && ::geteuid() == 0;
+        if (drop && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(255);
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct SafeFileTest : ::testing::Test {
+    fs::path directory;
+    fs::path previous = fs::current_path();
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pcs-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        directory = pattern;
+        fs::current_path(directory);
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::permissions(directory, fs::perms::all);
+        fs::remove_all(directory);
+    }
+    // Nothing but the named files: no temporary file left behind.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(directory)) found.push_back(entry.path().filename());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_F(SafeFileTest, WritesTheBytesAndKeepsTheOldMode) {
+    ASSERT_EQ(writeFileSafely("new.scr", "fresh"), 0);
+    EXPECT_EQ(contents("new.scr"), "fresh");
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(modeOf("new.scr"), 0666 & ~mask);
+
+    makeFile("old.scr", "old");
+    ::chmod("old.scr", 0640);
+    ASSERT_EQ(writeFileSafely("old.scr", "replaced"), 0);
+    EXPECT_EQ(contents("old.scr"), "replaced");
+    EXPECT_EQ(modeOf("old.scr"), 0640u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"new.scr", "old.scr"}));
+}
+
+TEST_F(SafeFileTest, ALinkStaysALinkAndItsTargetGetsTheBytes) {
+    fs::create_directory("designs");
+    makeFile("designs/real.scr", "old");
+    fs::create_symlink("designs/real.scr", "link.scr");
+    fs::create_symlink("link.scr", "link2.scr");
+    ASSERT_EQ(writeFileSafely("link2.scr", "new"), 0);
+    EXPECT_TRUE(fs::is_symlink("link.scr"));
+    EXPECT_TRUE(fs::is_symlink("link2.scr"));
+    EXPECT_EQ(contents("designs/real.scr"), "new");
+
+    fs::create_symlink("designs/later.scr", "dangling.scr");  // a save creates what the link names
+    ASSERT_EQ(writeFileSafely("dangling.scr", "made"), 0);
+    EXPECT_TRUE(fs::is_symlink("dangling.scr"));
+    EXPECT_EQ(contents("designs/later.scr"), "made");
+}
+
+TEST_F(SafeFileTest, NamesAreOnePathAsTyped) {
+    for (const char* name : {";touch pwned", "$(id)", "-rf", "a b.scr", "`id`", "x|y&z"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(writeFileSafely(name, name), 0);
+        EXPECT_EQ(contents(name), name);
+        EXPECT_EQ(loadScreenFile(name).error, 0);
+    }
+    EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST_F(SafeFileTest, FailuresLeaveTheOldFileUntouched) {
+    makeFile("keep.scr", "precious");
+    fs::create_directory("folder");
+    makeLinkLoop();
+    struct Case {
+        const char* name;
+        int error;
+        const char* message;  // what the prompt box says
+    };
+    const Case cases[] = {
+        {"nowhere/x.scr", ENOENT, "Cannot write: no directory"},
+        {"keep.scr/x", ENOTDIR, "Cannot write: no directory"},
+        {"folder", EISDIR, "Cannot write: a directory"},
+        {"folder/", EISDIR, "Cannot write: a directory"},
+        {".", EISDIR, "Cannot write: a directory"},
+        {"loop1", ELOOP, "Cannot write: link loop"},
+        {"/dev/null", NotRegularFile, "Cannot write: not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int error = writeFileSafely(c.name, "junk");
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fileErrorMessage(FileAction::Write, error), c.message);
+    }
+    EXPECT_EQ(contents("keep.scr"), "precious");
+    EXPECT_TRUE(fs::is_directory("folder"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"folder", "keep.scr", "loop1", "loop2"}));
+}
+
+// A full disk, a failing device, a file system that reports only at close, a
+// rename refused: each step's failure is the save's failure.
+TEST_F(SafeFileTest, EveryStepIsChecked) {
+    makeFile("keep.scr", "precious");
+    struct Case {
+        const char* name;
+        FileSystemCalls calls;
+        int error;
+        const char* message;
+    };
+    FileSystemCalls fullDisk;
+    fullDisk.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
+    FileSystemCalls shortWrites;  // a write that takes one byte at a time still writes all
+    shortWrites.write = [](int fd, const void* data, std::size_t) { return ::write(fd, data, 1); };
+    FileSystemCalls failingSync;
+    failingSync.fsync = [](int) { return errno = EIO, -1; };
+    FileSystemCalls failingClose;
+    failingClose.close = [](int fd) { return ::close(fd), errno = EDQUOT, -1; };
+    FileSystemCalls failingRename;
+    failingRename.rename = [](const char*, const char*) { return errno = EXDEV, -1; };
+    const Case cases[] = {
+        {"full disk", fullDisk, ENOSPC, "Cannot write: disk full"},
+        {"failing fsync", failingSync, EIO, "Cannot write: disk error"},
+        {"full disk reported at close", failingClose, EDQUOT, "Cannot write: disk full"},
+        {"rename refused", failingRename, EXDEV, "Cannot write file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int error = writeFileSafely("keep.scr", "new bytes", c.calls);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fileErrorMessage(FileAction::Write, error), c.message);
+        EXPECT_EQ(contents("keep.scr"), "precious");
+        EXPECT_EQ(names(), std::vector<std::string>{"keep.scr"});
+    }
+    ASSERT_EQ(writeFileSafely("keep.scr", "new bytes", shortWrites), 0);
+    EXPECT_EQ(contents("keep.scr"), "new bytes");
+}
+
+TEST_F(SafeFileTest, AFileSizeLimitIsAnErrorNotADeath) {
+    makeFile("keep.scr", "precious");
+    int result = inChild(Privileges::Kept, [] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1000;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 100;
+        return writeFileSafely("keep.scr", std::string(1968, 'x')) == EFBIG ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(contents("keep.scr"), "precious");
+}
+
+TEST_F(SafeFileTest, NoPermissionToWrite) {
+    makeFile("keep.scr", "precious");
+    ::chmod(directory.c_str(), 0755);  // the child may enter, not write
+    EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFileSafely("keep.scr", "junk") == EACCES ? 0 : 1; }), 0);
+    EXPECT_EQ(fileErrorMessage(FileAction::Write, EACCES), "Cannot write: no permission");
+    EXPECT_EQ(contents("keep.scr"), "precious");
+}
+
+TEST_F(SafeFileTest, LoadRefusesWhatIsNotARegularFileAtOnce) {
+    fs::create_directory("folder");
+    ASSERT_EQ(::mkfifo("pipe", 0644), 0);  // no writer: reading would wait for ever
+    fs::create_symlink("missing.scr", "dangling");
+    makeLinkLoop();
+    struct Case {
+        const char* name;
+        int error;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.scr", ENOENT, "Non-Existant File"},
+        {"folder", EISDIR, "Cannot read: a directory"},
+        {"pipe", NotRegularFile, "Cannot read: not a file"},
+        {"/dev/zero", NotRegularFile, "Cannot read: not a file"},
+        {"/dev/urandom", NotRegularFile, "Cannot read: not a file"},
+        {"dangling", BrokenLink, "Cannot read: broken link"},
+        {"loop1", ELOOP, "Cannot read: link loop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int error = loadScreenFile(c.name).error;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fileErrorMessage(FileAction::Read, error), c.message);
+    }
+}
+
+TEST_F(SafeFileTest, LoadRefusesAnUnreadableFile) {
+    makeFile("secret.scr", "x");
+    ::chmod("secret.scr", 0);
+    ::chmod(directory.c_str(), 0755);
+    EXPECT_EQ(inChild(Privileges::Dropped, [] { return loadScreenFile("secret.scr").error == EACCES ? 0 : 1; }), 0);
+    EXPECT_EQ(fileErrorMessage(FileAction::Read, EACCES), "Cannot read: no permission");
+}
+
+TEST_F(SafeFileTest, LoadReadsTheRows) {
+    makeFile("two.scr", "first\r\nsecond");
+    LoadedScreen loaded = loadScreenFile("two.scr");
+    ASSERT_EQ(loaded.error, 0);
+    EXPECT_EQ(loaded.rows[1].substr(0, 7), "second ");
+    EXPECT_EQ(loaded.rows[2], std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace pcs
