@@ -31,7 +31,7 @@ std::size_t openDescriptors() {
 
 // Every key of the PC table with every modifier, and typed characters of every
 // byte except '/', so typed file names stay in the rig's temporary directory.
-std::vector<KeyPress> keyAlphabet() {
+std::vector<KeyPress> everyKey() {
     std::vector<KeyPress> keys;
     for (const PcKey& key : pcKeys())
         for (std::uint8_t modifiers : {NoModifier, WithShift, WithCtrl, WithAlt})
@@ -40,6 +40,44 @@ std::vector<KeyPress> keyAlphabet() {
         if (byte != '/') keys.push_back(pressForCharacter(static_cast<std::uint8_t>(byte)));
     return keys;
 }
+
+// The keys the modes bind, so the stream spends its time in them.
+std::vector<KeyPress> boundKeys() {
+    std::vector<KeyPress> keys;
+    for (const char* name :
+         {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "Up", "Down", "Left", "Right", "Ins", "Del",
+          "Home", "PgDn", "Ctrl+Home", "Alt+Home", "Ctrl+W", "Ctrl+Z", "Ctrl+A", "Ctrl+S", "Ctrl+C", "Alt+Del",
+          "Alt+Ins", "Alt+C", "Alt+V", "Alt+R", "Alt+H", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7",
+          "Alt+8", "Esc", "Enter", "Tab", "Backspace", "Space", "w", "a", "s", "z", "x", "W", "A", "S", "Z", "X", "y",
+          "n", "1", "2", "9", "0"})
+        keys.push_back(*parseKeyName(name));
+    return keys;
+}
+
+// Text as a user types it: printable ASCII but '/', and the glyphs above 127.
+std::vector<KeyPress> typedCharacters() {
+    std::vector<KeyPress> keys;
+    for (int byte = 32; byte < 256; ++byte)
+        if (byte != '/' && byte != 127) keys.push_back(pressForCharacter(static_cast<std::uint8_t>(byte)));
+    return keys;
+}
+
+// Mostly typing and bound keys; now and then any key at all.
+class KeyStream {
+public:
+    explicit KeyStream(std::uint32_t seed) : random_(seed) {}
+    KeyPress next() {
+        int kind = std::uniform_int_distribution<int>(0, 99)(random_);
+        const std::vector<KeyPress>& from = kind < 50 ? typed_ : kind < 92 ? bound_ : every_;
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random_)];
+    }
+
+private:
+    std::mt19937 random_;
+    std::vector<KeyPress> typed_ = typedCharacters();
+    std::vector<KeyPress> bound_ = boundKeys();
+    std::vector<KeyPress> every_ = everyKey();
+};
 
 bool holdsControlBytes(const std::string& row) {
     for (unsigned char c : row)
@@ -66,13 +104,11 @@ void checkInvariants(const testing::EditorRig& rig, bool afterRedraw, bool& comp
 }
 
 TEST(Soak, RandomKeysKeepTheEditorSound) {
-    const std::size_t total = environmentNumber("PCS_SOAK_KEYS", 30000);
-    std::mt19937 random(static_cast<std::uint32_t>(environmentNumber("PCS_SOAK_SEED", 20261223)));
-    const std::vector<KeyPress> alphabet = keyAlphabet();
+    const std::size_t total = environmentNumber("PCS_SOAK_KEYS", 100000);
+    KeyStream stream(static_cast<std::uint32_t>(environmentNumber("PCS_SOAK_SEED", 20261223)));
     const KeyPress f7 = *parseKeyName("F7");
     const KeyPress f10 = *parseKeyName("F10");
     const KeyPress answers[] = {*parseKeyName("n"), *parseKeyName("Enter")};
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
 
     auto rig = std::make_unique<testing::EditorRig>();
     const std::size_t descriptorsAtStart = openDescriptors();
@@ -80,7 +116,7 @@ TEST(Soak, RandomKeysKeepTheEditorSound) {
     int restarts = 0;
     int redrawsCompared = 0;
     for (std::size_t i = 0; i < total; ++i) {
-        KeyPress key = alphabet[pick(random)];
+        KeyPress key = stream.next();
         bool redrawKey = key == f7 && rig->row(25).starts_with("1Help   2File");
         rig->press(key);
         if (key == f10) rig->press(answers);  // "not saved": the run goes on with a save
