@@ -9,9 +9,10 @@ void printPageLines(Screen& screen, std::span<const PageLine> lines, int column)
     for (const PageLine& line : lines) screen.fastPrint(utf8ToCp437(line.text), line.row, column, attribute);
 }
 
-void waitForAnyKey(Keyboard& keyboard, Editor& editor) {
+PolledKey waitAnyKey(Keyboard& keyboard, Editor& editor) {
     for (;;) {
-        if (keyboard.pollKey().kind != KeyKind::None) return;
+        PolledKey key = keyboard.pollKey();
+        if (key.kind != KeyKind::None) return key;
         keyboard.dispatchTraps(editor);
         keyboard.waitForInput();
     }

@@ -27,6 +27,6 @@ void printPageLines(Screen& screen, std::span<const PageLine> lines, int column)
 
 // Any key ends the wait, ordinary or extended, and is used up; pending traps are
 // dispatched meanwhile, as in every waiting loop.
-void waitForAnyKey(Keyboard& keyboard, Editor& editor);
+PolledKey waitAnyKey(Keyboard& keyboard, Editor& editor);
 
 }  // namespace pcs

@@ -44,7 +44,7 @@ void showPage(Editor& editor, std::span<const PageLine> lines, int fastWrite) {
                             .FastWrite = fastWrite};
     drawWindow({editor.screen, editor.keyboard, editor.platform}, window);
     printPageLines(editor.screen, lines, PageColumn);
-    waitForAnyKey(editor.keyboard, editor);
+    waitAnyKey(editor.keyboard, editor);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void showHelpPage(Editor& editor, const HelpPage& page) {
         screen.printText(page.extraLine->text);
     }
     if (page.cursorHomeBeforeWaiting) screen.setCursor(HiddenAtHome);
-    waitForAnyKey(editor.keyboard, editor);
+    waitAnyKey(editor.keyboard, editor);
 }
 
 // No command of the calling mode runs while a page is up: every key only ends

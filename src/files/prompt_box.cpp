@@ -71,13 +71,5 @@ std::string askLine(Editor& editor, std::string_view prompt) {
     return readTypedLine(editor);
 }
 
-PolledKey waitAnyKey(Editor& editor) {
-    for (;;) {
-        PolledKey key = editor.keyboard.pollKey();
-        if (key.kind != KeyKind::None) return key;
-        editor.keyboard.dispatchTraps(editor);
-        editor.keyboard.waitForInput();
-    }
-}
 
 }  // namespace pcs

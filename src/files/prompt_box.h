@@ -29,8 +29,6 @@ std::string askAnswer(Editor& editor, std::string_view prompt);
 std::int16_t askNumber(Editor& editor, std::string_view prompt);
 // The typed line exactly as typed; never refused.
 std::string askLine(Editor& editor, std::string_view prompt);
-// Polls, dispatching traps between the polls, until any key comes; returns it.
-PolledKey waitAnyKey(Editor& editor);
 
 // A cursor shape put at a place.
 CursorPlacement placedAt(CursorPlacement shape, int row, int column);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/page.h"
 #include "files/file_fixtures.h"
 
 #include <filesystem>
@@ -166,7 +167,7 @@ TEST(FileCommands, AMessageStandsInTheBoxWithTheBellAndThePause) {
         editor.screen.setCursor({.row = 22, .column = 31});
         editor.screen.printText("Reading :abcdefghijkl");
         showFileMessage(editor, "Non-Existant File");
-        waitAnyKey(editor);
+        waitAnyKey(editor.keyboard, editor);
     }});
     EXPECT_EQ(cells(rig, 22, 30, 29), "│Non-Existant File          │");
     EXPECT_EQ(rig.platform.bellCount(), 1);

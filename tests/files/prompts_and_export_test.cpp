@@ -2,6 +2,7 @@
 // keys in, rows and file bytes out.
 #include <gtest/gtest.h>
 
+#include "console/page.h"
 #include "files/file_fixtures.h"
 
 #include <filesystem>
@@ -32,7 +33,7 @@ struct AskingRig {
               editor.screen.setCursor({.row = 10, .column = 5});
               if (askForNumber) number = askNumber(editor, "Number:");
               else answer = askAnswer(editor, "Name:");
-              waitAnyKey(editor);
+              waitAnyKey(editor.keyboard, editor);
           }}) {}
     void enter(std::string_view text) {
         rig.type(text);
@@ -102,7 +103,7 @@ TEST(Prompts, WaitAnyKeyEndsOnAnyKey) {
         SCOPED_TRACE(key);
         bool ended = false;
         EditorRig rig({.run = [&ended](Editor& editor) {
-            waitAnyKey(editor);
+            waitAnyKey(editor.keyboard, editor);
             ended = true;
         }});
         EXPECT_FALSE(ended);
