@@ -7,7 +7,7 @@
 #include "editor/command_line.h"
 #include "editor/control_flow.h"
 #include "editor/editor.h"
-#include "editor/emergency_save.h"
+#include "files/emergency_save.h"
 #include "editor/startup.h"
 #include "platform/idle_hook_platform.h"
 #include "platform/terminal/terminal_platform.h"

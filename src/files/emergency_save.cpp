@@ -1,4 +1,4 @@
-#include "editor/emergency_save.h"
+#include "files/emergency_save.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -55,12 +55,8 @@ bool writeAll(int fd, const char* data, std::size_t size) noexcept {
 void EmergencySave::refresh(const Editor& editor) {
     changed_ = editor.design.changedSinceSave;
     if (!changed_) return;
-    for (int r = 1; r <= DesignRows; ++r) {
-        char* line = image_.data() + (r - 1) * (DesignColumns + 2);
-        std::memcpy(line, editor.design.row(r).data(), DesignColumns);
-        line[DesignColumns] = '\r';
-        line[DesignColumns + 1] = '\n';
-    }
+    std::string file = writeScreenFile(editor.design.EditScreen);
+    std::memcpy(image_.data(), file.data(), image_.size());
     const std::string& current = editor.files.CurrentFileName;
     std::string name = (current.empty() ? std::string(FallbackName) : current) + ".save";
     storePath(localBase_, name);

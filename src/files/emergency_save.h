@@ -7,11 +7,11 @@
 #include <array>
 #include <cstddef>
 
+#include "files/screen_file.h"
+
 namespace pcs {
 
 struct Editor;
-
-inline constexpr std::size_t ScreenFileBytes = 24 * 82;
 
 class EmergencySave {
 public:
@@ -27,7 +27,7 @@ private:
 
     bool tryDirectory(const char* base) noexcept;
 
-    std::array<char, ScreenFileBytes> image_{};
+    std::array<char, ScreenFileSize> image_{};
     std::array<char, PathLimit> localBase_{};  // "name.save" in the current directory
     std::array<char, PathLimit> homeBase_{};   // the same name in $HOME
     std::array<char, PathLimit + 16> written_{};
