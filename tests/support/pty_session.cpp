@@ -2,10 +2,12 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -38,6 +40,9 @@ PtySession::PtySession(const PtyOptions& options) : screen_(25, 80) {
     if (child_ == 0) {
         setenv("TERM", "xterm-256color", 1);
         if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
+        constexpr gid_t Nobody = 65534;
+        if (options.asNobody && getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(125);
         execv(PCS_BINARY, argv.data());
         _exit(127);
     }
@@ -87,7 +92,7 @@ bool PtySession::waitFor(const std::function<bool()>& predicate, double timeoutS
         if (predicate()) return true;
         int left = millisecondsLeft(until);
         if (left == 0) return false;
-        readOnce(left);
+        readOnce(std::min(left, 20));  // a predicate may watch files, not only the output
     }
 }
 
