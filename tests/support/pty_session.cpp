@@ -117,6 +117,7 @@ std::optional<int> PtySession::waitForChild(double timeoutSeconds, int options) 
         pid_t done = waitpid(child_, &status, WNOHANG | options);
         if (done == child_) {
             if (WIFEXITED(status) || WIFSIGNALED(status)) reaped_ = true;
+            drain();  // what it wrote last, the terminal's restoration, is read before anyone looks
             return status;
         }
         int left = millisecondsLeft(until);
