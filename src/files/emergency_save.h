@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "files/screen_file.h"
 
@@ -31,6 +33,7 @@ private:
     std::array<char, PathLimit> localBase_{};  // "name.save" in the current directory
     std::array<char, PathLimit> homeBase_{};   // the same name in $HOME
     std::array<char, PathLimit + 16> written_{};
+    std::optional<std::string> namedAfter_;    // the file name the paths were made from
     volatile bool changed_ = false;
 };
 
