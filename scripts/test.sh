@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh clang libclang-rt-14-dev
+shopt -s nullglob
 jobs=$(nproc)
 
 echo "== test suite"
