@@ -1,7 +1,7 @@
 // Terminal bytes to key presses, fed in fuzz-chosen chunks: every press taken is
 // one the PC keyboard table can produce, the chunking does not change the keys,
-// only an ESC can leave something for the timeout to make a key of, and after
-// the timeout (flush) nothing is held back.
+// only an ESC can leave something for the timeout (flush) to make a key of: Esc
+// or Alt with the byte after it, and after the timeout nothing is held back.
 #include <set>
 #include <vector>
 
@@ -68,5 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool anyEscape = bytes.find('\x1b') != std::string_view::npos;
     require(anyEscape || chunkedKeys.size() == beforeTimeout, "without an ESC the timeout makes no key");
     require(chunkedKeys.size() <= beforeTimeout + 1, "the timeout makes at most one key");
+    if (chunkedKeys.size() > beforeTimeout) {
+        const pcs::KeyPress& key = chunkedKeys.back();
+        bool esc = key == pcs::pressOf(*pcs::findPcKey("Esc"), pcs::NoModifier);
+        require(esc || (key.shiftFlags & pcs::ShiftFlag::Alt), "the timeout makes Esc, or Alt with a key");
+    }
     return 0;
 }
