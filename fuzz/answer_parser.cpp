@@ -20,6 +20,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 void checkAnswer(std::string_view line) {
     std::optional<std::string> answer = pcs::parseAnswer(line);
+    bool plain = line.find_first_of(",\"") == std::string_view::npos;
+    require(answer || !plain, "a line without commas and quotes is accepted");
     if (!answer) return;
     require(line.find(*answer) != std::string_view::npos, "an answer is a piece of the line");
     if (answer->find('"') == std::string::npos)
