@@ -117,11 +117,14 @@ TEST(Soak, RandomKeysKeepTheEditorSound) {
     int redrawsCompared = 0;
     for (std::size_t i = 0; i < total; ++i) {
         KeyPress key = stream.next();
-        bool redrawKey = key == f7 && rig->row(25).starts_with("1Help   2File");
+        // F7 redrew only if it reached its trap (a help page, say, takes it as any key):
+        // the redraw is the one repaint sent as a whole frame.
+        const int fullFramesBefore = rig->platform.fullFrameCount();
         rig->press(key);
         if (key == f10) rig->press(answers);  // "not saved": the run goes on with a save
         bool compared = false;
-        ASSERT_NO_FATAL_FAILURE(checkInvariants(*rig, redrawKey, compared)) << "after key " << i;
+        bool redrawn = key == f7 && rig->platform.fullFrameCount() > fullFramesBefore;
+        ASSERT_NO_FATAL_FAILURE(checkInvariants(*rig, redrawn, compared)) << "after key " << i;
         redrawsCompared += compared;
         if (rig->exited() || rig->finished()) {
             rig = std::make_unique<testing::EditorRig>();
