@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     double mebibytes = static_cast<double>(status.st_size) / (1024.0 * 1024.0);
     std::printf("file %s: %.0f MiB (%lld bytes on disk)\n", argv[1], mebibytes,
                 static_cast<long long>(status.st_blocks) * 512);
-    std::printf("load: %.3f s, %.0f MiB/s\n", seconds, seconds > 0 ? mebibytes / seconds : 0.0);
+    std::printf("load: %.3f ms, %.0f MiB/s\n", seconds * 1000.0, seconds > 0 ? mebibytes / seconds : 0.0);
     std::printf("peak resident memory (VmHWM): %ld kB before the load, %ld kB after\n", peakBefore, peakAfter);
     std::printf("row 1 begins: \"%.20s\"\n", loaded.rows[0].c_str());
     return 0;

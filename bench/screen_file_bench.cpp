@@ -64,7 +64,7 @@ void saveScreenFileToDisk(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(ScreenFileSize));
 }
-BENCHMARK(saveScreenFileToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(saveScreenFileToDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();  // the flush is waited for, not computed
 
 void formatScreenFile(benchmark::State& state) {
     ScreenFileRows rows = designRows();
