@@ -59,6 +59,16 @@ TEST(EditorOnPty, GarbageFromTheTerminalTypesNothing) {
     EXPECT_EQ(session.rowText(2), std::string(80, ' '));
 }
 
+// The key and a long report in one write: the editor reads the key with the
+// report's start, and the rest of the report, which is no key, must not keep the
+// typed letter off the screen.
+TEST(EditorOnPty, AReportRightAfterAKeyDoesNotHoldBackItsEcho) {
+    PtySession session;
+    waitForStartUp(session);
+    session.send("q\x1b]2;" + std::string(6000, 't') + "\x07");
+    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "q "); })) << session.rowText(1);
+}
+
 TEST(EditorOnPty, TerminationRestoresTheTerminal) {
     PtySession session;
     waitForStartUp(session);
