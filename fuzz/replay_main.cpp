@@ -28,8 +28,11 @@ int main(int argc, char** argv) {
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
                 if (entry.is_regular_file()) inputs += replayFile(entry.path());
-        } else {
+        } else if (std::filesystem::is_regular_file(path)) {
             inputs += replayFile(path);
+        } else {
+            std::fprintf(stderr, "no such input: %s\n", argv[i]);  // a missing corpus must not pass
+            return 1;
         }
     }
     std::printf("replayed %d inputs\n", inputs);

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh clang libclang-rt-14-dev
+shopt -s nullglob
 jobs=$(nproc)
 
 echo "== test suite"
@@ -23,8 +24,15 @@ cmake --build --preset fuzz
 for target in build-fuzz/fuzz/fuzz_*; do
   name=$(basename "$target"); name=${name#fuzz_}
   work=$(mktemp -d)
-  cp -r "fuzz/corpus/$name/." "$work/"
-  "$target" -max_total_time="${PCS_FUZZ_SECONDS:-20}" -print_final_stats=1 "$work" 2>&1 | tail -n 3
+  cp -r "fuzz/corpus/$name/." "$work/corpus"
+  # The whole log only when it fails: the failed property and the input are in it.
+  if ! "$target" -max_total_time="${PCS_FUZZ_SECONDS:-20}" -print_final_stats=1 -artifact_prefix="$work/" \
+       "$work/corpus" >"$work/log" 2>&1; then
+    cat "$work/log"
+    echo "fuzzing: $name failed; the input is kept in $work"
+    exit 1
+  fi
+  echo "$name: $(grep -E '^Done' "$work/log")"
   rm -rf "$work"
 done
 echo "fuzzing: every target ran clean"

@@ -7,7 +7,7 @@
 #include "editor/command_line.h"
 #include "editor/control_flow.h"
 #include "editor/editor.h"
-#include "editor/emergency_save.h"
+#include "files/emergency_save.h"
 #include "editor/startup.h"
 #include "platform/idle_hook_platform.h"
 #include "platform/terminal/terminal_platform.h"
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     try {
         pcs::TerminalPlatform terminal;
         pcs::Editor* running = nullptr;
-        // Between keys the design is consistent: the emergency copy is taken then.
+        // Whenever the display is shown or a key awaited, the emergency copy is
+        // taken: the design is consistent then, and holds what the user saw.
         pcs::IdleHookPlatform platform(terminal, [&] { emergencySave.refresh(*running); });
         pcs::Editor editor(platform);
         running = &editor;

@@ -131,7 +131,7 @@ void Keyboard::clearBuffer() {
 }
 
 bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {
-    if (nextDueTrap()) return true;
+    if (reading != Reading::Nothing && nextDueTrap()) return true;
     if (reading == Reading::BufferAndTraps && !bufferEmpty()) return true;
     if (!platform_.keyWaiting()) screen_.present();  // a burst is presented once, after its last key
     std::optional<KeyPress> key = platform_.nextKey(deadline);

@@ -42,9 +42,10 @@ struct PolledKey {
     KeyKind kind = KeyKind::None;
 };
 
-// What a waiting loop takes from the keyboard: the buffer and the traps, or only
-// the traps (a loop that reads no keys leaves typed keys in the buffer).
-enum class Reading { BufferAndTraps, TrapsOnly };
+// What a waiting loop takes from the keyboard: the buffer and the traps, only
+// the traps (a loop that reads no keys leaves typed keys in the buffer), or
+// nothing (a timed pause that runs no handlers: keys are only caught meanwhile).
+enum class Reading { BufferAndTraps, TrapsOnly, Nothing };
 
 class Keyboard {
 public:

@@ -5,10 +5,7 @@
 namespace pcs {
 
 void pauseUntil(Editor& editor, double deadline) {
-    while (editor.platform.now() < deadline) {
-        if (!editor.platform.keyWaiting()) editor.screen.present();  // the idle rule
-        if (std::optional<KeyPress> key = editor.platform.nextKey(deadline)) editor.keyboard.press(*key);
-    }
+    while (editor.platform.now() < deadline) editor.keyboard.waitForInput(Reading::Nothing, deadline);
 }
 
 }  // namespace pcs

@@ -1,7 +1,6 @@
 // The pause after a file message: a timed wait that reads no key and runs no
 // handler, so a trapped key pressed meanwhile is caught as always and stays
-// pending until the command has finished. (Keyboard::waitForInput returns at
-// once while a trap is due, which would make this loop spin.)
+// pending until the command has finished.
 #pragma once
 
 namespace pcs {

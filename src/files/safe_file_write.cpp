@@ -129,6 +129,9 @@ int writeFileSafely(const std::string& path, std::string_view bytes, const FileS
     if (!replacing && errno != ENOENT) return errno;
     if (replacing && S_ISDIR(old.st_mode)) return EISDIR;
     if (replacing && !S_ISREG(old.st_mode)) return NotRegularFile;
+    // A file the user may not write is not replaced behind its back, though the
+    // rename into a writable directory would be allowed.
+    if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
 
     PathParts parts = splitPath(target);
     TemporaryFile temporary(calls);

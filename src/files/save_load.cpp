@@ -16,6 +16,7 @@ constexpr int DefaultNameColumn = 40;  // where the answer to "Filename:" echoes
 
 void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
+    editor.screen.present();               // a slow disk keeps it up for a while
     int error = writeFileSafely(editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen));
     if (error) return showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
     editor.design.changedSinceSave = false;
@@ -23,6 +24,7 @@ void writeDesign(Editor& editor) {
 
 void readDesign(Editor& editor) {
     writeInPromptBox(editor, "Reading ");
+    editor.screen.present();  // a large file takes a moment
     LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName);
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
     editor.design.EditScreen = std::move(loaded.rows);

@@ -1,6 +1,6 @@
-// A platform that runs a hook each time the program is about to wait for a key:
-// the one moment the program's state is sure to be consistent (between keys).
-// It passes everything else through to the platform it wraps.
+// A platform that runs a hook each time the program shows the display or is
+// about to wait for a key: moments when the program's state is consistent and
+// what the user sees is what the hook sees. Everything else passes through.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,10 @@ class IdleHookPlatform final : public Platform {
 public:
     IdleHookPlatform(Platform& inner, std::function<void()> onIdle) : inner_(inner), onIdle_(std::move(onIdle)) {}
 
-    void present(const Display& display, FrameKind kind) override { inner_.present(display, kind); }
+    void present(const Display& display, FrameKind kind) override {
+        onIdle_();
+        inner_.present(display, kind);
+    }
     bool keyWaiting() override { return inner_.keyWaiting(); }
     std::optional<KeyPress> nextKey(std::optional<double> deadline) override {
         onIdle_();

@@ -56,9 +56,8 @@ TEST_P(EmergencySaveOnFatalSignal, SavesTheChangedDesignAndRestoresTheTerminal) 
     EXPECT_EQ(std::filesystem::status(directory.path / "panelcraftsmith.save").permissions() &
                   std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    session.drain();
-    EXPECT_NE(session.output().find("saved in panelcraftsmith.save"), std::string::npos);
     expectTerminalRestored(session);
+    EXPECT_NE(session.output().find("saved in panelcraftsmith.save"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySignal, EmergencySaveOnFatalSignal,

@@ -206,6 +206,15 @@ TEST_F(SafeFileTest, NoPermissionToWrite) {
     EXPECT_EQ(contents("keep.scr"), "precious");
 }
 
+TEST_F(SafeFileTest, AReadOnlyFileInAWritableDirectoryIsNotReplaced) {
+    makeFile("keep.scr", "precious");
+    ::chmod("keep.scr", 0444);
+    ::chmod(directory.c_str(), 0777);  // the rename alone would be allowed
+    EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFileSafely("keep.scr", "junk") == EACCES ? 0 : 1; }), 0);
+    EXPECT_EQ(contents("keep.scr"), "precious");
+    EXPECT_EQ(names(), std::vector<std::string>{"keep.scr"});
+}
+
 TEST_F(SafeFileTest, LoadRefusesWhatIsNotARegularFileAtOnce) {
     fs::create_directory("folder");
     ASSERT_EQ(::mkfifo("pipe", 0644), 0);  // no writer: reading would wait for ever

@@ -160,6 +160,27 @@ TEST(TerminalKeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
         }
 }
 
+TEST(TerminalKeyDecoder, OverlongSequenceIsSkippedHoweverItIsSplit) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string_view> keys;
+    };
+    const std::string overlong = "\x1b[" + std::string(70, '0');
+    const Case cases[] = {
+        {overlong + "1;5H" "x", {"x"}},    // would be Ctrl+Home if it were short
+        {overlong + "%<x" "q", {"q"}},     // a parameter byte after an intermediate one
+        {overlong + "1$" "A" "q", {"q"}},  // no rxvt Shift+key either
+    };
+    for (const Case& c : cases)
+        for (std::size_t cut = 0; cut < c.bytes.size(); ++cut) {
+            SCOPED_TRACE(printable(c.bytes) + " cut at " + std::to_string(cut));
+            KeyDecoder decoder;
+            decoder.feed(std::string_view(c.bytes).substr(0, cut));
+            decoder.feed(std::string_view(c.bytes).substr(cut));
+            EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
+        }
+}
+
 TEST(TerminalKeyDecoder, LoneEscapeWaitsForTheTimeout) {
     KeyDecoder decoder;
     decoder.feed("\x1b");
@@ -179,6 +200,13 @@ TEST(TerminalKeyDecoder, UnfinishedStringIsDroppedAtTheTimeout) {
     decoder.flush();
     decoder.feed("q");
     EXPECT_EQ(decodeAll(decoder), pressesOf({"q"}));
+}
+
+TEST(TerminalKeyDecoder, CutShortUtf8IsDroppedAtTheTimeout) {
+    const DecodeCase cases[] = {
+        {"\xc3", {}}, {"\xe2\x96", {}}, {"\xf0\x9f\x98", {}}, {"\x1b\xc3", {}}, {"a\xe2", {"a"}},
+    };
+    for (const DecodeCase& c : cases) expectKeys(c);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -39,6 +41,9 @@ PtySession::PtySession(const PtyOptions& options) : screen_(25, 80) {
     if (child_ == 0) {
         setenv("TERM", "xterm-256color", 1);
         if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
+        constexpr gid_t Nobody = 65534;
+        if (options.asNobody && getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(125);
         execv(PCS_BINARY, argv.data());
         _exit(127);
     }
@@ -95,7 +100,7 @@ bool PtySession::waitFor(const std::function<bool()>& predicate, double timeoutS
         if (predicate()) return true;
         int left = millisecondsLeft(until);
         if (left == 0) return false;
-        readOnce(left);
+        readOnce(std::min(left, 20));  // a predicate may watch files, not only the output
     }
 }
 
@@ -120,6 +125,7 @@ std::optional<int> PtySession::waitForChild(double timeoutSeconds, int options) 
         pid_t done = waitpid(child_, &status, WNOHANG | options);
         if (done == child_) {
             if (WIFEXITED(status) || WIFSIGNALED(status)) reaped_ = true;
+            drain();  // what it wrote last, the terminal's restoration, is read before anyone looks
             return status;
         }
         int left = millisecondsLeft(until);

@@ -19,6 +19,7 @@ namespace pcs::testing {
 struct PtyOptions {
     std::vector<std::string> arguments;  // after the program name
     std::string directory;               // the child's current directory; empty: the test's
+    bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
 };
 
 class PtySession {

@@ -126,11 +126,13 @@ std::optional<KeyPress> KeyDecoder::take() {
 }
 
 void KeyDecoder::flush() {
-    bool inString = skipping_ != Skipping::Nothing;
+    // Only an ESC waits for the timeout to become a key; a UTF-8 character cut
+    // short is invalid and dropped, also after an ESC.
+    bool escape = skipping_ == Skipping::Nothing && !pending_.empty() && byteAt(0) == Escape;
     skipping_ = Skipping::Nothing;
-    if (!inString && pending_.size() == 1) keys_.push_back(plainKey(Escape));
+    if (escape && pending_.size() == 1) keys_.push_back(plainKey(Escape));
     // ESC [, ESC O, ESC ] ... left alone: Alt with that key.
-    if (!inString && pending_.size() == 2) keys_.push_back(withAlt(plainKey(byteAt(1))));
+    if (escape && pending_.size() == 2 && byteAt(1) < 0x80) keys_.push_back(withAlt(plainKey(byteAt(1))));
     pending_.clear();
 }
 
@@ -203,11 +205,13 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     // rxvt ends Shift+key sequences with '$', elsewhere an intermediate byte.
     auto endsRxvtKey = [&](std::uint8_t b) { return b == '$' && !privateLeader; };
     while (i < pending_.size() && isIntermediateByte(byteAt(i)) && !endsRxvtKey(byteAt(i))) ++i;
-    if (i == pending_.size()) {
-        if (i - at <= LongestSequence) return {};
+    // Skipped by its length alone, so it goes the same way whether it came in one
+    // read or was cut into several.
+    if (i - at > LongestSequence) {
         skipping_ = Skipping::ControlSequence;
         return {i - at};
     }
+    if (i == pending_.size()) return {};
     std::uint8_t final = byteAt(i);
     if (!isFinalByte(final) && !endsRxvtKey(final)) return {i - at};  // broken: the stray byte starts afresh
     std::size_t length = i + 1 - at;

@@ -1,6 +1,8 @@
-#include "editor/emergency_save.h"
+#include "files/emergency_save.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -53,20 +55,31 @@ bool writeAll(int fd, const char* data, std::size_t size) noexcept {
 }  // namespace
 
 void EmergencySave::refresh(const Editor& editor) {
-    changed_ = editor.design.changedSinceSave;
-    if (!changed_) return;
-    for (int r = 1; r <= DesignRows; ++r) {
-        char* line = image_.data() + (r - 1) * (DesignColumns + 2);
-        std::memcpy(line, editor.design.row(r).data(), DesignColumns);
-        line[DesignColumns] = '\r';
-        line[DesignColumns + 1] = '\n';
-    }
+    bool changed = editor.design.changedSinceSave;
+    std::string file = changed ? writeScreenFile(editor.design.EditScreen) : std::string();
     const std::string& current = editor.files.CurrentFileName;
-    std::string name = (current.empty() ? std::string(FallbackName) : current) + ".save";
-    storePath(localBase_, name);
-    const char* home = std::getenv("HOME");
-    std::string base = name.substr(name.find_last_of('/') + 1);  // $HOME gets the bare name
-    storePath(homeBase_, home && *home ? std::string(home) + "/" + base : std::string());
+    bool renamed = !namedAfter_ || *namedAfter_ != current;
+    std::string local, home;
+    if (changed && renamed) {
+        local = (current.empty() ? std::string(FallbackName) : current) + ".save";
+        const char* homeDirectory = std::getenv("HOME");
+        std::string base = local.substr(local.find_last_of('/') + 1);  // $HOME gets the bare name
+        if (homeDirectory && *homeDirectory) home = std::string(homeDirectory) + "/" + base;
+    }
+    // A fatal signal must never see half a copy: it waits while the buffers change.
+    sigset_t fatal, previous;
+    sigfillset(&fatal);
+    pthread_sigmask(SIG_BLOCK, &fatal, &previous);
+    if (changed) {
+        std::memcpy(image_.data(), file.data(), image_.size());
+        if (renamed) {
+            storePath(localBase_, local);
+            storePath(homeBase_, home);
+            namedAfter_ = current;
+        }
+    }
+    changed_ = changed;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 bool EmergencySave::tryDirectory(const char* base) noexcept {

@@ -1,4 +1,4 @@
-#include "editor/emergency_save.h"
+#include "files/emergency_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

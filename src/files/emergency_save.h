@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
+
+#include "files/screen_file.h"
 
 namespace pcs {
 
 struct Editor;
-
-inline constexpr std::size_t ScreenFileBytes = 24 * 82;
 
 class EmergencySave {
 public:
@@ -27,10 +29,11 @@ private:
 
     bool tryDirectory(const char* base) noexcept;
 
-    std::array<char, ScreenFileBytes> image_{};
+    std::array<char, ScreenFileSize> image_{};
     std::array<char, PathLimit> localBase_{};  // "name.save" in the current directory
     std::array<char, PathLimit> homeBase_{};   // the same name in $HOME
     std::array<char, PathLimit + 16> written_{};
+    std::optional<std::string> namedAfter_;    // the file name the paths were made from
     volatile bool changed_ = false;
 };
 
