@@ -7,14 +7,14 @@
 #include <csignal>
 #include <string>
 
+#include "e2e/screen_expectations.h"
 #include "support/pty_session.h"
 
 namespace pcs {
 namespace {
 
+using testing::MainLabels;
 using testing::PtySession;
-
-constexpr int Black = 0, LightGrey = 7;
 const std::string Up = "\x1b[A", Down = "\x1b[B", Right = "\x1b[C";
 
 std::string repeated(const std::string& bytes, int times) {
@@ -32,29 +32,7 @@ void waitForStartUp(PtySession& session) {
 TEST(EditorOnPty, StartsWithTheLabelLineInItsColours) {
     PtySession session;
     waitForStartUp(session);
-    struct Label {
-        std::string number, text;
-    };
-    const std::array<Label, 10> labels = {{{"1", "Help  "}, {"2", "File  "}, {"3", "AltBox"}, {"4", "Prog  "},
-                                           {"5", "Xing  "}, {"6", "Draw  "}, {"7", "Redraw"}, {"8", "GRPH  "},
-                                           {"9", "Init  "}, {"10", "Exit "}}};
-    int col = 1;
-    for (const Label& label : labels) {
-        SCOPED_TRACE("label " + label.number);
-        for (char digit : label.number) {
-            testing::VtermCell cell = session.cell(25, col++);
-            EXPECT_EQ(cell.glyph, std::string(1, digit));
-            EXPECT_EQ(cell.foreground, LightGrey);
-            EXPECT_EQ(cell.background, Black);
-        }
-        for (char letter : label.text) {
-            testing::VtermCell cell = session.cell(25, col++);
-            EXPECT_EQ(cell.glyph, std::string(1, letter));
-            EXPECT_EQ(cell.foreground, Black);
-            EXPECT_EQ(cell.background, LightGrey);
-        }
-        ++col;  // the blank between labels
-    }
+    expectLabelLine(session, MainLabels);
     EXPECT_TRUE(session.screen().altScreen());
 }
 
@@ -72,16 +50,23 @@ TEST(EditorOnPty, LetterTypedInColumn80LandsThereAndTheCursorWraps) {
 TEST(EditorOnPty, GarbageFromTheTerminalTypesNothing) {
     PtySession session;
     waitForStartUp(session);
-    session.send("\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;"
-                 "32;33;34;35;36;37;38;39;40;41;42;43;44;45;46;47;48;49;50;51;52;53;54;55;56;57;58;59;60x"
-                 "\x1b]11;rgb:0000/0000/0000\x07\x1bP1$r0m\x1b\\\x1b[I\x1b[O\x1b[M !!\x1b[<0;3;4M"
-                 "\x1b[12;40R\x1b[?62;22c\x1bOz\xff\xfe");
+    session.send(testing::TerminalNoise);
     session.send("q");
     ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(1, 2); }));
     session.send("w");
     ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(1, 3); }));
     EXPECT_EQ(session.rowText(1), "qw" + std::string(78, ' '));
     EXPECT_EQ(session.rowText(2), std::string(80, ' '));
+}
+
+// The key and a long report in one write: the editor reads the key with the
+// report's start, and the rest of the report, which is no key, must not keep the
+// typed letter off the screen.
+TEST(EditorOnPty, AReportRightAfterAKeyDoesNotHoldBackItsEcho) {
+    PtySession session;
+    waitForStartUp(session);
+    session.send("q\x1b]2;" + std::string(6000, 't') + "\x07");
+    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "q "); })) << session.rowText(1);
 }
 
 TEST(EditorOnPty, TerminationRestoresTheTerminal) {

@@ -5,12 +5,11 @@
 #include <termios.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "e2e/screen_expectations.h"
 #include "support/pty_session.h"
 
 namespace pcs {
@@ -18,22 +17,8 @@ namespace {
 
 using testing::PtyOptions;
 using testing::PtySession;
-
-struct TemporaryDirectory {
-    std::filesystem::path path;
-    TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pcs-signal-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path); }
-};
-
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
+using testing::TemporaryDirectory;
+using testing::fileContents;
 
 // The terminal as it was before the program: cooked, echoing, signals and flow control on.
 void expectTerminalRestored(const PtySession& session) {
@@ -64,7 +49,7 @@ TEST_P(EmergencySaveOnFatalSignal, SavesTheChangedDesignAndRestoresTheTerminal) 
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), signalNumber);
-    std::string saved = contents(directory.path / "panelcraftsmith.save");
+    std::string saved = fileContents(directory.path / "panelcraftsmith.save");
     ASSERT_EQ(saved.size(), 1968u);
     EXPECT_EQ(saved.substr(0, 13), "kept design  ");
     EXPECT_EQ(saved.substr(80, 2), "\r\n");
@@ -103,8 +88,8 @@ TEST(EmergencySaveOnSignal, AnExistingSaveIsNeverOverwritten) {
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("new"); }));
     session.signal(SIGTERM);
     ASSERT_TRUE(session.waitForExit());
-    EXPECT_EQ(contents(directory.path / "panelcraftsmith.save"), "older");
-    EXPECT_EQ(contents(directory.path / "panelcraftsmith.save.1").substr(0, 3), "new");
+    EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save"), "older");
+    EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save.1").substr(0, 3), "new");
 }
 
 TEST(EmergencySaveOnSignal, ASecondSignalDuringTheFirstDoesNotLoop) {

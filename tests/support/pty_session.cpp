@@ -1,5 +1,6 @@
 #include "support/pty_session.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <grp.h>
@@ -46,6 +47,7 @@ PtySession::PtySession(const PtyOptions& options) : screen_(25, 80) {
         execv(PCS_BINARY, argv.data());
         _exit(127);
     }
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);  // send() waits with poll()
 }
 
 PtySession::~PtySession() {
@@ -57,18 +59,24 @@ PtySession::~PtySession() {
 }
 
 bool PtySession::passTitlePages() {
-    auto rowHolds = [&](int row, std::string_view text) { return rowText(row).find(text) != std::string::npos; };
-    if (!waitFor([&] { return rowHolds(4, "Panelcraftsmith - Version"); })) return false;
+    if (!waitFor([&] { return rowContains(4, "Panelcraftsmith - Version"); })) return false;
     send(" ");
-    if (!waitFor([&] { return rowHolds(19, "Thank You,"); })) return false;
+    if (!waitFor([&] { return rowContains(19, "Thank You,"); })) return false;
     send(" ");
     return waitFor([&] { return rowText(25).starts_with("1Help") && screen_.cursor() == std::make_pair(1, 1); });
 }
 
 void PtySession::send(std::string_view bytes) {
+    constexpr int StallMilliseconds = 10000;  // neither side moved: the child is stuck
     while (!bytes.empty()) {
+        pollfd wait{.fd = master_, .events = POLLIN | POLLOUT, .revents = 0};
+        int ready = poll(&wait, 1, StallMilliseconds);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) throw std::runtime_error("the pty takes no more input");
+        if (wait.revents & POLLIN) readOnce(0);
+        if (!(wait.revents & POLLOUT)) continue;
         ssize_t written = write(master_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (written <= 0) throw std::runtime_error("cannot write to the pty");
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }

@@ -33,6 +33,8 @@ public:
     // Passes the two title pages (a key each) and waits for the main loop: the
     // label line up and the cursor at the top left. Says whether all that came.
     bool passTitlePages();
+    // Writes all the bytes, reading the output meanwhile, so a large paste cannot
+    // stall on a child blocked writing to a full pty.
     void send(std::string_view bytes);
     // Reads output until the predicate holds or the timeout passes; says which.
     bool waitFor(const std::function<bool()>& predicate, double timeoutSeconds = 3.0);
@@ -50,6 +52,8 @@ public:
     const VtermScreen& screen() const { return screen_; }
     VtermCell cell(int row, int col) const { return screen_.cell(row, col); }
     std::string rowText(int row) const { return screen_.rowText(row); }
+    bool rowContains(int row, std::string_view text) const { return rowText(row).find(text) != std::string::npos; }
+    std::string screenText() const { return screen_.text(); }
     const std::string& output() const { return output_; }
     int master() const { return master_; }
 

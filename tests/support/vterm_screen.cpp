@@ -104,6 +104,14 @@ std::string VtermScreen::rowText(int row) const {
     return text;
 }
 
+std::string VtermScreen::text() const {
+    int rows = 0, columns = 0;
+    vterm_get_size(vterm_, &rows, &columns);
+    std::string all;
+    for (int row = 1; row <= rows; ++row) all += std::to_string(row) + "|" + rowText(row) + "|\n";
+    return all;
+}
+
 std::pair<int, int> VtermScreen::cursor() const {
     VTermPos position{};
     vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);

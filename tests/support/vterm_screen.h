@@ -31,6 +31,7 @@ public:
 
     VtermCell cell(int row, int col) const;  // 1-based
     std::string rowText(int row) const;      // the row's glyphs, trailing blanks kept
+    std::string text() const;                // every row, numbered, for failure messages
     std::pair<int, int> cursor() const;      // 1-based row, column
     bool cursorVisible() const { return cursorVisible_; }
     bool cursorUnderline() const { return cursorUnderline_; }  // else a block (or a bar)

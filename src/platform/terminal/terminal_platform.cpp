@@ -118,10 +118,13 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
     writeToTerminal(output_, frame_);
 }
 
+// Bytes waiting are not yet a key: a report or a mouse event decodes to nothing,
+// and counting it would hold back the frame of the key before it.
 bool TerminalPlatform::keyWaiting() {
     if (decoder_.hasKey()) return true;
     pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
-    return poll(&terminal, 1, 0) > 0;
+    if (poll(&terminal, 1, 0) > 0) readInput();
+    return decoder_.hasKey();
 }
 
 // Milliseconds until the deadline or the end of an escape sequence's grace time,
