@@ -54,11 +54,20 @@ bool writeAll(int fd, const char* data, std::size_t size) noexcept {
 
 }  // namespace
 
+bool EmergencySave::holds(const Editor& editor) const {
+    for (int r = 1; r <= DesignRows; ++r)
+        if (std::memcmp(image_.data() + (r - 1) * (DesignColumns + 2), editor.design.row(r).data(), DesignColumns) != 0)
+            return false;
+    return true;
+}
+
 void EmergencySave::refresh(const Editor& editor) {
     bool changed = editor.design.changedSinceSave;
-    std::string file = changed ? writeScreenFile(editor.design.EditScreen) : std::string();
     const std::string& current = editor.files.CurrentFileName;
     bool renamed = !namedAfter_ || *namedAfter_ != current;
+    // Called at every frame and key: most calls find nothing new, and cost a compare.
+    if (changed == changed_ && (!changed || (!renamed && holds(editor)))) return;
+    std::string file = changed ? writeScreenFile(editor.design.EditScreen) : std::string();
     std::string local, home;
     if (changed && renamed) {
         local = (current.empty() ? std::string(FallbackName) : current) + ".save";

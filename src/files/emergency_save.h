@@ -28,6 +28,7 @@ private:
     static constexpr int NumberedTries = 100;
 
     bool tryDirectory(const char* base) noexcept;
+    bool holds(const Editor& editor) const;  // the image is the design as it is now
 
     std::array<char, ScreenFileSize> image_{};
     std::array<char, PathLimit> localBase_{};  // "name.save" in the current directory

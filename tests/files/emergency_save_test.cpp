@@ -50,6 +50,24 @@ TEST(EmergencySave, WritesTheDesignAsAScreenFileWithoutOverwritingAnything) {
     EXPECT_STREQ(save.writeNow(), "menu.scr.save.2");
 }
 
+TEST(EmergencySave, EachRefreshTakesTheLatestDesignAndName) {
+    testing::EditorRig rig;
+    EmergencySave save;
+    rig.type("one");
+    save.refresh(rig.editor);
+    save.refresh(rig.editor);  // nothing new: kept as it was
+    rig.type(" two");
+    rig.editor.files.CurrentFileName = "art.scr";
+    save.refresh(rig.editor);
+    const char* written = save.writeNow();
+    ASSERT_NE(written, nullptr);
+    EXPECT_STREQ(written, "art.scr.save");
+    EXPECT_EQ(contents(written).substr(0, 8), "one two ");
+    rig.editor.design.changedSinceSave = false;  // as after a save
+    save.refresh(rig.editor);
+    EXPECT_EQ(save.writeNow(), nullptr);
+}
+
 TEST(EmergencySave, FallsBackToHomeWhenTheDirectoryIsNotWritable) {
     testing::EditorRig rig;
     rig.type("x");
