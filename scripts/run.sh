@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh
 cmake --preset default -DPCS_BUILD_TESTS=OFF >/dev/null
-cmake --build --preset default --target panelcraftsmith >/dev/null
+cmake --build --preset default --target panelcraftsmith
 exec build/panelcraftsmith "$@"
