@@ -26,7 +26,7 @@ constexpr std::array<KeyBinding, 17> LineDrawKeyBindings = {{
     {.trap = 1, .label = "Help", .command = lineDrawHelp},
     {.trap = 2, .label = DoubleLabel, .command = toggleLineType},
     {.trap = 3, .label = PenDownLabel, .command = togglePen},
-    {.trap = 4, .label = "Redraw", .command = redraw},
+    {.trap = 4, .label = "Redraw", .command = redrawWholeFrame},
     {.trap = 5, .label = "Xing", .command = intersectionKey},
     {.trap = 10, .label = "Main", .command = redrawAndLeaveMode},
     {.trap = 15, .key = {NoShift, 0x52}, .command = insertChar},     // Ins
