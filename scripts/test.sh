@@ -9,12 +9,12 @@ shopt -s nullglob
 jobs=$(nproc)
 
 echo "== test suite"
-cmake --preset default >/dev/null
+cmake --preset default -DPCS_BUILD_TESTS=ON >/dev/null  # run.sh may have turned them off
 cmake --build --preset default
 ctest --preset default -j "$jobs"
 
 echo "== test suite under the sanitizers"
-cmake --preset asan >/dev/null
+cmake --preset asan -DPCS_BUILD_TESTS=ON >/dev/null
 cmake --build --preset asan
 ctest --preset asan -j "$jobs"
 
