@@ -35,15 +35,20 @@ struct FatalSignal {
     const char* name;
 };
 
+// Past the title pages, the text typed at the top left and shown: a changed design.
+bool typeAfterTheTitlePages(PtySession& session, const std::string& text) {
+    if (!session.passTitlePages()) return false;
+    session.send(text);
+    return session.waitFor([&] { return session.rowText(1).starts_with(text); });
+}
+
 class EmergencySaveOnFatalSignal : public ::testing::TestWithParam<FatalSignal> {};
 
 TEST_P(EmergencySaveOnFatalSignal, SavesTheChangedDesignAndRestoresTheTerminal) {
     const int signalNumber = GetParam().number;
     TemporaryDirectory directory;
     PtySession session(PtyOptions{.directory = directory.path.string()});
-    ASSERT_TRUE(session.passTitlePages());
-    session.send("kept design");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("kept design"); }));
+    ASSERT_TRUE(typeAfterTheTitlePages(session, "kept design"));
     session.signal(signalNumber);
     std::optional<int> status = session.waitForExit();
     ASSERT_TRUE(status);
@@ -83,9 +88,7 @@ TEST(EmergencySaveOnSignal, AnExistingSaveIsNeverOverwritten) {
     TemporaryDirectory directory;
     std::ofstream(directory.path / "panelcraftsmith.save") << "older";
     PtySession session(PtyOptions{.directory = directory.path.string()});
-    ASSERT_TRUE(session.passTitlePages());
-    session.send("new");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("new"); }));
+    ASSERT_TRUE(typeAfterTheTitlePages(session, "new"));
     session.signal(SIGTERM);
     ASSERT_TRUE(session.waitForExit());
     EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save"), "older");
@@ -95,9 +98,7 @@ TEST(EmergencySaveOnSignal, AnExistingSaveIsNeverOverwritten) {
 TEST(EmergencySaveOnSignal, ASecondSignalDuringTheFirstDoesNotLoop) {
     TemporaryDirectory directory;
     PtySession session(PtyOptions{.directory = directory.path.string()});
-    ASSERT_TRUE(session.passTitlePages());
-    session.send("x");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("x"); }));
+    ASSERT_TRUE(typeAfterTheTitlePages(session, "x"));
     session.signal(SIGTERM);
     session.signal(SIGTERM);
     session.signal(SIGHUP);
