@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor.h"
+#include "model/editor.h"
 #include "editor/main_loop.h"
 #include "editor/startup.h"
 #include "platform/pc_keys.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "files/answer_parser.h"
+#include "prompts/answer_parser.h"
 #include "fuzz_support.h"
 
 namespace {

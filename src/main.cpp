@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "editor/command_line.h"
-#include "editor/control_flow.h"
-#include "editor/editor.h"
+#include "model/control_flow.h"
+#include "model/editor.h"
 #include "files/emergency_save.h"
 #include "editor/startup.h"
 #include "platform/idle_hook_platform.h"

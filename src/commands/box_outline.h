@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/box_state.h"
+#include "model/box_state.h"
 
 namespace pcs {
 

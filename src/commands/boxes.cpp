@@ -1,7 +1,7 @@
 #include "commands/boxes.h"
 
 #include "commands/box_outline.h"
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 namespace {

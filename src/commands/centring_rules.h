@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/design.h"
+#include "model/design.h"
 
 namespace pcs {
 

@@ -1,6 +1,6 @@
 #include "commands/cursor_edits.h"
 
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/junctions.h"
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 std::string waitForUntrappedKey(Editor& editor) {
     for (;;) {
         std::string key = editor.keyboard.readKey();
-        editor.keyboard.dispatchTraps(editor);
+        dispatchTraps(editor);
         if (!key.empty()) return key;
         editor.keyboard.waitForInput();
     }

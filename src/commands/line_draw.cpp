@@ -6,9 +6,10 @@
 #include "commands/cursor_edits.h"
 #include "commands/intersections.h"
 #include "commands/line_operations.h"
-#include "console/key_bindings.h"
-#include "editor/editor.h"
-#include "files/help_pages.h"
+#include "commands/pen_corners.h"
+#include "model/key_bindings.h"
+#include "model/editor.h"
+#include "help/help_pages.h"
 
 namespace pcs {
 namespace {
@@ -73,13 +74,13 @@ void drawMove(Editor& editor, Direction next) {
 }
 
 void bindArrows(Editor& editor) {
-    bindKeyTable(editor.keyboard, editor.lineDraw.PenIsDown ? KeyBindings(PenDownArrows) : KeyBindings(PenUpArrows));
+    bindKeyTable(editor, editor.lineDraw.PenIsDown ? KeyBindings(PenDownArrows) : KeyBindings(PenUpArrows));
 }
 
 void enterLineDrawMode(Editor& editor) {
     editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineType::Single)};
     for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
-    installKeyBindings(editor.screen, editor.keyboard, LineDrawKeyBindings);
+    installKeyBindings(editor, LineDrawKeyBindings);
     for (int trap = FirstArrowTrap; trap <= LastArrowTrap; ++trap) editor.keyboard.enableTrap(trap);
 }
 
@@ -90,11 +91,11 @@ void lineDrawMode(Editor& editor) {
     Design& d = editor.design;
     d.LeaveMode = false;
     for (;;) {
-        bindKeyTable(editor.keyboard, LineDrawKeyBindings);
+        bindKeyTable(editor, LineDrawKeyBindings);
         if (d.LeaveMode) return;
         bool readAKey = !editor.keyboard.readKey().empty();  // typing is discarded here
         bindArrows(editor);
-        editor.keyboard.dispatchTraps(editor);
+        dispatchTraps(editor);
         // F10 must end the loop before it waits for another key.
         if (!readAKey && !d.LeaveMode) editor.keyboard.waitForInput();
     }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "commands/centring_rules.h"
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 namespace {

@@ -7,19 +7,12 @@
 #include <cstdint>
 #include <string>
 
-namespace pcs {
+#include "model/line_draw_state.h"
 
-// PenDirection: the direction of the last pen move.
-enum class Direction : std::uint8_t { None = 0, Up = 1, Left = 2, Right = 3, Down = 4 };
+namespace pcs {
 
 // A piece of line named by the two arms it joins.
 enum class LinePiece : std::uint8_t { RightDown, LeftDown, UpRight, UpLeft, LeftRight, UpDown };
-
-// LineCharSet: the six characters pen moves draw with.
-struct LineChars {
-    std::string UL, UR, LL, LR, HL, VL;
-    friend bool operator==(const LineChars&, const LineChars&) = default;
-};
 
 enum class LineType : std::uint8_t { Single, Double };
 

@@ -28,8 +28,6 @@ void Keyboard::defineKey(int trap, UserKey key) {
     traps_[trap - 1].key = UserKey{normaliseShift(key.shiftFlags), key.scanCode};
 }
 
-void Keyboard::bindTrap(int trap, TrapHandler handler) { traps_[trap - 1].handler = handler; }
-
 void Keyboard::enableTrap(int trap) { traps_[trap - 1].state = TrapState::On; }
 
 void Keyboard::disableTrap(int trap) {
@@ -75,21 +73,19 @@ std::optional<int> Keyboard::nextDueTrap() const {
     return std::nullopt;
 }
 
-void Keyboard::dispatchTraps(Editor& editor) {
-    while (auto trap = nextDueTrap()) {
-        Trap& t = traps_[*trap - 1];
-        t.pending = false;
-        std::erase(due_, *trap);
-        t.state = TrapState::Held;
-        // The hold ends when the handler returns, or unwinds (F9 leaves it that way).
-        struct HoldEnd {
-            Trap& trap;
-            ~HoldEnd() {
-                if (trap.state == TrapState::Held) trap.state = TrapState::On;
-            }
-        } holdEnd{t};
-        if (t.handler) t.handler(editor);
-    }
+std::optional<int> Keyboard::takeDueTrap() {
+    std::optional<int> trap = nextDueTrap();
+    if (!trap) return std::nullopt;
+    Trap& t = traps_[*trap - 1];
+    t.pending = false;
+    std::erase(due_, *trap);
+    t.state = TrapState::Held;
+    return trap;
+}
+
+void Keyboard::endHold(int trap) {
+    Trap& t = traps_[trap - 1];
+    if (t.state == TrapState::Held) t.state = TrapState::On;
 }
 
 std::string Keyboard::readKey() {

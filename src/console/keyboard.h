@@ -1,7 +1,8 @@
 // The keyboard as the program sees it: 25 key traps that catch their keys the
 // moment they are pressed, the buffer of every other key, and the two reads
 // (readKey, which turns an untrapped function key into its label text, and
-// pollKey). Handlers run only from dispatchTraps, in the program's one flow.
+// pollKey). The keyboard only keeps the traps' states and says which one is
+// due; the handlers live with the editor (model/trap_dispatch.h).
 //
 // A key is "pressed" when a waiting loop is ready for it: waitForInput takes one
 // key press from the platform and runs it through the catching rule, presenting
@@ -19,9 +20,6 @@
 #include "platform/platform.h"
 
 namespace pcs {
-
-struct Editor;
-using TrapHandler = void (*)(Editor&);
 
 inline constexpr int TrapCount = 25;
 inline constexpr int FirstUserTrap = 15;
@@ -52,10 +50,12 @@ public:
     Keyboard(Platform& platform, Screen& screen) : platform_(platform), screen_(screen) {}
 
     void defineKey(int trap, UserKey key);
-    void bindTrap(int trap, TrapHandler handler);
     void enableTrap(int trap);
     void disableTrap(int trap);
-    void dispatchTraps(Editor& editor);
+    // The next trap that is pending and on, now held (its mark cleared); the
+    // caller runs its handler, then ends the hold.
+    std::optional<int> takeDueTrap();
+    void endHold(int trap);
 
     std::string readKey();
     PolledKey pollKey();
@@ -76,7 +76,6 @@ private:
         TrapState state = TrapState::Off;
         bool pending = false;
         std::optional<UserKey> key;  // traps 15-25 only
-        TrapHandler handler = nullptr;
     };
 
     int catchingTrap(const KeyPress& key) const;

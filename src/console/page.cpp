@@ -9,13 +9,4 @@ void printPageLines(Screen& screen, std::span<const PageLine> lines, int column)
     for (const PageLine& line : lines) screen.fastPrint(utf8ToCp437(line.text), line.row, column, attribute);
 }
 
-PolledKey waitAnyKey(Keyboard& keyboard, Editor& editor) {
-    for (;;) {
-        PolledKey key = keyboard.pollKey();
-        if (key.kind != KeyKind::None) return key;
-        keyboard.dispatchTraps(editor);
-        keyboard.waitForInput();
-    }
-}
-
 }  // namespace pcs

@@ -6,7 +6,6 @@
 #include <span>
 #include <string_view>
 
-#include "console/keyboard.h"
 #include "console/screen.h"
 
 namespace pcs {
@@ -24,9 +23,5 @@ inline constexpr int PageBackground = 1;
 
 // fastPrint of every line from its row and the page's column, yellow on blue.
 void printPageLines(Screen& screen, std::span<const PageLine> lines, int column);
-
-// Any key ends the wait, ordinary or extended, and is used up; pending traps are
-// dispatched meanwhile, as in every waiting loop.
-PolledKey waitAnyKey(Keyboard& keyboard, Editor& editor);
 
 }  // namespace pcs

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/file_state.h"
+#include "model/file_state.h"
 
 namespace pcs {
 

@@ -8,11 +8,11 @@
 #include "commands/intersections.h"
 #include "commands/line_draw.h"
 #include "commands/line_operations.h"
-#include "console/key_bindings.h"
-#include "editor/control_flow.h"
-#include "editor/editor.h"
+#include "model/key_bindings.h"
+#include "model/control_flow.h"
+#include "model/editor.h"
 #include "files/file_menu.h"
-#include "files/help_pages.h"
+#include "help/help_pages.h"
 #include "files/programmer_export.h"
 #include "graphics/graphics_mode.h"
 #include "graphics/special_box_menu.h"
@@ -97,7 +97,7 @@ void runCharacter(Editor& editor) {
 }  // namespace
 
 void bindMainKeys(Editor& editor) {
-    installKeyBindings(editor.screen, editor.keyboard, MainKeyBindings);
+    installKeyBindings(editor, MainKeyBindings);
     editor.screen.setLabel(8, editor.graphics.GraphicsToggleLabel);
     editor.design.RestoreMainKeys = false;
 }
@@ -107,7 +107,7 @@ void mainLoopPass(Editor& editor) {
     d.PenChar = editor.keyboard.readKey();
     d.LeaveMode = false;
     if (inGraphicsMode(editor.graphics)) applyGraphicsBindings(editor);
-    editor.keyboard.dispatchTraps(editor);
+    dispatchTraps(editor);
     if (d.PenChar.empty()) {
         if (d.RestoreMainKeys) bindMainKeys(editor);
         editor.keyboard.waitForInput();  // instead of polling: nothing to do until a key comes

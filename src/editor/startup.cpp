@@ -1,8 +1,8 @@
 #include "editor/startup.h"
 
 #include "editor/command_line.h"
-#include "editor/control_flow.h"
-#include "editor/editor.h"
+#include "model/control_flow.h"
+#include "model/editor.h"
 #include "editor/main_loop.h"
 #include "editor/title_screens.h"
 #include "files/file_menu.h"
@@ -32,6 +32,7 @@ void runFromResetBlock(Editor& editor) {
         try {
             resetEditor(editor);
             if (!editor.files.CommandWords[1].empty()) loadScreen(editor);
+            editor.bindMainKeys = bindMainKeys;
             bindMainKeys(editor);
             mainLoop(editor);
         } catch (const RestartEditor&) {

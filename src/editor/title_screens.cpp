@@ -2,7 +2,7 @@
 
 #include "console/page.h"
 #include "console/window.h"
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 namespace {
@@ -44,7 +44,7 @@ void showPage(Editor& editor, std::span<const PageLine> lines, int fastWrite) {
                             .FastWrite = fastWrite};
     drawWindow({editor.screen, editor.keyboard, editor.platform}, window);
     printPageLines(editor.screen, lines, PageColumn);
-    waitAnyKey(editor.keyboard, editor);
+    waitAnyKey(editor);
 }
 
 }  // namespace

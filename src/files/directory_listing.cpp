@@ -12,8 +12,8 @@
 
 #include "console/keyboard.h"
 #include "console/page.h"
-#include "editor/editor.h"
-#include "files/prompt_box.h"
+#include "model/editor.h"
+#include "prompts/prompt_box.h"
 #include "platform/cp437.h"
 
 namespace pcs {
@@ -85,7 +85,7 @@ struct DirectoryCloser {
 bool nextPageWanted(Editor& editor) {
     editor.screen.setCursor({.row = ListingPageRows + 1, .column = 1});
     editor.screen.printText("Press any key to continue . . .  (Esc: stop)");
-    bool wanted = waitAnyKey(editor.keyboard, editor).code != Esc;
+    bool wanted = waitAnyKey(editor).code != Esc;
     editor.screen.clearScreen();
     return wanted;
 }
@@ -160,7 +160,7 @@ void listDirectory(Editor& editor) {
 
     screen.setCursor({.row = ListingPageRows + 1, .column = 1});
     screen.printText("Strike a key when ready....");
-    waitAnyKey(editor.keyboard, editor);
+    waitAnyKey(editor);
     redraw(editor);
     editor.design.LeaveMode = false;
     editor.design.RedisplayFileMenu = true;

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 namespace {

@@ -1,9 +1,9 @@
 #include "files/exit_prompt.h"
 
-#include "editor/control_flow.h"
-#include "editor/editor.h"
-#include "files/answer_parser.h"
-#include "files/prompt_box.h"
+#include "model/control_flow.h"
+#include "model/editor.h"
+#include "prompts/answer_parser.h"
+#include "prompts/prompt_box.h"
 #include "files/save_load.h"
 
 namespace pcs {

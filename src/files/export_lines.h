@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/export_settings.h"
+#include "model/export_settings.h"
 
 namespace pcs {
 

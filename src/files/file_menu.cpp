@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "console/key_bindings.h"
-#include "editor/editor.h"
+#include "model/key_bindings.h"
+#include "model/editor.h"
 #include "files/directory_listing.h"
-#include "files/help_pages.h"
+#include "help/help_pages.h"
 
 namespace pcs {
 namespace {
@@ -23,7 +23,7 @@ constexpr std::array<KeyBinding, 5> FileMenuBindings = {{
 // Steps 1-7: every trap of 1-22 off, the five labels and traps of the menu on.
 void showFileMenu(Editor& editor) {
     for (int trap = 1; trap <= LastTrapOfTheMenu; ++trap) editor.keyboard.disableTrap(trap);
-    installKeyBindings(editor.screen, editor.keyboard, FileMenuBindings);
+    installKeyBindings(editor, FileMenuBindings);
     editor.design.RedisplayFileMenu = false;
 }
 
@@ -33,8 +33,8 @@ void fileMenu(Editor& editor) {
     Design& design = editor.design;
     showFileMenu(editor);
     for (;;) {
-        bindKeyTable(editor.keyboard, FileMenuBindings);
-        editor.keyboard.dispatchTraps(editor);
+        bindKeyTable(editor, FileMenuBindings);
+        dispatchTraps(editor);
         if (design.LeaveMode) return;
         if (design.RedisplayFileMenu) {
             showFileMenu(editor);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "editor/editor.h"
+#include "model/editor.h"
 #include "files/file_errors.h"
-#include "files/prompt_box.h"
-#include "files/quiet_waits.h"
+#include "prompts/prompt_box.h"
+#include "prompts/quiet_waits.h"
 
 namespace pcs {
 namespace {

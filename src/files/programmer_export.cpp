@@ -3,11 +3,11 @@
 #include <cctype>
 #include <vector>
 
-#include "editor/editor.h"
-#include "files/answer_parser.h"
+#include "model/editor.h"
+#include "prompts/answer_parser.h"
 #include "files/export_lines.h"
 #include "files/file_messages.h"
-#include "files/prompt_box.h"
+#include "prompts/prompt_box.h"
 #include "files/safe_file_write.h"
 #include "files/save_load.h"
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "editor/editor.h"
+#include "model/editor.h"
 #include "files/file_messages.h"
-#include "files/prompt_box.h"
+#include "prompts/prompt_box.h"
 #include "files/safe_file_read.h"
 #include "files/safe_file_write.h"
 #include "files/screen_file.h"

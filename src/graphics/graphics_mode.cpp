@@ -3,9 +3,8 @@
 #include <array>
 
 #include "commands/line_operations.h"
-#include "console/key_bindings.h"
-#include "editor/editor.h"
-#include "editor/main_loop.h"
+#include "model/key_bindings.h"
+#include "model/editor.h"
 #include "graphics/graphics_sets.h"
 
 namespace pcs {
@@ -75,7 +74,7 @@ void enterGraphicsMode(Editor& editor) {
     for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
     editor.graphics.CurrentSet = 1;
     // Labels, the Alt+digit keys and traps 1-10, 15-25 on; the set's characters go on the labels.
-    installKeyBindings(editor.screen, editor.keyboard, GraphicsKeyBindings);
+    installKeyBindings(editor, GraphicsKeyBindings);
     showSetLabels(editor);
     for (int trap = 1; trap <= TrapCount; ++trap) editor.keyboard.enableTrap(trap);
     applyGraphicsBindings(editor);
@@ -84,7 +83,7 @@ void enterGraphicsMode(Editor& editor) {
 void leaveGraphicsMode(Editor& editor) {
     editor.graphics.GraphicsToggleLabel = TextModeLabel;
     for (int trap = 1; trap <= TrapCount; ++trap) editor.keyboard.disableTrap(trap);
-    bindMainKeys(editor);  // traps 23-25 stay off in text mode
+    editor.bindMainKeys(editor);  // traps 23-25 stay off in text mode
 }
 
 void graphicsKey(Editor& editor, int key) {
@@ -106,6 +105,6 @@ void showSetLabels(Editor& editor) {
     screen.showLabels(true);
 }
 
-void applyGraphicsBindings(Editor& editor) { bindKeyTable(editor.keyboard, GraphicsKeyBindings); }
+void applyGraphicsBindings(Editor& editor) { bindKeyTable(editor, GraphicsKeyBindings); }
 
 }  // namespace pcs

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "graphics/graphics_state.h"
+#include "model/graphics_state.h"
 
 namespace pcs {
 

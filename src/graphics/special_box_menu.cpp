@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/editor.h"
+#include "model/editor.h"
 #include "graphics/special_boxes.h"
 
 namespace pcs {
@@ -50,7 +50,7 @@ std::string readMenuKey(Editor& editor) {
         disableMainTraps(editor);
         editor.screen.showLabels(false);
         std::string key = editor.keyboard.readKey();
-        editor.keyboard.dispatchTraps(editor);
+        dispatchTraps(editor);
         if (!key.empty()) return key;
         editor.keyboard.waitForInput();
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/box_state.h"
+#include "model/box_state.h"
 
 namespace pcs {
 

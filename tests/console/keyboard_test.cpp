@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/editor.h"
+#include "model/editor.h"
 #include "platform/pc_keys.h"
 #include "platform/scripted_platform.h"
 
@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, CatchingRule) {
         keyboard.press(c.press);
         for (int t = 1; t <= TrapCount; ++t) EXPECT_EQ(keyboard.pending(t), t == c.expectedTrap) << "trap " << t;
         EXPECT_EQ(keyboard.bufferEmpty(), c.expectedTrap != 0);
-        keyboard.dispatchTraps(editor);  // handlers unbound: just clears the mark
+        dispatchTraps(editor);  // handlers unbound: just clears the mark
     }
 }
 
@@ -76,10 +76,10 @@ TEST_F(KeyboardTest, AUserTrapOffIsPassedOverForALaterOne) {
 
 TEST_F(KeyboardTest, DisablingForgetsAPendingPressAndTheKeyThenReachesTheBuffer) {
     keyboard.enableTrap(2);
-    keyboard.bindTrap(2, countRun);
+    editor.traps.bind(2, countRun);
     keyboard.press(key("F2"));
     keyboard.disableTrap(2);
-    keyboard.dispatchTraps(editor);
+    dispatchTraps(editor);
     EXPECT_EQ(runs, 0);
     keyboard.press(key("F2"));
     EXPECT_EQ(keyboard.readKey(), std::string("\0\x3C", 2));
@@ -89,7 +89,7 @@ TEST_F(KeyboardTest, AHeldTrapRemembersOnePressAndRunsOnceMore) {
     static Keyboard* board;
     board = &keyboard;
     keyboard.enableTrap(5);
-    keyboard.bindTrap(5, [](Editor& e) {
+    editor.traps.bind(5, [](Editor& e) {
         if (++runs == 1) {
             e.keyboard.press(*parseKeyName("F5"));
             e.keyboard.press(*parseKeyName("F5"));
@@ -97,7 +97,7 @@ TEST_F(KeyboardTest, AHeldTrapRemembersOnePressAndRunsOnceMore) {
         }
     });
     keyboard.press(key("F5"));
-    keyboard.dispatchTraps(editor);
+    dispatchTraps(editor);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(keyboard.state(5), TrapState::On);
     EXPECT_TRUE(keyboard.bufferEmpty());
@@ -105,9 +105,9 @@ TEST_F(KeyboardTest, AHeldTrapRemembersOnePressAndRunsOnceMore) {
 
 TEST_F(KeyboardTest, AHandlerThatSwitchesItsTrapOffLeavesItOff) {
     keyboard.enableTrap(3);
-    keyboard.bindTrap(3, [](Editor& e) { e.keyboard.disableTrap(3); });
+    editor.traps.bind(3, [](Editor& e) { e.keyboard.disableTrap(3); });
     keyboard.press(key("F3"));
-    keyboard.dispatchTraps(editor);
+    dispatchTraps(editor);
     EXPECT_EQ(keyboard.state(3), TrapState::Off);
 }
 

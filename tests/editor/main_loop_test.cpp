@@ -105,7 +105,7 @@ TEST(MainLoop, ABurstOfTypedKeysIsPresentedOnce) {
 
 TEST(MainLoop, AHandlerMayLeaveACharacterForTheLoopToType) {
     EditorRig rig;
-    rig.editor.keyboard.bindTrap(5, [](Editor& e) { e.design.PenChar = "\xB0"; });
+    rig.editor.traps.bind(5, [](Editor& e) { e.design.PenChar = "\xB0"; });
     rig.keys("F5");
     EXPECT_EQ(rig.designRow(1).substr(0, 3), "░");
     EXPECT_EQ(rig.cursor(), std::make_pair(1, 2));
@@ -113,7 +113,7 @@ TEST(MainLoop, AHandlerMayLeaveACharacterForTheLoopToType) {
 
 TEST(MainLoop, RestoreMainKeysIsServedOnThePassThatFindsNoKey) {
     EditorRig rig;
-    rig.editor.keyboard.bindTrap(2, [](Editor& e) {
+    rig.editor.traps.bind(2, [](Editor& e) {
         e.screen.setLabel(2, "Other");
         e.design.RestoreMainKeys = true;
     });

@@ -14,7 +14,7 @@
 #include "editor/startup.h"
 #include "files/file_menu.h"
 #include "files/file_messages.h"
-#include "files/prompt_box.h"
+#include "prompts/prompt_box.h"
 #include "platform/cp437.h"
 #include "support/editor_rig.h"
 
@@ -167,7 +167,7 @@ TEST(FileCommands, AMessageStandsInTheBoxWithTheBellAndThePause) {
         editor.screen.setCursor({.row = 22, .column = 31});
         editor.screen.printText("Reading :abcdefghijkl");
         showFileMessage(editor, "Non-Existant File");
-        waitAnyKey(editor.keyboard, editor);
+        waitAnyKey(editor);
     }});
     EXPECT_EQ(cells(rig, 22, 30, 29), "│Non-Existant File          │");
     EXPECT_EQ(rig.platform.bellCount(), 1);

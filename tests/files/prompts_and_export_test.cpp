@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/prompt_box.h"
+#include "prompts/prompt_box.h"
 #include "platform/cp437.h"
 #include "support/editor_rig.h"
 
@@ -33,7 +33,7 @@ struct AskingRig {
               editor.screen.setCursor({.row = 10, .column = 5});
               if (askForNumber) number = askNumber(editor, "Number:");
               else answer = askAnswer(editor, "Name:");
-              waitAnyKey(editor.keyboard, editor);
+              waitAnyKey(editor);
           }}) {}
     void enter(std::string_view text) {
         rig.type(text);
@@ -103,7 +103,7 @@ TEST(Prompts, WaitAnyKeyEndsOnAnyKey) {
         SCOPED_TRACE(key);
         bool ended = false;
         EditorRig rig({.run = [&ended](Editor& editor) {
-            waitAnyKey(editor.keyboard, editor);
+            waitAnyKey(editor);
             ended = true;
         }});
         EXPECT_FALSE(ended);

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "editor/control_flow.h"
+#include "model/control_flow.h"
 #include "editor/startup.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"

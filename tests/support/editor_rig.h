@@ -11,7 +11,7 @@
 #include <string_view>
 #include <thread>
 
-#include "editor/editor.h"
+#include "model/editor.h"
 #include "platform/scripted_platform.h"
 
 namespace pcs::testing {

@@ -1,10 +1,10 @@
-#include "files/prompt_box.h"
+#include "prompts/prompt_box.h"
 
 #include <array>
 
-#include "editor/editor.h"
-#include "files/answer_parser.h"
-#include "files/line_entry.h"
+#include "model/editor.h"
+#include "prompts/answer_parser.h"
+#include "prompts/line_entry.h"
 
 namespace pcs {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "commands/box_state.h"
+#include "model/box_state.h"
 
 namespace pcs {
 

@@ -1,8 +1,12 @@
-#include "console/key_bindings.h"
+#include "model/key_bindings.h"
+
+#include "model/editor.h"
 
 namespace pcs {
 
-void installKeyBindings(Screen& screen, Keyboard& keyboard, KeyBindings bindings) {
+void installKeyBindings(Editor& editor, KeyBindings bindings) {
+    Screen& screen = editor.screen;
+    Keyboard& keyboard = editor.keyboard;
     screen.showLabels(false);
     for (int key = 1; key <= LabelCount; ++key) screen.setLabel(key, "");
     for (const KeyBinding& binding : bindings) {
@@ -11,11 +15,11 @@ void installKeyBindings(Screen& screen, Keyboard& keyboard, KeyBindings bindings
     }
     screen.showLabels(true);
     for (const KeyBinding& binding : bindings) keyboard.enableTrap(binding.trap);
-    bindKeyTable(keyboard, bindings);
+    bindKeyTable(editor, bindings);
 }
 
-void bindKeyTable(Keyboard& keyboard, KeyBindings bindings) {
-    for (const KeyBinding& binding : bindings) keyboard.bindTrap(binding.trap, binding.command);
+void bindKeyTable(Editor& editor, KeyBindings bindings) {
+    for (const KeyBinding& binding : bindings) editor.traps.bind(binding.trap, binding.command);
 }
 
 }  // namespace pcs

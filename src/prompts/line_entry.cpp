@@ -1,6 +1,6 @@
-#include "files/line_entry.h"
+#include "prompts/line_entry.h"
 
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 namespace {
@@ -28,7 +28,7 @@ std::string readTypedLine(Editor& editor) {
     for (;;) {
         PolledKey key = editor.keyboard.pollKey();
         if (key.kind == KeyKind::None) {
-            editor.keyboard.dispatchTraps(editor);
+            dispatchTraps(editor);
             // A handler may have moved or reshaped the cursor: the echo goes on where it was.
             CursorPlacement echo = entryCursor;
             echo.column = startColumn + static_cast<int>(line.size());

@@ -1,8 +1,8 @@
-#include "editor/design.h"
+#include "model/design.h"
 
 #include <algorithm>
 
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 

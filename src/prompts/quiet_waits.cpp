@@ -1,6 +1,6 @@
-#include "files/quiet_waits.h"
+#include "prompts/quiet_waits.h"
 
-#include "editor/editor.h"
+#include "model/editor.h"
 
 namespace pcs {
 

@@ -1,11 +1,11 @@
-#include "files/help_pages.h"
+#include "help/help_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "console/key_bindings.h"
+#include "model/key_bindings.h"
 #include "platform/cp437.h"
 #include "support/editor_rig.h"
 
@@ -162,7 +162,7 @@ struct ModeHelpTest : HelpPagesTest, ::testing::WithParamInterface<ModeHelpCase>
     // A mode like the file menu (traps 1-4, 10) or line draw (1-5, 10-14, user keys 15-25).
     void installMode(std::span<const KeyBinding> table) {
         for (int trap = 1; trap <= TrapCount; ++trap) rig.editor.keyboard.disableTrap(trap);
-        installKeyBindings(rig.editor.screen, rig.editor.keyboard, table);
+        installKeyBindings(rig.editor, table);
     }
 };
 
@@ -179,7 +179,7 @@ constexpr std::array<KeyBinding, 7> ModeKeys = {{
 TEST_P(ModeHelpTest, PageThenTheModeGoesOnWithItsKeysAndLabels) {
     const ModeHelpCase& c = GetParam();
     installMode(ModeKeys);
-    rig.editor.keyboard.bindTrap(1, c.help);
+    rig.editor.traps.bind(1, c.help);
     const auto traps = trapStates();
     const std::string labelRow = rig.row(25);
     commandRuns = {};

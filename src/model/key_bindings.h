@@ -7,6 +7,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "model/trap_dispatch.h"
 
 namespace pcs {
 
@@ -22,8 +23,8 @@ using KeyBindings = std::span<const KeyBinding>;
 // Labels off, all ten labels set from the table (the others empty), user keys
 // defined, labels on; then every trap of the table enabled and bound. Traps not
 // in the table are left as they are: a mode switches off what it must first.
-void installKeyBindings(Screen& screen, Keyboard& keyboard, KeyBindings bindings);
+void installKeyBindings(Editor& editor, KeyBindings bindings);
 // Binds the handlers of the table again, changing no state and no label.
-void bindKeyTable(Keyboard& keyboard, KeyBindings bindings);
+void bindKeyTable(Editor& editor, KeyBindings bindings);
 
 }  // namespace pcs

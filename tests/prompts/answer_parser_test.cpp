@@ -1,4 +1,4 @@
-#include "files/answer_parser.h"
+#include "prompts/answer_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/help_pages.h"
+#include "help/help_pages.h"
 
 #include <array>
 #include <optional>
@@ -8,8 +8,8 @@
 
 #include "console/page.h"
 #include "console/window.h"
-#include "editor/editor.h"
-#include "files/help_texts.h"
+#include "model/editor.h"
+#include "help/help_texts.h"
 
 namespace pcs {
 namespace {
@@ -85,7 +85,7 @@ void showHelpPage(Editor& editor, const HelpPage& page) {
         screen.printText(page.extraLine->text);
     }
     if (page.cursorHomeBeforeWaiting) screen.setCursor(HiddenAtHome);
-    waitAnyKey(editor.keyboard, editor);
+    waitAnyKey(editor);
 }
 
 // No command of the calling mode runs while a page is up: every key only ends

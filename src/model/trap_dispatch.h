@@ -1,0 +1,28 @@
+// The handlers of the key traps and the one place that runs them: the keyboard
+// says which trap is due, the editor's handler table says what it does.
+#pragma once
+
+#include <array>
+
+#include "console/keyboard.h"
+
+namespace pcs {
+
+struct Editor;
+using TrapHandler = void (*)(Editor&);
+
+struct TrapHandlers {
+    std::array<TrapHandler, TrapCount> handler{};
+
+    void bind(int trap, TrapHandler command) { handler[trap - 1] = command; }
+};
+
+// Runs every due trap's handler, each held while it runs (a press meanwhile
+// marks it pending again), in the order the traps became due.
+void dispatchTraps(Editor& editor);
+
+// Any key ends the wait, ordinary or extended, and is used up; pending traps are
+// dispatched meanwhile, as in every waiting loop.
+PolledKey waitAnyKey(Editor& editor);
+
+}  // namespace pcs
