@@ -21,7 +21,7 @@ RigOptions startWithKeysTyped(std::vector<std::string> names) {
         std::vector<KeyPress> presses;
         for (const std::string& name : names) presses.push_back(*parseKeyName(name));
         static_cast<ScriptedPlatform&>(editor.platform).queueKeys(presses);
-        runEditor(editor, "");
+        runEditor(editor, {});
     }};
 }
 
@@ -48,7 +48,7 @@ void expectPageWindow(const EditorRig& rig) {
 }
 
 TEST(TitleScreens, TitlePageThenNoticePageThenTheEmptyDesign) {
-    EditorRig rig({.run = [](Editor& e) { runEditor(e, ""); }});
+    EditorRig rig({.run = [](Editor& e) { runEditor(e, {}); }});
     expectPageWindow(rig);
     EXPECT_EQ(rig.cells(3, 4, 76), blanks(23) + "╔" + repeated("═", 30) + "╗" + blanks(21));
     EXPECT_EQ(rig.cells(4, 4, 76), blanks(23) + "║Panelcraftsmith - Version 2.75║" + blanks(21));
