@@ -7,6 +7,7 @@
 
 #include "model/editor.h"
 #include "files/file_errors.h"
+#include "files/in_place_write.h"
 #include "prompts/prompt_box.h"
 #include "prompts/quiet_waits.h"
 
@@ -20,9 +21,10 @@ struct ErrorMessage {
 };
 
 // Each at most 27 characters: the interior of the prompt box.
-constexpr std::array<ErrorMessage, 13> ErrorMessages = {{
+constexpr std::array<ErrorMessage, 14> ErrorMessages = {{
     {ENOENT, "Non-Existant File", "Cannot write: no directory"},
-    {ENOTDIR, "Non-Existant File", "Cannot write: no directory"},
+    {ENOTDIR, "Cannot read: file in path", "Cannot write: file in path"},
+    {ENAMETOOLONG, "Cannot read: name too long", "Cannot write: name too long"},
     {BrokenLink, "Cannot read: broken link", "Cannot write: broken link"},
     {ELOOP, "Cannot read: link loop", "Cannot write: link loop"},
     {EACCES, "Cannot read: no permission", "Cannot write: no permission"},
@@ -52,6 +54,15 @@ void showFileMessage(Editor& editor, std::string_view message) {
     writeInPromptBox(editor, text);
     editor.screen.printLine("\a");
     pauseUntil(editor, std::round(editor.platform.now()) + PauseSeconds);
+}
+
+bool writeFileForCommand(Editor& editor, const std::string& path, std::string_view bytes) {
+    WriteOutcome outcome = writeFile(path, bytes);
+    if (outcome.error == 0) return true;
+    showFileMessage(editor, fileErrorMessage(FileAction::Write, outcome.error));
+    if (outcome.inPlace == InPlaceOutcome::OldContentsBack) showFileMessage(editor, "Old contents written back");
+    if (outcome.inPlace == InPlaceOutcome::OldContentsLost) showFileMessage(editor, "File damaged: save again");
+    return false;
 }
 
 }  // namespace pcs

@@ -4,22 +4,19 @@
 
 #include "model/editor.h"
 #include "files/file_messages.h"
+#include "files/file_name_question.h"
 #include "prompts/prompt_box.h"
 #include "files/safe_file_read.h"
-#include "files/safe_file_write.h"
 #include "files/screen_file.h"
 
 namespace pcs {
 namespace {
 
-constexpr int DefaultNameColumn = 40;  // where the answer to "Filename:" echoes
-
 void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
-    int error = writeFileSafely(editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen));
-    if (error) return showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
-    editor.design.changedSinceSave = false;
+    if (writeFileForCommand(editor, editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen)))
+        editor.design.changedSinceSave = false;
 }
 
 void readDesign(Editor& editor) {
@@ -34,38 +31,21 @@ void readDesign(Editor& editor) {
 }  // namespace
 
 void saveScreen(Editor& editor) {
-    std::string& name = editor.files.CurrentFileName;
-    for (;;) {
-        drawPromptBox(editor);
-        if (!name.empty()) {
-            editor.screen.setCursor({.row = PromptRow, .column = DefaultNameColumn});
-            editor.screen.printLine(name);
-        }
-        placeAnswerCursor(editor);
-        std::string answer = askAnswer(editor, "Filename:");
-        if (answer.empty() && name.empty()) return redrawAndLeaveMode(editor);
-        if (!answer.empty()) name = answer;
-        if (name.size() <= FileNameLimit) break;
-    }
+    std::string answer = askFileName(editor, editor.files.CurrentFileName);
+    if (answer.empty()) return redrawAndLeaveMode(editor);  // the user cleared the name
+    editor.files.CurrentFileName = std::move(answer);
     writeDesign(editor);
     redrawAndLeaveMode(editor);
 }
 
 void loadScreen(Editor& editor) {
     FileState& files = editor.files;
-    for (;;) {
-        if (!files.CommandWords[1].empty()) {
-            files.CurrentFileName = std::exchange(files.CommandWords[1], "");
-            files.NameFromCommandLine = true;
-        }
-        drawPromptBox(editor);
-        if (!files.NameFromCommandLine) {
-            placeAnswerCursor(editor);
-            files.CurrentFileName = askAnswer(editor, "Filename:");
-        }
-        if (files.CurrentFileName.size() <= FileNameLimit) break;
-        files.NameFromCommandLine = false;
+    if (!files.CommandWords[1].empty()) {
+        files.CurrentFileName = std::exchange(files.CommandWords[1], "");
+        files.NameFromCommandLine = true;
     }
+    drawPromptBox(editor);
+    if (!files.NameFromCommandLine) files.CurrentFileName = askFileName(editor);
     if (!files.CurrentFileName.empty()) readDesign(editor);
 
     Design& design = editor.design;

@@ -129,7 +129,7 @@ TEST_F(SafeFileTest, FailuresLeaveTheOldFileUntouched) {
     };
     const Case cases[] = {
         {"nowhere/x.scr", ENOENT, "Cannot write: no directory"},
-        {"keep.scr/x", ENOTDIR, "Cannot write: no directory"},
+        {"keep.scr/x", ENOTDIR, "Cannot write: file in path"},
         {"folder", EISDIR, "Cannot write: a directory"},
         {"folder/", EISDIR, "Cannot write: a directory"},
         {".", EISDIR, "Cannot write: a directory"},

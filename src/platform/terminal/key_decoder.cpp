@@ -259,8 +259,10 @@ KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
     }
     constexpr std::array<char32_t, 5> Smallest = {0, 0, 0x80, 0x800, 0x10000};
     bool valid = codePoint >= Smallest[length] && codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-    auto byte = valid ? cp437FromCodePoint(codePoint) : std::nullopt;
-    if (!byte) return {length};
+    if (!valid) return {length};
+    auto byte = cp437FromCodePoint(codePoint);
+    // A character with no glyph still arrives, as a key with no code, so an answer can refuse it aloud.
+    if (!byte) return {length, pressForEnteredCode(0)};
     return {length, pressForEnteredCode(*byte)};
 }
 
