@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 using testing::contents;
 using testing::makeFile;
 using testing::makeLinkLoop;
+using testing::inChild;
+using testing::Privileges;
 
 
 
@@ -36,22 +38,6 @@ mode_t modeOf(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0);
     return status.st_mode & 07777;
-}
-
-enum class Privileges { Kept, Dropped };
-
-// Runs `work` in a child process (whose limits die with it), as root or, so that
-// permissions hold, as nobody; returns what the child exits with.
-int inChild(Privileges privileges, const std::function<int()>& work) {
-    pid_t child = ::fork();
-    if (child == 0) {
-        bool drop = privileges == Privileges::Dropped && ::geteuid() == 0;
-        if (drop && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(255);
-        ::_exit(work());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct SafeFileTest : ::testing::Test {
