@@ -43,4 +43,8 @@ KeyPress pressForEnteredCode(std::uint8_t byte);
 // "Ctrl+Home", "Shift+F1", "Alt+1", "Enter", "a", "A" (Shift+a). Unknown: nullopt.
 std::optional<KeyPress> parseKeyName(std::string_view name);
 
+// A character the terminal sent that has no code page 437 glyph: an extended
+// code no PC key has, so nothing binds it and an answer can refuse it aloud.
+inline constexpr KeyPress CharacterWithoutGlyph{.scanCode = 0, .shiftFlags = 0, .ascii = 0, .extended = 0xFF};
+
 }  // namespace pcs

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "model/editor.h"
+#include "platform/pc_keys.h"
 #include "prompts/answer_field.h"
 
 namespace pcs {
 namespace {
 
 constexpr std::uint8_t Enter = 13, Backspace = 8, Esc = 27, FirstShown = 32;
-constexpr std::uint8_t NoGlyph = 0;  // the extended code of a character with no glyph (pc_keys.h)
 
 // The line and the cells of the field that show it.
 class Entry {
@@ -85,7 +85,7 @@ std::string readTypedLine(Editor& editor, const LineField& field) {
             continue;
         }
         if (key.kind == KeyKind::Extended) {
-            if (field.accepts && key.code == NoGlyph) screen.bell();
+            if (field.accepts && key.code == CharacterWithoutGlyph.extended) screen.bell();
             continue;
         }
         switch (key.code) {

@@ -1,5 +1,5 @@
 // A character the terminal sends that has no code page 437 glyph is not lost
-// silently: it arrives as a key with no code at all, so a prompt can ring.
+// silently: it arrives as an extended key no PC has, so a prompt can ring.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,9 +10,8 @@
 namespace pcs {
 namespace {
 
-TEST(TerminalKeyDecoder, ACharacterWithoutAGlyphIsAKeyWithoutACode) {
-    const KeyPress noCode = pressForEnteredCode(0);
-    EXPECT_EQ(noCode, (KeyPress{}));
+TEST(TerminalKeyDecoder, ACharacterWithoutAGlyphIsAKeyOfItsOwn) {
+    const KeyPress noCode = CharacterWithoutGlyph;
     for (std::string_view character : {"\xe2\x82\xac", "\xe6\x97\xa5", "\xf0\x9f\x98\x80"}) {  // € 日 😀
         SCOPED_TRACE(character);
         KeyDecoder decoder;

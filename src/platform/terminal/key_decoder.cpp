@@ -261,8 +261,7 @@ KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
     bool valid = codePoint >= Smallest[length] && codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
     if (!valid) return {length};
     auto byte = cp437FromCodePoint(codePoint);
-    // A character with no glyph still arrives, as a key with no code, so an answer can refuse it aloud.
-    if (!byte) return {length, pressForEnteredCode(0)};
+    if (!byte) return {length, CharacterWithoutGlyph};
     return {length, pressForEnteredCode(*byte)};
 }
 
