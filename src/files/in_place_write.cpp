@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "files/descriptor.h"
 #include "files/file_errors.h"
 
 namespace pcs {
@@ -37,21 +38,10 @@ bool rewritableInPlace(const std::string& target) {
     return userMay(target, W_OK) && !userMay(directoryOf(target), W_OK);
 }
 
-int writeAllAt(int fd, std::string_view bytes, const FileSystemCalls& calls) {
-    if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
-    while (!bytes.empty()) {
-        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        if (written == 0) return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 // The whole file written from its start, cut to its length and synced.
 int replaceContents(int fd, std::string_view bytes, const FileSystemCalls& calls) {
-    if (int error = writeAllAt(fd, bytes, calls)) return error;
+    if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+    if (int error = writeAll(fd, bytes, calls)) return error;
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
     return calls.fsync(fd) == 0 ? 0 : errno;
 }
@@ -76,20 +66,6 @@ int reserveSpace(int fd, std::size_t size) {
     if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return 0;
     return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL ? 0 : errno;
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 

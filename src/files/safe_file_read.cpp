@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "files/descriptor.h"
 #include "files/file_errors.h"
 
 namespace pcs {
@@ -28,20 +29,6 @@ public:
 private:
     int fd_;
     int error_ = 0;
-};
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
 };
 
 int openFailure(const std::string& path) {

@@ -31,6 +31,10 @@ struct FileSystemCalls {
 // - A directory or any other file that is not a regular file is not replaced.
 // - SIGXFSZ and SIGPIPE are ignored (where nobody handles them), so a file-size
 //   limit comes back as EFBIG instead of ending the program.
+// Writes all the bytes at the file's offset, through short writes and
+// interruptions; 0 or the errno value of the write that failed.
+[[nodiscard]] int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls);
+
 [[nodiscard]] int writeFileSafely(const std::string& path, std::string_view bytes,
                                   const FileSystemCalls& calls = {});
 

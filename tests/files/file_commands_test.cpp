@@ -61,16 +61,8 @@ struct FileCommandsTest : ::testing::Test {
         rig.editor.design.CursorRow = 3;
         rig.editor.design.CursorCol = 3;
     }
-    void save(std::string_view name) {
-        rig.keys("F2 F2");
-        rig.type(name);
-        rig.keys("Enter");
-    }
-    void load(std::string_view name) {
-        rig.keys("F2 F3");
-        rig.type(name);
-        rig.keys("Enter");
-    }
+    void save(std::string_view name) { testing::saveAs(rig, name); }
+    void load(std::string_view name) { testing::loadFrom(rig, name); }
 };
 
 TEST_F(FileCommandsTest, TheMenuShowsItsLabelsAndF10GoesBack) {

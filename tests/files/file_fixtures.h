@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/editor_rig.h"
+
 namespace pcs::testing {
 
 inline std::string contents(const std::filesystem::path& path) {
@@ -44,6 +46,18 @@ inline int inChild(Privileges privileges, const std::function<int()>& work) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The file menu's save or load, answered with these glyphs.
+inline void saveAs(EditorRig& rig, std::string_view glyphs) {
+    rig.keys("F2 F2");
+    rig.type(glyphs);
+    rig.keys("Enter");
+}
+inline void loadFrom(EditorRig& rig, std::string_view glyphs) {
+    rig.keys("F2 F3");
+    rig.type(glyphs);
+    rig.keys("Enter");
 }
 
 inline std::string blank(int count = 80) { return std::string(static_cast<std::size_t>(count), ' '); }

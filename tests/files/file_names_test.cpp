@@ -85,16 +85,8 @@ TEST(FileNames, AStandInChoosesTheOneEntryShownThatWay) {
 
 struct NamePromptTest : ::testing::Test {
     EditorRig rig;
-    void save(std::string_view glyphs) {
-        rig.keys("F2 F2");
-        rig.type(glyphs);
-        rig.keys("Enter");
-    }
-    void load(std::string_view glyphs) {
-        rig.keys("F2 F3");
-        rig.type(glyphs);
-        rig.keys("Enter");
-    }
+    void save(std::string_view glyphs) { testing::saveAs(rig, glyphs); }
+    void load(std::string_view glyphs) { testing::loadFrom(rig, glyphs); }
 };
 
 TEST_F(NamePromptTest, ALongNameScrollsInsideTheBoxAndIsTheWholeDefault) {
