@@ -175,6 +175,22 @@ TEST_F(NamePromptTest, TildeIsHomeAndNothingElseIsInterpreted) {
     EXPECT_FALSE(fs::exists("e"));
 }
 
+// The export asks in the same field, without a default, and its name is the
+// next save's.
+TEST_F(NamePromptTest, TheExportTakesALongUtf8NameAndTheSaveOffersIt) {
+    const std::string name = "exports/un écran exporté sous un nom bien plus long que le champ.bas";
+    fs::create_directory("exports");
+    rig.type("row one");
+    rig.keys("F4 b Enter");
+    rig.type(name);
+    EXPECT_EQ(rig.cells(22, 30, 29), "│Filename:«que le champ.bas │");
+    rig.keys("Enter");
+    EXPECT_EQ(contents(name).substr(0, 8), "row one ");
+    EXPECT_EQ(rig.editor.files.CurrentFileName, name);  // é is UTF-8 on disk
+    save("");
+    EXPECT_EQ(contents(name).size(), 1968u);
+}
+
 TEST_F(NamePromptTest, NamesUpToTheSystemsLimitsAndAClearMessageBeyond) {
     const std::string longest(255, 'n');
     std::string deep;  // a relative path of about 4000 bytes through directories
