@@ -250,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadName{"Blanks", "  a b  ", Answer::Saved, "a b"},
         BadName{"QuotedBlanksAndComma", "\"  a, b \"", Answer::Saved, "  a, b "},
         BadName{"Quotes", "it's \"x\".scr", Answer::Saved, "it's \"x\".scr"},
+        BadName{"Comma", "a,b", Answer::Message, "Redo from start", key::Enter + ""},
         BadName{"TextAfterTheQuote", "\"a\"b", Answer::Message, "Redo from start", key::Enter + ""},
         BadName{"CommandSubstitution", "$(touch pwned)", Answer::Saved, "$(touch pwned)"},
         BadName{"Semicolon", ";touch pwned", Answer::Saved, ";touch pwned"},
