@@ -11,7 +11,7 @@
 
 namespace pcs {
 
-std::string askFileName(Editor& editor, std::string_view defaultName) {
+std::string askFileName(Editor& editor, std::string defaultName) {
     const std::string shownDefault = shownName(defaultName);
     for (;;) {
         drawPromptBox(editor);
@@ -21,7 +21,7 @@ std::string askFileName(Editor& editor, std::string_view defaultName) {
                                                   .longest = LongestTypedName,
                                                   .preset = shownDefault,
                                                   .accepts = typeableInName});
-        if (!defaultName.empty() && line == shownDefault) return std::string(defaultName);
+        if (!defaultName.empty() && line == shownDefault) return defaultName;
         std::optional<std::string> answer = parseAnswer(line);
         if (answer) return answer->empty() ? std::string() : pathOfTypedName(*answer);
         showFileMessage(editor, "Redo from start");

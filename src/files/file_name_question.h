@@ -17,6 +17,7 @@ inline constexpr std::size_t LongestTypedName = 4096;  // PATH_MAX: the system s
 // A default is shown in the field as the whole name: Enter takes it exactly as it
 // is, the first typed character replaces it, Backspace edits it, Esc clears it.
 // An answer the prompts refuse says "Redo from start" in the box and asks again.
-std::string askFileName(Editor& editor, std::string_view defaultName = {});
+// The default is a copy: a handler run while the question waits may change the name it came from.
+std::string askFileName(Editor& editor, std::string defaultName = {});
 
 }  // namespace pcs
