@@ -32,7 +32,7 @@ inline constexpr std::size_t LargestFileRewrittenInPlace = 64u << 20;  // its ol
 // rewritten in place instead.
 [[nodiscard]] WriteOutcome writeFile(const std::string& path, std::string_view bytes, const FileSystemCalls& calls = {});
 
-// The rewrite in place itself, for a regular file at `path`.
+// The rewrite in place itself, for a regular file at `path` (no link: links are followed before).
 [[nodiscard]] WriteOutcome writeFileInPlace(const std::string& path, std::string_view bytes,
                                             const FileSystemCalls& calls = {});
 
