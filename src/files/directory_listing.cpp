@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "console/key_names.h"
 #include "console/keyboard.h"
 #include "console/page.h"
 #include "model/editor.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::size_t NameWidth = 44;
 constexpr int SizeWidth = 13;
 constexpr int LastTrapOfTheMenu = 22;
-constexpr std::uint8_t Esc = 27;
+constexpr std::uint8_t Esc = characterCode("Esc");
 
 bool isValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/key_names.h"
 #include "model/editor.h"
 #include "graphics/special_boxes.h"
 
@@ -9,7 +10,7 @@ namespace pcs {
 namespace {
 
 constexpr int LastMainTrap = 22;
-constexpr char Enter = 13;
+constexpr char Enter = characterCode("Enter");
 constexpr int EntryColumn = 47;  // the blank after each prompt
 constexpr int PromptColumn = 44;
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "console/key_names.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "model/trap_dispatch.h"
@@ -14,7 +15,7 @@ namespace pcs {
 struct KeyBinding {
     int trap = 0;
     std::string_view label{};  // F1-F10 only
-    UserKey key{};             // traps 15-25 only
+    UserKey key{};             // traps 15-25 only: userKey("Ctrl+W")
     TrapHandler command = nullptr;
 };
 

@@ -1,11 +1,13 @@
 #include "prompts/line_entry.h"
 
+#include "console/key_names.h"
 #include "model/editor.h"
 
 namespace pcs {
 namespace {
 
-constexpr std::uint8_t Enter = 13, Backspace = 8, Esc = 27, FirstShown = 32;
+constexpr std::uint8_t Enter = characterCode("Enter"), Backspace = characterCode("Backspace"), Esc = characterCode("Esc");
+constexpr std::uint8_t FirstShown = 32;
 
 void eraseLast(Screen& screen, std::string& line, int startColumn) {
     line.pop_back();
