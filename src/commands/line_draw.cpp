@@ -74,7 +74,7 @@ void bindArrows(Editor& editor) {
 }
 
 void enterLineDrawMode(Editor& editor) {
-    editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineType::Single)};
+    editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineStyle::Single)};
     for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
     installKeyBindings(editor, LineDrawKeyBindings);
     for (int trap = FirstArrowTrap; trap <= LastArrowTrap; ++trap) editor.keyboard.enableTrap(trap);
@@ -108,7 +108,7 @@ void toggleLineType(Editor& editor) {
     LineDrawState& pen = editor.lineDraw;
     pen.DoubleLines = !pen.DoubleLines;
     editor.screen.setLabel(LineTypeKey, pen.DoubleLines ? SingleLabel : DoubleLabel);
-    pen.LineCharSet = lineChars(pen.DoubleLines ? LineType::Double : LineType::Single);
+    pen.LineCharSet = lineChars(pen.DoubleLines ? LineStyle::Double : LineStyle::Single);
 }
 
 void drawUp(Editor& editor) { drawMove(editor, Direction::Up); }
