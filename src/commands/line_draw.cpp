@@ -53,7 +53,6 @@ constexpr std::array<KeyBinding, 4> PenUpArrows = {{
     {.trap = 14, .command = cursorDown},
 }};
 
-constexpr int LastMainTrap = 22;
 constexpr int FirstArrowTrap = 11, LastArrowTrap = 14;
 
 using StepRule = void (*)(Design&);
@@ -75,7 +74,7 @@ void bindArrows(Editor& editor) {
 
 void enterLineDrawMode(Editor& editor) {
     editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineStyle::Single)};
-    for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
     installKeyBindings(editor, LineDrawKeyBindings);
     for (int trap = FirstArrowTrap; trap <= LastArrowTrap; ++trap) editor.keyboard.enableTrap(trap);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
+#include "platform/control_chars.h"
 #include "platform/pc_keys.h"
 
 namespace pcs {
@@ -38,6 +39,10 @@ consteval std::uint8_t characterCode(std::string_view name) {
     if (press.ascii == 0) throw "key types no character";
     return press.ascii;
 }
+
+// The control characters are the ones the keys of those names type.
+static_assert(characterCode("Enter") == ControlChar::Enter && characterCode("Esc") == ControlChar::Esc &&
+              characterCode("Backspace") == ControlChar::Backspace && characterCode("Tab") == ControlChar::Tab);
 
 // The physical key alone, as the fixed traps match it: "F1" is 3Bh.
 consteval std::uint8_t scanCode(std::string_view name) { return detail::namedPress(name).scanCode; }

@@ -23,7 +23,7 @@ namespace {
 void initEditorCommand(Editor& editor) { initEditor(editor); }
 
 // F8's label is GraphicsToggleLabel, set after the table is installed.
-constexpr std::array<KeyBinding, 22> MainKeyBindings = {{
+constexpr std::array<KeyBinding, MainTrapCount> MainKeyBindings = {{
     {.trap = 1, .label = "Help", .command = mainHelp},
     {.trap = 2, .label = "File", .command = fileMenu},
     {.trap = 3, .label = "AltBox", .command = specialBoxMenu},
@@ -66,8 +66,7 @@ constexpr std::array<ExtendedKeyCommand, 8> MainExtendedKeys = {{
 }};
 constexpr std::uint8_t AltH = bufferCode("Alt+H");  // graphics help, only while graphics mode is on
 
-constexpr char Enter = characterCode("Enter"), Backspace = characterCode("Backspace"), Tab = characterCode("Tab");
-constexpr char DoubleQuote = '"', Esc = characterCode("Esc");
+constexpr char DoubleQuote = '"';
 
 void runExtendedKey(Editor& editor, std::uint8_t code) {
     if (code == AltH && inGraphicsMode(editor.graphics)) return graphicsHelp(editor);
@@ -78,11 +77,11 @@ void runExtendedKey(Editor& editor, std::uint8_t code) {
 void runCharacter(Editor& editor) {
     Design& d = editor.design;
     switch (d.PenChar[0]) {
-    case Enter: d.PenChar.clear(); return newLine(editor);
-    case Backspace: d.PenChar.clear(); return eraseLeft(editor);
-    case Tab: d.PenChar.clear(); return tabRight(editor);
+    case ControlChar::Enter: d.PenChar.clear(); return newLine(editor);
+    case ControlChar::Backspace: d.PenChar.clear(); return eraseLeft(editor);
+    case ControlChar::Tab: d.PenChar.clear(); return tabRight(editor);
     case DoubleQuote: d.PenChar.clear(); return;
-    case Esc:
+    case ControlChar::Esc:
         if (inGraphicsMode(editor.graphics)) {
             d.PenChar.clear();
             return leaveGraphicsMode(editor);

@@ -46,9 +46,6 @@ constexpr std::array<KeyBinding, 21> GraphicsKeyBindings = {{
     {.trap = 25, .key = userKey("Alt+Ins"), .command = insertLine},
 }};
 
-constexpr int LastMainTrap = 22;
-constexpr std::string_view TextModeLabel = "GRPH";
-constexpr std::string_view GraphicsModeLabel = "TEXT";
 
 }  // namespace
 
@@ -68,7 +65,7 @@ void toggleGraphicsMode(Editor& editor) {
 
 void enterGraphicsMode(Editor& editor) {
     editor.graphics.GraphicsToggleLabel = GraphicsModeLabel;
-    for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
     editor.graphics.CurrentSet = 1;
     // Labels, the Alt+digit keys and traps 1-10, 15-25 on; the set's characters go on the labels.
     installKeyBindings(editor, GraphicsKeyBindings);

@@ -12,6 +12,10 @@
 
 namespace pcs {
 
+// The main mode binds traps 1-22; a mode that takes the keyboard over switches
+// these off first. Traps 23-25 are graphics mode's and line draw's own.
+inline constexpr int MainTrapCount = 22;
+
 struct KeyBinding {
     int trap = 0;
     std::string_view label{};  // F1-F10 only
