@@ -23,9 +23,7 @@ constexpr char upperCase(char letter) { return static_cast<char>(letter - 'a' + 
 
 }  // namespace
 
-std::uint8_t junctionCharacter(JunctionArms arms, LineStyle style) {
-    return lineGlyph(static_cast<Arms>(arms), style);
-}
+std::uint8_t junctionCharacter(JunctionArms arms, LineStyle style) { return lineGlyph(static_cast<Arms>(arms), style); }
 
 std::optional<std::uint8_t> junctionForKey(std::string_view key) {
     if (key.size() != 1) return std::nullopt;  // an extended key is 0 and its code: Ctrl+Home is 0,'w'

@@ -9,8 +9,8 @@ namespace {
 
 // Traps 1-14 and the scan codes they catch: F1-F10, then Up, Left, Right, Down.
 constexpr std::array<std::uint8_t, 14> FixedTrapScanCodes = {
-    scanCode("F1"), scanCode("F2"), scanCode("F3"), scanCode("F4"), scanCode("F5"),
-    scanCode("F6"), scanCode("F7"), scanCode("F8"), scanCode("F9"), scanCode("F10"),
+    scanCode("F1"), scanCode("F2"),   scanCode("F3"),    scanCode("F4"),  scanCode("F5"),
+    scanCode("F6"), scanCode("F7"),   scanCode("F8"),    scanCode("F9"),  scanCode("F10"),
     scanCode("Up"), scanCode("Left"), scanCode("Right"), scanCode("Down")};
 constexpr std::uint8_t F1Scan = FixedTrapScanCodes.front();
 constexpr std::uint8_t F10Scan = FixedTrapScanCodes[LabelCount - 1];

@@ -17,9 +17,9 @@ constexpr double RetraceStepSeconds = 0.045;
 constexpr std::uint8_t ShadeCharacter = 0xB0;  // ░
 
 // The frame of each window style: blank, single, double, double sides, double top and bottom.
-constexpr std::array<BoxGlyphs, 5> FrameStyles = {
-    BoxGlyphs{' ', ' ', ' ', ' ', ' ', ' '}, boxGlyphs(LineStyle::Single), boxGlyphs(LineStyle::Double),
-    boxGlyphs(LineStyle::DoubleUpDown), boxGlyphs(LineStyle::DoubleLeftRight)};
+constexpr std::array<BoxGlyphs, 5> FrameStyles = {BoxGlyphs{' ', ' ', ' ', ' ', ' ', ' '}, boxGlyphs(LineStyle::Single),
+                                                  boxGlyphs(LineStyle::Double), boxGlyphs(LineStyle::DoubleUpDown),
+                                                  boxGlyphs(LineStyle::DoubleLeftRight)};
 
 struct Extent {
     int top, left, bottom, right;

@@ -14,10 +14,10 @@
 #include "console/page.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
-#include "prompts/prompt_box.h"
 #include "platform/control_chars.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
+#include "prompts/prompt_box.h"
 
 namespace pcs {
 namespace {

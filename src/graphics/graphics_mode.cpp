@@ -46,7 +46,6 @@ constexpr std::array<KeyBinding, 21> GraphicsKeyBindings = {{
     {.trap = 25, .key = userKey("Alt+Ins"), .command = insertLine},
 }};
 
-
 }  // namespace
 
 void loadGraphicsSets(Editor& editor) {

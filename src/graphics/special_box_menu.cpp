@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "graphics/special_boxes.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
-#include "graphics/special_boxes.h"
 #include "platform/control_chars.h"
 
 namespace pcs {

@@ -104,9 +104,7 @@ std::string chartRow(int screenRow) {
 
 }  // namespace
 
-BoxChars presetBox(int choice) {
-    return boxCharsOf(SpecialBoxPresets[static_cast<std::size_t>(choice - 1)]);
-}
+BoxChars presetBox(int choice) { return boxCharsOf(SpecialBoxPresets[static_cast<std::size_t>(choice - 1)]); }
 
 std::array<std::string, FirstScreenRowCount> firstScreenRows() {
     std::array<std::string, FirstScreenRowCount> rows{};

@@ -11,6 +11,8 @@
 namespace pcs {
 namespace {
 
+// Sixteen glyphs a row, as a code page chart shows them.
+// clang-format off
 constexpr std::array<std::string_view, 256> Glyphs = {
     " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",  // 00
     "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",  // 10
@@ -29,6 +31,7 @@ constexpr std::array<std::string_view, 256> Glyphs = {
     "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",  // E0
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",  // F0
 };
+// clang-format on
 
 // Code point -> byte, sorted for binary search.
 struct ReverseTable {

@@ -119,7 +119,9 @@ namespace detail {
 constexpr KeyPress pressFromWord(std::uint8_t scanCode, std::uint8_t shiftFlags, BufferWord word) {
     auto low = static_cast<std::uint8_t>(word & 0xFF);
     auto high = static_cast<std::uint8_t>(word >> 8);
-    return {.scanCode = scanCode, .shiftFlags = shiftFlags, .ascii = low,
+    return {.scanCode = scanCode,
+            .shiftFlags = shiftFlags,
+            .ascii = low,
             .extended = low == 0 ? high : std::uint8_t{0}};
 }
 }  // namespace detail
@@ -131,8 +133,8 @@ constexpr KeyPress pressOf(const PcKey& key, std::uint8_t modifiers) {
     if (modifiers & WithShift) flags |= ShiftFlag::Shift;
     if (modifiers & WithCtrl) flags |= ShiftFlag::Ctrl;
     if (modifiers & WithAlt) flags |= ShiftFlag::Alt;
-    BufferWord word = (modifiers & WithAlt)    ? key.alternate
-                      : (modifiers & WithCtrl) ? key.control
+    BufferWord word = (modifiers & WithAlt)     ? key.alternate
+                      : (modifiers & WithCtrl)  ? key.control
                       : (modifiers & WithShift) ? key.shifted
                                                 : key.plain;
     return detail::pressFromWord(key.scanCode, flags, word);

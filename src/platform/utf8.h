@@ -17,8 +17,8 @@ enum class Utf8Status : std::uint8_t { Valid, Invalid, Truncated };
 
 struct Utf8Sequence {
     Utf8Status status = Utf8Status::Truncated;
-    std::size_t length = 0;    // the bytes taken: valid or invalid; 0 when truncated
-    char32_t codePoint = 0;    // valid only
+    std::size_t length = 0;  // the bytes taken: valid or invalid; 0 when truncated
+    char32_t codePoint = 0;  // valid only
 };
 
 // The sequence at the start of `text` (not empty).

@@ -23,10 +23,9 @@ struct NamedKey {
     UserKey trapKey;
     std::uint8_t code;
 };
-#define PCS_NAMED_KEY(name) NamedKey{name, userKey(name), bufferCode(name)}
-constexpr NamedKey NamedKeys[] = {PCS_NAMED_KEY("Ctrl+Home"), PCS_NAMED_KEY("Alt+Home"), PCS_NAMED_KEY("Alt+Del"),
-                                  PCS_NAMED_KEY("Alt+R"), PCS_NAMED_KEY("PgDn"), PCS_NAMED_KEY("Shift+F1")};
-#undef PCS_NAMED_KEY
+consteval NamedKey named(std::string_view name) { return {name, userKey(name), bufferCode(name)}; }
+constexpr NamedKey NamedKeys[] = {named("Ctrl+Home"), named("Alt+Home"), named("Alt+Del"),
+                                  named("Alt+R"),     named("PgDn"),     named("Shift+F1")};
 
 TEST(KeyNames, ATrapAndTheBufferAgreeOnTheNamedKey) {
     ScriptedPlatform platform;

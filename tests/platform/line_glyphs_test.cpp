@@ -41,8 +41,8 @@ TEST(LineGlyphs, EveryPieceIsItsOwnCharacter) {
     std::set<std::uint8_t> seen;
     int pieces = 0;
     for (Arms arms = 0; arms < 16; ++arms)
-        for (LineStyle style : {LineStyle::Single, LineStyle::Double, LineStyle::DoubleUpDown,
-                                LineStyle::DoubleLeftRight}) {
+        for (LineStyle style :
+             {LineStyle::Single, LineStyle::Double, LineStyle::DoubleUpDown, LineStyle::DoubleLeftRight}) {
             std::uint8_t glyph = lineGlyph(arms, style);
             if (glyph == ' ') continue;
             ++pieces;

@@ -6,8 +6,8 @@
 #include "platform/control_chars.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
-#include "platform/utf8.h"
 #include "platform/terminal/key_sequences.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
