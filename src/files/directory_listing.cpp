@@ -90,7 +90,7 @@ std::vector<std::string> formatDirectoryListing(std::string_view directory, std:
         if (entry.kind == EntryKind::Directory) ++directories;
         if (entry.kind == EntryKind::File) ++files, bytes += entry.size;
     }
-    lines.push_back("");
+    lines.emplace_back();
     lines.push_back(" " + std::to_string(files) + " file(s), " + std::to_string(bytes) + " bytes; " +
                     std::to_string(directories) + " dir(s)");
     return lines;

@@ -111,7 +111,7 @@ ScreenFileRows ScreenFileReader::finish() {
 }
 
 ScreenFileRows readScreenFile(ByteSource& source) {
-    constexpr std::size_t ChunkSize = 64 * 1024;
+    constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
     std::vector<char> buffer(ChunkSize);
     ScreenFileReader reader;
     while (!reader.complete()) {
