@@ -13,7 +13,14 @@
 namespace pcs {
 
 // A piece of line named by the two arms it joins.
-enum class LinePiece : std::uint8_t { RightDown, LeftDown, UpRight, UpLeft, LeftRight, UpDown };
+enum class LinePiece : Arms {
+    RightDown = Arm::Right | Arm::Down,
+    LeftDown = Arm::Left | Arm::Down,
+    UpRight = Arm::Up | Arm::Right,
+    UpLeft = Arm::Up | Arm::Left,
+    LeftRight = Arm::LeftRight,
+    UpDown = Arm::UpDown,
+};
 
 // The piece for the cell the pen leaves: arrived by `arrived`, leaving towards
 // `next` (never None). Straight on or back writes a straight piece.

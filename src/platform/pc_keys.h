@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -109,13 +110,16 @@ inline constexpr std::array<PcKey, 74> PcKeyTable = {{
 
 constexpr std::span<const PcKey> pcKeys() { return PcKeyTable; }
 
-constexpr const PcKey* findPcKey(std::string_view name) {
-    for (const PcKey& key : PcKeyTable)
-        if (key.name == name) return &key;
-    return nullptr;
+namespace detail {
+// By index, not by pointer: compilers that may not assume an object's address is
+// non-null (GCC under the sanitizers) cannot compare a pointer with null while compiling.
+inline constexpr std::size_t NoPcKey = PcKeyTable.size();
+constexpr std::size_t pcKeyIndex(std::string_view name) {
+    for (std::size_t i = 0; i < PcKeyTable.size(); ++i)
+        if (PcKeyTable[i].name == name) return i;
+    return NoPcKey;
 }
 
-namespace detail {
 constexpr KeyPress pressFromWord(std::uint8_t scanCode, std::uint8_t shiftFlags, BufferWord word) {
     auto low = static_cast<std::uint8_t>(word & 0xFF);
     auto high = static_cast<std::uint8_t>(word >> 8);
@@ -125,6 +129,11 @@ constexpr KeyPress pressFromWord(std::uint8_t scanCode, std::uint8_t shiftFlags,
             .extended = low == 0 ? high : std::uint8_t{0}};
 }
 }  // namespace detail
+
+constexpr const PcKey* findPcKey(std::string_view name) {
+    std::size_t index = detail::pcKeyIndex(name);
+    return index == detail::NoPcKey ? nullptr : &PcKeyTable[index];
+}
 
 // The press of a key with modifiers held; Alt wins over Ctrl, Ctrl over Shift, as
 // the BIOS decides. A combination without a code gives ascii 0 and extended 0.
@@ -180,9 +189,9 @@ constexpr std::optional<KeyPress> parseKeyName(std::string_view name) {
     if (name.size() == 1 && modifiers == NoModifier) return pressForCharacter(static_cast<std::uint8_t>(name[0]));
     constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz";  // Ctrl+W means the w key
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') name = Letters.substr(name[0] - 'A', 1);
-    const PcKey* key = findPcKey(name);
-    if (key == nullptr) return std::nullopt;
-    return pressOf(*key, modifiers);
+    std::size_t index = detail::pcKeyIndex(name);
+    if (index == detail::NoPcKey) return std::nullopt;
+    return pressOf(PcKeyTable[index], modifiers);
 }
 
 }  // namespace pcs
