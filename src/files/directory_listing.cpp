@@ -14,6 +14,8 @@
 #include "console/page.h"
 #include "model/editor.h"
 #include "files/file_names.h"
+#include "model/key_bindings.h"
+#include "platform/control_chars.h"
 #include "prompts/prompt_box.h"
 
 namespace pcs {
@@ -21,8 +23,6 @@ namespace {
 
 constexpr std::size_t NameWidth = 44;
 constexpr int SizeWidth = 13;
-constexpr int LastTrapOfTheMenu = 22;
-constexpr std::uint8_t Esc = 27;
 
 std::string padded(std::string text, std::size_t width) {
     if (text.size() > width) {
@@ -63,7 +63,7 @@ struct DirectoryCloser {
 bool nextPageWanted(Editor& editor) {
     editor.screen.setCursor({.row = ListingPageRows + 1, .column = 1});
     editor.screen.printText("Press any key to continue . . .  (Esc: stop)");
-    bool wanted = waitAnyKey(editor).code != Esc;
+    bool wanted = waitAnyKey(editor).code != ControlChar::Esc;
     editor.screen.clearScreen();
     return wanted;
 }
@@ -79,7 +79,7 @@ std::vector<std::string> formatDirectoryListing(std::string_view directory, std:
         if (entry.kind == EntryKind::Directory) ++directories;
         if (entry.kind == EntryKind::File) ++files, bytes += entry.size;
     }
-    lines.push_back("");
+    lines.emplace_back();
     lines.push_back(" " + std::to_string(files) + " file(s), " + std::to_string(bytes) + " bytes; " +
                     std::to_string(directories) + " dir(s)");
     return lines;
@@ -114,7 +114,7 @@ bool readDirectory(const std::string& directory, std::vector<DirectoryEntry>& en
 
 void listDirectory(Editor& editor) {
     Screen& screen = editor.screen;
-    for (int trap = 1; trap <= LastTrapOfTheMenu; ++trap) editor.keyboard.disableTrap(trap);
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
     screen.showLabels(false);
     screen.clearScreen();
 

@@ -5,41 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
 
 constexpr std::uint8_t FirstTypeable = 32, LastTypeable = 254;
-
-struct DecodedCharacter {
-    std::optional<char32_t> codePoint;  // none: the byte at the start is not UTF-8
-    std::size_t length = 1;
-};
-
-// One character of UTF-8, strictly: no overlong forms, no surrogates.
-DecodedCharacter decodeCharacter(std::string_view text) {
-    auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    std::uint8_t lead = byte(0);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || length > text.size()) return {};
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return {};
-        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> Smallest = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < Smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return {};
-    return {codePoint, length};
-}
 
 std::string homeDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -83,10 +61,11 @@ std::string shownName(std::string_view name) {
     std::string shown;
     shown.reserve(name.size());
     while (!name.empty()) {
-        DecodedCharacter character = decodeCharacter(name);
-        std::optional<std::uint8_t> glyph = character.codePoint ? cp437FromCodePoint(*character.codePoint) : std::nullopt;
+        Utf8Sequence character = decodeUtf8(name);
+        std::optional<std::uint8_t> glyph =
+            character.status == Utf8Status::Valid ? cp437FromCodePoint(character.codePoint) : std::nullopt;
         shown += static_cast<char>(glyph && typeableInName(*glyph) ? *glyph : NameStandIn);
-        name.remove_prefix(character.length);
+        name.remove_prefix(std::max<std::size_t>(character.length, 1));  // a cut-off end: one stand-in a byte
     }
     return shown;
 }

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "model/editor.h"
+#include "platform/control_chars.h"
 #include "platform/pc_keys.h"
 #include "prompts/answer_field.h"
 
 namespace pcs {
 namespace {
 
-constexpr std::uint8_t Enter = 13, Backspace = 8, Esc = 27, FirstShown = 32;
+constexpr std::uint8_t FirstShown = 32;
 
 // The line and the cells of the field that show it.
 class Entry {
@@ -89,9 +90,9 @@ std::string readTypedLine(Editor& editor, const LineField& field) {
             continue;
         }
         switch (key.code) {
-        case Enter: screen.printLine(""); return entry.line();
-        case Backspace: entry.eraseLast(); break;
-        case Esc: entry.clear(); break;
+        case ControlChar::Enter: screen.printLine(""); return entry.line();
+        case ControlChar::Backspace: entry.eraseLast(); break;
+        case ControlChar::Esc: entry.clear(); break;
         default:
             if (field.accepts && !field.accepts(key.code)) {
                 screen.bell();
