@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "model/editor.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
+#include "model/editor.h"
 #include "prompts/answer_parser.h"
 #include "prompts/line_entry.h"
 #include "prompts/prompt_box.h"

@@ -62,8 +62,9 @@ std::string shownName(std::string_view name) {
     shown.reserve(name.size());
     while (!name.empty()) {
         Utf8Sequence character = decodeUtf8(name);
-        std::optional<std::uint8_t> glyph =
-            character.status == Utf8Status::Valid ? cp437FromCodePoint(character.codePoint) : std::nullopt;
+        std::optional<std::uint8_t> glyph = character.status == Utf8Status::Valid
+                                                ? cp437FromCodePoint(character.codePoint)
+                                                : std::nullopt;
         shown += static_cast<char>(glyph && typeableInName(*glyph) ? *glyph : NameStandIn);
         name.remove_prefix(std::max<std::size_t>(character.length, 1));  // a cut-off end: one stand-in a byte
     }
@@ -83,7 +84,8 @@ std::string withStandInsResolved(std::string_view path) {
     std::string resolved;
     for (std::size_t start = 0; start <= path.size();) {
         std::size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part = path.substr(start,
+                                            slash == std::string_view::npos ? std::string_view::npos : slash - start);
         std::string directory = resolved;
         std::string candidate = resolved + std::string(part);
         if (part.find(standIn) != std::string_view::npos && !exists(candidate))

@@ -29,7 +29,9 @@ std::string directoryOf(const std::string& absolutePath) {
     return slash == 0 ? "/" : absolutePath.substr(0, slash);
 }
 
-bool userMay(const std::string& path, int access) { return ::faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) == 0; }
+bool userMay(const std::string& path, int access) {
+    return ::faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) == 0;
+}
 
 bool rewritableInPlace(const std::string& target) {
     struct stat status {};
@@ -83,7 +85,8 @@ WriteOutcome writeFileInPlace(const std::string& path, std::string_view bytes, c
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return {errno, InPlaceOutcome::Written};
     if (!S_ISREG(status.st_mode)) return {NotRegularFile, InPlaceOutcome::Written};
-    if (static_cast<std::size_t>(status.st_size) > LargestFileRewrittenInPlace) return {EACCES, InPlaceOutcome::Written};
+    if (static_cast<std::size_t>(status.st_size) > LargestFileRewrittenInPlace)
+        return {EACCES, InPlaceOutcome::Written};
 
     std::string old;
     if (int error = readAll(file.get(), static_cast<std::size_t>(status.st_size), old))

@@ -30,7 +30,8 @@ inline constexpr std::size_t LargestFileRewrittenInPlace = 64u << 20;  // its ol
 // The safe save; where the directory refuses it, a regular file the user may
 // write (after its links, and at most LargestFileRewrittenInPlace long) is
 // rewritten in place instead.
-[[nodiscard]] WriteOutcome writeFile(const std::string& path, std::string_view bytes, const FileSystemCalls& calls = {});
+[[nodiscard]] WriteOutcome writeFile(const std::string& path, std::string_view bytes,
+                                     const FileSystemCalls& calls = {});
 
 // The rewrite in place itself, for a regular file at `path` (no link: links are followed before).
 [[nodiscard]] WriteOutcome writeFileInPlace(const std::string& path, std::string_view bytes,

@@ -12,7 +12,7 @@ namespace pcs {
 inline constexpr std::uint8_t HiddenTextMark = 0xAE;  // «: more of the answer lies to the left
 
 struct FieldView {
-    std::string shown;  // the cells from the field's first column on
+    std::string shown;     // the cells from the field's first column on
     int cursorOffset = 0;  // the cursor's column, counted from the field's first column
 };
 

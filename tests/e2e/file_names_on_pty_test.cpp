@@ -57,7 +57,7 @@ bool fileHolds(const fs::path& path, std::string_view start) {
 struct LongPaths : ::testing::Test {
     TemporaryDirectory workshop;
     const std::string name = std::string(251, 'n') + ".scr";  // 255 bytes, the longest a name may be
-    std::string relative;                                   // about 3800 bytes of directories, then the name
+    std::string relative;                                     // about 3800 bytes of directories, then the name
     void SetUp() override {
         relative = deepDirectories(workshop.path, 3800) + name;
         write(workshop.path / relative, "from far away");
@@ -70,8 +70,9 @@ TEST_F(LongPaths, FromTheCommandLineLoadedAndSavedBack) {
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("from far away"); }));
     session.send("F");
     session.send(key::F2 + key::F2);  // the name is the default, its end in the field
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(22).find("Filename:«nnnnnnnnnnnn.scr │") != std::string::npos; }))
-        << session.rowText(22);
+    ASSERT_TRUE(session.waitFor([&] {
+        return session.rowText(22).find("Filename:«nnnnnnnnnnnn.scr │") != std::string::npos;
+    })) << session.rowText(22);
     session.send(key::Enter);
     EXPECT_TRUE(session.waitFor([&] { return fileHolds(workshop.path / relative, "From far away"); }, MessageTimeout));
 }
@@ -116,7 +117,13 @@ TEST(Utf8Names, CafeIsSavedAsUtf8ListedAndLoadedBackByTypingIt) {
     ASSERT_TRUE(session.passTitlePages());
     session.send("crème brûlée");
     session.send(key::F2 + key::F2 + "café" + key::Enter);
-    ASSERT_TRUE(session.waitFor([&] { return fileHolds(workshop.path / "caf\xc3\xa9", "cr\x8a" "me"); }, MessageTimeout));
+    ASSERT_TRUE(session.waitFor(
+        [&] {
+            return fileHolds(workshop.path / "caf\xc3\xa9",
+                             "cr\x8a"
+                             "me");
+        },
+        MessageTimeout));
     EXPECT_FALSE(fs::exists(workshop.path / "caf\x82"));
 
     session.send(key::F2 + key::F4);  // sorted by their bytes: the old name first
@@ -166,7 +173,8 @@ TEST_F(LockedDirectory, AWritableFileIsSavedInPlace) {
     EXPECT_EQ(entriesOf(locked), std::set<std::string>{"mine.scr"});
     ASSERT_TRUE(mainLabelsBack(session));
     session.send(key::F2 + key::F2 + "other.scr" + key::Enter);  // a new file still cannot be made there
-    EXPECT_TRUE(session.waitFor([&] { return session.rowContains(22, "Cannot write: no permission"); }, MessageTimeout));
+    EXPECT_TRUE(
+        session.waitFor([&] { return session.rowContains(22, "Cannot write: no permission"); }, MessageTimeout));
 }
 
 TEST_F(LockedDirectory, AFailureMidwayWritesTheOldContentsBackAndSaysSo) {
@@ -196,7 +204,7 @@ struct BadName {
     const char* name;
     std::string typed;
     Answer answer;
-    std::string expected;  // the file saved, or the message in the box
+    std::string expected;           // the file saved, or the message in the box
     std::string afterMessage = {};  // the keys that end the question asked again
 };
 
@@ -217,7 +225,8 @@ TEST_P(BadNames, AClearAnswerAndNothingElseChanged) {
     switch (bad.answer) {
     case Answer::Saved:
         expected.insert(bad.expected);
-        ASSERT_TRUE(session.waitFor([&] { return fileHolds(workshop.path / bad.expected, "keep this"); }, MessageTimeout));
+        ASSERT_TRUE(
+            session.waitFor([&] { return fileHolds(workshop.path / bad.expected, "keep this"); }, MessageTimeout));
         break;
     case Answer::Message:
         ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, bad.expected); }, MessageTimeout))
@@ -246,23 +255,23 @@ std::string pathOfBytes(std::size_t bytes) {  // directories of 200 bytes each, 
 
 INSTANTIATE_TEST_SUITE_P(
     Names, BadNames,
-    ::testing::Values(
-        BadName{"Blanks", "  a b  ", Answer::Saved, "a b"},
-        BadName{"QuotedBlanksAndComma", "\"  a, b \"", Answer::Saved, "  a, b "},
-        BadName{"Quotes", "it's \"x\".scr", Answer::Saved, "it's \"x\".scr"},
-        BadName{"Comma", "a,b", Answer::Message, "Redo from start", key::Enter + ""},
-        BadName{"TextAfterTheQuote", "\"a\"b", Answer::Message, "Redo from start", key::Enter + ""},
-        BadName{"CommandSubstitution", "$(touch pwned)", Answer::Saved, "$(touch pwned)"},
-        BadName{"Semicolon", ";touch pwned", Answer::Saved, ";touch pwned"},
-        BadName{"Pipe", "|touch pwned", Answer::Saved, "|touch pwned"},
-        BadName{"LeadingDash", "-rf", Answer::Saved, "-rf"},
-        BadName{"PastedNewline", "ab\ncd", Answer::Saved, "abcd"},  // the line feed rings and is not taken
-        BadName{"OnlyCharactersWithoutAGlyph", "日本", Answer::Cancelled, ""},
-        BadName{"LongestName", std::string(255, 'n'), Answer::Saved, std::string(255, 'n')},
-        BadName{"NameTooLong", std::string(256, 'n'), Answer::Message, "Cannot write: name too long"},
-        BadName{"PathTooLong", pathOfBytes(4096), Answer::Message, "Cannot write: name too long"},
-        BadName{"Directory", "folder", Answer::Message, "Cannot write: a directory"},
-        BadName{"ThroughAFile", "plain.scr/x", Answer::Message, "Cannot write: file in path"}),
+    ::testing::Values(BadName{"Blanks", "  a b  ", Answer::Saved, "a b"},
+                      BadName{"QuotedBlanksAndComma", "\"  a, b \"", Answer::Saved, "  a, b "},
+                      BadName{"Quotes", "it's \"x\".scr", Answer::Saved, "it's \"x\".scr"},
+                      BadName{"Comma", "a,b", Answer::Message, "Redo from start", key::Enter + ""},
+                      BadName{"TextAfterTheQuote", "\"a\"b", Answer::Message, "Redo from start", key::Enter + ""},
+                      BadName{"CommandSubstitution", "$(touch pwned)", Answer::Saved, "$(touch pwned)"},
+                      BadName{"Semicolon", ";touch pwned", Answer::Saved, ";touch pwned"},
+                      BadName{"Pipe", "|touch pwned", Answer::Saved, "|touch pwned"},
+                      BadName{"LeadingDash", "-rf", Answer::Saved, "-rf"},
+                      BadName{"PastedNewline", "ab\ncd", Answer::Saved,
+                              "abcd"},  // the line feed rings and is not taken
+                      BadName{"OnlyCharactersWithoutAGlyph", "日本", Answer::Cancelled, ""},
+                      BadName{"LongestName", std::string(255, 'n'), Answer::Saved, std::string(255, 'n')},
+                      BadName{"NameTooLong", std::string(256, 'n'), Answer::Message, "Cannot write: name too long"},
+                      BadName{"PathTooLong", pathOfBytes(4096), Answer::Message, "Cannot write: name too long"},
+                      BadName{"Directory", "folder", Answer::Message, "Cannot write: a directory"},
+                      BadName{"ThroughAFile", "plain.scr/x", Answer::Message, "Cannot write: file in path"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "files/file_fixtures.h"
-#include "files/file_names.h"
 #include "files/directory_listing.h"
+#include "files/file_fixtures.h"
 #include "files/file_messages.h"
+#include "files/file_names.h"
 #include "files/in_place_write.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
@@ -25,19 +25,18 @@ using testing::EditorRig;
 using testing::makeFile;
 
 const std::string StandIn = "■";
-constexpr const char* MainLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+constexpr const char* MainLabels = "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 TEST(FileNames, ShownAsGlyphsWithAStandInForWhatCannotBeTyped) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain.scr", "plain.scr"},
         {"café", "café"},
         {"a b;$(id)|`x`'\"", "a b;$(id)|`x`'\""},
-        {"日本.txt", StandIn + StandIn + ".txt"},          // no glyph
-        {"caf\x82", "caf" + StandIn},                      // not UTF-8: a code page 437 name of old
-        {"a\nb\x7f", "a" + StandIn + "b⌂"},                 // a control character
-        {"nb\xc2\xa0sp", "nb" + StandIn + "sp"},            // shows as a blank that is not one
-        {"\xe2\x98\xba", StandIn},                          // ☺: its glyph types as Ctrl+A
+        {"日本.txt", StandIn + StandIn + ".txt"},                     // no glyph
+        {"caf\x82", "caf" + StandIn},                                 // not UTF-8: a code page 437 name of old
+        {"a\nb\x7f", "a" + StandIn + "b⌂"},                           // a control character
+        {"nb\xc2\xa0sp", "nb" + StandIn + "sp"},                      // shows as a blank that is not one
+        {"\xe2\x98\xba", StandIn},                                    // ☺: its glyph types as Ctrl+A
         {"\xc0\xaf\xe2\x82", StandIn + StandIn + StandIn + StandIn},  // overlong, then cut short
         {"░▒▓", "░▒▓"},
     };
@@ -61,9 +60,9 @@ TEST(FileNames, EveryTypeableGlyphIsOneCharacterOnDiskAndShownAsItself) {
 TEST(FileNames, OnlyALeadingTildeMeansHome) {
     ::setenv("HOME", "/home/someone", 1);
     const std::pair<const char*, const char*> cases[] = {
-        {"~", "/home/someone"},    {"~/art/x.scr", "/home/someone/art/x.scr"},
-        {"~x.scr", "~x.scr"},      {"a~/b", "a~/b"},
-        {"$HOME/x", "$HOME/x"},    {"", ""},
+        {"~", "/home/someone"}, {"~/art/x.scr", "/home/someone/art/x.scr"},
+        {"~x.scr", "~x.scr"},   {"a~/b", "a~/b"},
+        {"$HOME/x", "$HOME/x"}, {"", ""},
     };
     for (const auto& [typed, path] : cases) EXPECT_EQ(withHomeDirectory(typed), path) << typed;
 }
@@ -73,12 +72,10 @@ TEST(FileNames, AStandInChoosesTheOneEntryShownThatWay) {
     fs::create_directory("目录");
     for (const char* name : {"日本.scr", "a日.scr", "a本.scr", "■.lit", "日.lit", "目录/x.scr"}) makeFile(name, name);
     const std::pair<std::string, std::string> cases[] = {
-        {"■■.scr", "日本.scr"},
-        {"a■.scr", "a■.scr"},        // two are shown so: neither is chosen
-        {"■.lit", "■.lit"},          // the name as typed exists: it is the one
-        {"■■/x.scr", "目录/x.scr"},   // a directory too
-        {"■.none", "■.none"},
-        {rig.directory().string() + "/■■.scr", rig.directory().string() + "/日本.scr"},
+        {"■■.scr", "日本.scr"},     {"a■.scr", "a■.scr"},  // two are shown so: neither is chosen
+        {"■.lit", "■.lit"},                                // the name as typed exists: it is the one
+        {"■■/x.scr", "目录/x.scr"},                        // a directory too
+        {"■.none", "■.none"},       {rig.directory().string() + "/■■.scr", rig.directory().string() + "/日本.scr"},
     };
     for (const auto& [typed, path] : cases) EXPECT_EQ(withStandInsResolved(typed), path) << typed;
 }
@@ -116,11 +113,11 @@ TEST_F(NamePromptTest, ACharacterThatCannotBePartOfANameRingsAndIsNotTaken) {
     rig.keys("F2 F2");
     rig.type("ab");
     const int bells = rig.platform.bellCount();
-    rig.press(CharacterWithoutGlyph);                          // 日 from the terminal: no glyph
+    rig.press(CharacterWithoutGlyph);  // 日 from the terminal: no glyph
     EXPECT_EQ(rig.platform.bellCount(), bells + 1);
-    rig.keys("Ctrl+B");                             // a control character
+    rig.keys("Ctrl+B");  // a control character
     EXPECT_EQ(rig.platform.bellCount(), bells + 2);
-    rig.press(pressForEnteredCode(0xFF));           // shows as a blank that is not one
+    rig.press(pressForEnteredCode(0xFF));  // shows as a blank that is not one
     EXPECT_EQ(rig.platform.bellCount(), bells + 3);
     EXPECT_EQ(rig.cells(22, 30, 13), "│Filename:ab ");
     rig.keys("Enter");
