@@ -67,7 +67,8 @@ std::string identifierFromFileName(std::string_view path) {
         name += kept;
     }
     if (isUsableIdentifier(name)) return name;
-    if (isUsableIdentifier("design_" + name)) return "design_" + name;
+    name.erase(0, name.find_first_not_of('_'));
+    if (!name.empty() && isUsableIdentifier("design_" + name)) return "design_" + name;
     return "design";
 }
 

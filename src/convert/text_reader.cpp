@@ -100,17 +100,32 @@ private:
     }
     void warn(std::string message) { read_.warnings.push_back({line_, column_, std::move(message)}); }
 
+    // Where the next character goes in the design: row_ and column_ less the
+    // columns of this line that wrapped onto rows before.
+    int designColumn() const { return column_ - wrappedColumns_; }
+
+    void endLine() {
+        // A line that filled its row has wrapped already, in a viewer: the line end
+        // moves down once more, to a blank row.
+        if (encoding_ == TextEncoding::Cp437 && designColumn() > Columns) ++row_;
+        ++line_;
+        ++row_;
+        column_ = 1;
+        wrappedColumns_ = 0;
+        lineCut_ = false;
+    }
+
     void take(const Unit& unit) {
-        if (unit.kind == UnitKind::LineFeed) {
-            ++line_;
-            column_ = 1;
-            lineCut_ = false;
-            return;
-        }
+        if (unit.kind == UnitKind::LineFeed) return endLine();
         if (unit.kind == UnitKind::Escape)
             return stop("an escape sequence (colour or cursor move): only plain code page 437 text is read");
         bool blank = unit.kind == UnitKind::Tab || (unit.kind == UnitKind::Glyph && unit.byte == ' ');
-        if (line_ > ScreenFileLineCount && !blank) {
+        // Art viewers wrap code page 437 text at column 80: so does its reader.
+        while (encoding_ == TextEncoding::Cp437 && designColumn() > Columns && unit.kind != UnitKind::Tab) {
+            ++row_;
+            wrappedColumns_ += Columns;
+        }
+        if (row_ > ScreenFileLineCount && !blank) {
             if (!lossy()) return stop("more than 24 lines (--lossy cuts them)");
             warn("more than 24 lines: the lines from here on are cut");
             finished_ = true;
@@ -120,12 +135,12 @@ private:
             column_ = ((column_ - 1) / TabWidth + 1) * TabWidth + 1;
             return;
         }
-        if (column_ > Columns && !blank && !lineCut_) {
+        if (designColumn() > Columns && !blank && !lineCut_) {
             if (!lossy()) return stop("the line is longer than 80 columns (--lossy cuts it)");
             warn("the line is longer than 80 columns: cut");
             lineCut_ = true;
         }
-        if (column_ > Columns) {
+        if (designColumn() > Columns || row_ > ScreenFileLineCount) {
             ++column_;
             return;
         }
@@ -135,15 +150,17 @@ private:
             warn(unit.problem + ": written as ?");
             byte = '?';
         }
-        if (line_ <= ScreenFileLineCount) read_.rows[line_ - 1][column_ - 1] = static_cast<char>(byte);
+        read_.rows[row_ - 1][designColumn() - 1] = static_cast<char>(byte);
         ++column_;
     }
 
     TextEncoding encoding_;
     Strictness strictness_;
     DesignRead read_;
-    int line_ = 1;
-    int column_ = 1;
+    int line_ = 1;            // of the input, for messages
+    int column_ = 1;          // of the input line, tabs expanded
+    int row_ = 1;             // of the design
+    int wrappedColumns_ = 0;  // of this input line, on rows before row_
     bool lineCut_ = false;
     bool finished_ = false;
 };

@@ -2,7 +2,9 @@
 // output, or any plain PC text). Pure, over the whole input.
 // - LF and CR LF end a line; a tab moves to the next multiple of 8 columns;
 // - a code page 437 input ends at its SAUCE record or its first 1Ah;
-// - blanks past column 80 and blank lines past line 24 are dropped: nothing
+// - code page 437 text wraps at column 80, as art viewers show it; in UTF-8 text
+//   a line longer than that is an error;
+// - blanks past column 80 and blank lines past row 24 are dropped: nothing
 //   visible is lost by that;
 // - anything else that does not fit, or has no code page 437 glyph, is an error
 //   at its line and column; --lossy makes it a '?' or cuts it, with a warning;
