@@ -10,7 +10,8 @@ std::string designToAnsi(const ScreenFileRows& rows, const std::optional<SauceFi
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::string_view row = trimmedRow(rows[i]);
         if (i > 0 && !afterFullRow) text += "\r\n";
-        if (afterFullRow && row.empty()) row = " ";
+        bool lastRow = i + 1 == rows.size();
+        if ((afterFullRow || lastRow) && row.empty()) row = " ";
         text += row;
         afterFullRow = row.size() == ScreenFileColumns;
     }

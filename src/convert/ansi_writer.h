@@ -3,7 +3,8 @@
 // no CR LF: the wrap at column 80 already moves to the next row, in a viewer
 // that wraps at once and in a terminal that waits for the next character, and a
 // CR LF on top of it would show an extra blank row. The row after it starts
-// with at least one character, so that a waiting terminal wraps too.
+// with at least one character, so that a waiting terminal wraps too; so does
+// row 24, since viewers show a picture only as tall as its last character.
 #pragma once
 
 #include <optional>
