@@ -22,8 +22,8 @@ constexpr std::array<ByteLimits, 2> Limits = {{
 std::string describe(std::uint8_t byte, Format format) {
     std::array<char, 8> hex{};
     std::snprintf(hex.data(), hex.size(), "%02Xh", byte);
-    return std::string(cp437Glyph(byte)) + " (" + hex.data() + ") cannot be written to a " +
-           std::string(formatName(format)) + " file: it is read as a control byte";
+    return std::string(cp437Glyph(byte)) + " (" + hex.data() + ") cannot be written to " +
+           std::string(formatName(format)) + " output: it would be read as a control byte";
 }
 
 }  // namespace
