@@ -8,6 +8,8 @@
 namespace pcs {
 namespace {
 
+constexpr int CompressionMemoryLevel = 4;  // zlib's 1-9; 8 is its default
+
 struct Output {
     std::string bytes;
     std::string error;
@@ -35,6 +37,9 @@ bool writeImage(png_structp png, png_infop info, const BitImage& image, const pn
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 1,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette, 2);
+    // A picture of text compresses as well with a small deflate state; the
+    // default one is most of the converter's memory.
+    png_set_compression_mem_level(png, CompressionMemoryLevel);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, info);

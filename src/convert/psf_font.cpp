@@ -166,7 +166,7 @@ FontParse loadPsfFont(const std::string& path) {
     if (!compressed) return {.error = "cannot be read"};
     file.release();
     std::string bytes;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, 16 * 1024> chunk{};  // console fonts are a few KiB
     int count = 0;
     while (bytes.size() <= LargestFontFile && (count = ::gzread(compressed, chunk.data(), chunk.size())) > 0)
         bytes.append(chunk.data(), static_cast<std::size_t>(count));
