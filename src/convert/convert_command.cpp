@@ -18,7 +18,6 @@
 #include "convert/png_writer.h"
 #include "convert/text_writer.h"
 #include "convert/utf8_decoder.h"
-#include "files/file_errors.h"
 #include "files/safe_file_write.h"
 #include "platform/cp437.h"
 
@@ -124,17 +123,11 @@ std::string outputBytes(const ScreenFileRows& rows, const ConvertRequest& reques
     return {};
 }
 
-std::string writeFailureText(int error) {
-    if (error == NotRegularFile) return "not a regular file";
-    if (error == BrokenLink) return "a symbolic link to nothing";
-    return std::strerror(error);
-}
-
 void writeToStandardOutput(std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) throw ConvertFailure{"standard output: cannot write: " + writeFailureText(written < 0 ? errno : EIO)};
+        if (written <= 0) throw ConvertFailure{"standard output: cannot write: " + failureText(written < 0 ? errno : EIO)};
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
@@ -161,7 +154,7 @@ void convert(const ConvertRequest& request) {
     std::string bytes = outputBytes(input.rows, request);
     if (request.output == StandardStream) return writeToStandardOutput(bytes);
     if (int error = writeFileSafely(request.output, bytes))
-        throw ConvertFailure{request.output + ": cannot write: " + writeFailureText(error)};
+        throw ConvertFailure{request.output + ": cannot write: " + failureText(error)};
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <span>
 #include <utility>
 
 #include "convert/convert_options.h"
+#include "files/file_descriptor.h"
 #include "files/file_errors.h"
 
 namespace pcs {
@@ -17,64 +17,6 @@ namespace {
 
 // No design in text is anywhere near this; a bigger input is something else.
 constexpr std::size_t LargestTextInput = 16 * 1024 * 1024;
-
-class DescriptorSource final : public ByteSource {
-public:
-    explicit DescriptorSource(int fd) : fd_(fd) {}
-    std::size_t read(std::span<char> buffer) override {
-        for (;;) {
-            ssize_t count = ::read(fd_, buffer.data(), buffer.size());
-            if (count >= 0) return static_cast<std::size_t>(count);
-            if (errno == EINTR) continue;
-            if (errno == EAGAIN) return waitForData() ? read(buffer) : 0;
-            error_ = errno;
-            return 0;
-        }
-    }
-    int error() const { return error_; }
-
-private:
-    // Standard input may be a pipe opened without waiting by whoever made it.
-    bool waitForData() {
-        int flags = ::fcntl(fd_, F_GETFL);
-        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-            error_ = errno;
-            return false;
-        }
-        return true;
-    }
-
-    int fd_;
-    int error_ = 0;
-};
-
-class OwnedDescriptor {
-public:
-    explicit OwnedDescriptor(int fd, bool owned) : fd_(fd), owned_(owned) {}
-    ~OwnedDescriptor() {
-        if (owned_ && fd_ >= 0) ::close(fd_);
-    }
-    OwnedDescriptor(const OwnedDescriptor&) = delete;
-    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-    bool owned_;
-};
-
-std::string failureText(int error) {
-    if (error == NotRegularFile) return "not a regular file";
-    if (error == BrokenLink) return "a symbolic link to nothing";
-    return std::strerror(error);
-}
-
-int openFailure(const std::string& path) {
-    int error = errno;
-    struct stat status {};
-    if (error == ENOENT && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return BrokenLink;
-    return error;
-}
 
 std::string readAll(ByteSource& source, bool& tooLarge) {
     std::string bytes;
@@ -91,14 +33,19 @@ std::string readAll(ByteSource& source, bool& tooLarge) {
 
 }  // namespace
 
+std::string failureText(int error) {
+    if (error == NotRegularFile) return "not a regular file";
+    if (error == BrokenLink) return "a symbolic link to nothing";
+    return std::strerror(error);
+}
+
 InputDesign readInputDesign(const std::string& path, Format format, Strictness strictness) {
     InputDesign input;
     bool standardInput = path == StandardStream;
-    OwnedDescriptor file(standardInput ? STDIN_FILENO
-                                       : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC),
-                         !standardInput);
+    FileDescriptor file(standardInput ? ::dup(STDIN_FILENO)
+                                      : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
-        input.failure = failureText(openFailure(path));
+        input.failure = failureText(standardInput ? errno : openFailure(path));
         return input;
     }
     if (!standardInput) {

@@ -24,6 +24,9 @@ struct InputDesign {
     std::optional<struct stat> identity;  // of a path, to tell the output is not the same file
 };
 
+// An errno value or one of files/file_errors.h as words.
+std::string failureText(int error);
+
 // "-" is standard input.
 InputDesign readInputDesign(const std::string& path, Format format, Strictness strictness);
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "convert/utf8_decoder.h"
+#include "files/file_descriptor.h"
 
 namespace pcs {
 namespace {
@@ -91,21 +92,6 @@ void readPsf1Table(PsfFont& font, std::string_view table) {
         if (!inSequence) font.unicode.emplace_back(value, glyph);
     }
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
