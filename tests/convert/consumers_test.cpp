@@ -13,6 +13,7 @@
 #include "convert/design_image.h"
 #include "convert/text_writer.h"
 #include "files/file_fixtures.h"
+#include "platform/cp437.h"
 #include "support/vterm_screen.h"
 
 namespace pcs {
@@ -185,6 +186,30 @@ TEST(Consumers, AUtf8TerminalShowsTheTextAsTheDesign) {
             EXPECT_EQ(terminal.rowText(row), rowGlyphs(rows[row - 1]) +
                                                  std::string(80 - trimmedRow(rows[row - 1]).size(), ' '))
                 << "row " << row;
+        }
+    }
+}
+
+// A terminal of 80 columns that waits at column 80 before it wraps (as xterm and
+// the Linux console do), fed the ansi file's bytes as a code page 437 terminal
+// would show them.
+TEST(Consumers, An80ColumnTerminalShowsTheAnsiFileAsTheDesign) {
+    Designs designs;
+    for (const std::string& name : designs.names) {
+        SCOPED_TRACE(name);
+        std::string ansi = designs.path(name, ".ans");
+        ASSERT_EQ(runConvert({"--no-sauce", designs.path(name, ".scr"), ansi}).status, 0);
+        std::string shown;
+        for (char byte : contents(ansi)) {
+            bool lineEnd = byte == '\r' || byte == '\n';
+            shown += lineEnd ? std::string(1, byte) : std::string(cp437Glyph(static_cast<std::uint8_t>(byte)));
+        }
+        testing::VtermScreen terminal(24, 80);
+        terminal.feed(shown);
+        ScreenFileRows rows = readScreenFile(contents(designs.path(name, ".scr")));
+        for (int row = 1; row <= 24; ++row) {
+            std::string_view visible = trimmedRow(rows[row - 1]);
+            EXPECT_EQ(terminal.rowText(row), rowGlyphs(visible) + std::string(80 - visible.size(), ' ')) << "row " << row;
         }
     }
 }
