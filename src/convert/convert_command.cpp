@@ -50,8 +50,10 @@ std::string sauceText(const std::optional<std::string>& text, std::string_view o
         DecodedCharacter decoded = decodeUtf8(*text, at);
         auto byte = decoded.length == 0 || decoded.codePoint < 0x20 || decoded.codePoint == 0x7F
                         ? std::nullopt : cp437FromCodePoint(decoded.codePoint);
-        if (!byte) throw ConvertFailure{std::string(option) + ": " + (decoded.length ? text->substr(at, decoded.length) : "a byte") +
-                                        " has no code page 437 glyph for SAUCE"};
+        if (!byte) {
+            std::string what = decoded.length ? text->substr(at, decoded.length) : "a byte";
+            throw ConvertFailure{std::string(option) + ": " + what + " has no code page 437 glyph for SAUCE"};
+        }
         bytes += static_cast<char>(*byte);
         at += decoded.length;
     }
@@ -104,8 +106,7 @@ std::string outputBytes(const ScreenFileRows& rows, const ConvertRequest& reques
         return designToHtml(rows, request.title.value_or(request.input == StandardStream ? "design"
                                                                                          : baseName(request.input)));
     case Format::C: {
-        std::string name = request.name.value_or(request.output == StandardStream ? "design"
-                                                                                  : identifierFromFileName(request.output));
+        std::string name = request.name.value_or(identifierFromFileName(request.output));
         if (!isUsableIdentifier(name))
             throw ConvertFailure{"--name: \"" + name + "\" is not a C identifier that is free to use"};
         return designToCHeader(rows, name);
@@ -127,7 +128,8 @@ void writeToStandardOutput(std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) throw ConvertFailure{"standard output: cannot write: " + failureText(written < 0 ? errno : EIO)};
+        if (written <= 0)
+            throw ConvertFailure{"standard output: cannot write: " + failureText(written < 0 ? errno : EIO)};
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }

@@ -70,7 +70,8 @@ TEST(Consumers, TheCHeaderCompilesAsC11AndCxx17AndPrintsTheText) {
                          "int main(void) {\n    for (int i = 0; i < " + upper + "_ROWS; ++i) puts(" + name +
                          "[i]);\n    return " + upper + "_COLUMNS == 80 ? 0 : 1;\n}\n");
         std::string unused = designs.path(name, "_unused.c");  // included and not used: still no warning
-        makeFile(unused, "#include \"" + header + "\"\nint unused_design(void);\nint unused_design(void) { return 0; }\n");
+        makeFile(unused,
+                 "#include \"" + header + "\"\nint unused_design(void);\nint unused_design(void) { return 0; }\n");
         for (const auto& [compiler, standard] : compilers) {
             auto program = testing::findProgram(compiler);
             if (!program) continue;
@@ -209,7 +210,8 @@ TEST(Consumers, An80ColumnTerminalShowsTheAnsiFileAsTheDesign) {
         ScreenFileRows rows = readScreenFile(contents(designs.path(name, ".scr")));
         for (int row = 1; row <= 24; ++row) {
             std::string_view visible = trimmedRow(rows[row - 1]);
-            EXPECT_EQ(terminal.rowText(row), rowGlyphs(visible) + std::string(80 - visible.size(), ' ')) << "row " << row;
+            EXPECT_EQ(terminal.rowText(row), rowGlyphs(visible) + std::string(80 - visible.size(), ' '))
+                << "row " << row;
         }
     }
 }

@@ -55,11 +55,13 @@ TEST(ConvertCommand, StandardInputAndOutput) {
 TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
     testing::ScratchDirectory scratch;
     makeFile(scratch / "in.txt", "a€b\n" + std::string(90, 'x') + "\n");
-    testing::ProcessResult result = runConvert({"--lossy", (scratch / "in.txt").string(), (scratch / "o.txt").string()});
+    testing::ProcessResult result =
+        runConvert({"--lossy", (scratch / "in.txt").string(), (scratch / "o.txt").string()});
     EXPECT_EQ(result.status, 0);
     std::string in = (scratch / "in.txt").string();
-    EXPECT_EQ(result.err, "panelcraftsmith convert: " + in + ":1:2: U+20AC € has no code page 437 glyph: written as ?\n"
-                          "panelcraftsmith convert: " + in + ":2:81: the line is longer than 80 columns: cut\n");
+    EXPECT_EQ(result.err,
+              "panelcraftsmith convert: " + in + ":1:2: U+20AC € has no code page 437 glyph: written as ?\n"
+              "panelcraftsmith convert: " + in + ":2:81: the line is longer than 80 columns: cut\n");
     EXPECT_EQ(contents(scratch / "o.txt").substr(0, 85), "a?b\n" + std::string(80, 'x') + "\n");
 }
 
@@ -138,10 +140,12 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          "@/in.ans:2:1: an escape sequence (colour or cursor move): only plain code page 437 text is read"},
         {"a byte a screen file cannot hold", [](const fs::path& d) { makeFile(d / "in.txt", "\n\na♪\n"); },
          {"@/in.txt", "@/out.scr"},
-         "@/in.txt:3:2: ♪ (0Dh) cannot be written to screen output: it would be read as a control byte (--lossy writes ?)"},
+         "@/in.txt:3:2: ♪ (0Dh) cannot be written to screen output: it would be read as a control byte "
+         "(--lossy writes ?)"},
         {"a byte an ansi file cannot hold", [](const fs::path& d) { makeFile(d / "in.txt", "◙\n"); },
          {"@/in.txt", "@/out.ans"},
-         "@/in.txt:1:1: ◙ (0Ah) cannot be written to ansi output: it would be read as a control byte (--lossy writes ?)"},
+         "@/in.txt:1:1: ◙ (0Ah) cannot be written to ansi output: it would be read as a control byte "
+         "(--lossy writes ?)"},
         {"a SAUCE title too long", writeDesign, {"--title", std::string(36, 't'), "@/in.scr", "@/out.ans"},
          "--title is longer than the 35 characters SAUCE holds (or give --no-sauce)"},
         {"a SAUCE author without code page 437", writeDesign, {"--author", "日本", "@/in.scr", "@/out.ans"},

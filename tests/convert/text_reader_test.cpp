@@ -45,8 +45,8 @@ TEST(TextReader, Cp437InputStopsAtItsSauceRecordOrEndOfFileByte) {
 }
 
 TEST(TextReader, Cp437TextWrapsAtColumn80AsViewersShowIt) {
-    DesignRead read = readDesignText(std::string(82, 'a') + "\r\n" + std::string(80, 'b') + "\r\nc", TextEncoding::Cp437,
-                                     Strictness::Refuse);
+    std::string text = std::string(82, 'a') + "\r\n" + std::string(80, 'b') + "\r\nc";
+    DesignRead read = readDesignText(text, TextEncoding::Cp437, Strictness::Refuse);
     ASSERT_FALSE(read.error) << read.error->message;
     EXPECT_EQ(row(read, 1), std::string(80, 'a'));
     EXPECT_EQ(row(read, 2), padded("aa"));
