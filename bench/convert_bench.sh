@@ -27,7 +27,7 @@ PY
 "$binary" convert design.scr design.ans
 
 median() {  # the median of a hyperfine JSON export, in milliseconds
-  python3 -c "import json,sys; r=json.load(open(sys.argv[1]))['results']; [print('%-40s median %.3f ms (min %.3f, %d runs)' % (x['command'][:40], x['median']*1e3, x['min']*1e3, len(x['times']))) for x in r]" "$1"
+  python3 -c "import json,sys; r=json.load(open(sys.argv[1]))['results']; [print('%-46s median %.3f ms (min %.3f, %d runs)' % (x['command'].replace(sys.argv[2], 'panelcraftsmith')[-46:], x['median']*1e3, x['min']*1e3, len(x['times']))) for x in r]" "$1" "$binary"
 }
 
 echo "== PNG beside ansilove (whole process, $runs runs each)"
@@ -40,8 +40,11 @@ for command in "$binary convert design.scr out.png" "ansilove -q -o viewer.png d
   /usr/bin/time -v $command 2>&1 >/dev/null | awk -v c="$command" '/Maximum resident/ {printf "%-60s %s KiB\n", c, $6}'
 done
 
+# The floor: the same program starting and printing its version. A file output
+# is flushed to disk before it is renamed into place; standard output is not.
 echo "== text, ansi, html and c (whole process, $runs runs each)"
 hyperfine -N --warmup 20 --runs "$runs" --export-json text.json \
+  "$binary --version" "$binary convert --to text design.scr -" \
   "$binary convert design.scr out.txt" "$binary convert design.scr out.ans" \
   "$binary convert design.scr out.html" "$binary convert design.scr out.h" >/dev/null
 median text.json

@@ -9,6 +9,7 @@ namespace pcs {
 namespace {
 
 constexpr int CompressionMemoryLevel = 4;  // zlib's 1-9; 8 is its default
+constexpr int CompressionWindowBits = 12;  // 4 KiB: more than the rows of a glyph row
 
 struct Output {
     std::string bytes;
@@ -40,6 +41,7 @@ bool writeImage(png_structp png, png_infop info, const BitImage& image, const pn
     // A picture of text compresses as well with a small deflate state; the
     // default one is most of the converter's memory.
     png_set_compression_mem_level(png, CompressionMemoryLevel);
+    png_set_compression_window_bits(png, CompressionWindowBits);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, info);
