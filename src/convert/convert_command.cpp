@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 #include "convert/ansi_writer.h"
@@ -36,10 +35,7 @@ void say(std::string_view line) {
     std::fputs(text.c_str(), stderr);
 }
 
-std::string shownName(const std::string& path, bool input) {
-    if (path != StandardStream) return path;
-    return input ? "standard input" : "standard output";
-}
+std::string inputName(const std::string& path) { return path == StandardStream ? "standard input" : path; }
 
 // SAUCE holds code page 437 text of a fixed size: what does not fit is refused,
 // not cut, since the record would then say something else than was asked.
@@ -141,17 +137,17 @@ bool isSameFile(const struct stat& input, const std::string& output) {
 
 void convert(const ConvertRequest& request) {
     Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
-    std::string inputName = shownName(request.input, true);
+    std::string name = inputName(request.input);
     InputDesign input = readInputDesign(request.input, request.from, strictness);
-    if (!input.failure.empty()) throw ConvertFailure{inputName + ": cannot read: " + input.failure};
-    if (input.error) throw ConvertFailure{placedMessage(inputName, *input.error)};
+    if (!input.failure.empty()) throw ConvertFailure{name + ": cannot read: " + input.failure};
+    if (input.error) throw ConvertFailure{placedMessage(name, *input.error)};
     if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))
         throw ConvertFailure{request.output + ": is the input file; give another output"};
-    for (const Diagnostic& warning : input.warnings) say(placedMessage(inputName, warning));
+    for (const Diagnostic& warning : input.warnings) say(placedMessage(name, warning));
 
     RowsFitted fitted = fitRowsToFormat(input.rows, request.to, strictness);
-    if (fitted.error) throw ConvertFailure{placedMessage(inputName, *fitted.error)};
-    for (const Diagnostic& warning : fitted.warnings) say(placedMessage(inputName, warning));
+    if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
+    for (const Diagnostic& warning : fitted.warnings) say(placedMessage(name, warning));
 
     std::string bytes = outputBytes(input.rows, request);
     if (request.output == StandardStream) return writeToStandardOutput(bytes);
