@@ -16,9 +16,9 @@
 #include "convert/html_writer.h"
 #include "convert/png_writer.h"
 #include "convert/text_writer.h"
-#include "convert/utf8_decoder.h"
 #include "files/safe_file_write.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
@@ -43,11 +43,12 @@ std::string sauceText(const std::optional<std::string>& text, std::string_view o
     if (!text) return {};
     std::string bytes;
     for (std::size_t at = 0; at < text->size();) {
-        DecodedCharacter decoded = decodeUtf8(*text, at);
-        auto byte = decoded.length == 0 || decoded.codePoint < 0x20 || decoded.codePoint == 0x7F
+        Utf8Sequence decoded = decodeUtf8(std::string_view(*text).substr(at));
+        bool valid = decoded.status == Utf8Status::Valid;
+        auto byte = !valid || decoded.codePoint < 0x20 || decoded.codePoint == 0x7F
                         ? std::nullopt : cp437FromCodePoint(decoded.codePoint);
         if (!byte) {
-            std::string what = decoded.length ? text->substr(at, decoded.length) : "a byte";
+            std::string what = valid ? text->substr(at, decoded.length) : "a byte that is not UTF-8";
             throw ConvertFailure{std::string(option) + ": " + what + " has no code page 437 glyph for SAUCE"};
         }
         bytes += static_cast<char>(*byte);

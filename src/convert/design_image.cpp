@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "convert/utf8_decoder.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 
@@ -12,7 +12,7 @@ Cp437Glyphs findCp437Glyphs(const PsfFont& font) {
     Cp437Glyphs glyphs;
     for (int byte = 0; byte < 256; ++byte) {
         std::string_view shown = cp437Glyph(static_cast<std::uint8_t>(byte));
-        char32_t codePoint = decodeUtf8(shown, 0).codePoint;
+        char32_t codePoint = decodeUtf8(shown).codePoint;
         auto index = font.glyphFor(codePoint);
         if (!index) {
             std::array<char, 40> what{};

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <utility>
 
-#include "convert/utf8_decoder.h"
 #include "files/file_descriptor.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
@@ -69,13 +69,9 @@ void readPsf2Table(PsfFont& font, std::string_view table) {
             ++at;
             continue;
         }
-        DecodedCharacter decoded = decodeUtf8(table, at);
-        if (decoded.length == 0) {
-            ++at;
-            continue;
-        }
-        if (!inSequence) font.unicode.emplace_back(decoded.codePoint, glyph);
-        at += decoded.length;
+        Utf8Sequence decoded = decodeUtf8(table.substr(at));
+        if (decoded.status == Utf8Status::Valid && !inSequence) font.unicode.emplace_back(decoded.codePoint, glyph);
+        at += std::max<std::size_t>(decoded.length, 1);
     }
 }
 

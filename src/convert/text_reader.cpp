@@ -1,12 +1,13 @@
 #include "convert/text_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 
 #include "convert/sauce.h"
-#include "convert/utf8_decoder.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
@@ -48,10 +49,10 @@ std::optional<UnitKind> controlKind(char32_t codePoint) {
 }
 
 Unit utf8Unit(std::string_view bytes, std::size_t at) {
-    DecodedCharacter decoded = decodeUtf8(bytes, at);
-    if (decoded.length == 0)
-        return {.kind = UnitKind::NoGlyph, .problem = "byte " + hexByte(static_cast<std::uint8_t>(bytes[at])) +
-                                                      " is not UTF-8"};
+    Utf8Sequence decoded = decodeUtf8(bytes.substr(at));
+    if (decoded.status != Utf8Status::Valid)  // a sequence cut off by the end is as wrong as any
+        return {.kind = UnitKind::NoGlyph, .length = std::max<std::size_t>(decoded.length, 1),
+                .problem = "byte " + hexByte(static_cast<std::uint8_t>(bytes[at])) + " is not UTF-8"};
     char32_t codePoint = decoded.codePoint;
     if (auto kind = controlKind(codePoint)) return {.kind = *kind, .length = decoded.length};
     bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
