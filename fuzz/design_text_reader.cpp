@@ -34,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const pcs::DesignRead* read : {&strict, &lossy})
         for (const std::string& row : read->rows) require(row.size() == 80, "every row is 80 bytes");
     require(strict.warnings.empty(), "strict reading never warns");
-    if (lossy.error) require(lossy.error->message.find("escape sequence") != std::string::npos,
-                             "lossy reading refuses only escape sequences");
+    if (lossy.error)
+        require(lossy.error->message.find("escape sequence") != std::string::npos,
+                "lossy reading refuses only escape sequences");
     if (strict.error) {
         require(strict.error->line >= 1 && strict.error->column >= 1, "an error has a line and a column");
         return 0;

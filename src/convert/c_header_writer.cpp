@@ -11,6 +11,7 @@ namespace {
 
 // C11 and C++20 keywords (C++20's cover C++17's), the alternative tokens, and
 // main, which -Wall expects to be a function.
+// clang-format off
 constexpr auto Keywords = std::to_array<std::string_view>({
     "_Alignas", "_Alignof", "_Atomic", "_Bool", "_Complex", "_Generic", "_Imaginary", "_Noreturn",
     "_Static_assert", "_Thread_local", "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor",
@@ -24,12 +25,11 @@ constexpr auto Keywords = std::to_array<std::string_view>({
     "throw", "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void",
     "volatile", "wchar_t", "while", "xor", "xor_eq", "main",
 });
+// clang-format on
 
 bool isIdentifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-bool isKeyword(std::string_view name) {
-    return std::find(Keywords.begin(), Keywords.end(), name) != Keywords.end();
-}
+bool isKeyword(std::string_view name) { return std::find(Keywords.begin(), Keywords.end(), name) != Keywords.end(); }
 
 std::string upperCase(std::string_view text) {
     std::string upper(text);
@@ -52,7 +52,7 @@ std::string literal(std::string_view text) {
 bool isUsableIdentifier(std::string_view name) {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
     if (!std::all_of(name.begin(), name.end(), isIdentifierCharacter)) return false;
-    if (name[0] == '_') return false;  // reserved at file scope
+    if (name[0] == '_') return false;                             // reserved at file scope
     if (name.find("__") != std::string_view::npos) return false;  // reserved in C++
     return !isKeyword(name);
 }
@@ -74,7 +74,8 @@ std::string identifierFromFileName(std::string_view path) {
 
 std::string designToCHeader(const ScreenFileRows& rows, std::string_view name) {
     std::string upper = upperCase(name);
-    std::string header = "/* " + std::string(name) + ": a design of 24 rows of 80 columns as UTF-8 text;\n"
+    std::string header = "/* " + std::string(name) +
+                         ": a design of 24 rows of 80 columns as UTF-8 text;\n"
                          "   puts() of each row prints it. */\n";
     header += "#ifndef " + upper + "_ROWS\n";
     header += "#define " + upper + "_ROWS 24\n";

@@ -46,7 +46,8 @@ std::string sauceText(const std::optional<std::string>& text, std::string_view o
         Utf8Sequence decoded = decodeUtf8(std::string_view(*text).substr(at));
         bool valid = decoded.status == Utf8Status::Valid;
         auto byte = !valid || decoded.codePoint < 0x20 || decoded.codePoint == 0x7F
-                        ? std::nullopt : cp437FromCodePoint(decoded.codePoint);
+                        ? std::nullopt
+                        : cp437FromCodePoint(decoded.codePoint);
         if (!byte) {
             std::string what = valid ? text->substr(at, decoded.length) : "a byte that is not UTF-8";
             throw ConvertFailure{std::string(option) + ": " + what + " has no code page 437 glyph for SAUCE"};
@@ -100,8 +101,8 @@ std::string outputBytes(const ScreenFileRows& rows, const ConvertRequest& reques
     case Format::Screen: return writeScreenFile(rows);
     case Format::Text: return designToText(rows, request.crlf ? LineEnd::CrLf : LineEnd::Lf);
     case Format::Html:
-        return designToHtml(rows, request.title.value_or(request.input == StandardStream ? "design"
-                                                                                         : baseName(request.input)));
+        return designToHtml(
+            rows, request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input)));
     case Format::C: {
         std::string name = request.name.value_or(identifierFromFileName(request.output));
         if (!isUsableIdentifier(name))

@@ -148,13 +148,13 @@ std::string collectArguments(std::span<const std::string_view> arguments, Conver
     return {};
 }
 
-std::string settleFormat(const std::optional<std::string>& named, std::string_view path, bool input,
-                         Format& format) {
+std::string settleFormat(const std::optional<std::string>& named, std::string_view path, bool input, Format& format) {
     std::string_view option = input ? "--from" : "--to";
     if (named) {
         auto found = formatFromName(*named);
-        if (!found) return "unknown format " + quoted(*named) + " for " + std::string(option) + " (one of " +
-                           formatList(input) + ")";
+        if (!found)
+            return "unknown format " + quoted(*named) + " for " + std::string(option) + " (one of " +
+                   formatList(input) + ")";
         if (input && !isReadableFormat(*found))
             return std::string(formatName(*found)) + " cannot be read: --from takes " + formatList(true);
         format = *found;
@@ -186,8 +186,7 @@ ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments)
     ParsedRequest parsed;
     ConvertRequest& request = parsed.request;
     Collected collected;
-    if (std::string error = collectArguments(arguments, request, collected); !error.empty())
-        return {.error = error};
+    if (std::string error = collectArguments(arguments, request, collected); !error.empty()) return {.error = error};
     if (request.help) return parsed;
     if (collected.files.size() != 2)
         return {.error = "give INPUT and OUTPUT, two names (see --help); " + std::to_string(collected.files.size()) +

@@ -19,8 +19,8 @@ namespace pcs {
 struct InputDesign {
     ScreenFileRows rows;
     std::vector<Diagnostic> warnings;
-    std::optional<Diagnostic> error;     // a problem of the bytes, at a line and column
-    std::string failure;                 // the file could not be read: why
+    std::optional<Diagnostic> error;      // a problem of the bytes, at a line and column
+    std::string failure;                  // the file could not be read: why
     std::optional<struct stat> identity;  // of a path, to tell the output is not the same file
 };
 

@@ -32,8 +32,7 @@ void ignoreWarning(png_structp, png_const_charp) {}
 
 // Only plain data lives across the setjmp: nothing with a destructor is skipped
 // by libpng's longjmp.
-bool writeImage(png_structp png, png_infop info, const BitImage& image, const png_color* palette,
-                png_bytep* rows) {
+bool writeImage(png_structp png, png_infop info, const BitImage& image, const png_color* palette, png_bytep* rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 1,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -114,11 +114,17 @@ FontParse parsePsfFont(std::string_view bytes) {
     if (bytes.size() >= 4 && bytes.starts_with(Psf1Magic)) {
         auto mode = static_cast<std::uint8_t>(bytes[2]);
         auto height = static_cast<std::uint8_t>(bytes[3]);
-        layout = {.headerSize = 4, .glyphCount = (mode & Psf1Has512Glyphs) ? 512u : 256u, .glyphSize = height,
-                  .width = 8, .height = height, .hasTable = (mode & Psf1HasTable) != 0};
+        layout = {.headerSize = 4,
+                  .glyphCount = (mode & Psf1Has512Glyphs) ? 512u : 256u,
+                  .glyphSize = height,
+                  .width = 8,
+                  .height = height,
+                  .hasTable = (mode & Psf1HasTable) != 0};
     } else if (bytes.size() >= 32 && bytes.starts_with(Psf2Magic)) {
-        layout = {.headerSize = littleEndian(bytes, 8, 4), .glyphCount = littleEndian(bytes, 16, 4),
-                  .glyphSize = littleEndian(bytes, 20, 4), .width = static_cast<int>(littleEndian(bytes, 28, 4)),
+        layout = {.headerSize = littleEndian(bytes, 8, 4),
+                  .glyphCount = littleEndian(bytes, 16, 4),
+                  .glyphSize = littleEndian(bytes, 20, 4),
+                  .width = static_cast<int>(littleEndian(bytes, 28, 4)),
                   .height = static_cast<int>(littleEndian(bytes, 24, 4)),
                   .hasTable = (littleEndian(bytes, 12, 4) & Psf2HasTable) != 0};
         if (layout.headerSize < 32 || layout.headerSize > bytes.size()) return {.error = "a broken PSF 2 header"};

@@ -18,7 +18,7 @@ struct PsfFont {
     int height = 0;
     std::size_t bytesPerRow = 0;  // each glyph row, leftmost pixel in the top bit
     std::size_t glyphCount = 0;
-    std::vector<std::uint8_t> bitmaps;                        // glyphCount glyphs, one after another
+    std::vector<std::uint8_t> bitmaps;                      // glyphCount glyphs, one after another
     std::vector<std::pair<char32_t, std::size_t>> unicode;  // sorted by code point; the first glyph named wins
 
     // A glyph's bitmap: height rows of bytesPerRow bytes.

@@ -51,7 +51,8 @@ std::optional<UnitKind> controlKind(char32_t codePoint) {
 Unit utf8Unit(std::string_view bytes, std::size_t at) {
     Utf8Sequence decoded = decodeUtf8(bytes.substr(at));
     if (decoded.status != Utf8Status::Valid)  // a sequence cut off by the end is as wrong as any
-        return {.kind = UnitKind::NoGlyph, .length = std::max<std::size_t>(decoded.length, 1),
+        return {.kind = UnitKind::NoGlyph,
+                .length = std::max<std::size_t>(decoded.length, 1),
                 .problem = "byte " + hexByte(static_cast<std::uint8_t>(bytes[at])) + " is not UTF-8"};
     char32_t codePoint = decoded.codePoint;
     if (auto kind = controlKind(codePoint)) return {.kind = *kind, .length = decoded.length};

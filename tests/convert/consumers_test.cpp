@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "convert/convert_support.h"
 #include "convert/control_bytes.h"
+#include "convert/convert_support.h"
 #include "convert/design_image.h"
 #include "convert/text_writer.h"
 #include "files/file_fixtures.h"
@@ -50,25 +50,29 @@ struct Designs {
     }
 };
 
-#define REQUIRE_PROGRAM(variable, name)                                                  \
-    auto variable = testing::findProgram(name);                                          \
-    if (!variable) {                                                                     \
+#define REQUIRE_PROGRAM(variable, name)                                                      \
+    auto variable = testing::findProgram(name);                                              \
+    if (!variable) {                                                                         \
         GTEST_SKIP() << name << " is not installed: scripts/ensure-packages.sh installs it"; \
     }
 
 TEST(Consumers, TheCHeaderCompilesAsC11AndCxx17AndPrintsTheText) {
     Designs designs;
-    const std::pair<const char*, const char*> compilers[] = {{"gcc", "-std=c11"}, {"g++", "-std=c++17"},
-                                                             {"clang", "-std=c11"}, {"clang++", "-std=c++17"}};
+    const std::pair<const char*, const char*> compilers[] = {{"gcc", "-std=c11"},
+                                                             {"g++", "-std=c++17"},
+                                                             {"clang", "-std=c11"},
+                                                             {"clang++", "-std=c++17"}};
     int compiled = 0;
     for (const std::string& name : designs.names) {
         std::string header = designs.convert(name, ".h");
         std::string expected = contents(designs.convert(name, ".txt"));
         std::string source = designs.path(name, "_main.c");
         std::string upper = name == "box" ? "BOX" : "GLYPHS";
-        makeFile(source, "#include <stdio.h>\n#include \"" + header + "\"\n"
-                         "int main(void) {\n    for (int i = 0; i < " + upper + "_ROWS; ++i) puts(" + name +
-                         "[i]);\n    return " + upper + "_COLUMNS == 80 ? 0 : 1;\n}\n");
+        makeFile(source, "#include <stdio.h>\n#include \"" + header +
+                             "\"\n"
+                             "int main(void) {\n    for (int i = 0; i < " +
+                             upper + "_ROWS; ++i) puts(" + name + "[i]);\n    return " + upper +
+                             "_COLUMNS == 80 ? 0 : 1;\n}\n");
         std::string unused = designs.path(name, "_unused.c");  // included and not used: still no warning
         makeFile(unused,
                  "#include \"" + header + "\"\nint unused_design(void);\nint unused_design(void) { return 0; }\n");
@@ -146,8 +150,8 @@ std::string preText(std::string dom) {
     std::size_t end = dom.find("</pre>");
     if (start == std::string::npos || end == std::string::npos) return "no <pre> in: " + dom;
     std::string text = dom.substr(start + 5, end - start - 5);
-    for (auto [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", "\xC2\xA0"},
-                                     {"&amp;", "&"}}) {
+    for (auto [entity, character] :
+         {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", "\xC2\xA0"}, {"&amp;", "&"}}) {
         for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += std::strlen(character))
             text.replace(at, std::strlen(entity), character);
     }
@@ -161,9 +165,14 @@ TEST(Consumers, ABrowserHasTheTextInThePage) {
     for (const std::string& name : designs.names) {
         SCOPED_TRACE(name);
         std::string page = designs.convert(name, ".html");
-        std::vector<std::string> command = {*browser, "--headless", "--disable-gpu", "--no-first-run",
-                                            "--disable-background-networking", "--disable-component-update",
-                                            "--disable-sync", "--user-data-dir=" + profile.path.string()};
+        std::vector<std::string> command = {*browser,
+                                            "--headless",
+                                            "--disable-gpu",
+                                            "--no-first-run",
+                                            "--disable-background-networking",
+                                            "--disable-component-update",
+                                            "--disable-sync",
+                                            "--user-data-dir=" + profile.path.string()};
         if (::geteuid() == 0) command.push_back("--no-sandbox");  // the sandbox refuses to run as root
         command.insert(command.end(), {"--dump-dom", "file://" + page});
         testing::ProcessResult dumped = runProcess(command);
@@ -184,8 +193,8 @@ TEST(Consumers, AUtf8TerminalShowsTheTextAsTheDesign) {
         for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
         terminal.feed(text);
         for (int row = 1; row <= 24; ++row) {
-            EXPECT_EQ(terminal.rowText(row), rowGlyphs(rows[row - 1]) +
-                                                 std::string(80 - trimmedRow(rows[row - 1]).size(), ' '))
+            EXPECT_EQ(terminal.rowText(row),
+                      rowGlyphs(rows[row - 1]) + std::string(80 - trimmedRow(rows[row - 1]).size(), ' '))
                 << "row " << row;
         }
     }

@@ -55,13 +55,14 @@ TEST(ConvertCommand, StandardInputAndOutput) {
 TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
     testing::ScratchDirectory scratch;
     makeFile(scratch / "in.txt", "a€b\n" + std::string(90, 'x') + "\n");
-    testing::ProcessResult result =
-        runConvert({"--lossy", (scratch / "in.txt").string(), (scratch / "o.txt").string()});
+    testing::ProcessResult result = runConvert(
+        {"--lossy", (scratch / "in.txt").string(), (scratch / "o.txt").string()});
     EXPECT_EQ(result.status, 0);
     std::string in = (scratch / "in.txt").string();
-    EXPECT_EQ(result.err,
-              "panelcraftsmith convert: " + in + ":1:2: U+20AC € has no code page 437 glyph: written as ?\n"
-              "panelcraftsmith convert: " + in + ":2:81: the line is longer than 80 columns: cut\n");
+    EXPECT_EQ(result.err, "panelcraftsmith convert: " + in +
+                              ":1:2: U+20AC € has no code page 437 glyph: written as ?\n"
+                              "panelcraftsmith convert: " +
+                              in + ":2:81: the line is longer than 80 columns: cut\n");
     EXPECT_EQ(contents(scratch / "o.txt").substr(0, 85), "a?b\n" + std::string(80, 'x') + "\n");
 }
 
@@ -71,8 +72,9 @@ TEST(ConvertCommand, HelpAndUsage) {
     EXPECT_NE(programHelp.out.find("panelcraftsmith convert [options] INPUT OUTPUT"), std::string::npos);
     testing::ProcessResult help = runConvert({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: panelcraftsmith convert [--from FORMAT] [--to FORMAT] [options] INPUT "
-                                     "OUTPUT\n"));
+    EXPECT_TRUE(
+        help.out.starts_with("Usage: panelcraftsmith convert [--from FORMAT] [--to FORMAT] [options] INPUT "
+                             "OUTPUT\n"));
     EXPECT_EQ(help.err, "");
     testing::ProcessResult bare = runConvert({});
     EXPECT_EQ(bare.status, 1);
@@ -91,75 +93,111 @@ void writeDesign(const fs::path& directory) { makeFile(directory / "in.scr", wri
 
 TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
     const Fault faults[] = {
-        {"a missing input", [](const fs::path&) {}, {"@/none.scr", "@/out.txt"},
+        {"a missing input",
+         [](const fs::path&) {},
+         {"@/none.scr", "@/out.txt"},
          "@/none.scr: cannot read: No such file or directory"},
-        {"a directory", [](const fs::path& d) { fs::create_directory(d / "dir.scr"); }, {"@/dir.scr", "@/out.txt"},
+        {"a directory",
+         [](const fs::path& d) { fs::create_directory(d / "dir.scr"); },
+         {"@/dir.scr", "@/out.txt"},
          "@/dir.scr: cannot read: Is a directory"},
-        {"a FIFO, which must not hang", [](const fs::path& d) { ::mkfifo((d / "pipe.txt").c_str(), 0600); },
-         {"@/pipe.txt", "@/out.txt"}, "@/pipe.txt: cannot read: not a regular file"},
-        {"a broken link", [](const fs::path& d) { fs::create_symlink("nowhere", d / "link.scr"); },
-         {"@/link.scr", "@/out.txt"}, "@/link.scr: cannot read: a symbolic link to nothing"},
-        {"the output is the input", writeDesign, {"--to", "screen", "@/in.scr", "@/in.scr"},
+        {"a FIFO, which must not hang",
+         [](const fs::path& d) { ::mkfifo((d / "pipe.txt").c_str(), 0600); },
+         {"@/pipe.txt", "@/out.txt"},
+         "@/pipe.txt: cannot read: not a regular file"},
+        {"a broken link",
+         [](const fs::path& d) { fs::create_symlink("nowhere", d / "link.scr"); },
+         {"@/link.scr", "@/out.txt"},
+         "@/link.scr: cannot read: a symbolic link to nothing"},
+        {"the output is the input",
+         writeDesign,
+         {"--to", "screen", "@/in.scr", "@/in.scr"},
          "@/in.scr: is the input file; give another output"},
         {"the output leads to the input",
          [](const fs::path& d) {
              writeDesign(d);
              fs::create_symlink("in.scr", d / "alias.scr");
          },
-         {"@/in.scr", "@/alias.scr"}, "@/alias.scr: is the input file; give another output"},
+         {"@/in.scr", "@/alias.scr"},
+         "@/alias.scr: is the input file; give another output"},
         {"the output is a hard link to the input",
          [](const fs::path& d) {
              writeDesign(d);
              fs::create_hard_link(d / "in.scr", d / "same.scr");
          },
-         {"@/in.scr", "@/same.scr"}, "@/same.scr: is the input file; give another output"},
-        {"no such directory for the output", writeDesign, {"@/in.scr", "@/no/out.txt"},
+         {"@/in.scr", "@/same.scr"},
+         "@/same.scr: is the input file; give another output"},
+        {"no such directory for the output",
+         writeDesign,
+         {"@/in.scr", "@/no/out.txt"},
          "@/no/out.txt: cannot write: No such file or directory"},
         {"the output is a directory",
          [](const fs::path& d) {
              writeDesign(d);
              fs::create_directory(d / "out.txt");
          },
-         {"@/in.scr", "@/out.txt"}, "@/out.txt: cannot write: Is a directory"},
-        {"a character without a glyph", [](const fs::path& d) { makeFile(d / "in.txt", "ok\n  ab😀\n"); },
-         {"@/in.txt", "@/out.txt"}, "@/in.txt:2:5: U+1F600 😀 has no code page 437 glyph (--lossy writes ?)"},
-        {"a line over 80 columns", [](const fs::path& d) { makeFile(d / "in.txt", std::string(81, '-') + "\n"); },
-         {"@/in.txt", "@/out.txt"}, "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
+         {"@/in.scr", "@/out.txt"},
+         "@/out.txt: cannot write: Is a directory"},
+        {"a character without a glyph",
+         [](const fs::path& d) { makeFile(d / "in.txt", "ok\n  ab😀\n"); },
+         {"@/in.txt", "@/out.txt"},
+         "@/in.txt:2:5: U+1F600 😀 has no code page 437 glyph (--lossy writes ?)"},
+        {"a line over 80 columns",
+         [](const fs::path& d) { makeFile(d / "in.txt", std::string(81, '-') + "\n"); },
+         {"@/in.txt", "@/out.txt"},
+         "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
         {"a tab past column 80",
          [](const fs::path& d) { makeFile(d / "in.txt", "\t\t\t\t\t\t\t\t\t\t-\r\n"); },
-         {"@/in.txt", "@/out.txt"}, "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
+         {"@/in.txt", "@/out.txt"},
+         "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
         {"25 lines",
          [](const fs::path& d) {
              std::string text;
              for (int i = 0; i < 25; ++i) text += "x\r\n";
              makeFile(d / "in.txt", text);
          },
-         {"@/in.txt", "@/out.txt"}, "@/in.txt:25:1: more than 24 lines (--lossy cuts them)"},
-        {"an escape sequence in ansi", [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
+         {"@/in.txt", "@/out.txt"},
+         "@/in.txt:25:1: more than 24 lines (--lossy cuts them)"},
+        {"an escape sequence in ansi",
+         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
          {"--lossy", "@/in.ans", "@/out.txt"},
          "@/in.ans:2:1: an escape sequence (colour or cursor move): only plain code page 437 text is read"},
-        {"a byte a screen file cannot hold", [](const fs::path& d) { makeFile(d / "in.txt", "\n\na♪\n"); },
+        {"a byte a screen file cannot hold",
+         [](const fs::path& d) { makeFile(d / "in.txt", "\n\na♪\n"); },
          {"@/in.txt", "@/out.scr"},
          "@/in.txt:3:2: ♪ (0Dh) cannot be written to screen output: it would be read as a control byte "
          "(--lossy writes ?)"},
-        {"a byte an ansi file cannot hold", [](const fs::path& d) { makeFile(d / "in.txt", "◙\n"); },
+        {"a byte an ansi file cannot hold",
+         [](const fs::path& d) { makeFile(d / "in.txt", "◙\n"); },
          {"@/in.txt", "@/out.ans"},
          "@/in.txt:1:1: ◙ (0Ah) cannot be written to ansi output: it would be read as a control byte "
          "(--lossy writes ?)"},
-        {"a SAUCE title too long", writeDesign, {"--title", std::string(36, 't'), "@/in.scr", "@/out.ans"},
+        {"a SAUCE title too long",
+         writeDesign,
+         {"--title", std::string(36, 't'), "@/in.scr", "@/out.ans"},
          "--title is longer than the 35 characters SAUCE holds (or give --no-sauce)"},
-        {"a SAUCE author without code page 437", writeDesign, {"--author", "日本", "@/in.scr", "@/out.ans"},
+        {"a SAUCE author without code page 437",
+         writeDesign,
+         {"--author", "日本", "@/in.scr", "@/out.ans"},
          "--author: 日 has no code page 437 glyph for SAUCE"},
-        {"a name that is no identifier", writeDesign, {"--name", "2x", "@/in.scr", "@/out.h"},
+        {"a name that is no identifier",
+         writeDesign,
+         {"--name", "2x", "@/in.scr", "@/out.h"},
          "--name: \"2x\" is not a C identifier that is free to use"},
-        {"a missing font", writeDesign, {"--font", "@/none.psf", "@/in.scr", "@/out.png"},
+        {"a missing font",
+         writeDesign,
+         {"--font", "@/none.psf", "@/in.scr", "@/out.png"},
          "@/none.psf: cannot use the font: No such file or directory"},
-        {"a font that is not one", [](const fs::path& d) {
+        {"a font that is not one",
+         [](const fs::path& d) {
              writeDesign(d);
              makeFile(d / "font.psf", "not a font at all, but long enough to look at");
          },
-         {"--font", "@/font.psf", "@/in.scr", "@/out.png"}, "@/font.psf: cannot use the font: not a PSF console font"},
-        {"an unknown extension", writeDesign, {"@/in.scr", "@/out.pdf"},
+         {"--font", "@/font.psf", "@/in.scr", "@/out.png"},
+         "@/font.psf: cannot use the font: not a PSF console font"},
+        {"an unknown extension",
+         writeDesign,
+         {"@/in.scr", "@/out.pdf"},
          "the format of \"@/out.pdf\" is not known from its name: give --to FORMAT (one of screen, text, ansi, html, "
          "png, c)"},
     };

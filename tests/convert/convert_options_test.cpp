@@ -23,7 +23,7 @@ TEST(ConvertOptions, FormatsFromExtensionsOrOptions) {
         {{"a.scr", "b.h"}, Format::Screen, Format::C},
         {{"--from", "text", "--to=screen", "-", "-"}, Format::Text, Format::Screen},
         {{"a.data", "--to", "c", "--from", "ansi", "out"}, Format::Ansi, Format::C},  // options anywhere
-        {{"--", "a.scr", "--b.txt"}, Format::Screen, Format::Text},                  // after --, names
+        {{"--", "a.scr", "--b.txt"}, Format::Screen, Format::Text},                   // after --, names
     };
     for (const Case& c : cases) {
         ParsedRequest parsed = parse(c.arguments);

@@ -29,9 +29,11 @@ std::string tinyPsf2() {
     std::string font = "\x72\xB5\x4A\x86" + littleEndian32(0) + littleEndian32(32) + littleEndian32(1) +
                        littleEndian32(3) + littleEndian32(2) + littleEndian32(2) + littleEndian32(8);
     font += std::string("\x00\x00\xFF\x81\x18\x18", 6);
-    font += "\xFF";                                   // glyph 0: no character
-    font += "AB\xFF";                                 // glyph 1
-    font += "\xC3\xA9\xFE" "e\xCC\x81\xFF";           // glyph 2
+    font += "\xFF";    // glyph 0: no character
+    font += "AB\xFF";  // glyph 1
+    font +=
+        "\xC3\xA9\xFE"
+        "e\xCC\x81\xFF";  // glyph 2
     return font;
 }
 
@@ -40,9 +42,9 @@ std::optional<PsfFont> installedFont() {
     return loadPsfFont(PCS_DEFAULT_FONT).font;
 }
 
-#define SKIP_WITHOUT_FONT(font)                                                                    \
-    if (!font) {                                                                                   \
-        GTEST_SKIP() << PCS_DEFAULT_FONT << " is not installed (Debian: console-data)";            \
+#define SKIP_WITHOUT_FONT(font)                                                         \
+    if (!font) {                                                                        \
+        GTEST_SKIP() << PCS_DEFAULT_FONT << " is not installed (Debian: console-data)"; \
     }
 
 TEST(PsfFont, GlyphsAndTheirCharactersFromTheUnicodeTable) {
@@ -68,8 +70,8 @@ TEST(PsfFont, BrokenFontsAreRefused) {
     hugeCount.replace(16, 4, littleEndian32(0x40000000));
     std::string wideGlyphs = tinyPsf2();
     wideGlyphs.replace(28, 4, littleEndian32(1000));
-    for (const std::string& bytes : {std::string("hello world"), std::string(), truncated, badHeader, hugeCount,
-                                     wideGlyphs}) {
+    for (const std::string& bytes :
+         {std::string("hello world"), std::string(), truncated, badHeader, hugeCount, wideGlyphs}) {
         FontParse parsed = parsePsfFont(bytes);
         EXPECT_FALSE(parsed.font);
         EXPECT_FALSE(parsed.error.empty());

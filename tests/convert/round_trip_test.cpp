@@ -45,8 +45,8 @@ TEST(RoundTrip, AnsiReadsBackAsTheDesign) {
     ScreenFileRows fitted = design;
     ASSERT_FALSE(fitRowsToFormat(fitted, Format::Ansi, Strictness::Refuse).error);
     for (bool sauce : {false, true}) {
-        std::string ansi = designToAnsi(fitted, sauce ? std::optional<SauceFields>(SauceFields{.date = "20260101"})
-                                                      : std::nullopt);
+        std::string ansi = designToAnsi(
+            fitted, sauce ? std::optional<SauceFields>(SauceFields{.date = "20260101"}) : std::nullopt);
         DesignRead read = readDesignText(ansi, TextEncoding::Cp437, Strictness::Refuse);
         ASSERT_FALSE(read.error) << read.error->message;
         EXPECT_EQ(designToText(read.rows, LineEnd::Lf), designToText(fitted, LineEnd::Lf));

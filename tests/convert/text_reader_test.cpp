@@ -40,7 +40,10 @@ TEST(TextReader, Cp437InputStopsAtItsSauceRecordOrEndOfFileByte) {
     EXPECT_EQ(row(read, 2), padded("\x01\x07"));  // bytes 01h and 07h are glyphs here
     EXPECT_EQ(row(read, 3), padded(""));
 
-    DesignRead withoutRecord = readDesignText("ab\x1A" "cd", TextEncoding::Cp437, Strictness::Refuse);
+    DesignRead withoutRecord = readDesignText(
+        "ab\x1A"
+        "cd",
+        TextEncoding::Cp437, Strictness::Refuse);
     EXPECT_EQ(row(withoutRecord, 1), padded("ab"));
 }
 
@@ -69,8 +72,8 @@ struct BadInput {
     std::string bytes;
     TextEncoding encoding;
     int line, column;
-    const char* message;  // a part of the error
-    const char* lossyRow; // row `line` with --lossy, or nullptr where lossy refuses too
+    const char* message;   // a part of the error
+    const char* lossyRow;  // row `line` with --lossy, or nullptr where lossy refuses too
     int lossyWarnings;
 };
 
@@ -85,17 +88,22 @@ TEST(TextReader, BadInputIsRefusedAtItsLineAndColumnOrReplacedWhenLossy) {
         {"no code page 437 glyph", "ok\nab€d\n", TextEncoding::Utf8, 2, 3, "U+20AC € has no code page 437 glyph",
          "ab?d", 1},
         {"two of them", "日本\n", TextEncoding::Utf8, 1, 1, "U+65E5", "??", 2},
-        {"not UTF-8", "a\xFF" "b\n", TextEncoding::Utf8, 1, 2, "byte FFh is not UTF-8", "a?b", 1},
+        {"not UTF-8",
+         "a\xFF"
+         "b\n",
+         TextEncoding::Utf8, 1, 2, "byte FFh is not UTF-8", "a?b", 1},
         {"a cut-off sequence", "ab\xE2\x94", TextEncoding::Utf8, 1, 3, "is not UTF-8", "ab??", 2},
-        {"a control character", "a\x01" "b\n", TextEncoding::Utf8, 1, 2, "control character U+0001", "a?b", 1},
+        {"a control character",
+         "a\x01"
+         "b\n",
+         TextEncoding::Utf8, 1, 2, "control character U+0001", "a?b", 1},
         {"a lone CR", "ab\rcd\n", TextEncoding::Utf8, 1, 3, "a carriage return that ends no line", "ab?cd", 1},
-        {"column 81", std::string(80, 'x') + "yz\n", TextEncoding::Utf8, 1, 81, "longer than 80 columns",
-         nullptr, 1},
+        {"column 81", std::string(80, 'x') + "yz\n", TextEncoding::Utf8, 1, 81, "longer than 80 columns", nullptr, 1},
         {"a tab then a character past 80", std::string(75, 'x') + "\tq\n", TextEncoding::Utf8, 1, 81,
          "longer than 80 columns", nullptr, 1},
         {"line 25", lines(25), TextEncoding::Utf8, 25, 1, "more than 24 lines", "line 24", 1},
-        {"line 25 after blanks", lines(24) + "   x\nmore\n", TextEncoding::Utf8, 25, 4, "more than 24 lines",
-         "line 24", 1},
+        {"line 25 after blanks", lines(24) + "   x\nmore\n", TextEncoding::Utf8, 25, 4, "more than 24 lines", "line 24",
+         1},
         {"an escape sequence in ansi", "ok\n\x1B[31mred\n", TextEncoding::Cp437, 2, 1, "escape sequence", nullptr, 0},
         {"an escape in UTF-8", "\x1B[2J", TextEncoding::Utf8, 1, 1, "escape sequence", nullptr, 0},
         {"cp437 wrapped past row 24", std::string(24 * 80 + 1, '\xDB'), TextEncoding::Cp437, 1, 1921,

@@ -4,9 +4,9 @@
 #include "convert/ansi_writer.h"
 #include "convert/c_header_writer.h"
 #include "convert/control_bytes.h"
+#include "convert/convert_support.h"
 #include "convert/html_writer.h"
 #include "convert/text_writer.h"
-#include "convert/convert_support.h"
 
 namespace pcs {
 namespace {
@@ -58,8 +58,8 @@ TEST(AnsiWriter, SauceRecordAfterTheEndOfFileByte) {
     EXPECT_EQ(record.substr(82, 8), "20260102");
     EXPECT_EQ(static_cast<unsigned char>(record[90]), text.size());  // file size, little-endian
     EXPECT_EQ(record.substr(91, 3), std::string(3, '\0'));
-    EXPECT_EQ(record[94], 1);                                   // character
-    EXPECT_EQ(record[95], 0);                                   // ASCII
+    EXPECT_EQ(record[94], 1);                                         // character
+    EXPECT_EQ(record[95], 0);                                         // ASCII
     EXPECT_EQ(record.substr(96, 4), std::string("\x50\0\x18\0", 4));  // 80 columns, 24 lines
     EXPECT_EQ(withoutSauce(ansi), text);
 }
@@ -92,9 +92,15 @@ TEST(CHeaderWriter, IdentifiersFromFileNamesAndWhichAreRefused) {
         const char* name;
     };
     const Case cases[] = {
-        {"menu.h", "menu"},           {"dir/main-menu.h", "main_menu"}, {"3d box.h", "design_3d_box"},
-        {"int.h", "design_int"},      {"-", "design"},                  {"a..b.h", "a_b"},
-        {"_x.h", "design_x"},         {"main.h", "design_main"},        {"Ünïcode.h", "design_n_code"},
+        {"menu.h", "menu"},
+        {"dir/main-menu.h", "main_menu"},
+        {"3d box.h", "design_3d_box"},
+        {"int.h", "design_int"},
+        {"-", "design"},
+        {"a..b.h", "a_b"},
+        {"_x.h", "design_x"},
+        {"main.h", "design_main"},
+        {"Ünïcode.h", "design_n_code"},
     };
     for (const Case& c : cases) EXPECT_EQ(identifierFromFileName(c.path), c.name) << c.path;
     for (const char* bad : {"", "9x", "a-b", "class", "_Bool", "__x", "a__b", "_Upper", "while"})
