@@ -8,10 +8,10 @@
 
 #include "convert/convert_command.h"
 #include "editor/command_line.h"
+#include "editor/startup.h"
+#include "files/emergency_save.h"
 #include "model/control_flow.h"
 #include "model/editor.h"
-#include "files/emergency_save.h"
-#include "editor/startup.h"
 #include "platform/idle_hook_platform.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_signals.h"

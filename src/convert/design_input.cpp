@@ -16,11 +16,11 @@ namespace pcs {
 namespace {
 
 // No design in text is anywhere near this; a bigger input is something else.
-constexpr std::size_t LargestTextInput = 16 * 1024 * 1024;
+constexpr std::size_t LargestTextInput = std::size_t{16} * 1024 * 1024;
 
 std::string readAll(ByteSource& source, bool& tooLarge) {
     std::string bytes;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} * 1024> chunk{};
     while (std::size_t count = source.read(chunk)) {
         bytes.append(chunk.data(), count);
         if (bytes.size() > LargestTextInput) {

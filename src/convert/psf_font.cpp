@@ -26,7 +26,7 @@ constexpr std::uint8_t Psf2EntryEnd = 0xFF;
 constexpr std::uint8_t Psf2SequenceStart = 0xFE;
 constexpr std::uint16_t Psf1EntryEnd = 0xFFFF;
 constexpr std::uint16_t Psf1SequenceStart = 0xFFFE;
-constexpr std::size_t LargestFontFile = 8 * 1024 * 1024;  // the largest shipped are well under 1 MiB
+constexpr std::size_t LargestFontFile = std::size_t{8} * 1024 * 1024;  // the largest shipped are well under 1 MiB
 constexpr int LargestGlyphSide = 64;
 
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
@@ -154,7 +154,7 @@ FontParse loadPsfFont(const std::string& path) {
     if (!compressed) return {.error = "cannot be read"};
     file.release();
     std::string bytes;
-    std::array<char, 16 * 1024> chunk{};  // console fonts are a few KiB
+    std::array<char, std::size_t{16} * 1024> chunk{};  // console fonts are a few KiB
     int count = 0;
     while (bytes.size() <= LargestFontFile && (count = ::gzread(compressed, chunk.data(), chunk.size())) > 0)
         bytes.append(chunk.data(), static_cast<std::size_t>(count));
