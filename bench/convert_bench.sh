@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Whole-process timings of `panelcraftsmith convert` (hyperfine, medians) beside
-# ansilove drawing the same design from its ansi file, peak memory of each
-# (/usr/bin/time -v), and a shell loop over 1,000 and 10,000 designs.
+# Whole-process timings of `panelcraftsmith convert` beside ansilove drawing the
+# same design from its ansi file (the two in turn, bench/in_turn.py; medians),
+# peak memory of each (/usr/bin/time -v), the other formats (hyperfine), and a
+# shell loop over 1,000 and 10,000 designs.
 # Usage: bench/convert_bench.sh [BINARY]   (default build/panelcraftsmith)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,18 +31,19 @@ median() {  # the median of a hyperfine JSON export, in milliseconds
   python3 -c "import json,sys; r=json.load(open(sys.argv[1]))['results']; [print('%-46s median %.3f ms (min %.3f, %d runs)' % (x['command'].replace(sys.argv[2], 'panelcraftsmith')[-46:], x['median']*1e3, x['min']*1e3, len(x['times']))) for x in r]" "$1" "$binary"
 }
 
-echo "== PNG beside ansilove (whole process, $runs runs each)"
-hyperfine -N --warmup 20 --runs "$runs" --export-json png.json \
-  "$binary convert design.scr out.png" "ansilove -q -o viewer.png design.ans" >/dev/null
-median png.json
+# A file output is flushed to disk before it is renamed into place, which
+# ansilove does not do: standard output shows the drawing alone.
+echo "== PNG beside ansilove (whole process, in turn, $runs pairs)"
+python3 "$root/bench/in_turn.py" "$runs" "$binary convert design.scr out.png" "ansilove -q -o viewer.png design.ans"
+python3 "$root/bench/in_turn.py" "$runs" "$binary convert --to png design.scr - >out.png" \
+  "ansilove -q -o viewer.png design.ans"
 
 echo "== peak memory (maximum resident set size)"
 for command in "$binary convert design.scr out.png" "ansilove -q -o viewer.png design.ans"; do
   /usr/bin/time -v $command 2>&1 >/dev/null | awk -v c="$command" '/Maximum resident/ {printf "%-60s %s KiB\n", c, $6}'
 done
 
-# The floor: the same program starting and printing its version. A file output
-# is flushed to disk before it is renamed into place; standard output is not.
+# The floor: the same program starting and printing its version.
 echo "== text, ansi, html and c (whole process, $runs runs each)"
 hyperfine -N --warmup 20 --runs "$runs" --export-json text.json \
   "$binary --version" "$binary convert --to text design.scr -" \
