@@ -25,6 +25,36 @@ Cp437Glyphs findCp437Glyphs(const PsfFont& font) {
     return glyphs;
 }
 
+namespace {
+
+void setPixel(BitImage& image, int x, int y) {
+    image.bits[static_cast<std::size_t>(y) * image.bytesPerRow + static_cast<std::size_t>(x / 8)] |=
+        static_cast<std::uint8_t>(0x80 >> (x % 8));
+}
+
+// One glyph with its top left pixel at (left, top).
+void drawGlyph(BitImage& image, const PsfFont& font, std::size_t glyph, int left, int top, int scale) {
+    std::span<const std::uint8_t> bits = font.glyph(glyph);
+    // The common case, 8 pixels wide at scale 1: each glyph row is one byte of the image.
+    bool byteCopy = font.width == 8 && scale == 1 && left % 8 == 0;
+    for (int glyphY = 0; glyphY < font.height; ++glyphY) {
+        const std::uint8_t* row = bits.data() + static_cast<std::size_t>(glyphY) * font.bytesPerRow;
+        if (byteCopy) {
+            image.bits[static_cast<std::size_t>(top + glyphY) * image.bytesPerRow +
+                       static_cast<std::size_t>(left / 8)] = row[0];
+            continue;
+        }
+        for (int glyphX = 0; glyphX < font.width; ++glyphX) {
+            if (!((row[glyphX / 8] >> (7 - glyphX % 8)) & 1)) continue;
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    setPixel(image, left + glyphX * scale + dx, top + glyphY * scale + dy);
+        }
+    }
+}
+
+}  // namespace
+
 DesignImage drawDesign(const ScreenFileRows& rows, const PsfFont& font, int scale) {
     Cp437Glyphs glyphs = findCp437Glyphs(font);
     if (!glyphs.missing.empty()) return {.error = "the font has no glyph for " + glyphs.missing};
@@ -33,21 +63,11 @@ DesignImage drawDesign(const ScreenFileRows& rows, const PsfFont& font, int scal
     image.height = ScreenFileLineCount * font.height * scale;
     image.bytesPerRow = static_cast<std::size_t>(image.width + 7) / 8;
     image.bits.assign(image.bytesPerRow * static_cast<std::size_t>(image.height), 0);
-    for (int row = 0; row < ScreenFileLineCount; ++row) {
+    for (int row = 0; row < ScreenFileLineCount; ++row)
         for (int column = 0; column < static_cast<int>(ScreenFileColumns); ++column) {
             auto byte = static_cast<std::uint8_t>(rows[row][column]);
-            std::size_t glyph = glyphs.index[byte];
-            for (int y = 0; y < font.height * scale; ++y) {
-                int imageY = row * font.height * scale + y;
-                for (int x = 0; x < font.width * scale; ++x) {
-                    if (!font.pixel(glyph, x / scale, y / scale)) continue;
-                    int imageX = (column * font.width) * scale + x;
-                    image.bits[static_cast<std::size_t>(imageY) * image.bytesPerRow +
-                               static_cast<std::size_t>(imageX / 8)] |= static_cast<std::uint8_t>(0x80 >> (imageX % 8));
-                }
-            }
+            drawGlyph(image, font, glyphs.index[byte], column * font.width * scale, row * font.height * scale, scale);
         }
-    }
     return {.image = std::move(image)};
 }
 
