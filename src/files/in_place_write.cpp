@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "files/descriptor.h"
+#include "files/file_descriptor.h"
 #include "files/file_errors.h"
 
 namespace pcs {
@@ -80,7 +80,7 @@ WriteOutcome writeFile(const std::string& path, std::string_view bytes, const Fi
 }
 
 WriteOutcome writeFileInPlace(const std::string& path, std::string_view bytes, const FileSystemCalls& calls) {
-    Descriptor file(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
+    FileDescriptor file(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
     if (file.get() < 0) return {errno, InPlaceOutcome::Written};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return {errno, InPlaceOutcome::Written};
