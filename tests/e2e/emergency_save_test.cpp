@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "e2e/screen_expectations.h"
 #include "support/pty_session.h"
+#include "support/screen_checks.h"
 
 namespace pcs {
 namespace {

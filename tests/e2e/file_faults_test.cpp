@@ -14,16 +14,15 @@
 #include <string>
 
 #include "support/pty_session.h"
+#include "support/screen_checks.h"
 
 namespace pcs {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::PtyOptions;
-using testing::PtySession;
+using namespace testing;
 
-const std::string F2 = "\x1bOQ", F3 = "\x1bOR";
-constexpr double MessageTimeout = 10.0;  // the message stays about three seconds
+const std::string F2(key::F2), F3(key::F3);
 
 std::string contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,13 +57,10 @@ struct Fault {
 // The design on the display, the message in the prompt box, the labels back after
 // the pause, the design still in memory: saved elsewhere it holds what was typed.
 void expectRefusedKeepingTheDesign(PtySession& session, const Workshop& workshop, const Fault& fault) {
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(22).find(fault.message) != std::string::npos; },
-                                MessageTimeout))
-        << "prompt row: " << session.rowText(22);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(25).starts_with("1Help   2File"); }, MessageTimeout));
-    EXPECT_TRUE(session.rowText(1).starts_with("keep this"));
+    ASSERT_TRUE(shows(session, {rowHas(22, fault.message)}));
+    ASSERT_TRUE(shows(session, {labelLine(MainLabels), rowStartsWith(1, "keep this"), blankRow(22)}));
     session.send(F2 + F2 + "copy.scr\r");
-    ASSERT_TRUE(session.waitFor([&] { return fs::exists(workshop.directory / "copy.scr"); }, MessageTimeout));
+    ASSERT_TRUE(shows(session, {holds("copy.scr written", [&] { return fs::exists(workshop.directory / "copy.scr"); })}));
     EXPECT_EQ(contents(workshop.directory / "copy.scr").substr(0, 10), "keep this ");
 }
 
@@ -113,16 +109,14 @@ TEST_P(RefusedSave, SaysWhyAndLeavesTheOldFile) {
     ASSERT_TRUE(session.passTitlePages());
     session.send("keep this");
     session.send(F2 + F2 + fault.typedName + "\r");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(22).find(fault.message) != std::string::npos; },
-                                MessageTimeout))
-        << "prompt row: " << session.rowText(22);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(25).starts_with("1Help   2File"); }, MessageTimeout));
+    ASSERT_TRUE(shows(session, {rowHas(22, fault.message)}));
+    ASSERT_TRUE(shows(session, {labelLine(MainLabels), rowStartsWith(1, "keep this"), blankRow(22)}));
     if (!before.empty()) {
         EXPECT_EQ(contents(target), before);
     }
     fs::permissions(workshop.directory, fs::perms::all);
     session.send(F2 + F2 + "copy.scr\r");  // the design is still there
-    ASSERT_TRUE(session.waitFor([&] { return fs::exists(workshop.directory / "copy.scr"); }, MessageTimeout));
+    ASSERT_TRUE(shows(session, {holds("copy.scr written", [&] { return fs::exists(workshop.directory / "copy.scr"); })}));
     EXPECT_EQ(contents(workshop.directory / "copy.scr").substr(0, 10), "keep this ");
 }
 
@@ -173,9 +167,9 @@ TEST(OddFileNames, AreUsedExactlyAsTypedAndRunNothing) {
     for (const std::string name : {"a b.scr", ";touch pwned", "$(id)", "-rf", "it's.scr", "`id`"}) {
         SCOPED_TRACE(name);
         session.send(F2 + F2 + name + "\r");
-        ASSERT_TRUE(session.waitFor([&] { return fs::exists(workshop.directory / name); }, MessageTimeout));
+        ASSERT_TRUE(shows(session, {holds("the file written", [&] { return fs::exists(workshop.directory / name); })}));
         EXPECT_EQ(contents(workshop.directory / name).size(), 1968u);
-        ASSERT_TRUE(session.waitFor([&] { return session.rowText(25).starts_with("1Help   2File"); }));
+        ASSERT_TRUE(shows(session, {labelLine(MainLabels), blankRow(22)}));
     }
     EXPECT_FALSE(fs::exists(workshop.directory / "pwned"));
     EXPECT_FALSE(fs::exists("pwned"));
@@ -191,15 +185,13 @@ TEST(HugeFiles, ATwoGigabyteSparseFileLoadsWithoutHanging) {
     PtySession session(PtyOptions{.directory = workshop.directory.string()});
     ASSERT_TRUE(session.passTitlePages());
     session.send("before");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("before"); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "before")}));
     session.send(F2 + F3 + "big.scr\r");
     // Zero bytes are dropped: the file holds an empty design, and the editor goes on.
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).find("before") == std::string::npos; }, MessageTimeout));
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(25).starts_with("1Help   2File"); }));
+    ASSERT_TRUE(shows(session, {blankRow(1), blankRow(22), labelLine(MainLabels), cursorAt(1, 1)},
+                      4 * PtySession::Patience));  // two gigabytes read under the sanitizers
     session.send("after");
-    EXPECT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("after"); }))
-        << "[" << session.rowText(1) << "] [" << session.rowText(2) << "] [" << session.rowText(22) << "] ["
-        << session.rowText(25) << "]";
+    EXPECT_TRUE(shows(session, {rowStartsWith(1, "after")}));
 }
 
 }  // namespace
