@@ -11,7 +11,7 @@ using testing::BlankRow;
 using testing::repeated;
 using testing::rowWith;
 
-using testing::MainLabels;
+using testing::MainLabelStrings;
 
 struct LineDrawTest : testing::ModeTest {
     // Into the mode at (row, col), pen down.
@@ -116,7 +116,7 @@ TEST_F(LineDrawTest, TypedKeysAreDiscarded) {
     EXPECT_TRUE(rig.editor.keyboard.bufferEmpty());
     rig.keys("F6");  // F6 is off in the mode: no second mode inside the first
     rig.keys("F10");
-    EXPECT_EQ(labels(), MainLabels);
+    EXPECT_EQ(labels(), MainLabelStrings);
 }
 
 TEST_F(LineDrawTest, F1ShowsHelpAndF6ToF9StayOffAfterIt) {
@@ -165,7 +165,7 @@ TEST_F(LineDrawTest, EditKeysOfTheModeWork) {
 TEST_F(LineDrawTest, F10GoesBackToTheMainModeAndTheNextEntryStartsAfresh) {
     startDrawing(6, 6);
     rig.keys("F2 Right Alt+R F10");
-    EXPECT_EQ(labels(), MainLabels);
+    EXPECT_EQ(labels(), MainLabelStrings);
     expectRow(6, rowWith(6, "═"));  // the ruler is gone
     expectCursor(6, 7);
     rig.type("ok");

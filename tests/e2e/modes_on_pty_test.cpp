@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_fixtures.h"
 #include "support/pty_session.h"
 #include "support/screen_checks.h"
 #include "support/text.h"
@@ -38,7 +39,7 @@ TEST(ModesOnPty, FileMenuSavesTheDesignAndLoadsItBack) {
     session.send(key::F2);
     answer(session, 22, "Filename:", "one.scr");
     ASSERT_TRUE(shows(session, {labelLine(MainLabels), blankRow(22)})) << "the prompt box stays";
-    std::string saved = fileContents(directory.path / "one.scr");
+    std::string saved = contents(directory.path / "one.scr");
     ASSERT_EQ(saved.size(), 1968u);
     EXPECT_EQ(saved.substr(0, 82), "first design" + blanks(68) + "\r\n");
 
@@ -74,7 +75,7 @@ TEST(ModesOnPty, ProgrammerExportAsksItsQuestionsAndWritesTheLines) {
     ASSERT_TRUE(shows(session, {rowStartsWith(1, "AB "), blankRow(3), labelLine(MainLabels)}))
         << "the design is not back";
 
-    std::string exported = fileContents(directory.path / "design.bas");
+    std::string exported = contents(directory.path / "design.bas");
     std::string expected = " 10 PRINT  1,\"AB\";\r\n";
     for (int row = 2; row <= 24; ++row)
         expected += " " + std::to_string(row * 10) + " PRINT  " + std::to_string(row) + ",\"\";\r\n";

@@ -7,6 +7,7 @@
 #include "editor/startup.h"
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"
+#include "support/text.h"
 
 namespace pcs {
 namespace {
@@ -25,13 +26,8 @@ RigOptions startWithKeysTyped(std::vector<std::string> names) {
     }};
 }
 
-std::string repeated(std::string_view glyph, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += glyph;
-    return text;
-}
-
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+using testing::blanks;
+using testing::repeated;
 
 // The window of both pages: interior rows 2-20, columns 4-79, double frame, yellow on blue.
 void expectPageWindow(const EditorRig& rig) {

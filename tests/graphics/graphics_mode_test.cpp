@@ -10,7 +10,7 @@ namespace {
 using testing::BlankRow;
 using testing::rowWith;
 
-using testing::MainLabels;
+using testing::MainLabelStrings;
 
 struct GraphicsModeTest : testing::ModeTest {
     bool inGraphics() const { return inGraphicsMode(rig.editor.graphics); }
@@ -75,7 +75,7 @@ TEST_F(GraphicsModeTest, EscLeavesWithTheMainLabelsAndWritesNothing) {
     placeCursor(4, 9);
     rig.keys("Esc");
     EXPECT_FALSE(inGraphics());
-    EXPECT_EQ(labels(), MainLabels);
+    EXPECT_EQ(labels(), MainLabelStrings);
     for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.designRow(r), BlankRow);
     expectCursor(4, 9);
     for (int trap = 23; trap <= 25; ++trap) EXPECT_EQ(rig.editor.keyboard.state(trap), TrapState::Off);

@@ -49,7 +49,7 @@ struct SpecialBoxMenuTest : testing::ModeTest {
     }
     void expectMainModeBack() {
         EXPECT_TRUE(rig.editor.screen.labelsShown());
-        EXPECT_EQ(labels(), testing::MainLabels);
+        EXPECT_EQ(labels(), testing::MainLabelStrings);
         EXPECT_TRUE(rig.editor.screen.display().cursorVisible);
         for (int trap = 1; trap <= 22; ++trap) EXPECT_EQ(rig.editor.keyboard.state(trap), TrapState::On) << trap;
     }

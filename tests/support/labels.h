@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pcs::testing {
 
@@ -14,7 +15,12 @@ inline constexpr LabelTexts MainLabels = {"Help", "File", "AltBox", "Prog", "Xin
                                           "Draw", "Redraw", "GRPH", "Init", "Exit"};
 inline constexpr LabelTexts FileMenuLabels = {"Help", "Save", "Load", "Dir", "", "", "", "", "", "Main"};
 
+// The cells of a key's label after its number: six, and five for F10.
+inline int labelWidth(int key) { return key == 10 ? 5 : 6; }
+
 // Row 25 as the label line shows it: number, label padded to its width, a gap.
 std::string labelLineText(const LabelTexts& labels);
+// The texts as strings, to compare with labels read back from the display.
+std::vector<std::string> labelStrings(const LabelTexts& labels);
 
 }  // namespace pcs::testing

@@ -1,9 +1,5 @@
 #include "support/screen_checks.h"
 
-#include <stdlib.h>
-
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace pcs::testing {
@@ -15,33 +11,12 @@ using ::testing::AssertionSuccess;
 
 constexpr int CellsPerKey = 8;
 
-int labelWidth(int key) { return key == 10 ? 5 : 6; }
-
-// The first `width` glyphs of UTF-8 text, padded with blanks to that many.
-std::string padded(std::string_view text, int width) {
-    std::string out;
-    int glyphs = 0;
-    for (std::size_t i = 0; i < text.size() && glyphs < width; ++glyphs) {
-        std::size_t length = 1;
-        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
-        out += text.substr(i, length);
-        i += length;
-    }
-    return out + std::string(static_cast<std::size_t>(width - glyphs), ' ');
-}
-
 AssertionResult rowFailure(const PtySession& session, int row, std::string_view how, std::string_view text) {
     return AssertionFailure() << "row " << row << " " << how << " \"" << text << "\"; it is \"" << session.rowText(row)
                               << "\"";
 }
 
 }  // namespace
-
-std::string labelLineText(const LabelTexts& labels) {
-    std::string text;
-    for (int key = 1; key <= 10; ++key) text += std::to_string(key) + padded(labels[key - 1], labelWidth(key)) + ' ';
-    return text;
-}
 
 ScreenCheck rowIs(int row, std::string text) {
     return [row, text](const PtySession& session) {
@@ -132,20 +107,6 @@ AssertionResult shows(PtySession& session, const std::vector<ScreenCheck>& check
     for (const ScreenCheck& check : all)
         if (AssertionResult result = check(session); !result) failure << "\n  " << result.message();
     return failure << "\n" << session.screenText();
-}
-
-TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pcs-e2e-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-}
-
-TemporaryDirectory::~TemporaryDirectory() { std::filesystem::remove_all(path); }
-
-std::string fileContents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
 }
 
 }  // namespace pcs::testing

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,15 +40,5 @@ ScreenCheck holds(std::string what, std::function<bool()> condition);
 // the screen. The timeout is generous: it only bounds a test that has gone wrong.
 ::testing::AssertionResult shows(PtySession& session, const std::vector<ScreenCheck>& checks,
                                  double timeoutSeconds = PtySession::Patience);
-
-struct TemporaryDirectory {
-    std::filesystem::path path;
-    TemporaryDirectory();
-    ~TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-};
-
-std::string fileContents(const std::filesystem::path& path);
 
 }  // namespace pcs::testing
