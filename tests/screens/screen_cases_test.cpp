@@ -1,0 +1,144 @@
+// The screen cases under tests/screens/<mode>/<case>/, each a folder: `keys` (key
+// names as the rig reads them, `Name*N` for N presses, `#` to the end of a line a
+// comment), an optional `start.scr` loaded as the command line would, `out` (the
+// 25 display rows as they look, UTF-8, trailing blanks left off) and, where it matters, `cursor` ("row col",
+// the visible cursor, or "hidden"). Rows 1-24 on the display are the design's
+// too, unless the case has a file `covers-design` (a help page, a menu, a title
+// page: what it shows stands over the design, so the design is not compared).
+//
+// PCS_SCREENS_WRITE=1 writes what the program shows into `out` (and `cursor`, if
+// the case has one) and fails the case: read the new file by eye before you commit
+// it; a written file is no proof of anything.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/startup.h"
+#include "model/editor.h"
+#include "support/editor_rig.h"
+#include "support/file_fixtures.h"
+
+namespace pcs {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> screenCases() {
+    std::vector<fs::path> cases;
+    for (const auto& entry : fs::recursive_directory_iterator(PCS_SCREENS_DIR))
+        if (entry.is_regular_file() && entry.path().filename() == "keys") cases.push_back(entry.path().parent_path());
+    std::sort(cases.begin(), cases.end());
+    return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<fs::path>& info) {
+    std::string name = info.param.lexically_relative(PCS_SCREENS_DIR).string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+// The key names of the file in order, comments dropped and repeats spelled out.
+std::string keyNames(const fs::path& file) {
+    std::istringstream lines(testing::contents(file));
+    std::string names;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        for (std::string word; words >> word;) {
+            std::size_t star = word.find('*', 1);  // "*" alone would be the key
+            int times = star == std::string::npos ? 1 : std::stoi(word.substr(star + 1));
+            for (int i = 0; i < times; ++i) names += word.substr(0, star) + ' ';
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    return rows;
+}
+
+std::string withoutTrailingBlanks(std::string row) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+}
+
+std::string cursorText(const Display& display) {
+    if (!display.cursorVisible) return "hidden";
+    return std::to_string(display.cursorRow) + " " + std::to_string(display.cursorCol);
+}
+
+// The rows that differ, each as expected and as shown, with a caret under the
+// first cell that differs.
+std::string rowDiff(const std::vector<std::string>& expected, const std::vector<std::string>& shown,
+                    std::string_view expectedName = "out", std::string_view shownName = "shown") {
+    std::ostringstream out;
+    for (std::size_t r = 0; r < std::max(expected.size(), shown.size()); ++r) {
+        std::string want = r < expected.size() ? expected[r] : "<no row>";
+        std::string got = r < shown.size() ? shown[r] : "<no row>";
+        if (want == got) continue;
+        std::size_t at = 0;
+        while (at < want.size() && at < got.size() && want[at] == got[at]) ++at;
+        auto continuation = [&](std::size_t i) { return (static_cast<unsigned char>(want[i]) & 0xC0) == 0x80; };
+        while (at > 0 && at < want.size() && continuation(at)) --at;  // back to the glyph's first byte
+        std::size_t column = 1;
+        for (std::size_t i = 0; i < at; ++i) column += continuation(i) ? 0 : 1;
+        out << "row " << r + 1 << ", from column " << column << ":\n"
+            << "  " << expectedName << ": |" << want << "|\n"
+            << "  " << shownName << ": |" << got << "|\n";
+    }
+    return out.str();
+}
+
+class ScreenCase : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(ScreenCase, ShowsItsScreen) {
+    const fs::path& folder = GetParam();
+    bool start = fs::exists(folder / "start.scr");
+    testing::EditorRig rig({.run = [folder, start](Editor& editor) {
+        if (start) {
+            fs::copy_file(folder / "start.scr", "start.scr");
+            editor.files.CommandWords[1] = "start.scr";
+        }
+        runFromResetBlock(editor);
+    }});
+    rig.keys(keyNames(folder / "keys"));
+
+    std::vector<std::string> shown;
+    for (int r = 1; r <= ScreenRows; ++r) shown.push_back(withoutTrailingBlanks(rig.row(r)));
+    std::string cursor = cursorText(rig.editor.screen.display());
+    bool hasCursor = fs::exists(folder / "cursor");
+    if (std::getenv("PCS_SCREENS_WRITE")) {
+        std::ofstream out(folder / "out", std::ios::binary);
+        for (const std::string& row : shown) out << row << '\n';
+        if (hasCursor) std::ofstream(folder / "cursor") << cursor << '\n';
+        FAIL() << "wrote " << (folder / "out") << ": read it by eye before committing it";
+    }
+    ASSERT_TRUE(fs::exists(folder / "out")) << "no out file; PCS_SCREENS_WRITE=1 writes one";
+    std::vector<std::string> expected = lines(testing::contents(folder / "out"));
+    for (std::string& row : expected) row = withoutTrailingBlanks(row);
+    EXPECT_TRUE(expected == shown) << rowDiff(expected, shown, "out  ", "shown");
+    if (!fs::exists(folder / "covers-design")) {
+        std::vector<std::string> design;
+        for (int r = 1; r <= DesignRows; ++r) design.push_back(withoutTrailingBlanks(rig.designRow(r)));
+        shown.resize(DesignRows);
+        EXPECT_TRUE(design == shown) << "the design differs from the display:\n" << rowDiff(shown, design, "display", "design ");
+    }
+    if (hasCursor) {
+        std::vector<std::string> cursorLines = lines(testing::contents(folder / "cursor"));
+        EXPECT_EQ(cursorLines.empty() ? "" : cursorLines.front(), cursor) << "the cursor";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCase, ::testing::ValuesIn(screenCases()), caseName);
+
+}  // namespace
+}  // namespace pcs
