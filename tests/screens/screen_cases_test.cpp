@@ -1,6 +1,9 @@
 // The screen cases under tests/screens/<mode>/<case>/, each a folder: `keys` (key
 // names as the rig reads them, `Name*N` for N presses, `#` to the end of a line a
-// comment), an optional `start.scr` loaded as the command line would, `out` (the
+// comment; the keys of a line are typed ahead together, the next line waits until
+// the editor is idle again), an optional `start.scr` loaded as the command line would, an optional
+// `command-line` (the words after the program's name, maybe none) to start as the
+// program does, title pages first, instead of at the empty design, `out` (the
 // 25 display rows as they look, UTF-8, trailing blanks left off) and, where it matters, `cursor` ("row col",
 // the visible cursor, or "hidden"). Rows 1-24 on the display are the design's
 // too, unless the case has a file `covers-design` (a help page, a menu, a title
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,19 +48,23 @@ std::string caseName(const ::testing::TestParamInfo<fs::path>& info) {
     return name;
 }
 
-// The key names of the file in order, comments dropped and repeats spelled out.
-std::string keyNames(const fs::path& file) {
+// The key names of the file, a step a line: the keys of a line are pressed at
+// once, as typed ahead, and the next line's only once the editor waits for more.
+// Comments are dropped and repeats spelled out.
+std::vector<std::string> keySteps(const fs::path& file) {
     std::istringstream lines(testing::contents(file));
-    std::string names;
+    std::vector<std::string> steps;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line.substr(0, line.find('#')));
+        std::string names;
         for (std::string word; words >> word;) {
             std::size_t star = word.find('*', 1);  // "*" alone would be the key
             int times = star == std::string::npos ? 1 : std::stoi(word.substr(star + 1));
             for (int i = 0; i < times; ++i) names += word.substr(0, star) + ' ';
         }
+        if (!names.empty()) steps.push_back(names);
     }
-    return names;
+    return steps;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -103,14 +111,18 @@ class ScreenCase : public ::testing::TestWithParam<fs::path> {};
 TEST_P(ScreenCase, ShowsItsScreen) {
     const fs::path& folder = GetParam();
     bool start = fs::exists(folder / "start.scr");
-    testing::EditorRig rig({.run = [folder, start](Editor& editor) {
-        if (start) {
-            fs::copy_file(folder / "start.scr", "start.scr");
-            editor.files.CommandWords[1] = "start.scr";
-        }
+    std::optional<std::string> commandLine;
+    if (fs::exists(folder / "command-line")) {
+        std::vector<std::string> words = lines(testing::contents(folder / "command-line"));
+        commandLine = words.empty() ? "" : words.front();
+    }
+    testing::EditorRig rig({.run = [folder, start, commandLine](Editor& editor) {
+        if (start) fs::copy_file(folder / "start.scr", "start.scr");
+        if (commandLine) runEditor(editor, *commandLine);
+        if (start) editor.files.CommandWords[1] = "start.scr";
         runFromResetBlock(editor);
     }});
-    rig.keys(keyNames(folder / "keys"));
+    for (const std::string& step : keySteps(folder / "keys")) rig.keys(step);
 
     std::vector<std::string> shown;
     for (int r = 1; r <= ScreenRows; ++r) shown.push_back(withoutTrailingBlanks(rig.row(r)));
