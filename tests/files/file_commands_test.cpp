@@ -156,34 +156,25 @@ struct RefusedOnTheRig : FileCommandsTest, ::testing::WithParamInterface<testing
     }
 };
 
-using RefusedLoadOnTheRig = RefusedOnTheRig;
-using RefusedSaveOnTheRig = RefusedOnTheRig;
-
-TEST_P(RefusedLoadOnTheRig, KeepsTheDesignAndTheName) {
+TEST_P(RefusedOnTheRig, KeepsTheDesign) {
+    const testing::FileFault& fault = GetParam();
     prepare();
     if (IsSkipped()) return;
     int bells = rig.platform.bellCount();
     double before = rig.platform.now();
-    load(GetParam().typed);
+    if (fault.use == testing::FileUse::Read) {
+        load(fault.typed);
+        EXPECT_EQ(rig.editor.files.CurrentFileName, fault.typed);  // kept for a later save
+        EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+    } else {
+        save(fault.typed);
+        EXPECT_EQ(rig.row(1), rig.designRow(1));  // redrawn, as after a cancelled save
+    }
     expectTheDesignKept(bells, before);
-    EXPECT_EQ(rig.editor.files.CurrentFileName, GetParam().typed);  // kept for a later save
-    EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
 }
 
-TEST_P(RefusedSaveOnTheRig, KeepsTheDesignAndRedraws) {
-    prepare();
-    if (IsSkipped()) return;
-    int bells = rig.platform.bellCount();
-    double before = rig.platform.now();
-    save(GetParam().typed);
-    expectTheDesignKept(bells, before);
-    EXPECT_EQ(rig.row(1), rig.designRow(1));  // redrawn, as after a cancelled save
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, RefusedLoadOnTheRig, ::testing::ValuesIn(testing::fileFaultsForRoot(testing::FileUse::Read)),
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedOnTheRig, ::testing::ValuesIn(testing::fileFaultsForRoot()),
                          testing::faultName);
-INSTANTIATE_TEST_SUITE_P(Faults, RefusedSaveOnTheRig,
-                         ::testing::ValuesIn(testing::fileFaultsForRoot(testing::FileUse::Write)), testing::faultName);
 
 TEST(FileCommands, AMessageStandsInTheBoxWithTheBellAndThePause) {
     EditorRig rig({.run = [](Editor& editor) {

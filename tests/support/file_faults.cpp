@@ -110,9 +110,9 @@ std::vector<FileFault> fileFaults(FileUse use) {
     return chosen;
 }
 
-std::vector<FileFault> fileFaultsForRoot(FileUse use) {
+std::vector<FileFault> fileFaultsForRoot() {
     std::vector<FileFault> chosen;
-    for (const FileFault& fault : fileFaults(use))
+    for (const FileFault& fault : Faults)
         if (!fault.asNobody) chosen.push_back(fault);
     return chosen;
 }

@@ -30,7 +30,7 @@ struct FileFault {
 std::vector<FileFault> fileFaults();
 std::vector<FileFault> fileFaults(FileUse use);
 // Those a privileged process meets too: the rig runs the editor in the test's own.
-std::vector<FileFault> fileFaultsForRoot(FileUse use);
+std::vector<FileFault> fileFaultsForRoot();
 
 inline void PrintTo(const FileFault& fault, std::ostream* out) { *out << fault.name; }
 inline std::string faultName(const ::testing::TestParamInfo<FileFault>& info) { return info.param.name; }
