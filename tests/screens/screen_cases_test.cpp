@@ -142,7 +142,8 @@ TEST_P(ScreenCase, ShowsItsScreen) {
         std::vector<std::string> design;
         for (int r = 1; r <= DesignRows; ++r) design.push_back(withoutTrailingBlanks(rig.designRow(r)));
         shown.resize(DesignRows);
-        EXPECT_TRUE(design == shown) << "the design differs from the display:\n" << rowDiff(shown, design, "display", "design ");
+        EXPECT_TRUE(design == shown) << "the design differs from the display:\n"
+                                     << rowDiff(shown, design, "display", "design ");
     }
     if (hasCursor) {
         std::vector<std::string> cursorLines = lines(testing::contents(folder / "cursor"));

@@ -40,8 +40,7 @@ bool fullDisk(const fs::path& d) {
     makeFile(d / "d" / "old.scr", "the old file");
     int fd = ::open((d / "d" / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
     std::string block(4096, 'f');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
+    while (::write(fd, block.data(), block.size()) > 0) {}
     while (::write(fd, block.data(), 1) > 0) {  // the last bytes of the last page
     }
     ::close(fd);
@@ -72,8 +71,8 @@ const FileFault Faults[] = {
     {"FullDisk", FileUse::Write, "d/old.scr", ENOSPC, "Cannot write: disk full", fullDisk},
     {"ReadOnlyDirectory", FileUse::Write, "x.scr", EACCES, "Cannot write: no permission",
      [](const fs::path& d) {
-         fs::permissions(d, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
-                                perms::others_exec);
+         fs::permissions(
+             d, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
          return true;
      },
      true},

@@ -17,7 +17,7 @@ namespace pcs::testing {
 enum class FileUse { Read, Write };
 
 struct FileFault {
-    const char* name;     // the test's name
+    const char* name;  // the test's name
     FileUse use;
     const char* typed;    // the name answered to "Filename:", relative to the directory
     int error;            // what the safe read or write returns

@@ -11,8 +11,8 @@ namespace pcs::testing {
 // The ten label texts of a mode, F1 first; an empty one is a gap.
 using LabelTexts = std::array<std::string_view, 10>;
 
-inline constexpr LabelTexts MainLabels = {"Help", "File", "AltBox", "Prog", "Xing",
-                                          "Draw", "Redraw", "GRPH", "Init", "Exit"};
+inline constexpr LabelTexts MainLabels = {"Help", "File",   "AltBox", "Prog", "Xing",
+                                          "Draw", "Redraw", "GRPH",   "Init", "Exit"};
 inline constexpr LabelTexts FileMenuLabels = {"Help", "Save", "Load", "Dir", "", "", "", "", "", "Main"};
 
 // The cells of a key's label after its number: six, and five for F10.

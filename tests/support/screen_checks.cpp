@@ -60,9 +60,9 @@ ScreenCheck coloursAre(int top, int left, int bottom, int right, int foreground,
                 VtermCell cell = session.cell(row, col);
                 bool foregroundShows = cell.glyph != " ";
                 if (cell.background == background && (!foregroundShows || cell.foreground == foreground)) continue;
-                return AssertionFailure() << "cell (" << row << ", " << col << ") '" << cell.glyph << "' is "
-                                          << cell.foreground << " on " << cell.background << ", not " << foreground
-                                          << " on " << background;
+                return AssertionFailure()
+                       << "cell (" << row << ", " << col << ") '" << cell.glyph << "' is " << cell.foreground << " on "
+                       << cell.background << ", not " << foreground << " on " << background;
             }
         }
         return AssertionSuccess();
@@ -76,10 +76,8 @@ ScreenCheck labelLine(const LabelTexts& labels) {
         int digits = key == 10 ? 2 : 1;
         parts.push_back(coloursAre(25, first, 25, first + digits - 1, LightGrey, Black));
         int labelColumn = first + digits, last = labelColumn + labelWidth(key) - 1;
-        if (labels[key - 1].empty())
-            parts.push_back(coloursAre(25, labelColumn, 25, last, LightGrey, Black));
-        else
-            parts.push_back(coloursAre(25, labelColumn, 25, last, Black, LightGrey));
+        if (labels[key - 1].empty()) parts.push_back(coloursAre(25, labelColumn, 25, last, LightGrey, Black));
+        else parts.push_back(coloursAre(25, labelColumn, 25, last, Black, LightGrey));
     }
     return [parts](const PtySession& session) {
         for (const ScreenCheck& part : parts)

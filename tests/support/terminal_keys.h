@@ -15,12 +15,11 @@ struct TerminalKey {
 };
 
 inline constexpr auto TerminalKeys = std::to_array<TerminalKey>({
-    {"F1", "\x1bOP"}, {"F2", "\x1bOQ"}, {"F3", "\x1bOR"}, {"F4", "\x1bOS"}, {"F5", "\x1b[15~"},
-    {"F6", "\x1b[17~"}, {"F7", "\x1b[18~"}, {"F8", "\x1b[19~"}, {"F9", "\x1b[20~"}, {"F10", "\x1b[21~"},
-    {"Up", "\x1b[A"}, {"Down", "\x1b[B"}, {"Right", "\x1b[C"}, {"Left", "\x1b[D"},
-    {"Home", "\x1b[H"}, {"End", "\x1b[F"}, {"Ins", "\x1b[2~"}, {"Del", "\x1b[3~"},
-    {"PgUp", "\x1b[5~"}, {"PgDn", "\x1b[6~"}, {"Alt+Home", "\x1b[1;3H"},
-    {"Esc", "\x1b"}, {"Enter", "\r"}, {"Space", " "},
+    {"F1", "\x1bOP"},          {"F2", "\x1bOQ"},   {"F3", "\x1bOR"},    {"F4", "\x1bOS"},    {"F5", "\x1b[15~"},
+    {"F6", "\x1b[17~"},        {"F7", "\x1b[18~"}, {"F8", "\x1b[19~"},  {"F9", "\x1b[20~"},  {"F10", "\x1b[21~"},
+    {"Up", "\x1b[A"},          {"Down", "\x1b[B"}, {"Right", "\x1b[C"}, {"Left", "\x1b[D"},  {"Home", "\x1b[H"},
+    {"End", "\x1b[F"},         {"Ins", "\x1b[2~"}, {"Del", "\x1b[3~"},  {"PgUp", "\x1b[5~"}, {"PgDn", "\x1b[6~"},
+    {"Alt+Home", "\x1b[1;3H"}, {"Esc", "\x1b"},    {"Enter", "\r"},     {"Space", " "},
 });
 
 // The bytes of one named key; throws for a name not in the table.
@@ -34,8 +33,8 @@ inline const std::string_view F1 = terminalKey("F1"), F2 = terminalKey("F2"), F3
                               F8 = terminalKey("F8"), F10 = terminalKey("F10");
 inline const std::string_view Up = terminalKey("Up"), Down = terminalKey("Down"), Right = terminalKey("Right"),
                               Left = terminalKey("Left");
-inline const std::string_view PgDn = terminalKey("PgDn"), AltHome = terminalKey("Alt+Home"),
-                              Esc = terminalKey("Esc"), Enter = terminalKey("Enter");
+inline const std::string_view PgDn = terminalKey("PgDn"), AltHome = terminalKey("Alt+Home"), Esc = terminalKey("Esc"),
+                              Enter = terminalKey("Enter");
 }  // namespace key
 
 // Reports, strings, mouse and focus events, broken and overlong sequences and
