@@ -15,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,16 +35,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> screenCases() {
-    std::vector<fs::path> cases;
+// A case's folder, printed as its place under tests/screens.
+struct CaseFolder {
+    fs::path path;
+    std::string relative() const { return path.lexically_relative(PCS_SCREENS_DIR).string(); }
+};
+
+void PrintTo(const CaseFolder& folder, std::ostream* out) { *out << folder.relative(); }
+
+std::vector<CaseFolder> screenCases() {
+    std::vector<CaseFolder> cases;
     for (const auto& entry : fs::recursive_directory_iterator(PCS_SCREENS_DIR))
-        if (entry.is_regular_file() && entry.path().filename() == "keys") cases.push_back(entry.path().parent_path());
-    std::sort(cases.begin(), cases.end());
+        if (entry.is_regular_file() && entry.path().filename() == "keys") cases.push_back({entry.path().parent_path()});
+    std::sort(cases.begin(), cases.end(), [](const CaseFolder& a, const CaseFolder& b) { return a.path < b.path; });
     return cases;
 }
 
-std::string caseName(const ::testing::TestParamInfo<fs::path>& info) {
-    std::string name = info.param.lexically_relative(PCS_SCREENS_DIR).string();
+std::string caseName(const ::testing::TestParamInfo<CaseFolder>& info) {
+    std::string name = info.param.relative();
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
@@ -106,10 +116,10 @@ std::string rowDiff(const std::vector<std::string>& expected, const std::vector<
     return out.str();
 }
 
-class ScreenCase : public ::testing::TestWithParam<fs::path> {};
+class ScreenCase : public ::testing::TestWithParam<CaseFolder> {};
 
 TEST_P(ScreenCase, ShowsItsScreen) {
-    const fs::path& folder = GetParam();
+    const fs::path& folder = GetParam().path;
     bool start = fs::exists(folder / "start.scr");
     std::optional<std::string> commandLine;
     if (fs::exists(folder / "command-line")) {
