@@ -1,13 +1,16 @@
-// The screen cases under tests/screens/<mode>/<case>/, each a folder: `keys` (key
-// names as the rig reads them, `Name*N` for N presses, `#` to the end of a line a
-// comment; the keys of a line are typed ahead together, the next line waits until
-// the editor is idle again), an optional `start.scr` loaded as the command line would, an optional
-// `command-line` (the words after the program's name, maybe none) to start as the
-// program does, title pages first, instead of at the empty design, `out` (the
-// 25 display rows as they look, UTF-8, trailing blanks left off) and, where it matters, `cursor` ("row col",
-// the visible cursor, or "hidden"). Rows 1-24 on the display are the design's
-// too, unless the case has a file `covers-design` (a help page, a menu, a title
-// page: what it shows stands over the design, so the design is not compared).
+// The screen cases under tests/screens/<mode>/<case>/, each a folder:
+//   keys          key names as the rig reads them, `Name*N` for N presses, `#` to
+//                 the end of a line a comment; the keys of a line are typed ahead
+//                 together, the next line waits until the editor is idle again
+//   start.scr     optional: a design loaded first, as the command line would
+//   command-line  optional: the words after the program's name (maybe none), to
+//                 start as the program does, title pages first
+//   out           the 25 display rows as they look, UTF-8, trailing blanks left off
+//   cursor        where it matters: "row col" of the visible cursor (the design's
+//                 cursor must be there too), or "hidden"
+//   covers-design optional: what the case shows stands over the design (a help
+//                 page, a menu, a title page); otherwise rows 1-24 of the display
+//                 must also be the design's
 //
 // PCS_SCREENS_WRITE=1 writes what the program shows into `out` (and `cursor`, if
 // the case has one) and fails the case: read the new file by eye before you commit
@@ -158,6 +161,10 @@ TEST_P(ScreenCase, ShowsItsScreen) {
     if (hasCursor) {
         std::vector<std::string> cursorLines = lines(testing::contents(folder / "cursor"));
         EXPECT_EQ(cursorLines.empty() ? "" : cursorLines.front(), cursor) << "the cursor";
+        const Display& display = rig.editor.screen.display();
+        if (display.cursorVisible && !fs::exists(folder / "covers-design")) {
+            EXPECT_EQ(rig.cursor(), std::make_pair(display.cursorRow, display.cursorCol)) << "the design's cursor";
+        }
     }
 }
 
