@@ -12,14 +12,15 @@
 #include <set>
 #include <string>
 
-#include "e2e/screen_expectations.h"
+#include "support/file_fixtures.h"
 #include "support/pty_session.h"
+#include "support/terminal_keys.h"
 
 namespace pcs {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::fileContents;
+using testing::contents;
 using testing::PtyOptions;
 using testing::PtySession;
 using testing::TemporaryDirectory;
@@ -51,7 +52,7 @@ bool mainLabelsBack(PtySession& session) {
 }
 
 bool fileHolds(const fs::path& path, std::string_view start) {
-    return fs::exists(path) && fileContents(path).starts_with(start);
+    return fs::exists(path) && contents(path).starts_with(start);
 }
 
 struct LongPaths : ::testing::Test {
@@ -168,7 +169,7 @@ TEST_F(LockedDirectory, AWritableFileIsSavedInPlace) {
     session.send("THE NEW");
     session.send(key::F2 + key::F2 + key::Enter);
     ASSERT_TRUE(session.waitFor([&] { return fileHolds(locked / "mine.scr", "THE NEW design"); }, MessageTimeout));
-    EXPECT_EQ(fileContents(locked / "mine.scr").size(), 1968u);
+    EXPECT_EQ(contents(locked / "mine.scr").size(), 1968u);
     EXPECT_EQ(inode(), before);
     EXPECT_EQ(entriesOf(locked), std::set<std::string>{"mine.scr"});
     ASSERT_TRUE(mainLabelsBack(session));
@@ -192,7 +193,7 @@ TEST_F(LockedDirectory, AFailureMidwayWritesTheOldContentsBackAndSaysSo) {
     ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Cannot write: too large"); }, MessageTimeout));
     ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Old contents written back"); }, MessageTimeout));
     ASSERT_TRUE(mainLabelsBack(session));
-    EXPECT_EQ(fileContents(locked / "mine.scr"), "the old design");
+    EXPECT_EQ(contents(locked / "mine.scr"), "the old design");
     EXPECT_TRUE(session.rowText(1).starts_with("THE NEW design"));  // the design is still there
     EXPECT_EQ(entriesOf(locked), std::set<std::string>{"mine.scr"});
 }
@@ -244,7 +245,7 @@ TEST_P(BadNames, AClearAnswerAndNothingElseChanged) {
     ASSERT_TRUE(mainLabelsBack(session));
     EXPECT_TRUE(session.rowText(1).starts_with("keep this"));
     EXPECT_EQ(entriesOf(workshop.path), expected);
-    EXPECT_EQ(fileContents(workshop.path / "plain.scr"), "plain");
+    EXPECT_EQ(contents(workshop.path / "plain.scr"), "plain");
 }
 
 std::string pathOfBytes(std::size_t bytes) {  // directories of 200 bytes each, then "x"

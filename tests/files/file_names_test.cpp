@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/directory_listing.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
 #include "files/in_place_write.h"

@@ -12,10 +12,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "files/in_place_write.h"
 
 namespace pcs {
@@ -28,6 +29,8 @@ using testing::makeFile;
 using testing::Privileges;
 
 constexpr uid_t Nobody = 65534;
+
+int asNobody(const std::function<int()>& work) { return inChild(work, Privileges::Dropped); }
 
 struct InPlaceTest : ::testing::Test {
     fs::path directory;
@@ -67,9 +70,9 @@ TEST_F(InPlaceTest, AWritableFileInALockedDirectoryIsRewrittenWhereItIs) {
     makeNobodysFile("mine.scr", std::string(3000, 'o'));  // longer than the new contents: cut to them
     ASSERT_EQ(::symlink("mine.scr", "link.scr"), 0);
     ino_t inode = inodeOf("mine.scr");
-    EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFile("mine.scr", "new contents").error; }), 0);
+    EXPECT_EQ(asNobody([] { return writeFile("mine.scr", "new contents").error; }), 0);
     EXPECT_EQ(contents("mine.scr"), "new contents");
-    EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFile("link.scr", "through the link").error; }), 0);
+    EXPECT_EQ(asNobody([] { return writeFile("link.scr", "through the link").error; }), 0);
     EXPECT_EQ(contents("mine.scr"), "through the link");
     EXPECT_TRUE(fs::is_symlink("link.scr"));
     EXPECT_EQ(inodeOf("mine.scr"), inode);
@@ -79,8 +82,8 @@ TEST_F(InPlaceTest, AWritableFileInALockedDirectoryIsRewrittenWhereItIs) {
 TEST_F(InPlaceTest, EverythingElseInALockedDirectoryIsRefusedAsBefore) {
     makeFile("theirs.scr", "theirs");  // root's, 0644: nobody may not write it
     ASSERT_EQ(::chmod(directory.c_str(), 0755), 0);
-    EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFile("theirs.scr", "junk").error; }), EACCES);
-    EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFile("new.scr", "junk").error; }), EACCES);
+    EXPECT_EQ(asNobody([] { return writeFile("theirs.scr", "junk").error; }), EACCES);
+    EXPECT_EQ(asNobody([] { return writeFile("new.scr", "junk").error; }), EACCES);
     EXPECT_EQ(contents("theirs.scr"), "theirs");
     EXPECT_EQ(names(), std::vector<std::string>{"theirs.scr"});
 }
@@ -131,7 +134,7 @@ TEST_F(InPlaceTest, AFailureWritesTheOldContentsBack) {
 
 TEST_F(InPlaceTest, AFileSizeLimitMidwayPutsTheOldContentsBack) {
     makeNobodysFile("mine.scr", std::string(500, 'o'));
-    int result = inChild(Privileges::Dropped, [] {
+    int result = asNobody([] {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 1000;
@@ -151,7 +154,7 @@ TEST_F(InPlaceTest, AFullDiskIsFoundBeforeAByteChanges) {
     ASSERT_EQ(::chown("tiny/mine.scr", Nobody, Nobody), 0);
     ASSERT_EQ(::chmod("tiny", 0755), 0);
     ASSERT_EQ(::chmod(directory.c_str(), 0755), 0);
-    int result = inChild(Privileges::Dropped, [] {
+    int result = asNobody([] {
         WriteOutcome outcome = writeFile("tiny/mine.scr", std::string(20000, 'n'));
         return outcome.error == ENOSPC && outcome.inPlace == InPlaceOutcome::Written ? 0 : 1;
     });

@@ -1,19 +1,38 @@
-// Small helpers of the file tests: a file's bytes, files and links made by hand.
+// Small helpers of the file tests: a directory of its own, a file's bytes, files
+// and links made by hand.
 #pragma once
 
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "support/editor_rig.h"
+#include "support/text.h"
 
 namespace pcs::testing {
+
+// A fresh directory under the temporary one, removed with all it holds.
+struct TemporaryDirectory {
+    std::filesystem::path path;
+    TemporaryDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pcs-test-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        std::filesystem::permissions(path, std::filesystem::perms::all, ignored);
+        std::filesystem::remove_all(path, ignored);
+    }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+};
 
 inline std::string contents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -26,17 +45,11 @@ inline void makeFile(const std::filesystem::path& path, std::string_view bytes) 
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// "loop1" and "loop2", two symbolic links that lead to each other.
-inline void makeLinkLoop() {
-    std::filesystem::create_symlink("loop2", "loop1");
-    std::filesystem::create_symlink("loop1", "loop2");
-}
-
 enum class Privileges { Kept, Dropped };
 
 // Runs `work` in a child process (whose limits die with it), as root or, so that
 // permissions hold, as nobody; returns what the child exits with.
-inline int inChild(Privileges privileges, const std::function<int()>& work) {
+inline int inChild(const std::function<int()>& work, Privileges privileges = Privileges::Kept) {
     pid_t child = ::fork();
     if (child == 0) {
         bool drop = privileges == Privileges::Dropped && ::geteuid() == 0;
@@ -59,7 +72,5 @@ inline void loadFrom(EditorRig& rig, std::string_view glyphs) {
     rig.type(glyphs);
     rig.keys("Enter");
 }
-
-inline std::string blank(int count = 80) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 }  // namespace pcs::testing
