@@ -33,19 +33,13 @@ constexpr uid_t Nobody = 65534;
 int asNobody(const std::function<int()>& work) { return inChild(work, Privileges::Dropped); }
 
 struct InPlaceTest : ::testing::Test {
-    fs::path directory;
+    testing::TemporaryDirectory temporary;
+    const fs::path& directory = temporary.path;
     fs::path previous = fs::current_path();
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pcs-in-place-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        fs::current_path(directory);
-    }
+    void SetUp() override { fs::current_path(directory); }
     void TearDown() override {
         fs::current_path(previous);
         ::umount2((directory / "tiny").c_str(), MNT_DETACH);
-        fs::permissions(directory, fs::perms::all);
-        fs::remove_all(directory);
     }
     // A file nobody may write, in this directory, which nobody may only read.
     void makeNobodysFile(const char* name, std::string_view bytes) {
