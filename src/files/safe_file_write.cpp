@@ -98,10 +98,10 @@ int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) {
     return 0;
 }
 
-int syncDirectory(const std::string& directory) {
+int syncDirectory(const std::string& directory, const FileSystemCalls& calls) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
-    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;  // EINVAL: the file system cannot
+    int error = calls.fsync(fd) == 0 || errno == EINVAL ? 0 : errno;  // EINVAL: the file system cannot
     ::close(fd);
     return error;
 }
@@ -181,7 +181,7 @@ int writeFileSafely(const std::string& path, std::string_view bytes, const FileS
     if (int error = temporary.close()) return error;  // some file systems report a full disk only here
     if (int error = temporary.renameTo(target)) return error;
     // The new file is in place; if its name may not survive a crash, say so anyway.
-    return syncDirectory(parts.directory) == 0 ? 0 : DirectoryNotSynced;
+    return syncDirectory(parts.directory, calls) == 0 ? 0 : DirectoryNotSynced;
 }
 
 void removeTemporaryFileInAnEmergency() noexcept {

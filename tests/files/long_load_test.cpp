@@ -1,0 +1,86 @@
+// A load that takes a while: after half a second its progress shows in the
+// prompt box, Esc stops it keeping the design, and keys typed meanwhile are not
+// run afterwards. The scripted clock moves on as the load reads it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "files/file_fixtures.h"
+#include "files/load_progress.h"
+#include "platform/pc_keys.h"
+#include "support/editor_rig.h"
+
+namespace pcs {
+namespace {
+
+using testing::EditorRig;
+using testing::RigOptions;
+
+constexpr double ClockStep = 0.01;  // seconds per reading of the clock
+
+// Eight megabytes without a line end: 128 chunks of reading.
+void makeBigFile(const char* name) {
+    std::ofstream out(name, std::ios::binary);
+    std::string block(1 << 20, 'A');
+    for (int i = 0; i < 8; ++i) out << block;
+}
+
+KeyPress keyPressNamed(std::string_view name) { return parseKeyName(name).value(); }
+
+std::string promptInterior(const EditorRig& rig) { return rig.cells(22, 31, 27); }
+
+TEST(LongLoad, ShowsItsProgressAfterHalfASecondAndEscStopsIt) {
+    EditorRig rig(RigOptions{.run = [](Editor&) {}});  // no editor loop: the test drives the editor
+    PromptBoxLoadProgress progress(rig.editor);
+    const std::string before = promptInterior(rig);
+    EXPECT_TRUE(progress.goOn(10, 100));
+    EXPECT_EQ(promptInterior(rig), before) << "quiet in the first half second";
+
+    rig.platform.advanceClock(0.6);
+    EXPECT_TRUE(progress.goOn(50, 100));
+    EXPECT_EQ(promptInterior(rig), "Reading 50%  Esc stops     ");
+
+    rig.platform.queueKeys(std::array{keyPressNamed("x"), keyPressNamed("F10")});
+    EXPECT_TRUE(progress.goOn(60, 100));
+    EXPECT_FALSE(rig.platform.keyWaiting()) << "typed keys are taken and dropped";
+
+    rig.platform.queueKeys(std::array{keyPressNamed("Esc")});
+    EXPECT_FALSE(progress.goOn(70, 100));
+}
+
+struct LongLoadInTheEditor : ::testing::Test {
+    EditorRig rig;
+    void SetUp() override {
+        makeBigFile("big.scr");
+        rig.type("before");
+        rig.keys("F2 F2");
+        rig.type("old.scr");
+        rig.keys("Enter");
+        rig.platform.setClockStep(ClockStep);
+    }
+};
+
+TEST_F(LongLoadInTheEditor, KeysTypedDuringItAreNotRun) {
+    rig.keys("F2 F3");
+    rig.type("big.scr");
+    rig.keys("Enter F10 x");  // typed while the load goes on
+    EXPECT_EQ(rig.designRow(1), std::string(80, 'A'));
+    EXPECT_EQ(rig.row(1), std::string(80, 'A'));
+    EXPECT_EQ(rig.row(22), std::string(80, ' ')) << "no exit question";
+    EXPECT_EQ(rig.designRow(2), std::string(80, ' '));
+    EXPECT_EQ(rig.row(25).substr(0, 13), "1Help   2File");
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "big.scr");
+}
+
+TEST_F(LongLoadInTheEditor, EscStopsItKeepingTheDesignAndTheName) {
+    rig.keys("F2 F3");
+    rig.type("big.scr");
+    rig.keys("Enter Esc");
+    EXPECT_EQ(rig.designRow(1).substr(0, 7), "before ");
+    EXPECT_EQ(rig.row(1).substr(0, 7), "before ");
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "old.scr");  // an empty answer to Save cannot replace big.scr
+    EXPECT_EQ(rig.row(25).substr(0, 13), "1Help   2File");
+}
+
+}  // namespace
+}  // namespace pcs
