@@ -30,9 +30,6 @@ volatile long recursionLimit = 1L << 40;
 }
 
 TEST(FatalSignals, AStackOverflowReachesTheEmergencyHook) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reports stack overflows itself";
-#endif
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     pid_t child = fork();
