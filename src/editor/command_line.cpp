@@ -14,7 +14,9 @@ constexpr std::string_view UsageText =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "In the editor, F1 shows the keys of each mode.\n";
+    "In the editor, F1 shows the keys of each mode.\n"
+    "Esc stops a load that takes long. Killed or crashed, the editor keeps a\n"
+    "changed design in NAME.save and says on stderr where it is.\n";
 
 }  // namespace
 
