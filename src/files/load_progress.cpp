@@ -10,6 +10,7 @@ namespace {
 
 constexpr double QuietSeconds = 0.5;      // a load this short shows nothing
 constexpr double RefreshSeconds = 0.1;    // at most ten updates a second
+constexpr double KeySeconds = 0.01;       // keys looked at a hundred times a second, not at every chunk
 constexpr std::uint8_t EscCode = 27;
 
 bool slow(double started, double now) { return now - started >= QuietSeconds; }
@@ -28,7 +29,10 @@ bool PromptBoxLoadProgress::anEscWasTyped() {
 bool PromptBoxLoadProgress::goOn(std::uint64_t done, std::uint64_t total) {
     double now = editor_.platform.now();
     if (!slow(started_, now)) return true;
-    if (anEscWasTyped()) return false;
+    if (now - keysSeenAt_ >= KeySeconds) {
+        keysSeenAt_ = now;
+        if (anEscWasTyped()) return false;
+    }
     int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
     if (percent == shownPercent_ && now - shownAt_ < RefreshSeconds) return true;
     std::string text = "Reading " + std::to_string(percent) + "%  Esc stops";

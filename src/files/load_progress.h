@@ -24,6 +24,7 @@ private:
 
     Editor& editor_;
     double started_;
+    double keysSeenAt_ = -1;
     double shownAt_ = -1;
     int shownPercent_ = -1;
 };

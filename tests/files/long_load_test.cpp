@@ -41,10 +41,12 @@ TEST(LongLoad, ShowsItsProgressAfterHalfASecondAndEscStopsIt) {
     EXPECT_EQ(promptInterior(rig), "Reading 50%  Esc stops     ");
 
     rig.platform.queueKeys(std::array{keyPressNamed("x"), keyPressNamed("F10")});
+    rig.platform.advanceClock(0.1);  // keys are looked at a hundred times a second
     EXPECT_TRUE(progress.goOn(60, 100));
     EXPECT_FALSE(rig.platform.keyWaiting()) << "typed keys are taken and dropped";
 
     rig.platform.queueKeys(std::array{keyPressNamed("Esc")});
+    rig.platform.advanceClock(0.1);
     EXPECT_FALSE(progress.goOn(70, 100));
 }
 
