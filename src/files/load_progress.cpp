@@ -22,8 +22,12 @@ PromptBoxLoadProgress::PromptBoxLoadProgress(Editor& editor) : editor_(editor), 
 bool PromptBoxLoadProgress::anEscWasTyped() {
     Platform& platform = editor_.platform;
     bool esc = false;
-    while (std::optional<KeyPress> key = platform.nextKey(platform.now())) esc = esc || key->ascii == EscCode;
-    return esc;
+    for (;;) {
+        platform.keyWaiting();  // takes in what the terminal sent; a lone Esc comes once its grace time is over
+        std::optional<KeyPress> key = platform.nextKey(platform.now());
+        if (!key) return esc;
+        esc = esc || key->ascii == EscCode;
+    }
 }
 
 bool PromptBoxLoadProgress::goOn(std::uint64_t done, std::uint64_t total) {

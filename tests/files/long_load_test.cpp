@@ -2,12 +2,19 @@
 // prompt box, Esc stops it keeping the design, and keys typed meanwhile are not
 // run afterwards. The scripted clock moves on as the load reads it.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "files/file_fixtures.h"
 #include "files/load_progress.h"
 #include "platform/pc_keys.h"
+#include "platform/terminal/terminal_platform.h"
 #include "support/editor_rig.h"
 
 namespace pcs {
@@ -82,6 +89,49 @@ TEST_F(LongLoadInTheEditor, EscStopsItKeepingTheDesignAndTheName) {
     EXPECT_EQ(rig.row(1).substr(0, 7), "before ");
     EXPECT_EQ(rig.editor.files.CurrentFileName, "old.scr");  // an empty answer to Save cannot replace big.scr
     EXPECT_EQ(rig.row(25).substr(0, 13), "1Help   2File");
+}
+
+// On a real terminal the typed bytes must be read in during the load, and a lone
+// Esc recognised once its grace time is over: the child loads "forever" until
+// the Esc that the test types stops it.
+TEST(LongLoad, EscOnARealTerminalStopsIt) {
+    int master = -1;
+    winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+    pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TerminalPlatform terminal;
+        Editor editor(terminal);
+        PromptBoxLoadProgress progress(editor);
+        double giveUp = terminal.now() + 20;
+        for (std::uint64_t done = 0; terminal.now() < giveUp; ++done) {
+            if (!progress.goOn(done, 1u << 30)) _exit(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a chunk's worth of reading
+        }
+        _exit(1);
+    }
+    std::string output;
+    auto readFor = [&](int milliseconds) {
+        pollfd ready{.fd = master, .events = POLLIN, .revents = 0};
+        char chunk[4096];
+        if (poll(&ready, 1, milliseconds) > 0) {
+            ssize_t count = read(master, chunk, sizeof chunk);
+            if (count > 0) output.append(chunk, static_cast<std::size_t>(count));
+        }
+    };
+    for (int i = 0; i < 1000 && output.find("Esc stops") == std::string::npos; ++i) readFor(20);
+    ASSERT_NE(output.find("Esc stops"), std::string::npos) << "the progress shows";
+    ASSERT_EQ(write(master, "\x1b", 1), 1);
+    int status = 0;
+    for (int i = 0; i < 1000 && waitpid(child, &status, WNOHANG) == 0; ++i) readFor(20);
+    close(master);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "Esc did not stop the load";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
