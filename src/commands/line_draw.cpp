@@ -88,7 +88,7 @@ void lineDrawMode(Editor& editor) {
     struct ModeTrapsOff {
         Keyboard& keyboard;
         ~ModeTrapsOff() {
-            for (int trap = LastMainTrap + 1; trap <= TrapCount; ++trap) keyboard.disableTrap(trap);
+            for (int trap = MainTrapCount + 1; trap <= TrapCount; ++trap) keyboard.disableTrap(trap);
         }
     } modeTrapsOff{editor.keyboard};
     Design& d = editor.design;

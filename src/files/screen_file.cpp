@@ -94,8 +94,8 @@ void ScreenFileReader::followWritersLayout(std::string_view bytes) {
     constexpr std::size_t LineLength = ScreenFileColumns + 2;
     for (char byte : bytes) {
         std::size_t column = bytesFed_ % LineLength;
-        bool fits = bytesFed_ < ScreenFileSize && (column < ScreenFileColumns ||
-                                                   byte == (column == ScreenFileColumns ? CarriageReturn : LineFeed));
+        char lineEnd = column == ScreenFileColumns ? ControlChar::CarriageReturn : ControlChar::LineFeed;
+        bool fits = bytesFed_ < ScreenFileSize && (column < ScreenFileColumns || byte == lineEnd);
         if (!fits) {
             writersLayout_ = false;
             return;
