@@ -10,6 +10,6 @@ inline constexpr int UnsafeLink = -3;      // another user's link in a shared st
 // The file was written and renamed into place, but its directory could not be
 // flushed: the new name may not survive a crash. The save itself happened.
 inline constexpr int DirectoryNotSynced = -4;
-inline constexpr int LoadCancelled = -5;   // the user stopped a long load
+inline constexpr int LoadCancelled = -5;  // the user stopped a long load
 
 }  // namespace pcs

@@ -8,9 +8,9 @@
 namespace pcs {
 namespace {
 
-constexpr double QuietSeconds = 0.5;      // a load this short shows nothing
-constexpr double RefreshSeconds = 0.1;    // at most ten updates a second
-constexpr double KeySeconds = 0.01;       // keys looked at a hundred times a second, not at every chunk
+constexpr double QuietSeconds = 0.5;    // a load this short shows nothing
+constexpr double RefreshSeconds = 0.1;  // at most ten updates a second
+constexpr double KeySeconds = 0.01;     // keys looked at a hundred times a second, not at every chunk
 constexpr std::uint8_t EscCode = 27;
 
 bool slow(double started, double now) { return now - started >= QuietSeconds; }

@@ -27,7 +27,8 @@ public:
             return 0;
         }
         if (position_ >= dataEnd_ && !findData()) return 0;
-        std::size_t wanted = static_cast<std::size_t>(std::min<off_t>(dataEnd_ - position_, static_cast<off_t>(buffer.size())));
+        std::size_t wanted = static_cast<std::size_t>(
+            std::min<off_t>(dataEnd_ - position_, static_cast<off_t>(buffer.size())));
         for (;;) {
             ssize_t count = ::pread(fd_, buffer.data(), wanted, position_);
             if (count > 0) position_ += count;
@@ -44,7 +45,7 @@ private:
     bool findData() {
         off_t data = ::lseek(fd_, position_, SEEK_DATA);
         if (data < 0 && errno == ENXIO) return false;  // only a hole is left
-        if (data < 0) {                                 // no hole information: all of it is data
+        if (data < 0) {                                // no hole information: all of it is data
             dataEnd_ = NoEnd;
             return true;
         }

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "model/editor.h"
 #include "files/file_errors.h"
 #include "files/file_messages.h"
 #include "files/load_progress.h"
-#include "prompts/prompt_box.h"
 #include "files/safe_file_read.h"
 #include "files/safe_file_write.h"
 #include "files/screen_file.h"
+#include "model/editor.h"
+#include "prompts/prompt_box.h"
 
 namespace pcs {
 namespace {

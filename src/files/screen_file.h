@@ -57,7 +57,7 @@ private:
     ScreenFileRows rows_;
     std::array<char, ScreenFileSize> asWritten_{};  // the first bytes, while they may be the writer's
     std::size_t bytesFed_ = 0;
-    bool writersLayout_ = true;        // every byte so far fits the writer's layout
+    bool writersLayout_ = true;  // every byte so far fits the writer's layout
     int linesRead_ = 0;
     std::string line_;                 // the line being read, at most 80 bytes kept
     bool lineEndPending_ = false;      // the last byte was a line-ending CR: an LF now is part of it

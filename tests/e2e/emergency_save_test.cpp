@@ -94,12 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
 std::filesystem::path subdirectory(const TemporaryDirectory& directory, const char* name, bool writable) {
     std::filesystem::path path = directory.path / name;
     std::filesystem::create_directory(path);
-    std::filesystem::permissions(path, writable ? std::filesystem::perms::all
-                                                : std::filesystem::perms::owner_all |
-                                                      std::filesystem::perms::group_read |
-                                                      std::filesystem::perms::group_exec |
-                                                      std::filesystem::perms::others_read |
-                                                      std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        path, writable ? std::filesystem::perms::all
+                       : std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                             std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                             std::filesystem::perms::others_exec);
     return path;
 }
 

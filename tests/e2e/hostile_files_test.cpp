@@ -20,10 +20,10 @@ namespace pcs {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::fileContents;
 using testing::PtyOptions;
 using testing::PtySession;
 using testing::TemporaryDirectory;
-using testing::fileContents;
 namespace key = testing::key;
 
 constexpr double MessageTimeout = 10.0;
@@ -86,9 +86,9 @@ TEST(HostileFiles, A200GigabyteSparseFileLoadsAtOnce) {
     ASSERT_TRUE(session.passTitlePages());
     session.send(std::string(key::F2) + std::string(key::F3) + "big.scr\r");
     // Reading all of it took minutes; skipping its holes takes a moment.
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("first ") &&
-                                             session.rowText(2).starts_with("second "); },
-                                MessageTimeout))
+    ASSERT_TRUE(session.waitFor(
+        [&] { return session.rowText(1).starts_with("first ") && session.rowText(2).starts_with("second "); },
+        MessageTimeout))
         << "[" << session.rowText(1) << "] [" << session.rowText(22) << "]";
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(25).starts_with("1Help   2File"); }));
 }

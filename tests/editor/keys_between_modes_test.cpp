@@ -15,15 +15,13 @@ const std::string Blank(80, ' ');
 const std::string MainLabelLine = "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 // The text as a row shows: blanks to 80 columns (UTF-8 glyphs count once).
-std::string padded(std::string text) {
-    return text + std::string(80 - utf8ToCp437(text).size(), ' ');
-}
+std::string padded(std::string text) { return text + std::string(80 - utf8ToCp437(text).size(), ' '); }
 
 TEST(KeysBetweenModes, FunctionKeysThatAModeLeavesEmptyDoNothing) {
     const char* cases[] = {
         "F2 F5 F6 F7 F8 F9 F10",  // the file menu: F5-F9 off, no labels
         "F2 F9 F6 F10",
-        "F6 F6 F7 F8 F9 F10",     // the line draw mode: F6-F9 off
+        "F6 F6 F7 F8 F9 F10",  // the line draw mode: F6-F9 off
     };
     for (const char* keys : cases) {
         SCOPED_TRACE(keys);
@@ -75,7 +73,7 @@ TEST(KeysBetweenModes, AFunctionKeyAtAPromptRunsNothingOverIt) {
 // Rows holding the glyphs of CR, LF and 1Ah (♪ ◙ →) come back from their file.
 TEST(KeysBetweenModes, ADesignWithLineEndGlyphsLoadsBackAsSaved) {
     EditorRig rig;
-    const std::string first = padded(std::string("A\rB\nC\x1A" "D"));
+    const std::string first = padded(std::string("A\rB\nC\x1A") + "D");
     rig.editor.design.setRow(1, first);
     rig.editor.design.setRow(2, padded("two"));
     rig.editor.design.setRow(3, padded("three"));

@@ -134,8 +134,10 @@ TEST(EmergencySave, ReportsThatNothingCouldBeKept) {
     EmergencySave save;
     save.refresh(rig.editor);
     ::setenv("HOME", savedHome.c_str(), 1);
-    if (oldTemporary) ::setenv("TMPDIR", savedTemporary.c_str(), 1); else ::unsetenv("TMPDIR");
-    EXPECT_STREQ(save.writeAndReport(), "panelcraftsmith: the design could not be kept: no directory would take a copy\n");
+    if (oldTemporary) ::setenv("TMPDIR", savedTemporary.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    EXPECT_STREQ(save.writeAndReport(),
+                 "panelcraftsmith: the design could not be kept: no directory would take a copy\n");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The kernel's rule for links in shared sticky directories, kept by a save that
 // follows links itself: another user's link there is not followed unless that
 // user owns the directory. The links are planted by a child that drops to nobody.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -145,7 +145,7 @@ TEST(ScreenFile, GigabytesWithoutALineEndGiveTheirFirstRow) {
 // A file as the editor writes it loads back byte for byte, whatever the rows hold;
 // a file that only nearly has that layout keeps the reading rules.
 TEST(ScreenFile, TheWritersOwnLayoutLoadsBackByteForByte) {
-    ScreenFileRows design = rowsOf({"A\rB\nC\x1A" "D", "", std::string("zero\0here", 9), "\n", "\x1A"});
+    ScreenFileRows design = rowsOf({std::string("A\rB\nC\x1A") + "D", "", std::string("zero\0here", 9), "\n", "\x1A"});
     const std::string saved = writeScreenFile(design);
     EXPECT_EQ(readScreenFile(saved), design);
 

@@ -1,9 +1,9 @@
 #include "support/pty_session.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
-#include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -146,10 +146,8 @@ std::optional<int> PtySession::waitForChild(double timeoutSeconds, int options, 
         }
         int left = millisecondsLeft(until);
         if (left == 0) return std::nullopt;
-        if (reading)
-            readOnce(std::min(left, 10));  // the child's last output is read while it goes
-        else
-            poll(nullptr, 0, std::min(left, 10));
+        if (reading) readOnce(std::min(left, 10));  // the child's last output is read while it goes
+        else poll(nullptr, 0, std::min(left, 10));
     }
 }
 

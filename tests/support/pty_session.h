@@ -22,7 +22,7 @@ struct PtyOptions {
     std::string directory;               // the child's current directory; empty: the test's
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
     std::vector<std::pair<std::string, std::string>> environment;  // variables set in the child
-    long fileSizeLimit = -1;             // bytes, as `ulimit -f` sets it; -1: unlimited
+    long fileSizeLimit = -1;                                       // bytes, as `ulimit -f` sets it; -1: unlimited
 };
 
 class PtySession {

@@ -75,10 +75,8 @@ void disarmTerminal() {
 void restoreTerminal(RestoreWait wait) {
     if (!isArmed || !isRaw.exchange(false)) return;
     int savedErrno = errno;
-    if (wait == RestoreWait::Bounded)
-        writeWithoutBlocking(armed.fd, RestoreSequence, RestoreMilliseconds);
-    else
-        writeToTerminal(armed.fd, RestoreSequence);
+    if (wait == RestoreWait::Bounded) writeWithoutBlocking(armed.fd, RestoreSequence, RestoreMilliseconds);
+    else writeToTerminal(armed.fd, RestoreSequence);
     tcsetattr(armed.fd, TCSANOW, &armed.saved);  // not DRAIN: a stuck terminal must not hold a dying program
     errno = savedErrno;
 }

@@ -19,7 +19,7 @@ namespace {
 // back as an error from write(), not end the program inside a save). The
 // real-time signals SIGRTMIN..SIGRTMAX are added to these at run time.
 constexpr std::array FatalSignals = {
-    SIGTERM, SIGHUP, SIGINT,  SIGQUIT,   SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGTRAP,  SIGSYS,
+    SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGABRT, SIGBUS, SIGFPE,    SIGILL,  SIGTRAP, SIGSYS,
     SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR, SIGSTKFLT, SIGPIPE, SIGIO,
 };
 // A stack overflow is a SIGSEGV with no stack left: its handler runs on this one.
