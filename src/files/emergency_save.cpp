@@ -88,8 +88,7 @@ bool publish(const char* partial, const char* final) noexcept {
         errno = EEXIST;
         return false;
     }
-    if (::rename(partial, final) == 0) return true;
-    return false;
+    return ::rename(partial, final) == 0;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr std::array FatalSignals = {
     SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR, SIGSTKFLT, SIGPIPE, SIGIO,
 };
 // A stack overflow is a SIGSEGV with no stack left: its handler runs on this one.
-constexpr std::size_t AlternateStackSize = 64 * 1024;
+constexpr std::size_t AlternateStackSize = std::size_t{64} * 1024;
 alignas(16) std::array<char, AlternateStackSize> alternateStack;
 // How long a dying program tries to tell a terminal that reads nothing.
 constexpr int MessageMilliseconds = 250;
