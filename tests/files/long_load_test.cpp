@@ -111,13 +111,15 @@ TEST(LongLoad, EscOnARealTerminalStopsIt) {
         _exit(1);
     }
     std::string output;
+    // Reads for up to that long; once the child has closed its side (it is
+    // exiting), only waits, so that a loop of these still takes its time.
     auto readFor = [&](int milliseconds) {
         pollfd ready{.fd = master, .events = POLLIN, .revents = 0};
         char chunk[4096];
-        if (poll(&ready, 1, milliseconds) > 0) {
-            ssize_t count = read(master, chunk, sizeof chunk);
-            if (count > 0) output.append(chunk, static_cast<std::size_t>(count));
-        }
+        if (poll(&ready, 1, milliseconds) <= 0) return;
+        ssize_t count = read(master, chunk, sizeof chunk);
+        if (count > 0) output.append(chunk, static_cast<std::size_t>(count));
+        else poll(nullptr, 0, milliseconds);
     };
     for (int i = 0; i < 1000 && output.find("Esc stops") == std::string::npos; ++i) readFor(20);
     ASSERT_NE(output.find("Esc stops"), std::string::npos) << "the progress shows";
