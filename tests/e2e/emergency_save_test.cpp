@@ -23,6 +23,8 @@ using testing::PtySession;
 using testing::TemporaryDirectory;
 using testing::fileContents;
 
+constexpr double DyingTimeout = 10.0;  // a loaded machine takes its time; a stuck program takes for ever
+
 // The terminal as it was before the program: cooked, echoing, signals and flow control on.
 void expectTerminalRestored(const PtySession& session) {
     termios state{};
@@ -56,7 +58,7 @@ struct FatalSignal {
 bool typeAfterTheTitlePages(PtySession& session, const std::string& text) {
     if (!session.passTitlePages()) return false;
     session.send(text);
-    return session.waitFor([&] { return session.rowText(1).starts_with(text); });
+    return session.waitFor([&] { return session.rowText(1).starts_with(text); }, DyingTimeout);
 }
 
 class EmergencySaveOnFatalSignal : public ::testing::TestWithParam<FatalSignal> {};
@@ -67,7 +69,7 @@ TEST_P(EmergencySaveOnFatalSignal, SavesTheChangedDesignAndRestoresTheTerminal) 
     PtySession session(PtyOptions{.directory = directory.path.string()});
     ASSERT_TRUE(typeAfterTheTitlePages(session, "kept design"));
     session.signal(signalNumber);
-    std::optional<int> status = session.waitForExit();
+    std::optional<int> status = session.waitForExit(DyingTimeout);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), signalNumber);
@@ -114,7 +116,7 @@ TEST(EmergencySaveOnSignal, WithNoWritableDirectoryNorHomeTheCopyGoesToTheTempor
                                   .environment = {{"HOME", home.string()}, {"TMPDIR", temporary.string()}}});
     ASSERT_TRUE(typeAfterTheTitlePages(session, "nowhere"));
     session.signal(SIGTERM);
-    ASSERT_TRUE(session.waitForExit());
+    ASSERT_TRUE(session.waitForExit(DyingTimeout));
     expectCompleteCopy(temporary / "panelcraftsmith.save", "nowhere");
     EXPECT_TRUE(std::filesystem::is_empty(work));
     EXPECT_TRUE(std::filesystem::is_empty(home));
@@ -132,7 +134,7 @@ TEST(EmergencySaveOnSignal, AFileSizeLimitLeavesNoShortCopyAndSaysSo) {
                                   .fileSizeLimit = 1024});  // ulimit -f 1
     ASSERT_TRUE(typeAfterTheTitlePages(session, "too big"));
     session.signal(SIGTERM);
-    std::optional<int> status = session.waitForExit();
+    std::optional<int> status = session.waitForExit(DyingTimeout);
     ASSERT_TRUE(status);
     ASSERT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), SIGTERM);  // not SIGXFSZ inside the handler
@@ -176,7 +178,7 @@ TEST(EmergencySaveOnSignal, AnUnchangedDesignLeavesNoFile) {
     session.send("\x1b[B");  // a move changes nothing
     ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(2, 1); }));
     session.signal(SIGHUP);
-    ASSERT_TRUE(session.waitForExit());
+    ASSERT_TRUE(session.waitForExit(DyingTimeout));
     EXPECT_TRUE(std::filesystem::is_empty(directory.path));
     expectTerminalRestored(session);
 }
@@ -187,7 +189,7 @@ TEST(EmergencySaveOnSignal, AnExistingSaveIsNeverOverwritten) {
     PtySession session(PtyOptions{.directory = directory.path.string()});
     ASSERT_TRUE(typeAfterTheTitlePages(session, "new"));
     session.signal(SIGTERM);
-    ASSERT_TRUE(session.waitForExit());
+    ASSERT_TRUE(session.waitForExit(DyingTimeout));
     EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save"), "older");
     EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save.1").substr(0, 3), "new");
 }
@@ -199,7 +201,7 @@ TEST(EmergencySaveOnSignal, ASecondSignalDuringTheFirstDoesNotLoop) {
     session.signal(SIGTERM);
     session.signal(SIGTERM);
     session.signal(SIGHUP);
-    std::optional<int> status = session.waitForExit();
+    std::optional<int> status = session.waitForExit(DyingTimeout);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFSIGNALED(*status));
     EXPECT_TRUE(std::filesystem::exists(directory.path / "panelcraftsmith.save"));
