@@ -29,12 +29,17 @@ TEST(EmergencySave, NothingChangedWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(rig.directory()));
 }
 
+// A design with `typed` on it, named `name`, its emergency copy taken.
+void takeCopy(testing::EditorRig& rig, EmergencySave& save, std::string_view typed, const char* name) {
+    rig.type(typed);
+    rig.editor.files.CurrentFileName = name;
+    save.refresh(rig.editor);
+}
+
 TEST(EmergencySave, WritesTheDesignAsAScreenFileWithoutOverwritingAnything) {
     testing::EditorRig rig;
-    rig.type("kept");
-    rig.editor.files.CurrentFileName = "menu.scr";
     EmergencySave save;
-    save.refresh(rig.editor);
+    takeCopy(rig, save, "kept", "menu.scr");
     std::filesystem::create_symlink("/etc/passwd-planted-target", "menu.scr.save");  // a planted link
     const char* written = save.writeNow();
     ASSERT_NE(written, nullptr);
@@ -89,11 +94,9 @@ TEST(EmergencySave, FallsBackToHomeWhenTheDirectoryIsNotWritable) {
 
 TEST(EmergencySave, ANameThatIsOnlyADirectoryGetsAVisibleCopyInIt) {
     testing::EditorRig rig;
-    rig.type("x");
     std::filesystem::create_directory("adir");
-    rig.editor.files.CurrentFileName = "adir/";  // a save there fails: it is a directory
     EmergencySave save;
-    save.refresh(rig.editor);
+    takeCopy(rig, save, "x", "adir/");  // a save there fails: it is a directory
     EXPECT_STREQ(save.writeNow(), "adir/panelcraftsmith.save");
 }
 
@@ -108,10 +111,8 @@ int fsyncAndDie(int fd) {
 
 TEST(EmergencySave, ASignalDuringASaveRemovesItsTemporaryFile) {
     testing::EditorRig rig;
-    rig.type("mid-save");
-    rig.editor.files.CurrentFileName = "art.scr";
     EmergencySave save;
-    save.refresh(rig.editor);
+    takeCopy(rig, save, "mid-save", "art.scr");
     saveDuringTheWrite = &save;
     FileSystemCalls calls;
     calls.fsync = fsyncAndDie;
