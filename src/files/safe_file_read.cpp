@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <limits>
 
+#include "files/file_descriptor.h"
 #include "files/file_errors.h"
 
 namespace pcs {
@@ -17,9 +18,9 @@ constexpr off_t NoEnd = std::numeric_limits<off_t>::max();
 
 // The file's data, hole by hole skipped: only the zero bytes of a hole are left
 // out, which the reader would drop anyway.
-class DescriptorSource final : public ByteSource {
+class SparseFileSource final : public ByteSource {
 public:
-    DescriptorSource(int fd, off_t size, LoadProgress* progress) : fd_(fd), size_(size), progress_(progress) {}
+    SparseFileSource(int fd, off_t size, LoadProgress* progress) : fd_(fd), size_(size), progress_(progress) {}
     std::size_t read(std::span<char> buffer) override {
         if (progress_ && !progress_->goOn(static_cast<std::uint64_t>(std::min(position_, size_)),
                                           static_cast<std::uint64_t>(size_))) {
@@ -63,38 +64,17 @@ private:
     int error_ = 0;
 };
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-int openFailure(const std::string& path) {
-    int error = errno;
-    struct stat status {};
-    if (error == ENOENT && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return BrokenLink;
-    return error;
-}
-
 }  // namespace
 
 LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) return {.error = openFailure(path)};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return {.error = errno};
     if (S_ISDIR(status.st_mode)) return {.error = EISDIR};
     if (!S_ISREG(status.st_mode)) return {.error = NotRegularFile};
 
-    DescriptorSource source(file.get(), status.st_size, progress);
+    SparseFileSource source(file.get(), status.st_size, progress);
     LoadedScreen loaded{.rows = readScreenFile(source)};
     loaded.error = source.error();
     return loaded;
