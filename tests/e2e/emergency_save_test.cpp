@@ -12,8 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "e2e/screen_expectations.h"
+#include "support/file_fixtures.h"
 #include "support/pty_session.h"
+#include "support/screen_checks.h"
 
 namespace pcs {
 namespace {
@@ -21,9 +22,7 @@ namespace {
 using testing::PtyOptions;
 using testing::PtySession;
 using testing::TemporaryDirectory;
-using testing::fileContents;
-
-constexpr double DyingTimeout = 10.0;  // a loaded machine takes its time; a stuck program takes for ever
+using testing::contents;
 
 // The terminal as it was before the program: cooked, echoing, signals and flow control on.
 void expectTerminalRestored(const PtySession& session) {
@@ -37,7 +36,7 @@ void expectTerminalRestored(const PtySession& session) {
 
 // The design's bytes as the editor writes them, beginning with the typed text.
 void expectCompleteCopy(const std::filesystem::path& path, const std::string& typed) {
-    std::string saved = fileContents(path);
+    std::string saved = contents(path);
     ASSERT_EQ(saved.size(), 1968u) << path;
     EXPECT_EQ(saved.substr(0, typed.size()), typed);
     EXPECT_EQ(saved.substr(1966), "\r\n");
@@ -58,7 +57,7 @@ struct FatalSignal {
 bool typeAfterTheTitlePages(PtySession& session, const std::string& text) {
     if (!session.passTitlePages()) return false;
     session.send(text);
-    return session.waitFor([&] { return session.rowText(1).starts_with(text); }, DyingTimeout);
+    return session.waitFor([&] { return session.rowText(1).starts_with(text); });
 }
 
 class EmergencySaveOnFatalSignal : public ::testing::TestWithParam<FatalSignal> {};
@@ -69,7 +68,7 @@ TEST_P(EmergencySaveOnFatalSignal, SavesTheChangedDesignAndRestoresTheTerminal) 
     PtySession session(PtyOptions{.directory = directory.path.string()});
     ASSERT_TRUE(typeAfterTheTitlePages(session, "kept design"));
     session.signal(signalNumber);
-    std::optional<int> status = session.waitForExit(DyingTimeout);
+    std::optional<int> status = session.waitForExit();
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), signalNumber);
@@ -116,7 +115,7 @@ TEST(EmergencySaveOnSignal, WithNoWritableDirectoryNorHomeTheCopyGoesToTheTempor
                                   .environment = {{"HOME", home.string()}, {"TMPDIR", temporary.string()}}});
     ASSERT_TRUE(typeAfterTheTitlePages(session, "nowhere"));
     session.signal(SIGTERM);
-    ASSERT_TRUE(session.waitForExit(DyingTimeout));
+    ASSERT_TRUE(session.waitForExit());
     expectCompleteCopy(temporary / "panelcraftsmith.save", "nowhere");
     EXPECT_TRUE(std::filesystem::is_empty(work));
     EXPECT_TRUE(std::filesystem::is_empty(home));
@@ -134,7 +133,7 @@ TEST(EmergencySaveOnSignal, AFileSizeLimitLeavesNoShortCopyAndSaysSo) {
                                   .fileSizeLimit = 1024});  // ulimit -f 1
     ASSERT_TRUE(typeAfterTheTitlePages(session, "too big"));
     session.signal(SIGTERM);
-    std::optional<int> status = session.waitForExit(DyingTimeout);
+    std::optional<int> status = session.waitForExit();
     ASSERT_TRUE(status);
     ASSERT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), SIGTERM);  // not SIGXFSZ inside the handler
@@ -160,10 +159,10 @@ TEST(EmergencySaveOnSignal, ATerminalThatTakesNoOutputDoesNotHoldTheDyingProgram
     state.c_iflag |= IXON;
     ASSERT_EQ(tcsetattr(session.master(), TCSANOW, &state), 0);
     session.sendUnread("\x13\x1b[18~");  // XOFF, then F7: a whole frame to write
-    ASSERT_TRUE(session.waitFor([&] { return blockedWriting(session.pid()); }, 10.0));
+    ASSERT_TRUE(session.waitFor([&] { return blockedWriting(session.pid()); }));
     session.signal(SIGTERM);
     session.signal(SIGTERM);
-    std::optional<int> status = session.waitForExitUnread(10.0);
+    std::optional<int> status = session.waitForExitUnread();
     ASSERT_TRUE(status) << "still alive";
     EXPECT_TRUE(WIFSIGNALED(*status));
     expectCompleteCopy(directory.path / "panelcraftsmith.save", "stuck");
@@ -178,7 +177,7 @@ TEST(EmergencySaveOnSignal, AnUnchangedDesignLeavesNoFile) {
     session.send("\x1b[B");  // a move changes nothing
     ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(2, 1); }));
     session.signal(SIGHUP);
-    ASSERT_TRUE(session.waitForExit(DyingTimeout));
+    ASSERT_TRUE(session.waitForExit());
     EXPECT_TRUE(std::filesystem::is_empty(directory.path));
     expectTerminalRestored(session);
 }
@@ -189,9 +188,9 @@ TEST(EmergencySaveOnSignal, AnExistingSaveIsNeverOverwritten) {
     PtySession session(PtyOptions{.directory = directory.path.string()});
     ASSERT_TRUE(typeAfterTheTitlePages(session, "new"));
     session.signal(SIGTERM);
-    ASSERT_TRUE(session.waitForExit(DyingTimeout));
-    EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save"), "older");
-    EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save.1").substr(0, 3), "new");
+    ASSERT_TRUE(session.waitForExit());
+    EXPECT_EQ(contents(directory.path / "panelcraftsmith.save"), "older");
+    EXPECT_EQ(contents(directory.path / "panelcraftsmith.save.1").substr(0, 3), "new");
 }
 
 TEST(EmergencySaveOnSignal, ASecondSignalDuringTheFirstDoesNotLoop) {
@@ -201,7 +200,7 @@ TEST(EmergencySaveOnSignal, ASecondSignalDuringTheFirstDoesNotLoop) {
     session.signal(SIGTERM);
     session.signal(SIGTERM);
     session.signal(SIGHUP);
-    std::optional<int> status = session.waitForExit(DyingTimeout);
+    std::optional<int> status = session.waitForExit();
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFSIGNALED(*status));
     EXPECT_TRUE(std::filesystem::exists(directory.path / "panelcraftsmith.save"));

@@ -13,14 +13,15 @@
 #include <fstream>
 #include <string>
 
-#include "e2e/screen_expectations.h"
+#include "support/file_fixtures.h"
 #include "support/pty_session.h"
+#include "support/terminal_keys.h"
 
 namespace pcs {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::fileContents;
+using testing::contents;
 using testing::PtyOptions;
 using testing::PtySession;
 using testing::TemporaryDirectory;
@@ -55,7 +56,7 @@ TEST(HostileFiles, AnotherUsersLinkInASharedStickyDirectoryIsNotFollowed) {
     EXPECT_TRUE(session.waitFor([&] { return session.rowContains(22, "Refused: other user's link"); }, MessageTimeout))
         << session.rowText(22);
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(25).starts_with("1Help   2File"); }, MessageTimeout));
-    EXPECT_EQ(fileContents(secret), "root's own");
+    EXPECT_EQ(contents(secret), "root's own");
     EXPECT_TRUE(fs::is_symlink(shared / "notes"));
 }
 

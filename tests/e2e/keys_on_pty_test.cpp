@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "e2e/screen_expectations.h"
 #include "support/pty_session.h"
+#include "support/terminal_keys.h"
 
 namespace pcs {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using testing::PtySession;
 namespace key = testing::key;
 
-const std::string F5 = "\x1b[15~", F9 = "\x1b[20~";
+const std::string F5(testing::terminalKey("F5")), F9(testing::terminalKey("F9"));
 
 bool typed(PtySession& session, const std::string& text) {
     if (!session.passTitlePages()) return false;

@@ -9,7 +9,7 @@
 #include <cerrno>
 
 #include "files/file_errors.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "files/file_messages.h"
 #include "files/safe_file_write.h"
 #include "support/editor_rig.h"

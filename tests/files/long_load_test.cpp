@@ -11,7 +11,7 @@
 #include <fstream>
 #include <thread>
 
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "files/load_progress.h"
 #include "platform/pc_keys.h"
 #include "platform/terminal/terminal_platform.h"
