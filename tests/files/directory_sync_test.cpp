@@ -9,10 +9,10 @@
 #include <cerrno>
 
 #include "files/file_errors.h"
-#include "support/file_fixtures.h"
 #include "files/file_messages.h"
 #include "files/safe_file_write.h"
 #include "support/editor_rig.h"
+#include "support/file_fixtures.h"
 
 namespace pcs {
 namespace {

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <thread>
 
-#include "support/file_fixtures.h"
 #include "files/load_progress.h"
 #include "platform/pc_keys.h"
 #include "platform/terminal/terminal_platform.h"
 #include "support/editor_rig.h"
+#include "support/file_fixtures.h"
 
 namespace pcs {
 namespace {
