@@ -22,7 +22,9 @@ constexpr std::string_view UsageText =
     "  convert    convert a design between screen, text, ansi, html, png and c\n"
     "             files without a terminal (convert --help tells more)\n"
     "\n"
-    "In the editor, F1 shows the keys of each mode.\n";
+    "In the editor, F1 shows the keys of each mode.\n"
+    "Esc stops a load that takes long. Killed or crashed, the editor keeps a\n"
+    "changed design in NAME.save and says on stderr where it is.\n";
 
 }  // namespace
 

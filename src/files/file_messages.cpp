@@ -21,11 +21,13 @@ struct ErrorMessage {
 };
 
 // Each at most 27 characters: the interior of the prompt box.
-constexpr std::array<ErrorMessage, 14> ErrorMessages = {{
+constexpr std::array<ErrorMessage, 16> ErrorMessages = {{
     {ENOENT, "Non-Existant File", "Cannot write: no directory"},
     {ENOTDIR, "Cannot read: file in path", "Cannot write: file in path"},
     {ENAMETOOLONG, "Cannot read: name too long", "Cannot write: name too long"},
     {BrokenLink, "Cannot read: broken link", "Cannot write: broken link"},
+    {UnsafeLink, "Cannot read: unsafe link", "Refused: other user's link"},
+    {DirectoryNotSynced, "Cannot read file", "Saved; folder not synced"},
     {ELOOP, "Cannot read: link loop", "Cannot write: link loop"},
     {EACCES, "Cannot read: no permission", "Cannot write: no permission"},
     {EPERM, "Cannot read: no permission", "Cannot write: no permission"},
@@ -62,7 +64,7 @@ bool writeFileForCommand(Editor& editor, const std::string& path, std::string_vi
     showFileMessage(editor, fileErrorMessage(FileAction::Write, outcome.error));
     if (outcome.inPlace == InPlaceOutcome::OldContentsBack) showFileMessage(editor, "Old contents written back");
     if (outcome.inPlace == InPlaceOutcome::OldContentsLost) showFileMessage(editor, "File damaged: save again");
-    return false;
+    return outcome.error == DirectoryNotSynced;  // the file is in place all the same
 }
 
 }  // namespace pcs

@@ -74,15 +74,14 @@ std::string readTypedLine(Editor& editor, const LineField& field) {
                                       .start = display.cursorStart, .stop = display.cursorStop};
     Entry entry(screen, field);
     const std::size_t longest = field.longest ? field.longest : static_cast<std::size_t>(entry.width());
+    Keyboard::TrapsSuspended noCommandOverThePrompt(editor.keyboard);
     for (;;) {
         PolledKey key = editor.keyboard.pollKey();
         if (key.kind == KeyKind::None) {
-            dispatchTraps(editor);
-            // A handler may have moved or reshaped the cursor: the echo goes on where it was.
             CursorPlacement echo = entryCursor;
             echo.column = entry.cursorColumn();
             screen.setCursor(echo);
-            editor.keyboard.waitForInput();
+            editor.keyboard.waitForInput(Reading::BufferOnly);
             continue;
         }
         if (key.kind == KeyKind::Extended) {

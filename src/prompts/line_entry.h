@@ -32,8 +32,9 @@ struct LineField {
 // field.lastColumn: an answer longer than that shows its end behind a mark
 // (answer_field.h), so the cursor is always in view; a key beyond `longest`
 // rings the bell and is not taken.
-// Trapped keys run their handlers between two keys, as in every waiting loop;
-// afterwards the cursor is put back where the echo goes on.
+// No trap catches a key while the line is typed (Keyboard::TrapsSuspended):
+// function keys, arrows and the modes' user keys reach the entry as keys and
+// are ignored, so no command runs over the prompt while it reads.
 std::string readTypedLine(Editor& editor, const LineField& field = {});
 
 }  // namespace pcs
