@@ -1,6 +1,9 @@
 #include "console/keyboard.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/pc_keys.h"
 
 namespace pcs {
 namespace {
@@ -10,6 +13,7 @@ constexpr std::array<std::uint8_t, 14> FixedTrapScanCodes = {0x3B, 0x3C, 0x3D, 0
                                                              0x42, 0x43, 0x44, 0x48, 0x4B, 0x4D, 0x50};
 constexpr std::uint8_t F1Scan = 0x3B;
 constexpr std::uint8_t F10Scan = 0x44;
+constexpr int UpTrap = 11;  // the arrows' traps are on where the arrows move the edit cursor
 
 // Either Shift bit stands for both, in a definition and in the state of a press.
 constexpr std::uint8_t normaliseShift(std::uint8_t flags) {
@@ -61,8 +65,18 @@ void Keyboard::markPending(int trap) {
     due_.push_back(trap);
 }
 
+void Keyboard::pressClick(const KeyPress& click) {
+    if (click.row == LabelRow) {
+        if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));
+        return;
+    }
+    if (click.row >= 1 && click.row <= TextRows && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
+}
+
 void Keyboard::press(const KeyPress& key) {
-    if (int trap = catchingTrap(key)) return markPending(trap);
+    if (key.source == KeySource::Click) return pressClick(key);
+    if (key.source == KeySource::Keyboard)
+        if (int trap = catchingTrap(key)) return markPending(trap);
     if (key.ascii == 0 && key.extended == 0) return;  // a combination the BIOS gives no code
     buffer_.push_back(key);
 }

@@ -92,6 +92,7 @@ void Screen::blankTextView() {
 }
 
 void Screen::clearScreen() {
+    windowTop_ = windowBottom_ = 0;
     blankTextView();
     if (labelsOn_) paintLabelLine();
     else blankLabelRow();
@@ -110,6 +111,12 @@ void Screen::showLabels(bool on) {
     labelsOn_ = on;
     if (on) paintLabelLine();
     else blankLabelRow();
+}
+
+int Screen::labelAt(int column) const {
+    if (!labelsOn_ || column < 1 || column > ScreenColumns) return 0;
+    int key = (column - 1) / LabelWidth + 1;
+    return labels_[key - 1].empty() ? 0 : key;
 }
 
 void Screen::blankLabelRow() { display_.cells[LabelRow - 1].fill({' ', TextAttribute}); }
@@ -147,7 +154,28 @@ void Screen::paintAttributes(int top, int left, int bottom, int right, std::uint
         for (int c = std::max(left, 1); c <= std::min(right, ScreenColumns); ++c) display_.at(r, c).attribute = attribute;
 }
 
+void Screen::keepInSight(int top, int bottom) {
+    windowTop_ = std::clamp(top, 1, ScreenRows);
+    windowBottom_ = std::clamp(bottom, windowTop_, ScreenRows);
+}
+
+void Screen::setFocus() {
+    int top = 0, bottom = 0;
+    if (windowTop_ != 0) {
+        top = windowTop_;
+        bottom = windowBottom_;
+    } else if (display_.cursorVisible) {
+        top = display_.cursorRow;
+        bottom = labelsOn_ && top != 1 ? LabelRow : top;
+    } else if (labelsOn_) {
+        top = bottom = LabelRow;
+    }
+    display_.focusTop = top;
+    display_.focusBottom = bottom;
+}
+
 void Screen::present() {
+    setFocus();
     platform_.present(display_, fullFrameWanted_ ? FrameKind::Full : FrameKind::Diff);
     fullFrameWanted_ = false;
 }

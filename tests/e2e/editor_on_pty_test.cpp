@@ -120,15 +120,17 @@ TEST(EditorOnPty, ContinuingAfterAStopRepaintsTheScreen) {
     }));
 }
 
-constexpr std::string_view Notice = "Panelcraftsmith needs a terminal of at least 80x25";
+constexpr std::string_view Notice = "Panelcraftsmith needs a terminal of at least 80x24;";
 
 TEST(EditorOnPty, SmallTerminalShowsANoticeAndKeepsTheDesign) {
     PtySession session;
     waitForStartUp(session);
     session.send("abc");
     ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
-    session.resize(24, 80);
-    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), Notice); })) << session.rowText(1);
+    session.resize(23, 80);
+    ASSERT_TRUE(session.waitFor([&] {
+        return startsWith(session.rowText(1), Notice) && startsWith(session.rowText(2), "this one is 80x23.");
+    })) << session.screenText();
     session.send("zz");  // ignored while the screen cannot be shown
     session.resize(25, 80);
     ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc "); })) << session.rowText(1);
@@ -148,13 +150,14 @@ TEST(EditorOnPty, SurvivesAStormOfResizes) {
         session.resize(rows, columns);
         session.drain();
     }
-    session.resize(30, 100);  // larger: the 80x25 screen at the top left, the rest blank
+    session.resize(30, 100);  // larger: the 80x25 screen in the middle, framed
+    const std::string margin(9, ' ');
     EXPECT_TRUE(session.waitFor([&] {
-        return session.rowText(1) == "abc" + std::string(97, ' ') && startsWith(session.rowText(25), "1Help") &&
-               session.rowText(26) == std::string(100, ' ');
-    })) << session.rowText(1);
+        return session.rowText(3) == margin + "│abc" + std::string(77, ' ') + "│" + margin &&
+               startsWith(session.rowText(27), margin + "│1Help");
+    })) << session.screenText();
     session.send("d");
-    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abcd"); }));
+    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(3), margin + "│abcd"); }));
 }
 
 TEST(EditorOnPty, RefusesToRunWithoutATerminal) {

@@ -161,10 +161,11 @@ TEST(ModesOnPty, LineDrawDrawsWithThePenAndShowsItsHelp) {
     EXPECT_EQ(session.rowText(12), std::string(80, ' '));
 
     session.send(key::F1);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(3, "F2 = Single/Double line toggle."); }))
-        << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] {
+        return session.rowContains(3, "F2 = Single/Double line toggle.") &&
+               session.rowContains(24, "Press <SPACE> to return to PANELCRAFTSMITH");
+    })) << session.screenText();
     expectColours(session, 1, 3, 21, 80, Yellow, Blue);
-    EXPECT_TRUE(session.rowContains(24, "Press <SPACE> to return to PANELCRAFTSMITH"));
     expectColours(session, 24, 20, 24, 61, LightGrey, Black);
     session.send(" ");
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(10).starts_with(std::string(9, ' ') + "───┐"); }))

@@ -1,5 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -73,8 +74,8 @@ std::uint8_t modifiersOfParameter(int parameter) {
     return modifiers;
 }
 
-std::optional<KeyPress> keyOfSequence(std::string_view canonical, int modifierParameter) {
-    const KeySequence* sequence = findKeySequence(canonical);
+std::optional<KeyPress> keyOfSequence(std::string_view canonical, int modifierParameter, TerminalFamily family) {
+    const KeySequence* sequence = findKeySequence(canonical, family);
     if (sequence == nullptr) return std::nullopt;
     return namedKey(sequence->key, sequence->modifiers | modifiersOfParameter(modifierParameter));
 }
@@ -97,7 +98,7 @@ std::optional<std::array<int, 2>> parseParameters(std::string_view text) {
     return values;
 }
 
-std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char final) {
+std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char final, TerminalFamily family) {
     auto values = parseParameters(parameters);
     if (!values) return std::nullopt;
     auto [number, modifier] = *values;
@@ -108,8 +109,11 @@ std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char f
     std::string canonical = "\x1b[";
     if (!(letter && number == 1)) canonical += std::to_string(number);
     canonical += final;
-    return keyOfSequence(canonical, modifier);
+    return keyOfSequence(canonical, modifier, family);
 }
+
+// The paste's own markers, CSI 200~ and CSI 201~.
+constexpr std::string_view PasteBegins = "200", PasteEnds = "201";
 
 }  // namespace
 
@@ -128,7 +132,7 @@ std::optional<KeyPress> KeyDecoder::take() {
 void KeyDecoder::flush() {
     // Only an ESC waits for the timeout to become a key; a UTF-8 character cut
     // short is invalid and dropped, also after an ESC.
-    bool escape = skipping_ == Skipping::Nothing && !pending_.empty() && byteAt(0) == Escape;
+    bool escape = skipping_ == Skipping::Nothing && !pending_.empty() && byteAt(0) == Escape && !pasting_;
     skipping_ = Skipping::Nothing;
     if (escape && pending_.size() == 1) keys_.push_back(plainKey(Escape));
     // ESC [, ESC O, ESC ] ... left alone: Alt with that key.
@@ -140,7 +144,7 @@ void KeyDecoder::decode() {
     std::size_t at = 0;
     while (at < pending_.size()) {
         bool wasSkipping = skipping_ != Skipping::Nothing;
-        Step step = wasSkipping ? skip(at) : decodeAt(at, AltPrefix::Allowed);
+        Step step = wasSkipping ? skip(at) : pasting_ ? decodePasted(at) : decodeAt(at, AltPrefix::Allowed);
         if (step.key) keys_.push_back(*step.key);
         at += step.length;
         bool skipEnded = wasSkipping && skipping_ == Skipping::Nothing;
@@ -217,12 +221,20 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     std::size_t length = i + 1 - at;
     std::string_view parameters(pending_.data() + parametersStart, parametersEnd - parametersStart);
     bool intermediates = i > parametersEnd;
-    if (final == 'M' && parameters.empty() && !intermediates) {  // X10 mouse report: three bytes follow
+    if (privateLeader && byteAt(parametersStart) == '<') return decodeMouse(length, parameters.substr(1), final);
+    if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates) {
+        pasting_ = parameters == PasteBegins;
+        pasteStarts_ = pasting_;
+        afterPastedCr_ = false;
+        return {length};
+    }
+    // X10 mouse report: three bytes follow (st's Ctrl+Del is the same CSI M, but st reports SGR).
+    if (final == 'M' && parameters.empty() && !intermediates && family_ != TerminalFamily::St) {
         if (pending_.size() < at + length + 3) return {};
         return {length + 3};
     }
     if (intermediates) return {length};
-    return {length, keyOfControlSequence(parameters, static_cast<char>(final))};
+    return {length, keyOfControlSequence(parameters, static_cast<char>(final), family_)};
 }
 
 // SS3 <final>, with an optional modifier digit (ESC O 5 P) as some terminals send it.
@@ -235,14 +247,63 @@ KeyDecoder::Step KeyDecoder::decodeSingleShift(std::size_t at) {
     if (!isFinalByte(final)) return {i - at};
     std::string canonical = "\x1bO";
     canonical += static_cast<char>(final);
-    return {i + 1 - at, keyOfSequence(canonical, modifier)};
+    return {i + 1 - at, keyOfSequence(canonical, modifier, family_)};
 }
 
 // CSI [ A..E: F1-F5 on the Linux console.
 KeyDecoder::Step KeyDecoder::decodeLinuxFunctionKey(std::size_t at) {
     if (at + 3 >= pending_.size()) return {};
     if (!isFinalByte(byteAt(at + 3))) return {3};
-    return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1)};
+    return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1, family_)};
+}
+
+// SGR mouse report CSI < button ; column ; row M (press) or m (release). Only a
+// press of the left button is a click, with Shift, Alt or Ctrl or not; motion,
+// the wheel and the other buttons are nothing.
+KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final) {
+    std::array<int, 3> values{};
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= parameters.size() && count < values.size(); ++count) {
+        std::size_t end = std::min(parameters.find(';', start), parameters.size());
+        auto [rest, error] = std::from_chars(parameters.data() + start, parameters.data() + end, values[count]);
+        if (error != std::errc{} || rest != parameters.data() + end) return {length};
+        start = end + 1;
+    }
+    auto [button, column, row] = values;
+    constexpr int ModifierBits = 4 | 8 | 16;
+    bool leftPress = final == 'M' && (button & ~ModifierBits) == 0;
+    bool onScreen = count == 3 && row >= 1 && row <= 255 && column >= 1 && column <= 255;
+    if (!leftPress || !onScreen) return {length};
+    return {length, clickAt(row, column)};
+}
+
+// Inside a paste only characters, Enter and Tab come out; a sequence is decoded
+// as ever (so the end marker is seen) and dropped.
+KeyDecoder::Step KeyDecoder::decodePasted(std::size_t at) {
+    std::uint8_t b = byteAt(at);
+    bool afterCr = std::exchange(afterPastedCr_, b == '\r');
+    Step step;
+    if (b == Escape) {
+        step = decodeEscape(at, AltPrefix::Allowed);
+        if (step.length == 0) afterPastedCr_ = afterCr;  // still incomplete: decoded again with more
+        step.key.reset();
+        return step;
+    }
+    if (b >= 0x80) {
+        step = decodeUtf8(at);
+        if (step.unmappable) {
+            step.key = pressForEnteredCode('?');
+            pasteBell_ = true;
+        }
+    } else if (b == '\r' || (b == '\n' && !afterCr)) {
+        step = {1, namedKey("Enter", NoModifier)};
+    } else if (b == '\t') {
+        step = {1, namedKey("Tab", NoModifier)};
+    } else {
+        step = {1, b < 0x20 || b == 0x7F ? std::nullopt : std::optional(pressForEnteredCode(b))};
+    }
+    if (step.key) step.key = pasted(*step.key, std::exchange(pasteStarts_, false));
+    return step;
 }
 
 KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
@@ -260,7 +321,7 @@ KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
     constexpr std::array<char32_t, 5> Smallest = {0, 0, 0x80, 0x800, 0x10000};
     bool valid = codePoint >= Smallest[length] && codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
     auto byte = valid ? cp437FromCodePoint(codePoint) : std::nullopt;
-    if (!byte) return {length};
+    if (!byte) return {.length = length, .unmappable = valid};
     return {length, pressForEnteredCode(*byte)};
 }
 

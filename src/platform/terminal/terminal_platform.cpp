@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -23,7 +24,31 @@ namespace {
 
 constexpr double EscapeTimeout = 0.035;  // a lone ESC is Esc after this much silence
 constexpr std::size_t ReadChunk = 4096;
-constexpr std::string_view SmallTerminalNotice = "Panelcraftsmith needs a terminal of at least 80x25";
+constexpr int FewestRows = ScreenRows - 1;  // 24 rows show the display through a view
+
+// The notice's lines; the size seen is put in after the first.
+constexpr std::array<std::string_view, 4> SmallTerminalNotice = {
+    "Panelcraftsmith needs a terminal of at least 80x24;",
+    "Make it larger, or press q to leave",
+    "(a changed design is saved first and",
+    "its file named)."};
+
+bool leavesTheNotice(const KeyPress& key) {
+    constexpr std::uint8_t F10Scan = 0x44, CtrlC = 3, Esc = 27;
+    if (key.source != KeySource::Keyboard) return false;
+    return key.ascii == 'q' || key.ascii == 'Q' || key.ascii == CtrlC || key.ascii == Esc ||
+           (key.ascii == 0 && key.extended == F10Scan);
+}
+
+// The view moves as little as it can: the focus's top row in sight first, then as
+// much of the rest as fits.
+int viewStartFor(const Display& display, int start, int shown) {
+    if (display.focusTop < 1) return start;
+    int bottom = std::max(display.focusTop, display.focusBottom);
+    if (display.focusTop < start) return display.focusTop;
+    if (bottom > start + shown - 1) return std::min(display.focusTop, bottom - shown + 1);
+    return start;
+}
 
 std::terminate_handler previousTerminate = nullptr;
 
@@ -53,6 +78,9 @@ TerminalPlatform::TerminalPlatform() {
     }
     termios saved{};
     if (tcgetattr(input_, &saved) != 0) throw std::runtime_error("not a terminal");
+    const char* term = std::getenv("TERM");
+    family_ = terminalFamilyOf(term ? term : "");
+    decoder_ = KeyDecoder{family_};
     wakeFd_ = installTerminalSignals();
     previousTerminate = std::set_terminate(restoreThenTerminate);
     armTerminal(input_, saved, rawModeOf(saved));
@@ -74,7 +102,7 @@ double TerminalPlatform::now() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-bool TerminalPlatform::largeEnough() const { return rows_ >= ScreenRows && columns_ >= ScreenColumns; }
+bool TerminalPlatform::largeEnough() const { return rows_ >= FewestRows && columns_ >= ScreenColumns; }
 
 // A resize or a resume: the terminal's contents can no longer be trusted.
 void TerminalPlatform::takeSignals() {
@@ -86,12 +114,14 @@ void TerminalPlatform::takeSignals() {
         rows_ = size.ws_row;
         columns_ = size.ws_col;
     }
+    // One row short: ask for the 25th (most terminals refuse; the view is the way then).
+    if (!hasDisplay_ && rows_ == FewestRows && columns_ >= ScreenColumns)
+        writeToTerminal(output_, "\x1b[8;" + std::to_string(ScreenRows) + ';' + std::to_string(columns_) + 't');
     if (!wasLargeEnough && largeEnough()) {  // what was typed at the notice is not for the design
         tcflush(input_, TCIFLUSH);
-        decoder_ = KeyDecoder{};
+        decoder_ = KeyDecoder{family_};
     }
     renderer_.forget();
-    renderer_.setTerminalColumns(columns_);
     noticeShown_ = false;
     repaintDue_ = true;
 }
@@ -103,14 +133,37 @@ void TerminalPlatform::present(const Display& display, FrameKind kind) {
     show(display, kind);
 }
 
+// Centred, or on 24 rows the view that keeps the focus in sight.
+void TerminalPlatform::updateViewport(const Display& display) {
+    int shown = std::min(rows_, ScreenRows);
+    viewStart_ = shown < ScreenRows ? viewStartFor(display, viewStart_, shown) : 1;
+    renderer_.setViewport({.firstRow = viewStart_,
+                           .lastRow = viewStart_ + shown - 1,
+                           .top = (rows_ - shown) / 2 + 1,
+                           .left = (columns_ - ScreenColumns) / 2 + 1,
+                           .terminalRows = rows_,
+                           .terminalColumns = columns_});
+}
+
+void TerminalPlatform::showNotice() {
+    frame_ += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+    std::string seen = "this one is " + std::to_string(columns_) + 'x' + std::to_string(rows_) + '.';
+    std::array<std::string_view, SmallTerminalNotice.size() + 1> lines = {
+        SmallTerminalNotice[0], seen, SmallTerminalNotice[1], SmallTerminalNotice[2], SmallTerminalNotice[3]};
+    for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(rows_); ++i) {
+        if (i > 0) frame_ += "\r\n";
+        frame_ += lines[i].substr(0, static_cast<std::size_t>(columns_));
+    }
+    noticeShown_ = true;
+}
+
 void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_.clear();
     if (largeEnough()) {
+        updateViewport(display);
         renderer_.render(display, kind, frame_);
     } else if (!noticeShown_) {
-        frame_ += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
-        frame_ += SmallTerminalNotice.substr(0, static_cast<std::size_t>(columns_));
-        noticeShown_ = true;
+        showNotice();
     }
     if (bellPending_) frame_ += '\a';
     bellPending_ = false;
@@ -120,6 +173,16 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
 
 // Bytes waiting are not yet a key: a report or a mouse event decodes to nothing,
 // and counting it would hold back the frame of the key before it.
+// The next key, with a click's terminal cell turned into the display cell under
+// it; a click off the display is nothing.
+std::optional<KeyPress> TerminalPlatform::takeKey() {
+    while (std::optional<KeyPress> key = decoder_.take()) {
+        if (key->source != KeySource::Click) return key;
+        if (auto cell = renderer_.viewport().cellAt({key->row, key->col})) return clickAt(cell->row, cell->col);
+    }
+    return std::nullopt;
+}
+
 bool TerminalPlatform::keyWaiting() {
     if (decoder_.hasKey()) return true;
     pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
@@ -145,10 +208,10 @@ std::optional<KeyPress> TerminalPlatform::nextKey(std::optional<double> deadline
         takeSignals();
         if (repaintDue_ && hasDisplay_) show(lastDisplay_, FrameKind::Full);
         if (largeEnough()) {
-            if (auto key = decoder_.take()) return key;
+            if (auto key = takeKey()) return key;
         } else {
-            while (decoder_.take()) {  // typed while the screen cannot be seen: ignored
-            }
+            while (auto key = decoder_.take())  // typed while the screen cannot be seen: ignored
+                if (leavesTheNotice(*key)) leaveSavingFirst();
         }
         if (decoder_.holdsIncomplete() && now() >= lastInputTime_ + EscapeTimeout) {
             decoder_.flush();
@@ -172,6 +235,7 @@ void TerminalPlatform::readInput() {
         return;
     }
     decoder_.feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+    if (decoder_.takePasteBell()) bellPending_ = true;  // one for the paste, however many '?' it has
     lastInputTime_ = now();
 }
 

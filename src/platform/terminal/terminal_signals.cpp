@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/terminal/terminal_restore.h"
@@ -44,6 +45,19 @@ void writeText(const char* text) {
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, text, length);
 }
 
+// Saves, restores and says where the design went: the way out of every end that
+// is not the editor's own.
+void saveThenRestore() {
+    const char* saved = nullptr;
+    if (EmergencyHook hook = emergencyHook.load()) saved = hook();
+    restoreTerminal();
+    if (saved) {
+        writeText("panelcraftsmith: the design was saved in ");
+        writeText(saved);
+        writeText("\n");
+    }
+}
+
 void onFatalSignal(int signal) {
     // A second fatal signal while the first is handled (a crash inside the save,
     // another kill) dies at once instead of starting over.
@@ -53,14 +67,7 @@ void onFatalSignal(int signal) {
         return;
     }
     dying = 1;
-    const char* saved = nullptr;
-    if (EmergencyHook hook = emergencyHook.load()) saved = hook();
-    restoreTerminal();
-    if (saved) {
-        writeText("panelcraftsmith: the design was saved in ");
-        writeText(saved);
-        writeText("\n");
-    }
+    saveThenRestore();
     setHandler(signal, SIG_DFL);
     raise(signal);  // delivered as the handler returns, with the default action
 }
@@ -91,6 +98,11 @@ void onResize(int /*signal*/) {
 }  // namespace
 
 void setEmergencyHook(EmergencyHook hook) { emergencyHook = hook; }
+
+void leaveSavingFirst() {
+    saveThenRestore();
+    std::exit(0);
+}
 
 int installTerminalSignals() {
     if (pipe2(wakePipe.data(), O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe");
