@@ -133,10 +133,12 @@ struct FamilyCase {
 const FamilyCase FamilyCases[] = {
     // st outside keypad application mode.
     {TerminalFamily::St, {"\x1b[P", {"Del"}}}, {TerminalFamily::St, {"\x1b[4h", {"Ins"}}},
-    {TerminalFamily::St, {"\x1b[M", {"Ctrl+Del"}}}, {TerminalFamily::St, {"\x1b[L", {"Ctrl+Ins"}}},
     {TerminalFamily::St, {"\x1b[2K", {"Shift+Del"}}}, {TerminalFamily::St, {"\x1b[4l", {"Shift+Ins"}}},
-    {TerminalFamily::St, {"\x1b[2J", {"Shift+Home"}}}, {TerminalFamily::St, {"\x1b[J", {"Ctrl+End"}}},
-    {TerminalFamily::St, {"\x1b[K", {"Shift+End"}}}, {TerminalFamily::St, {"\x1bOP", {"F1"}}},
+    {TerminalFamily::St, {"\x1b[2J", {"Shift+Home"}}}, {TerminalFamily::St, {"\x1bOP", {"F1"}}},
+    {TerminalFamily::St, {"\x1b[1;2P", {"Shift+F1"}}}, {TerminalFamily::St, {"\x1b[1;5P", {"Ctrl+F1"}}},
+    // st's Ctrl+Ins, Ctrl+Del, Ctrl+End and Shift+End stand in for the Alt and Ctrl keys it loses.
+    {TerminalFamily::St, {"\x1b[L", {"Alt+Ins"}}}, {TerminalFamily::St, {"\x1b[M", {"Alt+Del"}}},
+    {TerminalFamily::St, {"\x1b[J", {"Ctrl+Home"}}}, {TerminalFamily::St, {"\x1b[K", {"Alt+Home"}}},
     {TerminalFamily::St, {"\x1b[1;5H", {"Ctrl+Home"}}}, {TerminalFamily::St, {"\x1b[3;5~", {"Ctrl+Del"}}},
     {TerminalFamily::St, {"\x1b" "\x1b[P", {"Alt+Del"}}}, {TerminalFamily::St, {"\x1b[23~", {"F11"}}},
     // Elsewhere the same bytes are F1, a cursor report, ...

@@ -109,7 +109,8 @@ std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char f
     std::string canonical = "\x1b[";
     if (!(letter && number == 1)) canonical += std::to_string(number);
     canonical += final;
-    return keyOfSequence(canonical, modifier, family);
+    // A family's own forms have no modifier parameter: st's CSI 1;2P is Shift+F1, as elsewhere.
+    return keyOfSequence(canonical, modifier, twoNumbers ? TerminalFamily::Other : family);
 }
 
 // The paste's own markers, CSI 200~ and CSI 201~.

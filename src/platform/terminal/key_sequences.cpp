@@ -68,10 +68,14 @@ constexpr auto Sequences = std::to_array<KeySequence>({
     {"\x1b[33^", "F9", CtrlShift, Rxvt}, {"\x1b[34^", "F10", CtrlShift, Rxvt},
     {"\x1b[23@", "F11", CtrlShift, Rxvt}, {"\x1b[24@", "F12", CtrlShift, Rxvt},
 
-    // st outside keypad application mode: editing commands of the VT100 for its editing keys.
-    {"\x1b[P", "Del", 0, St}, {"\x1b[4h", "Ins", 0, St}, {"\x1b[M", "Del", Ctrl, St},
-    {"\x1b[L", "Ins", Ctrl, St}, {"\x1b[2K", "Del", Shift, St}, {"\x1b[4l", "Ins", Shift, St},
-    {"\x1b[2J", "Home", Shift, St}, {"\x1b[J", "End", Ctrl, St}, {"\x1b[K", "End", Shift, St},
+    // st outside keypad application mode sends the VT100's editing commands for its editing
+    // keys, and the same for Home, Ins and Del whatever Ctrl or Alt is held. Ctrl+Ins, Ctrl+Del,
+    // Ctrl+End and Shift+End still come through, and no command uses them: they stand in for
+    // the lost Alt+Ins, Alt+Del, Ctrl+Home and Alt+Home.
+    {"\x1b[P", "Del", 0, St}, {"\x1b[4h", "Ins", 0, St}, {"\x1b[2K", "Del", Shift, St},
+    {"\x1b[4l", "Ins", Shift, St}, {"\x1b[2J", "Home", Shift, St},
+    {"\x1b[L", "Ins", WithAlt, St}, {"\x1b[M", "Del", WithAlt, St},
+    {"\x1b[J", "Home", Ctrl, St}, {"\x1b[K", "Home", WithAlt, St},
 
     // The numeric keypad in application mode (SS3), left on by a program before.
     {"\x1bOp", "0"}, {"\x1bOq", "1"}, {"\x1bOr", "2"}, {"\x1bOs", "3"}, {"\x1bOt", "4"},
