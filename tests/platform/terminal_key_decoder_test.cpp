@@ -109,7 +109,7 @@ const DecodeCase GarbageCases[] = {
     {"\x1bP1$r0m\x1b\\" "x", {"x"}},
     {"\x1b_Gi=1;OK\x1b\\" "x", {"x"}},
     {"\x1b[I\x1b[O" "x", {"x"}},
-    {"\x1b[M !!" "x", {"x"}},
+    {"\x1b[M#!!" "x", {"x"}},
     {"\x1b[<64;12;5M\x1b[<65;12;5M\x1b[<2;12;5M\x1b[<32;12;5M\x1b[<0;12;5m\x1b[<0;;5M" "x", {"x"}},
     {"\x1b[24;80R" "x", {"x"}},
     {"\x1b[1;" "\x1b[A", {"Up"}},        // cut off by the next sequence
@@ -178,7 +178,10 @@ TEST(TerminalKeyDecoder, LeftPressIsAClickOnItsCellAndNothingElseOfTheMouseIs) {
     // Press with Shift/Ctrl held, release; wheel up and down; middle and right buttons; motion.
     decoder.feed("\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<1;3;3M\x1b[<2;3;3M\x1b[<35;3;3M"
                  "\x1b[<20;80;25Mq");
-    std::vector<KeyPress> expected = {clickAt(5, 12), clickAt(25, 80), *parseKeyName("q")};
+    // The old X10 form, as GNU screen sends it: press at column 3, row 2; release; wheel.
+    decoder.feed("\x1b[M #\"\x1b[M##\"\x1b[M`#\"z");
+    std::vector<KeyPress> expected = {clickAt(5, 12), clickAt(25, 80), *parseKeyName("q"), clickAt(2, 3),
+                                      *parseKeyName("z")};
     EXPECT_EQ(decodeAll(decoder), expected);
     EXPECT_EQ(expected[0].ascii | expected[0].extended | expected[0].scanCode, 0) << "a click types nothing";
 }

@@ -20,11 +20,14 @@ struct PtyOptions {
     std::vector<std::string> arguments;  // after the program name
     std::string directory;               // the child's current directory; empty: the test's
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
+    int rows = 25;                       // the pty's size at the start
+    int columns = 80;
+    std::string term = "xterm-256color";
 };
 
 class PtySession {
 public:
-    // Starts PCS_BINARY on an 80x25 pty with TERM=xterm-256color.
+    // Starts PCS_BINARY on a pty of the options' size and TERM (80x25, xterm-256color).
     explicit PtySession(const PtyOptions& options = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;

@@ -232,7 +232,11 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     // X10 mouse report: three bytes follow (st's Ctrl+Del is the same CSI M, but st reports SGR).
     if (final == 'M' && parameters.empty() && !intermediates && family_ != TerminalFamily::St) {
         if (pending_.size() < at + length + 3) return {};
-        return {length + 3};
+        // Each of button, column and row plus 32 (GNU screen knows no SGR reports).
+        int button = byteAt(at + length) - 32, column = byteAt(at + length + 1) - 32, row = byteAt(at + length + 2) - 32;
+        constexpr int ModifierBits = 4 | 8 | 16;
+        bool leftPress = (button & ~ModifierBits) == 0 && column >= 1 && row >= 1;
+        return {length + 3, leftPress ? std::optional(clickAt(row, column)) : std::nullopt};
     }
     if (intermediates) return {length};
     return {length, keyOfControlSequence(parameters, static_cast<char>(final), family_)};
