@@ -113,6 +113,15 @@ std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char f
     return keyOfSequence(canonical, modifier, twoNumbers ? TerminalFamily::Other : family);
 }
 
+// A mouse report's press: only the left button's is a click, with Shift, Alt or
+// Ctrl held or not; motion, the wheel and the other buttons are nothing.
+std::optional<KeyPress> clickOf(int button, int column, int row) {
+    constexpr int ModifierBits = 4 | 8 | 16;
+    bool onScreen = row >= 1 && row <= 255 && column >= 1 && column <= 255;
+    if ((button & ~ModifierBits) != 0 || !onScreen) return std::nullopt;
+    return clickAt(row, column);
+}
+
 // The paste's own markers, CSI 200~ and CSI 201~.
 constexpr std::string_view PasteBegins = "200", PasteEnds = "201";
 
@@ -234,9 +243,7 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
         if (pending_.size() < at + length + 3) return {};
         // Each of button, column and row plus 32 (GNU screen knows no SGR reports).
         int button = byteAt(at + length) - 32, column = byteAt(at + length + 1) - 32, row = byteAt(at + length + 2) - 32;
-        constexpr int ModifierBits = 4 | 8 | 16;
-        bool leftPress = (button & ~ModifierBits) == 0 && column >= 1 && row >= 1;
-        return {length + 3, leftPress ? std::optional(clickAt(row, column)) : std::nullopt};
+        return {length + 3, clickOf(button, column, row)};
     }
     if (intermediates) return {length};
     return {length, keyOfControlSequence(parameters, static_cast<char>(final), family_)};
@@ -262,9 +269,7 @@ KeyDecoder::Step KeyDecoder::decodeLinuxFunctionKey(std::size_t at) {
     return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1, family_)};
 }
 
-// SGR mouse report CSI < button ; column ; row M (press) or m (release). Only a
-// press of the left button is a click, with Shift, Alt or Ctrl or not; motion,
-// the wheel and the other buttons are nothing.
+// SGR mouse report CSI < button ; column ; row M (press) or m (release).
 KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final) {
     std::array<int, 3> values{};
     std::size_t count = 0;
@@ -275,11 +280,8 @@ KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view pa
         start = end + 1;
     }
     auto [button, column, row] = values;
-    constexpr int ModifierBits = 4 | 8 | 16;
-    bool leftPress = final == 'M' && (button & ~ModifierBits) == 0;
-    bool onScreen = count == 3 && row >= 1 && row <= 255 && column >= 1 && column <= 255;
-    if (!leftPress || !onScreen) return {length};
-    return {length, clickAt(row, column)};
+    if (final != 'M' || count != values.size()) return {length};
+    return {length, clickOf(button, column, row)};
 }
 
 // Inside a paste only characters, Enter and Tab come out; a sequence is decoded
