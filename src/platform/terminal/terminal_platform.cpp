@@ -114,9 +114,15 @@ void TerminalPlatform::takeSignals() {
         rows_ = size.ws_row;
         columns_ = size.ws_col;
     }
-    // One row short: ask for the 25th (most terminals refuse; the view is the way then).
-    if (!hasDisplay_ && rows_ == FewestRows && columns_ >= ScreenColumns)
+    // One row short: ask for the 25th (most terminals refuse; the view is the way then),
+    // and where it was granted give the row back on leaving.
+    if (resizeAsked_ == ResizeAsked::Not && rows_ == FewestRows && columns_ >= ScreenColumns) {
         writeToTerminal(output_, "\x1b[8;" + std::to_string(ScreenRows) + ';' + std::to_string(columns_) + 't');
+        resizeAsked_ = ResizeAsked::Waiting;
+    } else if (resizeAsked_ == ResizeAsked::Waiting && events.resized) {
+        if (rows_ == ScreenRows) restoreWindowSizeOnLeaving(FewestRows, columns_);
+        resizeAsked_ = ResizeAsked::Answered;
+    }
     if (!wasLargeEnough && largeEnough()) {  // what was typed at the notice is not for the design
         tcflush(input_, TCIFLUSH);
         decoder_ = KeyDecoder{family_};

@@ -58,6 +58,8 @@ private:
     bool hasDisplay_ = false;
     bool repaintDue_ = false;
     bool noticeShown_ = false;
+    enum class ResizeAsked : std::uint8_t { Not, Waiting, Answered };  // for a 25th row, once at the start
+    ResizeAsked resizeAsked_ = ResizeAsked::Not;
     bool bellPending_ = false;
     std::string frame_;  // reused output buffer
 };

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <cstdio>
 #include <cerrno>
 
 namespace pcs {
@@ -15,6 +17,9 @@ struct ArmedTerminal {
 };
 
 ArmedTerminal armed;
+// CSI 8 ; rows ; columns t, or empty; written whole before it is read.
+std::array<char, 32> sizeRestore{};
+std::atomic<std::size_t> sizeRestoreLength{0};
 std::atomic<bool> isArmed{false};
 std::atomic<bool> isRaw{false};
 
@@ -27,6 +32,12 @@ void writeToTerminal(int fd, std::string_view bytes) {
         if (written <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+void restoreWindowSizeOnLeaving(int rows, int columns) {
+    sizeRestoreLength = 0;
+    int length = std::snprintf(sizeRestore.data(), sizeRestore.size(), "\x1b[8;%d;%dt", rows, columns);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeRestore.size()) sizeRestoreLength = length;
 }
 
 void armTerminal(int fd, const termios& saved, const termios& raw) {
@@ -44,6 +55,7 @@ void restoreTerminal() {
     if (!isArmed || !isRaw.exchange(false)) return;
     int savedErrno = errno;
     writeToTerminal(armed.fd, RestoreSequence);
+    writeToTerminal(armed.fd, std::string_view(sizeRestore.data(), sizeRestoreLength.load()));
     tcsetattr(armed.fd, TCSANOW, &armed.saved);  // not DRAIN: a stuck terminal must not hold a dying program
     errno = savedErrno;
 }

@@ -27,6 +27,11 @@ inline constexpr std::string_view RestoreSequence =
     "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
     "\x1b[?1;7;25;1000;1006;1036;2004r";
 
+// Sent after RestoreSequence from now on: the window's size given back, after a
+// request for a 25th row that the terminal granted. Not async-signal-safe; call
+// it from the main thread only.
+void restoreWindowSizeOnLeaving(int rows, int columns);
+
 // Makes restoreTerminal and reenterTerminal act on this terminal.
 void armTerminal(int fd, const termios& saved, const termios& raw);
 void disarmTerminal();
