@@ -18,7 +18,8 @@ constexpr std::size_t PasteBytes = 100 * 1024;
 
 // Text with rows, box drawing and accented letters, as a paste from a browser looks.
 std::string pasteOf100Kilobytes() {
-    const std::string line = "Caf\xc3\xa9 \xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 price 12.50 | na\xc3\xafve r\xc3\xa9sum\xc3\xa9\r\n";
+    const std::string line =
+        "Caf\xc3\xa9 \xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 price 12.50 | na\xc3\xafve r\xc3\xa9sum\xc3\xa9\r\n";
     std::string text = "\x1b[200~";
     while (text.size() < PasteBytes) text += line;
     return text + "\x1b[201~";

@@ -70,7 +70,8 @@ void Keyboard::pressClick(const KeyPress& click) {
         if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));
         return;
     }
-    if (click.row >= 1 && click.row <= TextRows && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
+    bool onTheTextView = click.row >= 1 && click.row <= TextRows;
+    if (onTheTextView && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
 }
 
 void Keyboard::press(const KeyPress& key) {

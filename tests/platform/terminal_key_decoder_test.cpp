@@ -157,7 +157,8 @@ const FamilyCase FamilyCases[] = {
     {TerminalFamily::Rxvt, {"\x1bOd", {"Ctrl+Left"}}}, {TerminalFamily::Rxvt, {"\x1b[c", {"Shift+Right"}}},
     {TerminalFamily::Other, {"\x1b[23~", {"F11"}}}, {TerminalFamily::Other, {"\x1b[11^", {"Ctrl+F1"}}},
     // The application keypad, whoever left it on.
-    {TerminalFamily::Other, {"\x1bOp\x1bOy\x1bOn\x1bOk\x1bOm\x1bOj\x1bOo\x1bOM", {"0", "9", ".", "+", "-", "*", "/", "Enter"}}},
+    {TerminalFamily::Other,
+     {"\x1bOp\x1bOy\x1bOn\x1bOk\x1bOm\x1bOj\x1bOo\x1bOM", {"0", "9", ".", "+", "-", "*", "/", "Enter"}}},
 };
 
 TEST(TerminalKeyDecoder, DecodesStAndRxvtByTheirTerm) {

@@ -242,8 +242,8 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     if (final == 'M' && parameters.empty() && !intermediates && family_ != TerminalFamily::St) {
         if (pending_.size() < at + length + 3) return {};
         // Each of button, column and row plus 32 (GNU screen knows no SGR reports).
-        int button = byteAt(at + length) - 32, column = byteAt(at + length + 1) - 32, row = byteAt(at + length + 2) - 32;
-        return {length + 3, clickOf(button, column, row)};
+        auto field = [&](std::size_t i) { return byteAt(at + length + i) - 32; };
+        return {length + 3, clickOf(field(0), field(1), field(2))};
     }
     if (intermediates) return {length};
     return {length, keyOfControlSequence(parameters, static_cast<char>(final), family_)};

@@ -35,7 +35,9 @@ struct Viewport {
     int terminalRows = ScreenRows;
     int terminalColumns = ScreenColumns;
 
-    TerminalPosition onTerminal(TerminalPosition cell) const { return {cell.row - firstRow + top, cell.col - 1 + left}; }
+    TerminalPosition onTerminal(TerminalPosition cell) const {
+        return {cell.row - firstRow + top, cell.col - 1 + left};
+    }
     // The display cell at a terminal position, if it shows one.
     std::optional<TerminalPosition> cellAt(TerminalPosition terminal) const;
     bool showsRow(int row) const { return row >= firstRow && row <= lastRow; }

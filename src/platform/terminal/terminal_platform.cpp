@@ -126,6 +126,7 @@ void TerminalPlatform::takeSignals() {
     if (!wasLargeEnough && largeEnough()) {  // what was typed at the notice is not for the design
         tcflush(input_, TCIFLUSH);
         decoder_ = KeyDecoder{family_};
+        keys_.clear();
     }
     renderer_.forget();
     noticeShown_ = false;
@@ -177,23 +178,25 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
     writeToTerminal(output_, frame_);
 }
 
-// Bytes waiting are not yet a key: a report or a mouse event decodes to nothing,
-// and counting it would hold back the frame of the key before it.
-// The next key, with a click's terminal cell turned into the display cell under
-// it; a click off the display is nothing.
-std::optional<KeyPress> TerminalPlatform::takeKey() {
+// The decoded keys, with a click's terminal cell turned into the display cell under
+// it (a click off the display is nothing), so that keyWaiting counts keys only.
+void TerminalPlatform::takeDecodedKeys() {
     while (std::optional<KeyPress> key = decoder_.take()) {
-        if (key->source != KeySource::Click) return key;
-        if (auto cell = renderer_.viewport().cellAt({key->row, key->col})) return clickAt(cell->row, cell->col);
+        if (key->source != KeySource::Click) {
+            keys_.push_back(*key);
+        } else if (auto cell = renderer_.viewport().cellAt({key->row, key->col})) {
+            keys_.push_back(clickAt(cell->row, cell->col));
+        }
     }
-    return std::nullopt;
 }
 
+// Bytes waiting are not yet a key: a report or a mouse event decodes to nothing,
+// and counting it would hold back the frame of the key before it.
 bool TerminalPlatform::keyWaiting() {
-    if (decoder_.hasKey()) return true;
+    if (!keys_.empty()) return true;
     pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
     if (poll(&terminal, 1, 0) > 0) readInput();
-    return decoder_.hasKey();
+    return !keys_.empty();
 }
 
 // Milliseconds until the deadline or the end of an escape sequence's grace time,
@@ -213,14 +216,16 @@ std::optional<KeyPress> TerminalPlatform::nextKey(std::optional<double> deadline
     for (;;) {
         takeSignals();
         if (repaintDue_ && hasDisplay_) show(lastDisplay_, FrameKind::Full);
-        if (largeEnough()) {
-            if (auto key = takeKey()) return key;
-        } else {
-            while (auto key = decoder_.take())  // typed while the screen cannot be seen: ignored
-                if (leavesTheNotice(*key)) leaveSavingFirst();
+        if (largeEnough() && !keys_.empty()) {
+            KeyPress key = keys_.front();
+            keys_.pop_front();
+            return key;
         }
+        for (; !largeEnough() && !keys_.empty(); keys_.pop_front())  // typed while the screen cannot be seen: ignored
+            if (leavesTheNotice(keys_.front())) leaveSavingFirst();
         if (decoder_.holdsIncomplete() && now() >= lastInputTime_ + EscapeTimeout) {
             decoder_.flush();
+            takeDecodedKeys();
             continue;
         }
         if (deadline && now() >= *deadline) return std::nullopt;
@@ -241,6 +246,7 @@ void TerminalPlatform::readInput() {
         return;
     }
     decoder_.feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+    takeDecodedKeys();
     if (decoder_.takePasteBell()) bellPending_ = true;  // one for the paste, however many '?' it has
     lastInputTime_ = now();
 }

@@ -8,6 +8,7 @@
 // is large enough again, or leaves at the user's word, saving a changed design.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -38,7 +39,7 @@ private:
     void readInput();
     bool largeEnough() const;
     void updateViewport(const Display& display);
-    std::optional<KeyPress> takeKey();
+    void takeDecodedKeys();
     void showNotice();
     int pollTimeout(std::optional<double> deadline);
 
@@ -52,6 +53,7 @@ private:
 
     TerminalFamily family_ = TerminalFamily::Other;
     KeyDecoder decoder_;
+    std::deque<KeyPress> keys_;  // decoded, clicks on display cells
     double lastInputTime_ = 0.0;
     TerminalRenderer renderer_;
     Display lastDisplay_;
