@@ -242,7 +242,7 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     if (final == 'M' && parameters.empty() && !intermediates && family_ != TerminalFamily::St) {
         if (pending_.size() < at + length + 3) return {};
         // Each of button, column and row plus 32 (GNU screen knows no SGR reports).
-        auto field = [&](std::size_t i) { return byteAt(at + length + i) - 32; };
+        auto field = [&](std::size_t n) { return byteAt(at + length + n) - 32; };
         return {length + 3, clickOf(field(0), field(1), field(2))};
     }
     if (intermediates) return {length};
