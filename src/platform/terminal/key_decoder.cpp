@@ -4,14 +4,16 @@
 #include <array>
 #include <charconv>
 
+#include "platform/control_chars.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
 #include "platform/terminal/key_sequences.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
 
-constexpr std::uint8_t Escape = 0x1B;
+constexpr auto Escape = static_cast<std::uint8_t>(ControlChar::Escape);
 constexpr std::size_t LongestSequence = 64;  // a longer CSI is skipped to its end, not buffered
 
 bool isParameterByte(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
@@ -288,7 +290,10 @@ KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view pa
 // as ever (so the end marker is seen) and dropped.
 KeyDecoder::Step KeyDecoder::decodePasted(std::size_t at) {
     std::uint8_t b = byteAt(at);
-    bool afterCr = std::exchange(afterPastedCr_, b == '\r');
+    constexpr auto Cr = static_cast<std::uint8_t>(ControlChar::CarriageReturn);
+    constexpr auto Lf = static_cast<std::uint8_t>(ControlChar::LineFeed);
+    constexpr auto Tab = static_cast<std::uint8_t>(ControlChar::Tab);
+    bool afterCr = std::exchange(afterPastedCr_, b == Cr);
     Step step;
     if (b == Escape) {
         step = decodeEscape(at, AltPrefix::Allowed);
@@ -302,9 +307,9 @@ KeyDecoder::Step KeyDecoder::decodePasted(std::size_t at) {
             step.key = pressForEnteredCode('?');
             pasteBell_ = true;
         }
-    } else if (b == '\r' || (b == '\n' && !afterCr)) {
+    } else if (b == Cr || (b == Lf && !afterCr)) {
         step = {1, namedKey("Enter", NoModifier)};
-    } else if (b == '\t') {
+    } else if (b == Tab) {
         step = {1, namedKey("Tab", NoModifier)};
     } else {
         step = {1, b < 0x20 || b == 0x7F ? std::nullopt : std::optional(pressForEnteredCode(b))};
@@ -313,23 +318,15 @@ KeyDecoder::Step KeyDecoder::decodePasted(std::size_t at) {
     return step;
 }
 
+// Invalid UTF-8 is swallowed whole (see platform/utf8.h for what "whole" is); a
+// sequence still arriving waits for its other bytes.
 KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
-    std::uint8_t lead = byteAt(at);
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0) return {1};  // not a lead byte
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (at + i == pending_.size()) return {};
-        std::uint8_t b = byteAt(at + i);
-        if ((b & 0xC0) != 0x80) return {i};  // cut short: the stray byte starts afresh
-        codePoint = (codePoint << 6) | (b & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> Smallest = {0, 0, 0x80, 0x800, 0x10000};
-    bool valid = codePoint >= Smallest[length] && codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-    auto byte = valid ? cp437FromCodePoint(codePoint) : std::nullopt;
-    if (!byte) return {.length = length, .unmappable = valid};
-    return {length, pressForEnteredCode(*byte)};
+    Utf8Sequence sequence = pcs::decodeUtf8(std::string_view(pending_).substr(at));
+    if (sequence.status == Utf8Status::Truncated) return {};
+    bool valid = sequence.status == Utf8Status::Valid;
+    auto byte = valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
+    if (!byte) return {.length = sequence.length, .unmappable = valid};
+    return {sequence.length, pressForEnteredCode(*byte)};
 }
 
 }  // namespace pcs

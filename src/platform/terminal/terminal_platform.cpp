@@ -16,6 +16,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/control_chars.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -34,7 +35,7 @@ constexpr std::array<std::string_view, 4> SmallTerminalNotice = {
     "its file named)."};
 
 bool leavesTheNotice(const KeyPress& key) {
-    constexpr std::uint8_t F10Scan = 0x44, CtrlC = 3, Esc = 27;
+    constexpr std::uint8_t F10Scan = 0x44, CtrlC = 3, Esc = ControlChar::Esc;
     if (key.source != KeySource::Keyboard) return false;
     return key.ascii == 'q' || key.ascii == 'Q' || key.ascii == CtrlC || key.ascii == Esc ||
            (key.ascii == 0 && key.extended == F10Scan);
@@ -86,7 +87,7 @@ TerminalPlatform::TerminalPlatform() {
     armTerminal(input_, saved, rawModeOf(saved));
     takeSignals();
     renderer_.forget();
-    frame_.reserve(ScreenRows * ScreenColumns * 4);
+    frame_.reserve(std::size_t{ScreenRows} * ScreenColumns * 4);
 }
 
 TerminalPlatform::~TerminalPlatform() {
