@@ -41,8 +41,7 @@ void bracketedPasteTypedThroughTheMainLoop(benchmark::State& state) {
         int framesBefore = platform.frameCount();
         try {
             for (;;) mainLoopPass(editor);
-        } catch (const ScriptEnded&) {
-        }
+        } catch (const ScriptEnded&) {}
         presents = platform.frameCount() - framesBefore;
     }
     state.counters["presents"] = presents;

@@ -88,9 +88,9 @@ TEST(TerminalView, LargerTerminalFramesTheScreenInItsMiddleAndClicksMapToTheSame
     session.send(click(7, 20));  // display row 5, column 10
     ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 7, 20); })) << session.screenText();
     session.send(click(1, 1) + click(29, 95) + "x");  // off the screen: nothing
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(7) == margin + "│" + std::string(9, ' ') + "x" +
-                                             std::string(70, ' ') + "│" + margin; }))
-        << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] {
+        return session.rowText(7) == margin + "│" + std::string(9, ' ') + "x" + std::string(70, ' ') + "│" + margin;
+    })) << session.screenText();
 }
 
 TEST(TerminalView, ClicksOnLabelsPressTheirKeysAndOnTheDesignMoveTheCursorOnly) {
@@ -126,8 +126,9 @@ TEST(TerminalView, BracketedPasteTypesCharactersNeverCommands) {
     ASSERT_TRUE(session.passTitlePages());
     const int bellsBefore = session.screen().bells();
     // F10, y, Enter inside the paste; a click, a title string, box and accented letters, and € without a byte.
-    session.send("\x1b[200~ab\x1b[21~y\rc\xe2\x94\x8c\xc3\xa9\xe2\x82\xac\x1b[<0;40;10M\x1b]0;t\x07\xe2\x82\xac"
-                 "d\x1b[201~");
+    session.send(
+        "\x1b[200~ab\x1b[21~y\rc\xe2\x94\x8c\xc3\xa9\xe2\x82\xac\x1b[<0;40;10M\x1b]0;t\x07\xe2\x82\xac"
+        "d\x1b[201~");
     ASSERT_TRUE(session.waitFor([&] {
         return session.rowText(1).starts_with("aby ") && session.rowText(2).starts_with("c┌é??d ") &&
                cursorAt(session, 2, 7);
@@ -150,9 +151,10 @@ TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     std::optional<int> status = session.waitForExit();
     ASSERT_TRUE(status && WIFEXITED(*status));
     session.drain();
-    EXPECT_TRUE(session.output().ends_with("\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
-                                           "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                           "\x1b[?1;7;25;1000;1006;1036;2004r"));
+    EXPECT_TRUE(
+        session.output().ends_with("\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
+                                   "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+                                   "\x1b[?1;7;25;1000;1006;1036;2004r"));
     EXPECT_EQ(session.output().find("\x1b[?1036l"), std::string::npos) << "the user's own Alt setting is kept";
     EXPECT_FALSE(session.screen().altScreen());
 }
