@@ -15,12 +15,6 @@ namespace {
 
 using namespace testing;
 
-std::string repeated(std::string_view bytes, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += bytes;
-    return all;
-}
-
 // A left click (press and release) on a terminal cell, as an SGR report.
 std::string click(int row, int col, int button = 0) {
     std::string at = std::to_string(button) + ';' + std::to_string(col) + ';' + std::to_string(row);
@@ -60,7 +54,9 @@ TEST(TerminalView, TwentyFourRowsShowTheCursorRowAndTheLabelLineOneRowApart) {
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("top ") && cursorAt(session, 1, 4); }))
         << session.screenText();
 
-    session.send(repeated(key::Down, 23) + "end");  // row 24, the last of the design
+    std::string toRow24;
+    for (int row = 1; row < 24; ++row) toRow24 += key::Down;
+    session.send(toRow24 + "end");  // row 24, the last of the design
     ASSERT_TRUE(session.waitFor([&] {
         return session.rowText(23).starts_with("   end") && session.rowText(24).starts_with("1Help") &&
                cursorAt(session, 23, 7);
