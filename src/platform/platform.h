@@ -23,8 +23,8 @@ inline constexpr std::uint8_t ExtendedPrefix = 0x80;  // E0h/E1h keys of an enha
 }  // namespace ShiftFlag
 
 // Where a key press came from. A pasted key is a character (or Enter, Tab) that
-// no trap may catch; the first key of each paste is marked, so a paste can be
-// taken as one step. A click is key-like but has no code at all: only the
+// no trap may catch; the first key of each paste is marked and pasteEnd() follows
+// the last, so a paste can be taken as one step. A click is key-like but has no code at all: only the
 // display cell under the pointer (row and col).
 enum class KeySource : std::uint8_t { Keyboard, Paste, Click };
 
@@ -54,6 +54,8 @@ inline KeyPress pasted(KeyPress key, bool first) {
     key.startsPaste = first;
     return key;
 }
+// The end of a paste: a pasted key with no code, which types nothing.
+inline KeyPress pasteEnd() { return {.source = KeySource::Paste}; }
 
 struct Cell {
     std::uint8_t character = ' ';

@@ -136,6 +136,32 @@ TEST(TerminalView, BracketedPasteTypesCharactersNeverCommands) {
     EXPECT_EQ(session.screen().bells(), bellsBefore + 1);
 }
 
+TEST(TerminalView, AHundredKilobytePasteIsShownOnceAtItsEnd) {
+    PtySession session;
+    ASSERT_TRUE(session.passTitlePages());
+    constexpr int Cells = 24 * 80;
+    constexpr int Letters = 100 * 1024;
+    std::string paste;
+    for (int i = 0; i < Letters; ++i) paste += static_cast<char>('a' + i % 26);
+    const std::size_t outputBefore = session.output().size();
+    // In ten pieces with pauses, as a slow link or a busy terminal delivers it.
+    session.send("\x1b[200~");
+    constexpr std::size_t Pieces = 10;
+    for (std::size_t piece = 0; piece < Pieces; ++piece) {
+        session.send(std::string_view(paste).substr(piece * paste.size() / Pieces, paste.size() / Pieces));
+        session.waitFor([] { return false; }, 0.1);  // reads the output meanwhile
+    }
+    session.send("\x1b[201~");
+    // Typing wraps over the 24 rows: the cursor ends after the cell of the last letter.
+    const int row = Letters % Cells / 80 + 1, col = Letters % Cells % 80 + 1;
+    const int lastRow = (Letters - 1) % Cells / 80 + 1, lastCol = (Letters - 1) % Cells % 80 + 1;
+    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, row, col); }, 20.0)) << session.screenText();
+    const char last = static_cast<char>('a' + (Letters - 1) % 26);
+    EXPECT_EQ(session.cell(lastRow, lastCol).glyph, std::string(1, last));
+    // One frame of 24 rows is under 4 KB; a frame after each piece would be far more.
+    EXPECT_LT(session.output().size() - outputBefore, 8u * 1024u);
+}
+
 TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     PtySession session;
     ASSERT_TRUE(session.passTitlePages());

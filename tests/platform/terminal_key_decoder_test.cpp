@@ -223,6 +223,7 @@ TEST(TerminalKeyDecoder, PasteIsCharactersOnly) {
         decoder.feed(c.bytes);
         decoder.feed("\x1b[201~q");
         std::vector<KeyPress> expected = pastedKeys(c.typed);
+        expected.push_back(pasteEnd());
         expected.push_back(*parseKeyName("q"));
         EXPECT_EQ(decodeAll(decoder), expected);
         EXPECT_EQ(decoder.takePasteBell(), c.bell);
@@ -233,7 +234,9 @@ TEST(TerminalKeyDecoder, PasteIsCharactersOnly) {
 TEST(TerminalKeyDecoder, PasteSplitAnywhereIsTheSame) {
     const std::string bytes = "\x1b[200~a\r\n\x1b[21~\xe2\x94\x8c\x1b[201~\x1b[200~b\x1b[201~";
     std::vector<KeyPress> expected = pastedKeys("a\r\xda");
+    expected.push_back(pasteEnd());
     expected.push_back(pasted(pressForEnteredCode('b'), true));  // a second paste starts anew
+    expected.push_back(pasteEnd());
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
         KeyDecoder decoder;
@@ -241,6 +244,19 @@ TEST(TerminalKeyDecoder, PasteSplitAnywhereIsTheSame) {
         decoder.feed(std::string_view(bytes).substr(cut));
         EXPECT_EQ(decodeAll(decoder), expected);
     }
+}
+
+TEST(TerminalKeyDecoder, APasteWhoseEndNeverCameEndsWhenGivenUp) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b[200~a\x1b[2");
+    EXPECT_TRUE(decoder.pasting());
+    decoder.endPaste();
+    EXPECT_FALSE(decoder.pasting());
+    decoder.feed("q");
+    std::vector<KeyPress> expected = {pasted(pressForEnteredCode('a'), true), pasteEnd(), *parseKeyName("q")};
+    EXPECT_EQ(decodeAll(decoder), expected);
+    decoder.feed("\x1b[201~");  // late: nothing
+    EXPECT_FALSE(decoder.hasKey());
 }
 
 TEST(TerminalKeyDecoder, MapsTypedUnicodeToCodePage437) {

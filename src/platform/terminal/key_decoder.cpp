@@ -152,6 +152,13 @@ void KeyDecoder::flush() {
     pending_.clear();
 }
 
+void KeyDecoder::endPaste() {
+    if (!std::exchange(pasting_, false)) return;
+    pending_.clear();  // a sequence cut off by the lost end marker
+    skipping_ = Skipping::Nothing;
+    keys_.push_back(pasteEnd());
+}
+
 void KeyDecoder::decode() {
     std::size_t at = 0;
     while (at < pending_.size()) {
@@ -235,10 +242,11 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     bool intermediates = i > parametersEnd;
     if (privateLeader && byteAt(parametersStart) == '<') return decodeMouse(length, parameters.substr(1), final);
     if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates) {
+        bool ends = pasting_ && parameters == PasteEnds;
         pasting_ = parameters == PasteBegins;
         pasteStarts_ = pasting_;
         afterPastedCr_ = false;
-        return {length};
+        return {length, ends ? std::optional(pasteEnd()) : std::nullopt};
     }
     // X10 mouse report: three bytes follow (st's Ctrl+Del is the same CSI M, but st reports SGR).
     if (final == 'M' && parameters.empty() && !intermediates && family_ != TerminalFamily::St) {
@@ -298,7 +306,7 @@ KeyDecoder::Step KeyDecoder::decodePasted(std::size_t at) {
     if (b == Escape) {
         step = decodeEscape(at, AltPrefix::Allowed);
         if (step.length == 0) afterPastedCr_ = afterCr;  // still incomplete: decoded again with more
-        step.key.reset();
+        if (pasting_) step.key.reset();                  // kept only for the end marker's pasteEnd
         return step;
     }
     if (b >= 0x80) {

@@ -33,6 +33,9 @@ public:
     bool hasKey() const { return !keys_.empty(); }
     std::optional<KeyPress> take();
     bool holdsIncomplete() const { return !pending_.empty() || skipping_ != Skipping::Nothing; }
+    // Inside a bracketed paste; endPaste gives up on one whose end never came.
+    bool pasting() const { return pasting_; }
+    void endPaste();
     // A paste held a character with no code page 437 byte since the last call.
     bool takePasteBell() { return std::exchange(pasteBell_, false); }
 

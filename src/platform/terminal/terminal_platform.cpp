@@ -24,6 +24,7 @@ namespace pcs {
 namespace {
 
 constexpr double EscapeTimeout = 0.035;  // a lone ESC is Esc after this much silence
+constexpr double PasteSilence = 0.5;     // a paste this long without a byte has lost its end marker
 constexpr std::size_t ReadChunk = 4096;
 constexpr int FewestRows = ScreenRows - 1;  // 24 rows show the display through a view
 
@@ -192,22 +193,22 @@ void TerminalPlatform::takeDecodedKeys() {
 }
 
 // Bytes waiting are not yet a key: a report or a mouse event decodes to nothing,
-// and counting it would hold back the frame of the key before it.
+// and counting it would hold back the frame of the key before it. The rest of a
+// paste is: its end always comes as a key (pasteEnd), so it is shown once, at its end.
 bool TerminalPlatform::keyWaiting() {
     if (!keys_.empty()) return true;
     pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
     if (poll(&terminal, 1, 0) > 0) readInput();
-    return !keys_.empty();
+    return !keys_.empty() || decoder_.pasting();
 }
 
 // Milliseconds until the deadline or the end of an escape sequence's grace time,
 // rounded up so a wait never ends just short of it; -1 waits for input alone.
 int TerminalPlatform::pollTimeout(std::optional<double> deadline) {
     std::optional<double> until = deadline;
-    if (decoder_.holdsIncomplete()) {
-        double escapeEnds = lastInputTime_ + EscapeTimeout;
-        until = until ? std::min(*until, escapeEnds) : escapeEnds;
-    }
+    auto endsBy = [&](double time) { until = until ? std::min(*until, time) : time; };
+    if (decoder_.holdsIncomplete()) endsBy(lastInputTime_ + EscapeTimeout);
+    if (decoder_.pasting()) endsBy(lastInputTime_ + PasteSilence);
     if (!until) return -1;
     double seconds = std::max(0.0, *until - now());
     return static_cast<int>(std::ceil(seconds * 1000.0));
@@ -224,6 +225,11 @@ std::optional<KeyPress> TerminalPlatform::nextKey(std::optional<double> deadline
         }
         for (; !largeEnough() && !keys_.empty(); keys_.pop_front())  // typed while the screen cannot be seen: ignored
             if (leavesTheNotice(keys_.front())) leaveSavingFirst();
+        if (decoder_.pasting() && now() >= lastInputTime_ + PasteSilence) {
+            decoder_.endPaste();
+            takeDecodedKeys();
+            continue;
+        }
         if (decoder_.holdsIncomplete() && now() >= lastInputTime_ + EscapeTimeout) {
             decoder_.flush();
             takeDecodedKeys();
