@@ -1,6 +1,8 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "platform/control_chars.h"
 
@@ -162,18 +164,17 @@ void Screen::keepInSight(int top, int bottom) {
 }
 
 void Screen::setFocus() {
-    int top = 0, bottom = 0;
+    std::pair<int, int> focus;
     if (windowTop_ != 0) {
-        top = windowTop_;
-        bottom = windowBottom_;
+        focus = {windowTop_, windowBottom_};
     } else if (display_.cursorVisible) {
-        top = display_.cursorRow;
-        bottom = labelsOn_ && top != 1 ? LabelRow : top;
-    } else if (labelsOn_) {
-        top = bottom = LabelRow;
+        int row = display_.cursorRow;
+        focus = {row, labelsOn_ && row != 1 ? LabelRow : row};
+    } else {
+        int row = labelsOn_ ? LabelRow : 1;  // without labels row 25 is blank: a page reads from row 1
+        focus = {row, row};
     }
-    display_.focusTop = top;
-    display_.focusBottom = bottom;
+    std::tie(display_.focusTop, display_.focusBottom) = focus;
 }
 
 void Screen::present() {

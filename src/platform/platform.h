@@ -72,8 +72,8 @@ struct Display {
     bool cursorVisible = true;
     int cursorStart = 0;  // scan lines of the cursor shape, 0..7
     int cursorStop = 7;
-    // The rows the user is working on, for a terminal too short to show all 25:
-    // it keeps as many of them in sight as it can. 0: no preference.
+    // The rows the user is working on (first and last), for a terminal too short
+    // to show all 25: it keeps as many of them in sight as it can. 0: no preference.
     int focusTop = 0;
     int focusBottom = 0;
 

@@ -78,12 +78,15 @@ TEST(PointerAndPaste, TheFocusIsTheCursorRowTheLabelLineOrAWindow) {
         {1, true, {1, 1}},           // row 1: a view of the label line would hide it
         {10, false, {10, 10}},
         {24, true, {24, LabelRow}},
+        {0, true, {LabelRow, LabelRow}},  // the cursor hidden: the labels
+        {0, false, {1, 1}},               // neither: a page from its top
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.cursorRow) + (c.labels ? " with labels" : ""));
         Console console;
         console.screen.showLabels(c.labels);
-        console.screen.setCursor({.row = c.cursorRow, .column = 5, .visible = true});
+        if (c.cursorRow > 0) console.screen.setCursor({.row = c.cursorRow, .column = 5, .visible = true});
+        else console.screen.setCursor(HiddenCursor);
         console.screen.present();
         const Display& shown = console.platform.lastFrame();
         EXPECT_EQ(std::make_pair(shown.focusTop, shown.focusBottom), c.focus);
