@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -119,6 +120,21 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
             expectShows(rendered.terminal, display, viewport);
         }
     }
+}
+
+TEST(TerminalRenderer, WithoutBackgroundEraseAFullFrameWritesEveryCell) {
+    RenderedTerminal rendered;
+    rendered.renderer.setClearPaintsBackground(false);
+    Display display;  // blank: light grey on black everywhere
+    display.at(3, 5) = {'x', 0x1E};
+    std::string bytes = rendered.show(display, FrameKind::Full);
+    EXPECT_GE(std::count(bytes.begin(), bytes.end(), ' '), ScreenRows * ScreenColumns - 1);
+    expectShows(rendered.terminal, display);
+    RenderedTerminal withErase;
+    withErase.show(display, FrameKind::Full);
+    display.at(3, 6) = {'y', 0x1E};
+    EXPECT_EQ(rendered.show(display, FrameKind::Diff), withErase.show(display, FrameKind::Diff)) << "diffs as ever";
+    expectShows(rendered.terminal, display);
 }
 
 TEST(TerminalRenderer, FrameMarksTheEdgeOfTheScreenWhereThereIsRoom) {

@@ -50,12 +50,14 @@ void TerminalRenderer::setViewport(const Viewport& viewport) {
 }
 
 void TerminalRenderer::render(const Display& display, FrameKind kind, std::string& out) {
-    if (kind == FrameKind::Full || !known_) beginFullFrame(out);
+    bool full = kind == FrameKind::Full || !known_;
+    if (full) beginFullFrame(out);
+    bool everyCell = full && !clearPaintsBackground_;  // the clear left the terminal's own background
     for (int row = viewport_.firstRow; row <= viewport_.lastRow; ++row) {
-        if (shown_.cells[row - 1] == display.cells[row - 1]) continue;  // most rows of a keystroke
+        if (!everyCell && shown_.cells[row - 1] == display.cells[row - 1]) continue;  // most rows of a keystroke
         for (int col = 1; col <= ScreenColumns; ++col) {
             const Cell& wanted = display.at(row, col);
-            if (looksSame(shown_.at(row, col), wanted)) continue;
+            if (!everyCell && looksSame(shown_.at(row, col), wanted)) continue;
             moveTo({row, col}, display, out);
             put(head_, wanted, out);
             shown_.at(row, col) = wanted;

@@ -48,6 +48,9 @@ class TerminalRenderer {
 public:
     // A glyph in column 80 moves the cursor on only when the terminal is wider.
     void setTerminalColumns(int columns) { setViewport({.terminalColumns = columns}); }
+    // A terminal without background colour erase (GNU screen) clears to its own
+    // background, not the pen's: a full frame then writes every cell.
+    void setClearPaintsBackground(bool paints) { clearPaintsBackground_ = paints; }
     // A new place or size forgets what the terminal shows.
     void setViewport(const Viewport& viewport);
     const Viewport& viewport() const { return viewport_; }
@@ -75,6 +78,7 @@ private:
     bool cursorVisible_ = false;
     CursorShape shape_ = CursorShape::Unknown;
     Viewport viewport_;
+    bool clearPaintsBackground_ = true;
 };
 
 }  // namespace pcs

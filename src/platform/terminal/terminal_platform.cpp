@@ -83,6 +83,9 @@ TerminalPlatform::TerminalPlatform() {
     const char* term = std::getenv("TERM");
     family_ = terminalFamilyOf(term ? term : "");
     decoder_ = KeyDecoder{family_};
+    // GNU screen erases without the pen's background (tmux, which says screen too, with it).
+    bool screen = term && std::string_view(term).starts_with("screen") && std::getenv("TMUX") == nullptr;
+    renderer_.setClearPaintsBackground(!screen);
     wakeFd_ = installTerminalSignals();
     previousTerminate = std::set_terminate(restoreThenTerminate);
     armTerminal(input_, saved, rawModeOf(saved));
