@@ -162,6 +162,15 @@ TEST(TerminalView, AHundredKilobytePasteIsShownOnceAtItsEnd) {
     EXPECT_LT(session.output().size() - outputBefore, 8u * 1024u);
 }
 
+TEST(TerminalView, UnderTheTermOfStItsDelDeletesAndOpensNoHelp) {
+    PtySession session(PtyOptions{.term = "st-256color"});
+    ASSERT_TRUE(session.passTitlePages());
+    session.send("abc" + std::string(key::Left) + std::string(key::Left) + "\x1b[P");  // st's Del
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("ac ") && cursorAt(session, 1, 2); }))
+        << session.screenText();
+    expectLabelLine(session, MainLabels);  // no help page
+}
+
 TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     PtySession session;
     ASSERT_TRUE(session.passTitlePages());
