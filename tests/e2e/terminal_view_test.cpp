@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/screen_expectations.h"
+#include "support/file_fixtures.h"
 #include "support/pty_session.h"
+#include "support/screen_checks.h"
+#include "support/text.h"
 
 namespace pcs {
 namespace {
@@ -21,7 +23,7 @@ std::string click(int row, int col, int button = 0) {
     return "\x1b[<" + at + 'M' + "\x1b[<" + at + 'm';
 }
 
-bool cursorAt(const PtySession& session, int row, int col) {
+bool cursorIsAt(const PtySession& session, int row, int col) {
     return session.screen().cursor() == std::make_pair(row, col);
 }
 
@@ -34,24 +36,22 @@ void passTitlePages(PtySession& session, int down = 0) {
     session.send(" ");
 }
 
-constexpr LabelTexts FileMenuLabels = {"Help", "Save", "Load", "Dir", "", "", "", "", "", "Main"};
-
 TEST(TerminalView, TwentyFourRowsShowTheCursorRowAndTheLabelLineOneRowApart) {
     PtySession session(PtyOptions{.rows = 24});
     passTitlePages(session);
     session.send("top");
     // On row 1 the view shows rows 1-24: the label line is left out.
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("top ") && cursorAt(session, 1, 4); }))
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("top ") && cursorIsAt(session, 1, 4); }))
         << session.screenText();
     EXPECT_EQ(session.rowText(24), std::string(80, ' '));
     EXPECT_NE(session.output().find("\x1b[8;25;80t"), std::string::npos) << "25 rows asked for first";
 
     session.send(key::Down);  // rows 2-25: the label line in sight, row 1 out of it
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(24).starts_with("1Help") && cursorAt(session, 1, 4); }))
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(24).starts_with("1Help") && cursorIsAt(session, 1, 4); }))
         << session.screenText();
     EXPECT_EQ(session.rowText(1), std::string(80, ' '));
     session.send(key::Up);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("top ") && cursorAt(session, 1, 4); }))
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("top ") && cursorIsAt(session, 1, 4); }))
         << session.screenText();
 
     std::string toRow24;
@@ -59,7 +59,7 @@ TEST(TerminalView, TwentyFourRowsShowTheCursorRowAndTheLabelLineOneRowApart) {
     session.send(toRow24 + "end");  // row 24, the last of the design
     ASSERT_TRUE(session.waitFor([&] {
         return session.rowText(23).starts_with("   end") && session.rowText(24).starts_with("1Help") &&
-               cursorAt(session, 23, 7);
+               cursorIsAt(session, 23, 7);
     })) << session.screenText();
 
     session.send(key::F10);  // the prompt box, rows 21-23, on terminal rows 20-22
@@ -82,7 +82,7 @@ TEST(TerminalView, LargerTerminalFramesTheScreenInItsMiddleAndClicksMapToTheSame
     EXPECT_EQ(session.rowText(28), margin + "└" + edge + "┘" + margin);
 
     session.send(click(7, 20));  // display row 5, column 10
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 7, 20); })) << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 7, 20); })) << session.screenText();
     session.send(click(1, 1) + click(29, 95) + "x");  // off the screen: nothing
     ASSERT_TRUE(session.waitFor([&] {
         return session.rowText(7) == margin + "│" + std::string(9, ' ') + "x" + std::string(70, ' ') + "│" + margin;
@@ -93,27 +93,27 @@ TEST(TerminalView, ClicksOnLabelsPressTheirKeysAndOnTheDesignMoveTheCursorOnly) 
     PtySession session;
     ASSERT_TRUE(session.passTitlePages());
     session.send(click(25, 10));  // "2File"
-    waitForLabelLine(session, FileMenuLabels);
+    ASSERT_TRUE(shows(session, {labelLine(FileMenuLabels)}));
     session.send(click(25, 74));  // "10Main"
-    waitForLabelLine(session, MainLabels);
+    ASSERT_TRUE(shows(session, {labelLine(MainLabels)}));
 
     session.send(click(10, 40));
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 10, 40); })) << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 10, 40); })) << session.screenText();
     // The wheel, the middle and right buttons and dragging do nothing.
     session.send("\x1b[<64;5;12M\x1b[<65;5;12M" + click(12, 5, 1) + click(12, 5, 2) + "\x1b[<32;6;12M" + "w");
-    ASSERT_TRUE(session.waitFor([&] { return session.cell(10, 40).glyph == "w" && cursorAt(session, 10, 41); }))
+    ASSERT_TRUE(session.waitFor([&] { return session.cell(10, 40).glyph == "w" && cursorIsAt(session, 10, 41); }))
         << session.screenText();
     EXPECT_EQ(session.rowText(12), std::string(80, ' '));
 
     // Line draw with the pen down: a click moves without drawing, the pen draws on from there.
     session.send(key::F6);
     session.send(key::F3);
-    waitForLabelLine(session, {"Help", "Dbl", "P-Up", "Redraw", "Xing", "", "", "", "", "Main"});
+    ASSERT_TRUE(shows(session, {labelLine({"Help", "Dbl", "P-Up", "Redraw", "Xing", "", "", "", "", "Main"})}));
     session.send(click(15, 20));
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 15, 20); })) << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 15, 20); })) << session.screenText();
     for (int row = 11; row <= 15; ++row) EXPECT_EQ(session.rowText(row), std::string(80, ' ')) << "row " << row;
     session.send(key::Right);
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 15, 21); })) << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 15, 21); })) << session.screenText();
     EXPECT_NE(session.cell(15, 20).glyph, " ");
 }
 
@@ -127,10 +127,10 @@ TEST(TerminalView, BracketedPasteTypesCharactersNeverCommands) {
         "d\x1b[201~");
     ASSERT_TRUE(session.waitFor([&] {
         return session.rowText(1).starts_with("aby ") && session.rowText(2).starts_with("c┌é??d ") &&
-               cursorAt(session, 2, 7);
+               cursorIsAt(session, 2, 7);
     })) << session.screenText();
     EXPECT_TRUE(session.waitFor([&] { return session.screen().bells() == bellsBefore + 1; }));
-    expectLabelLine(session, MainLabels);  // no exit question came
+    EXPECT_TRUE(shows(session, {labelLine(MainLabels)}));  // no exit question came
     session.send("e");
     EXPECT_TRUE(session.waitFor([&] { return session.rowText(2).starts_with("c┌é??de "); })) << session.screenText();
     EXPECT_EQ(session.screen().bells(), bellsBefore + 1);
@@ -155,7 +155,7 @@ TEST(TerminalView, AHundredKilobytePasteIsShownOnceAtItsEnd) {
     // Typing wraps over the 24 rows: the cursor ends after the cell of the last letter.
     const int row = Letters % Cells / 80 + 1, col = Letters % Cells % 80 + 1;
     const int lastRow = (Letters - 1) % Cells / 80 + 1, lastCol = (Letters - 1) % Cells % 80 + 1;
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, row, col); }, 20.0)) << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, row, col); }, 20.0)) << session.screenText();
     const char last = static_cast<char>('a' + (Letters - 1) % 26);
     EXPECT_EQ(session.cell(lastRow, lastCol).glyph, std::string(1, last));
     // One frame of 24 rows is under 4 KB; a frame after each piece would be far more.
@@ -166,9 +166,9 @@ TEST(TerminalView, UnderTheTermOfStItsDelDeletesAndOpensNoHelp) {
     PtySession session(PtyOptions{.term = "st-256color"});
     ASSERT_TRUE(session.passTitlePages());
     session.send("abc" + std::string(key::Left) + std::string(key::Left) + "\x1b[P");  // st's Del
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("ac ") && cursorAt(session, 1, 2); }))
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("ac ") && cursorIsAt(session, 1, 2); }))
         << session.screenText();
-    expectLabelLine(session, MainLabels);  // no help page
+    EXPECT_TRUE(shows(session, {labelLine(MainLabels)}));  // no help page
 }
 
 TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
@@ -213,7 +213,7 @@ TEST(TerminalView, TooSmallATerminalSaysBothSizesAndLeavesSavingAChangedDesign) 
         const std::filesystem::path saved = directory.path / "panelcraftsmith.save";
         EXPECT_EQ(std::filesystem::exists(saved), changed);
         if (!changed) continue;
-        EXPECT_EQ(fileContents(saved).substr(0, 4), "abc ");
+        EXPECT_EQ(contents(saved).substr(0, 4), "abc ");
         EXPECT_NE(session.screenText().find("the design was saved in"), std::string::npos) << session.screenText();
     }
 }
