@@ -88,6 +88,10 @@ std::string readTypedLine(Editor& editor, const LineField& field) {
             if (field.accepts && key.code == CharacterWithoutGlyph.extended) screen.bell();
             continue;
         }
+        if (field.accepts && key.pasted && key.code == ControlChar::Enter) {
+            screen.bell();  // a line end pasted into a name: the rest of the paste must not reach the design
+            continue;
+        }
         switch (key.code) {
         case ControlChar::Enter: screen.printLine(""); return entry.line();
         case ControlChar::Backspace: entry.eraseLast(); break;

@@ -21,7 +21,8 @@ struct LineField {
     std::string preset;
     // Null: characters 32-255 are taken, other keys ignored. Otherwise only the
     // characters it accepts; any other character, and a character the terminal
-    // sent without a glyph of its own, rings the bell.
+    // sent without a glyph of its own, rings the bell; so does a pasted line end,
+    // which does not end the entry.
     bool (*accepts)(std::uint8_t character) = nullptr;
 };
 

@@ -265,8 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadName{"Semicolon", ";touch pwned", Answer::Saved, ";touch pwned"},
                       BadName{"Pipe", "|touch pwned", Answer::Saved, "|touch pwned"},
                       BadName{"LeadingDash", "-rf", Answer::Saved, "-rf"},
-                      BadName{"PastedNewline", "ab\ncd", Answer::Saved,
-                              "abcd"},  // the line feed rings and is not taken
+                      // A line feed, and a line end inside a bracketed paste, ring and are not taken.
+                      BadName{"PastedNewline", "ab\ncd", Answer::Saved, "abcd"},
+                      BadName{"BracketedPasteWithANewline", "\x1b[200~ab\r\ncd\x1b[201~", Answer::Saved, "abcd"},
                       BadName{"OnlyCharactersWithoutAGlyph", "日本", Answer::Cancelled, ""},
                       BadName{"LongestName", std::string(255, 'n'), Answer::Saved, std::string(255, 'n')},
                       BadName{"NameTooLong", std::string(256, 'n'), Answer::Message, "Cannot write: name too long"},
