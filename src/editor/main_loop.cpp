@@ -8,6 +8,7 @@
 #include "commands/intersections.h"
 #include "commands/line_draw.h"
 #include "commands/line_operations.h"
+#include "commands/undo_keys.h"
 #include "model/key_bindings.h"
 #include "model/control_flow.h"
 #include "model/editor.h"
@@ -57,7 +58,7 @@ struct ExtendedKeyCommand {
 };
 
 // Extended keys no trap catches in the main mode, as readKey gives them (0, code).
-constexpr std::array<ExtendedKeyCommand, 8> MainExtendedKeys = {{
+constexpr std::array<ExtendedKeyCommand, 10> MainExtendedKeys = {{
     {82, insertChar},           // Ins
     {83, deleteChar},           // Del
     {71, markSingleBox},        // Home
@@ -66,6 +67,8 @@ constexpr std::array<ExtendedKeyCommand, 8> MainExtendedKeys = {{
     {46, centreHorizontally},   // Alt+C
     {47, centreVertically},     // Alt+V
     {19, showRuler},            // Alt+R
+    {AltZ, undoChange},         // Alt+Z
+    {AltY, redoChange},         // Alt+Y
 }};
 constexpr std::uint8_t AltH = 35;  // graphics help, only while graphics mode is on
 
@@ -113,12 +116,15 @@ void mainLoopPass(Editor& editor) {
         editor.keyboard.waitForInput();  // instead of polling: nothing to do until a key comes
         return;
     }
+    d.stepBoundary();  // each key the loop runs itself is an undo step of its own
     if (d.PenChar.size() == 2) {
         auto code = static_cast<std::uint8_t>(d.PenChar[1]);
         d.PenChar.clear();
-        return runExtendedKey(editor, code);
+        runExtendedKey(editor, code);
+    } else {
+        runCharacter(editor);
     }
-    runCharacter(editor);
+    d.stepBoundary();
 }
 
 void mainLoop(Editor& editor) {

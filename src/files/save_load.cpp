@@ -19,7 +19,7 @@ void writeDesign(Editor& editor) {
     editor.screen.present();               // a slow disk keeps it up for a while
     int error = writeFileSafely(editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen));
     if (error) return showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
-    editor.design.changedSinceSave = false;
+    editor.design.markSaved();
 }
 
 void readDesign(Editor& editor) {
@@ -27,8 +27,7 @@ void readDesign(Editor& editor) {
     editor.screen.present();  // a large file takes a moment
     LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName);
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
-    editor.design.EditScreen = std::move(loaded.rows);
-    editor.design.changedSinceSave = false;
+    editor.design.replaceAll(loaded.rows);  // one step: undo brings back the design it replaced
 }
 
 }  // namespace
