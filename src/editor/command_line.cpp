@@ -14,7 +14,12 @@ constexpr std::string_view UsageText =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "In the editor, F1 shows the keys of each mode.\n";
+    "In the editor, F1 shows the keys of each mode.\n"
+    "\n"
+    "  Alt+Z      undo the last change to the design\n"
+    "  Alt+Y      redo the change undone last\n"
+    "Where Alt does not reach the editor, Esc then z and Esc then y are the same\n"
+    "keys when the letter follows within 35 ms (after that, Esc is a key of its own).\n";
 
 }  // namespace
 

@@ -42,7 +42,7 @@ void Design::replaceAll(const DesignRowTexts& rows) {
 }
 
 void Design::markSaved() {
-    history.markSaved(cursorCell());
+    history.markSaved();
     changedSinceSave = false;
 }
 

@@ -67,9 +67,9 @@ std::optional<StepReplay> UndoHistory::redo(CursorCell cursor) {
     return replay;
 }
 
-void UndoHistory::markSaved(CursorCell cursor) {
-    closeStep(cursor);
-    saved_ = applied_ + (openCells_ > 0 ? 1 : 0);  // inside a group: the state once the group ends
+void UndoHistory::markSaved() {
+    // A load is still the open step here: the saved state is the one once it closes.
+    saved_ = applied_ + (openCells_ > 0 ? 1 : 0);
 }
 
 void UndoHistory::forget(CursorCell cursor) {

@@ -59,8 +59,9 @@ public:
     std::optional<StepReplay> undo(CursorCell cursor);
     std::optional<StepReplay> redo(CursorCell cursor);
 
-    // The design as it is now is the one on disk (after a save or a load).
-    void markSaved(CursorCell cursor);
+    // The design as it is now is the one on disk (after a save or a load), also
+    // when the step that made it is still open; nothing may join that step after.
+    void markSaved();
     bool atSavedState() const { return saved_ && *saved_ == applied_ && openCells_ == 0; }
     // Starts again with no steps; the design as it is now counts as saved.
     void forget(CursorCell cursor);
