@@ -77,6 +77,7 @@ void UndoHistory::forget(CursorCell cursor) {
     steps_.clear();
     applied_ = appliedCells_ = openCells_ = 0;
     groupDepth_ = 0;
+    dropped_ = 0;
     saved_ = 0;
     openedAt_ = cursor;
 }
@@ -94,6 +95,7 @@ void UndoHistory::dropOldestStep() {
     steps_.pop_front();
     --applied_;
     appliedCells_ -= cells;
+    ++dropped_;
     if (saved_ && *saved_ == 0) saved_.reset();
     else if (saved_) --*saved_;
 }

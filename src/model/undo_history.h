@@ -69,6 +69,7 @@ public:
     std::size_t undoSteps() const { return applied_; }
     std::size_t redoSteps() const { return steps_.size() - applied_; }
     std::size_t storedCells() const { return changes_.size(); }
+    std::size_t droppedSteps() const { return dropped_; }  // the oldest, gone at a cap
 
 private:
     struct Step {
@@ -88,6 +89,7 @@ private:
     std::size_t openCells_ = 0;       // cells of the open step, right after them
     CursorCell openedAt_;             // the cursor when the open step began
     int groupDepth_ = 0;
+    std::size_t dropped_ = 0;
     std::optional<std::size_t> saved_ = 0;  // steps done at the last save or load; none once dropped
 };
 
