@@ -1,5 +1,6 @@
 #include "commands/undo_keys.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "model/editor.h"
@@ -7,9 +8,16 @@
 namespace pcs {
 namespace {
 
-// Cell output shows every byte as its glyph: a control byte put back must not act again.
+bool actedOnTheDisplay(const CellWrite& cell) {
+    return actsWhenPrinted(static_cast<std::uint8_t>(cell.byte)) || actsWhenPrinted(static_cast<std::uint8_t>(cell.replaced));
+}
+
+// Only the cells of the step are repainted, unless a byte that acts when printed
+// (Ctrl+L clears the display) comes or goes: then the design is shown again whole,
+// as a redraw shows it.
 void showReplay(Editor& editor, const std::optional<StepReplay>& step) {
     if (!step) return;  // nothing to undo or redo: the key does nothing, as an unbound one
+    if (std::any_of(step->cells.begin(), step->cells.end(), actedOnTheDisplay)) return redraw(editor);
     for (const CellWrite& cell : step->cells)
         editor.screen.fastPrint(std::string_view(&cell.byte, 1), cell.row, cell.column, TextAttribute);
     showCursor(editor);

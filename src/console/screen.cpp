@@ -31,6 +31,8 @@ void Screen::syncDisplayCursor() {
     display_.cursorCol = std::min(column_, ScreenColumns);  // a pending wrap shows on column 80
 }
 
+bool actsWhenPrinted(std::uint8_t byte) { return (byte >= 7 && byte <= 13 && byte != 8) || (byte >= 28 && byte <= 31); }
+
 void Screen::printText(std::string_view text) {
     for (char c : text) {
         auto byte = static_cast<std::uint8_t>(c);

@@ -42,7 +42,7 @@ std::optional<StepReplay> UndoHistory::undo(CursorCell cursor) {
     // Backwards, so a cell changed twice in the step ends as it was first.
     for (std::size_t i = appliedCells_; i > appliedCells_ - step.cells; --i) {
         const CellChange& change = changes_[i - 1];
-        replay.cells.push_back({change.row, change.column, change.before});
+        replay.cells.push_back({change.row, change.column, change.before, change.after});
     }
     appliedCells_ -= step.cells;
     --applied_;
@@ -59,7 +59,7 @@ std::optional<StepReplay> UndoHistory::redo(CursorCell cursor) {
     replay.cells.reserve(step.cells);
     for (std::size_t i = appliedCells_; i < appliedCells_ + step.cells; ++i) {
         const CellChange& change = changes_[i];
-        replay.cells.push_back({change.row, change.column, change.after});
+        replay.cells.push_back({change.row, change.column, change.after, change.before});
     }
     appliedCells_ += step.cells;
     ++applied_;

@@ -29,6 +29,7 @@ struct CellWrite {
     std::uint8_t row;
     std::uint8_t column;
     char byte;
+    char replaced;  // what the cell holds until then
 };
 
 struct StepReplay {

@@ -108,6 +108,23 @@ TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainInItsMode) {
     }
 }
 
+// Ctrl+L is typed as byte 12, and printing it blanks the display: its undo shows
+// the whole design again, not just the cell.
+TEST(UndoKeys, UndoOfATypedClearShowsTheDesignAgain) {
+    EditorRig rig;
+    rig.editor.design.setRow(3, "kept on row 3");
+    redraw(rig.editor);
+    moveTo(rig, 5, 7);
+    const DesignRowTexts before = rig.editor.design.EditScreen;
+    rig.keys("Ctrl+L");
+    ASSERT_EQ(rig.row(3), BlankRow);
+    rig.keys("Alt+z");
+    expectState(rig, before, {5, 7});
+    rig.keys("Alt+y");
+    EXPECT_EQ(rig.editor.design.row(5)[6], '\x0c');
+    EXPECT_EQ(rig.row(3), BlankRow) << "done again, it clears again";
+}
+
 TEST(UndoKeys, ANewChangeDropsTheRedoStepsAndAnEmptyHistoryDoesNothing) {
     EditorRig rig;
     rig.keys("Alt+z Alt+y");  // nothing to undo or redo: nothing happens, no beep
