@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design_text.h"
+#include "editor/command_line.h"
 #include "support/editor_rig.h"
 #include "files/emergency_save.h"
 
@@ -255,6 +256,13 @@ TEST(UndoKeys, HelpPagesAndPromptsTakeThemAsOtherKeys) {
     again.type("q");
     again.keys("F2 F2 Alt+z Alt+y Enter");
     EXPECT_EQ(again.designRow(1), rowWith(1, "q"));
+}
+
+TEST(UndoKeys, HelpOutputNamesTheKeysAndTheirEscForms) {
+    const char* argv[] = {"panelcraftsmith", "--help"};
+    std::optional<std::string> help = informationalOutput(2, argv);
+    ASSERT_TRUE(help);
+    for (const char* text : {"Alt+Z", "Alt+Y", "Esc then z", "Esc then y"}) EXPECT_NE(help->find(text), std::string::npos) << text;
 }
 
 }  // namespace
