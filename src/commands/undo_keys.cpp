@@ -9,7 +9,8 @@ namespace pcs {
 namespace {
 
 bool actedOnTheDisplay(const CellWrite& cell) {
-    return actsWhenPrinted(static_cast<std::uint8_t>(cell.byte)) || actsWhenPrinted(static_cast<std::uint8_t>(cell.replaced));
+    return actsWhenPrinted(static_cast<std::uint8_t>(cell.byte)) ||
+           actsWhenPrinted(static_cast<std::uint8_t>(cell.replaced));
 }
 
 // Only the cells of the step are repainted, unless a byte that acts when printed

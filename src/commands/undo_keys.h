@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/key_names.h"
+
 namespace pcs {
 
 struct Editor;
 
-inline constexpr std::uint8_t AltZ = 44;  // Alt+Z arrives as 0,44
-inline constexpr std::uint8_t AltY = 21;  // Alt+Y arrives as 0,21
+inline constexpr std::uint8_t AltZ = bufferCode("Alt+Z");  // 0,44
+inline constexpr std::uint8_t AltY = bufferCode("Alt+Y");  // 0,21
 
 void undoChange(Editor& editor);
 void redoChange(Editor& editor);

@@ -1,6 +1,9 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <array>
+
+#include "platform/control_chars.h"
 
 namespace pcs {
 namespace {
@@ -10,6 +13,14 @@ constexpr int LabelWidth = 8;  // key number, label cells, one blank
 
 // Cells of the label of key 1-10: six for F1-F9, five for F10 (its number has two digits).
 constexpr int labelCells(int key) { return key == 10 ? 5 : 6; }
+
+// The bytes printText acts on; every other byte shows its glyph.
+constexpr std::array<char, 10> ActingBytes = {
+    ControlChar::Bell,        ControlChar::Tab,         ControlChar::LineFeed,
+    ControlChar::HomeCursor,  ControlChar::ClearScreen, ControlChar::CarriageReturn,
+    ControlChar::CursorRight, ControlChar::CursorLeft,  ControlChar::CursorUp,
+    ControlChar::CursorDown,
+};
 
 }  // namespace
 
@@ -31,31 +42,33 @@ void Screen::syncDisplayCursor() {
     display_.cursorCol = std::min(column_, ScreenColumns);  // a pending wrap shows on column 80
 }
 
-bool actsWhenPrinted(std::uint8_t byte) { return (byte >= 7 && byte <= 13 && byte != 8) || (byte >= 28 && byte <= 31); }
+bool actsWhenPrinted(std::uint8_t byte) {
+    return std::ranges::find(ActingBytes, static_cast<char>(byte)) != ActingBytes.end();
+}
 
 void Screen::printText(std::string_view text) {
     for (char c : text) {
         auto byte = static_cast<std::uint8_t>(c);
         switch (byte) {
-        case 7: bell(); break;
-        case 9:
+        case ControlChar::Bell: bell(); break;
+        case ControlChar::Tab:
             do showByte(' ');
             while ((column_ - 1) % TabWidth != 0);
             break;
-        case 10:
-        case 13: newLine(); break;
-        case 11: row_ = 1, column_ = 1; break;
-        case 12: clearScreen(); break;
-        case 28:
+        case ControlChar::LineFeed:
+        case ControlChar::CarriageReturn: newLine(); break;
+        case ControlChar::HomeCursor: row_ = 1, column_ = 1; break;
+        case ControlChar::ClearScreen: clearScreen(); break;
+        case ControlChar::CursorRight:
             if (column_ < ScreenColumns) ++column_;
             else if (row_ < TextRows) ++row_, column_ = 1;
             break;
-        case 29:
+        case ControlChar::CursorLeft:
             if (column_ > 1) column_ = std::min(column_ - 1, ScreenColumns);
             else if (row_ > 1) --row_, column_ = ScreenColumns;
             break;
-        case 30: row_ = std::max(row_ - 1, 1); break;
-        case 31: row_ = std::min(row_ + 1, TextRows); break;
+        case ControlChar::CursorUp: row_ = std::max(row_ - 1, 1); break;
+        case ControlChar::CursorDown: row_ = std::min(row_ + 1, TextRows); break;
         default: showByte(byte);
         }
     }

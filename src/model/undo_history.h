@@ -86,9 +86,9 @@ private:
     std::deque<CellChange> changes_;  // the cells of every step in order, then the open step's
     std::deque<Step> steps_;          // the first `applied_` are done, the rest undone
     std::size_t applied_ = 0;
-    std::size_t appliedCells_ = 0;    // cells of the done steps, at the front of changes_
-    std::size_t openCells_ = 0;       // cells of the open step, right after them
-    CursorCell openedAt_;             // the cursor when the open step began
+    std::size_t appliedCells_ = 0;  // cells of the done steps, at the front of changes_
+    std::size_t openCells_ = 0;     // cells of the open step, right after them
+    CursorCell openedAt_;           // the cursor when the open step began
     int groupDepth_ = 0;
     std::size_t dropped_ = 0;
     std::optional<std::size_t> saved_ = 0;  // steps done at the last save or load; none once dropped

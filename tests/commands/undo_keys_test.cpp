@@ -12,8 +12,8 @@
 
 #include "design_text.h"
 #include "editor/command_line.h"
-#include "support/editor_rig.h"
 #include "files/emergency_save.h"
+#include "support/editor_rig.h"
 
 namespace pcs {
 namespace {
@@ -262,7 +262,8 @@ TEST(UndoKeys, HelpOutputNamesTheKeysAndTheirEscForms) {
     const char* argv[] = {"panelcraftsmith", "--help"};
     std::optional<std::string> help = informationalOutput(2, argv);
     ASSERT_TRUE(help);
-    for (const char* text : {"Alt+Z", "Alt+Y", "Esc then z", "Esc then y"}) EXPECT_NE(help->find(text), std::string::npos) << text;
+    for (const char* text : {"Alt+Z", "Alt+Y", "Esc then z", "Esc then y"})
+        EXPECT_NE(help->find(text), std::string::npos) << text;
 }
 
 }  // namespace

@@ -14,10 +14,12 @@ namespace {
 using namespace testing;
 
 bool showsRow1(PtySession& session, const std::string& text, int cursorCol) {
-    return session.waitFor([&] {
-        return session.rowText(1) == text + std::string(80 - text.size(), ' ') &&
-               session.screen().cursor() == std::make_pair(1, cursorCol);
-    }, 10.0);
+    return session.waitFor(
+        [&] {
+            return session.rowText(1) == text + std::string(80 - text.size(), ' ') &&
+                   session.screen().cursor() == std::make_pair(1, cursorCol);
+        },
+        10.0);
 }
 
 TEST(UndoOnPty, AltZAndEscZBothUndoAndAltYRedoes) {

@@ -144,7 +144,8 @@ TEST(UndoHistory, AGroupIsOneStepHoweverManyBoundariesItHolds) {
 TEST(UndoHistory, TenThousandStepsAreKeptAndTheOldestGoFirst) {
     UndoHistory history;
     const int steps = 10001;
-    for (int i = 0; i < steps; ++i) oneCellStep(history, 1 + i % 80, static_cast<char>(i % 2), static_cast<char>(1 - i % 2));
+    for (int i = 0; i < steps; ++i)
+        oneCellStep(history, 1 + i % 80, static_cast<char>(i % 2), static_cast<char>(1 - i % 2));
     EXPECT_EQ(history.undoSteps(), 10000u);
     EXPECT_EQ(history.storedCells(), 10000u);
     std::optional<StepReplay> last;

@@ -48,8 +48,8 @@ std::vector<KeyPress> boundKeys() {
          {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "Up", "Down", "Left", "Right", "Ins", "Del",
           "Home", "PgDn", "Ctrl+Home", "Alt+Home", "Ctrl+W", "Ctrl+Z", "Ctrl+A", "Ctrl+S", "Ctrl+C", "Alt+Del",
           "Alt+Ins", "Alt+C", "Alt+V", "Alt+R", "Alt+H", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7",
-          "Alt+8", "Alt+z", "Alt+y", "Alt+z", "Esc", "Enter", "Tab", "Backspace", "Space", "w", "a", "s", "z", "x", "W", "A", "S", "Z", "X", "y",
-          "n", "1", "2", "9", "0"})
+          "Alt+8", "Esc", "Enter", "Tab", "Backspace", "Space", "w", "a", "s", "z", "x", "W", "A", "S", "Z", "X", "y",
+          "n", "1", "2", "9", "0", "Alt+z", "Alt+y", "Alt+z"})
         keys.push_back(*parseKeyName(name));
     return keys;
 }
@@ -111,8 +111,7 @@ bool checkFullUndo(testing::EditorRig& rig) {
     const DesignRowTexts now = d.EditScreen;
     d.stepBoundary();  // what the key in progress stored is a step of its own
     const std::size_t done = d.history.undoSteps();
-    while (d.undoStep()) {
-    }
+    while (d.undoStep()) {}
     for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(d.row(r), std::string(80, ' ')) << "row " << r;
     for (std::size_t step = 0; step < done; ++step) EXPECT_TRUE(d.redoStep());
     EXPECT_EQ(d.EditScreen, now);
