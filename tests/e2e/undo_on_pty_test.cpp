@@ -5,37 +5,28 @@
 
 #include <string>
 
-#include "e2e/screen_expectations.h"
 #include "support/pty_session.h"
+#include "support/screen_checks.h"
+#include "support/text.h"
 
 namespace pcs {
 namespace {
 
 using namespace testing;
 
-bool showsRow1(PtySession& session, const std::string& text, int cursorCol) {
-    return session.waitFor(
-        [&] {
-            return session.rowText(1) == text + std::string(80 - text.size(), ' ') &&
-                   session.screen().cursor() == std::make_pair(1, cursorCol);
-        },
-        10.0);
-}
-
 TEST(UndoOnPty, AltZAndEscZBothUndoAndAltYRedoes) {
     PtySession session;
     ASSERT_TRUE(session.passTitlePages()) << session.screenText();
     session.send("abc");
-    ASSERT_TRUE(showsRow1(session, "abc", 4)) << session.screenText();
+    ASSERT_TRUE(shows(session, {rowIs(1, "abc" + blanks(77)), cursorAt(1, 4)}));
     session.send("\x1bz");  // Alt+Z
-    ASSERT_TRUE(showsRow1(session, "ab", 3)) << session.screenText();
+    ASSERT_TRUE(shows(session, {rowIs(1, "ab" + blanks(78)), cursorAt(1, 3)}));
     // Two writes back to back: the child may read them apart, within its Esc timeout.
     ASSERT_EQ(::write(session.master(), "\x1b", 1), 1);
     ASSERT_EQ(::write(session.master(), "z", 1), 1);
-    ASSERT_TRUE(showsRow1(session, "a", 2)) << session.screenText();
+    ASSERT_TRUE(shows(session, {rowIs(1, "a" + blanks(79)), cursorAt(1, 2)}));
     session.send("\x1by");  // Alt+Y
-    EXPECT_TRUE(showsRow1(session, "ab", 3)) << session.screenText();
-    waitForLabelLine(session, MainLabels);
+    EXPECT_TRUE(shows(session, {rowIs(1, "ab" + blanks(78)), cursorAt(1, 3), labelLine(MainLabels)}));
 }
 
 }  // namespace
