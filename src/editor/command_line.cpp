@@ -18,6 +18,8 @@ constexpr std::string_view UsageText =
     "             files without a terminal (convert --help tells more)\n"
     "\n"
     "In the editor, F1 shows the keys of each mode.\n"
+    "Esc stops a load that takes long. Killed or crashed, the editor keeps a\n"
+    "changed design in NAME.save and says on stderr where it is.\n"
     "\n"
     "  Alt+Z      undo the last change to the design\n"
     "  Alt+Y      redo the change undone last\n"

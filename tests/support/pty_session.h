@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/vterm_screen.h"
@@ -20,6 +21,8 @@ struct PtyOptions {
     std::vector<std::string> arguments;  // after the program name
     std::string directory;               // the child's current directory; empty: the test's
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
+    std::vector<std::pair<std::string, std::string>> environment;  // variables set in the child
+    long fileSizeLimit = -1;                                       // bytes, as `ulimit -f` sets it; -1: unlimited
 };
 
 class PtySession {
@@ -52,6 +55,11 @@ public:
     // The child's wait status once it ended (or stopped, with WUNTRACED semantics).
     std::optional<int> waitForExit(double timeoutSeconds = Patience);
     std::optional<int> waitForStop(double timeoutSeconds = Patience);
+    // The same, reading none of the child's output meanwhile (a terminal that is not read).
+    std::optional<int> waitForExitUnread(double timeoutSeconds = Patience);
+    // Writes the bytes to the child's input without reading its output.
+    void sendUnread(std::string_view bytes);
+    pid_t pid() const { return child_; }
 
     const VtermScreen& screen() const { return screen_; }
     VtermCell cell(int row, int col) const { return screen_.cell(row, col); }
@@ -63,7 +71,7 @@ public:
 
 private:
     bool readOnce(int timeoutMilliseconds);
-    std::optional<int> waitForChild(double timeoutSeconds, int options);
+    std::optional<int> waitForChild(double timeoutSeconds, int options, bool reading = true);
 
     int master_ = -1;
     pid_t child_ = -1;

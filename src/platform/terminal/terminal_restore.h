@@ -22,14 +22,20 @@ inline constexpr std::string_view RestoreSequence = "\x1b[0m\x1b[0 q\x1b[?25h\x1
 void armTerminal(int fd, const termios& saved, const termios& raw);
 void disarmTerminal();
 
+// How long a restore may wait for a terminal that takes no output: until all is
+// written, or a bounded try (a fatal signal's handler, which must end).
+enum class RestoreWait { UntilWritten, Bounded };
 // Async-signal-safe (write() and tcsetattr() only); does nothing when the terminal
 // is already restored or was never armed.
-void restoreTerminal();
+void restoreTerminal(RestoreWait wait = RestoreWait::UntilWritten);
 // Raw mode and the enter sequence again, after a stop; async-signal-safe too.
 void reenterTerminal();
 
 // Writes all of the bytes, going on after a signal; async-signal-safe. A terminal
 // that is gone ends the writing (its hang-up signal ends the program).
 void writeToTerminal(int fd, std::string_view bytes);
+// Writes what it can within about that many milliseconds, and gives up then;
+// async-signal-safe. The descriptor's flags are as before afterwards.
+void writeWithoutBlocking(int fd, std::string_view bytes, int milliseconds);
 
 }  // namespace pcs
