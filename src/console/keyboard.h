@@ -14,6 +14,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/screen.h"
@@ -30,6 +31,11 @@ enum class TrapState : std::uint8_t { Off, On, Held };
 struct UserKey {
     std::uint8_t shiftFlags = 0;
     std::uint8_t scanCode = 0;
+};
+
+struct ClickedCell {
+    int row = 0;
+    int col = 0;
 };
 
 enum class KeyKind : std::uint8_t { None = 0, Ordinary = 1, Extended = 2 };
@@ -60,12 +66,23 @@ public:
 
     std::string readKey();
     PolledKey pollKey();
+    // Where the key readKey gave last came from: a paste, and the first key of one.
+    struct KeyOrigin {
+        bool pasted = false;
+        bool startsPaste = false;
+    };
+    KeyOrigin lastKeyOrigin() const { return lastKeyOrigin_; }
 
     // The idle rule; returns false when the deadline passed without a key.
     bool waitForInput(Reading reading = Reading::BufferAndTraps, std::optional<double> deadline = std::nullopt);
 
-    // The catching rule, applied to each key as it is taken from the platform.
+    // The catching rule, applied to each key as it is taken from the platform. A
+    // pasted key is never caught. A click on a label acts as that function key;
+    // one on the text view is kept for the mode while its arrows are trapped
+    // (the arrows move the edit cursor there), and is nothing otherwise.
     void press(const KeyPress& key);
+    // The text view cell last clicked, once.
+    std::optional<ClickedCell> takeClick() { return std::exchange(click_, std::nullopt); }
 
     // While a prompt reads its answer no trap catches a key: every key goes to
     // the prompt, which takes what it can type and ignores the rest, so no
@@ -97,6 +114,7 @@ private:
     int catchingTrap(const KeyPress& key) const;
     std::optional<int> nextDueTrap() const;
     void markPending(int trap);
+    void pressClick(const KeyPress& click);
 
     Platform& platform_;
     Screen& screen_;
@@ -112,6 +130,8 @@ private:
     std::deque<BufferedKey> buffer_;
     std::string softKeyText_;  // the rest of an untrapped function key's label
     int trapsSuspended_ = 0;
+    KeyOrigin lastKeyOrigin_;
+    std::optional<ClickedCell> click_;
 };
 
 }  // namespace pcs

@@ -24,7 +24,20 @@ constexpr std::string_view UsageText =
     "  Alt+Z      undo the last change to the design\n"
     "  Alt+Y      redo the change undone last\n"
     "Where Alt does not reach the editor, Esc then z and Esc then y are the same\n"
-    "keys when the letter follows within 35 ms (after that, Esc is a key of its own).\n";
+    "keys when the letter follows within 35 ms (after that, Esc is a key of its own).\n"
+    "\n"
+    "Terminals: on 80x24 a 24-row view follows the cursor and the label line; a\n"
+    "larger window shows the screen framed in its middle. A click on a label acts\n"
+    "as its function key (where the desktop keeps F1 or F10), a click on the design\n"
+    "moves the cursor there; Shift+drag still selects text. A paste is typed as\n"
+    "characters, never as commands.\n"
+    "  Alt keys typing letters like \xc3\xb6 (tmux or screen in xterm): set the xterm\n"
+    "    resource XTerm*metaSendsEscape: true\n"
+    "  Esc slow in tmux: set -sg escape-time 10 in ~/.tmux.conf\n"
+    "  GNU screen takes Ctrl+A: press Ctrl+A then a\n"
+    "  st: Ctrl+Ins, Ctrl+Del, Ctrl+End, Shift+End for Alt+Ins, Alt+Del,\n"
+    "    Ctrl+Home, Alt+Home\n"
+    "  xfce4-terminal: Shift+Alt+V and Shift+Alt+H for Alt+V and Alt+H\n";
 
 }  // namespace
 

@@ -77,6 +77,13 @@ void runExtendedKey(Editor& editor, std::uint8_t code) {
         if (entry.code == code) return entry.command(editor);
 }
 
+// A paste is one undo step however long: its keys are one change group, which
+// the next key not pasted, or the next paste, ends.
+void groupPastedKeys(Design& d, Keyboard::KeyOrigin origin) {
+    if (!origin.pasted || origin.startsPaste) d.endChangeGroup();
+    if (origin.startsPaste) d.beginChangeGroup();
+}
+
 void runCharacter(Editor& editor) {
     Design& d = editor.design;
     switch (d.PenChar[0]) {
@@ -105,6 +112,7 @@ void bindMainKeys(Editor& editor) {
 void mainLoopPass(Editor& editor) {
     Design& d = editor.design;
     d.PenChar = editor.keyboard.readKey();
+    const Keyboard::KeyOrigin origin = editor.keyboard.lastKeyOrigin();  // before a handler reads keys
     d.LeaveMode = false;
     if (inGraphicsMode(editor.graphics)) applyGraphicsBindings(editor);
     dispatchTraps(editor);
@@ -113,7 +121,8 @@ void mainLoopPass(Editor& editor) {
         editor.keyboard.waitForInput();  // instead of polling: nothing to do until a key comes
         return;
     }
-    d.stepBoundary();  // each key the loop runs itself is an undo step of its own
+    groupPastedKeys(d, origin);
+    d.stepBoundary();  // each key the loop runs itself is an undo step of its own, or part of a paste's
     if (d.PenChar.size() == 2) {
         auto code = static_cast<std::uint8_t>(d.PenChar[1]);
         d.PenChar.clear();

@@ -13,6 +13,7 @@
 #include "design_text.h"
 #include "editor/command_line.h"
 #include "files/emergency_save.h"
+#include "platform/pc_keys.h"
 #include "support/editor_rig.h"
 
 namespace pcs {
@@ -256,6 +257,38 @@ TEST(UndoKeys, HelpPagesAndPromptsTakeThemAsOtherKeys) {
     again.type("q");
     again.keys("F2 F2 Alt+z Alt+y Enter");
     EXPECT_EQ(again.designRow(1), rowWith(1, "q"));
+}
+
+std::vector<KeyPress> pasteOf(std::string_view text) {
+    std::vector<KeyPress> keys;
+    for (char c : text) keys.push_back(pasted(pressForCharacter(static_cast<std::uint8_t>(c)), keys.empty()));
+    return keys;
+}
+
+// However long, a paste is one step; the next paste and a key from the keyboard,
+// typed or trapped, begin steps of their own.
+TEST(UndoKeys, APasteIsOneStep) {
+    EditorRig rig;
+    rig.type("x");
+    rig.press(pasteOf("hello\rworld"));
+    rig.press(pasteOf("!!"));
+    rig.type("?");
+    rig.keys("Alt+Del");
+    ASSERT_EQ(rig.designRow(1), rowWith(1, "xhello"));
+    ASSERT_EQ(rig.designRow(2), BlankRow);
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.designRow(2), rowWith(1, "world!!?"));
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.designRow(2), rowWith(1, "world!!"));
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.designRow(2), rowWith(1, "world"));
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.designRow(1), rowWith(1, "x"));
+    EXPECT_EQ(rig.designRow(2), BlankRow);
+    EXPECT_EQ(rig.cursor(), std::make_pair(1, 2));
+    rig.keys("Alt+y");
+    EXPECT_EQ(rig.designRow(2), rowWith(1, "world"));
+    EXPECT_EQ(rig.cursor(), std::make_pair(2, 6));
 }
 
 TEST(UndoKeys, HelpOutputNamesTheKeysAndTheirEscForms) {

@@ -44,15 +44,16 @@ std::size_t readLimit() {
 
 }  // namespace
 
-PtySession::PtySession(const PtyOptions& options) : screen_(25, 80) {
+PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, options.columns) {
     std::vector<char*> argv{const_cast<char*>(PCS_BINARY)};
     for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+    winsize size{.ws_row = static_cast<unsigned short>(options.rows),
+                 .ws_col = static_cast<unsigned short>(options.columns), .ws_xpixel = 0, .ws_ypixel = 0};
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     if (child_ < 0) throw std::runtime_error("forkpty failed");
     if (child_ == 0) {
-        setenv("TERM", "xterm-256color", 1);
+        setenv("TERM", options.term.c_str(), 1);
         for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
         if (options.fileSizeLimit >= 0) {
             rlimit limit{.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit),

@@ -23,6 +23,9 @@ struct PtyOptions {
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
     std::vector<std::pair<std::string, std::string>> environment;  // variables set in the child
     long fileSizeLimit = -1;                                       // bytes, as `ulimit -f` sets it; -1: unlimited
+    int rows = 25;                       // the pty's size at the start
+    int columns = 80;
+    std::string term = "xterm-256color";
 };
 
 class PtySession {
@@ -31,7 +34,7 @@ public:
     // has gone wrong, and a loaded machine running the sanitizers is slow.
     static constexpr double Patience = 30.0;
 
-    // Starts PCS_BINARY on an 80x25 pty with TERM=xterm-256color.
+    // Starts PCS_BINARY on a pty of the options' size and TERM (80x25, xterm-256color).
     explicit PtySession(const PtyOptions& options = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;

@@ -5,7 +5,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <cstdio>
 #include <cerrno>
 
 namespace pcs {
@@ -18,6 +20,9 @@ struct ArmedTerminal {
 };
 
 ArmedTerminal armed;
+// CSI 8 ; rows ; columns t, or empty; written whole before it is read.
+std::array<char, 32> sizeRestore{};
+std::atomic<std::size_t> sizeRestoreLength{0};
 std::atomic<bool> isArmed{false};
 std::atomic<bool> isRaw{false};
 
@@ -61,6 +66,12 @@ void writeToTerminal(int fd, std::string_view bytes) {
     }
 }
 
+void restoreWindowSizeOnLeaving(int rows, int columns) {
+    sizeRestoreLength = 0;
+    int length = std::snprintf(sizeRestore.data(), sizeRestore.size(), "\x1b[8;%d;%dt", rows, columns);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeRestore.size()) sizeRestoreLength = length;
+}
+
 void armTerminal(int fd, const termios& saved, const termios& raw) {
     armed = {fd, saved, raw};
     isArmed = true;
@@ -75,8 +86,14 @@ void disarmTerminal() {
 void restoreTerminal(RestoreWait wait) {
     if (!isArmed || !isRaw.exchange(false)) return;
     int savedErrno = errno;
-    if (wait == RestoreWait::Bounded) writeWithoutBlocking(armed.fd, RestoreSequence, RestoreMilliseconds);
-    else writeToTerminal(armed.fd, RestoreSequence);
+    const std::string_view sizeBack(sizeRestore.data(), sizeRestoreLength.load());
+    if (wait == RestoreWait::Bounded) {
+        writeWithoutBlocking(armed.fd, RestoreSequence, RestoreMilliseconds);
+        writeWithoutBlocking(armed.fd, sizeBack, RestoreMilliseconds);
+    } else {
+        writeToTerminal(armed.fd, RestoreSequence);
+        writeToTerminal(armed.fd, sizeBack);
+    }
     tcsetattr(armed.fd, TCSANOW, &armed.saved);  // not DRAIN: a stuck terminal must not hold a dying program
     errno = savedErrno;
 }

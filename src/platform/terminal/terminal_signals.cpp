@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/terminal/terminal_restore.h"
@@ -69,6 +70,15 @@ void installAlternateStack() {
     sigaltstack(&stack, nullptr);
 }
 
+// Saves, restores and says where the design went: the way out of every end that
+// is not the editor's own. A dying program's restore never waits on the terminal.
+void saveThenRestore(RestoreWait wait) {
+    const char* report = nullptr;
+    if (EmergencyHook hook = emergencyHook.load()) report = hook();
+    restoreTerminal(wait);
+    if (report) writeText(report);
+}
+
 void onFatalSignal(int signal) {
     // A second fatal signal while the first is handled (a crash inside the save,
     // another kill) dies at once instead of starting over.
@@ -78,10 +88,7 @@ void onFatalSignal(int signal) {
         return;
     }
     dying = 1;
-    const char* report = nullptr;
-    if (EmergencyHook hook = emergencyHook.load()) report = hook();
-    restoreTerminal(RestoreWait::Bounded);
-    if (report) writeText(report);
+    saveThenRestore(RestoreWait::Bounded);
     setHandler(signal, SIG_DFL);
     raise(signal);  // delivered as the handler returns, with the default action
 }
@@ -112,6 +119,11 @@ void onResize(int /*signal*/) {
 }  // namespace
 
 void setEmergencyHook(EmergencyHook hook) { emergencyHook = hook; }
+
+void leaveSavingFirst() {
+    saveThenRestore(RestoreWait::UntilWritten);
+    std::exit(0);
+}
 
 int installTerminalSignals() {
     if (pipe2(wakePipe.data(), O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe");

@@ -21,6 +21,11 @@ void setEmergencyHook(EmergencyHook hook);
 int installTerminalSignals();
 void removeTerminalSignals();
 
+// Ends the program at the user's word where it cannot run (the terminal is too
+// small): the emergency hook saves a changed design, the terminal is restored,
+// the saved file is named on stderr, and the program exits with status 0.
+[[noreturn]] void leaveSavingFirst();
+
 struct SignalEvents {
     bool resized = false;
     bool resumed = false;
