@@ -18,7 +18,7 @@ void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
     if (writeFileForCommand(editor, editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen)))
-        editor.design.changedSinceSave = false;
+        editor.design.markSaved();
 }
 
 // `previousName`: the name before the question, which a stopped load gives back,
@@ -34,8 +34,7 @@ void readDesign(Editor& editor, const std::string& previousName) {
         return;
     }
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
-    editor.design.EditScreen = std::move(loaded.rows);
-    editor.design.changedSinceSave = false;
+    editor.design.replaceAll(loaded.rows);  // one step: undo brings back the design it replaced
 }
 
 }  // namespace
