@@ -16,8 +16,11 @@ constexpr std::uint8_t FirstShown = 32;
 class Entry {
 public:
     Entry(Screen& screen, const LineField& field)
-        : screen_(screen), startColumn_(screen.cursorColumn()),
-          width_(std::max(0, field.lastColumn - startColumn_)), line_(field.preset), presetShown_(!line_.empty()) {
+        : screen_(screen),
+          startColumn_(screen.cursorColumn()),
+          width_(std::max(0, field.lastColumn - startColumn_)),
+          line_(field.preset),
+          presetShown_(!line_.empty()) {
         show();
     }
     const std::string& line() const { return line_; }
@@ -70,8 +73,10 @@ private:
 std::string readTypedLine(Editor& editor, const LineField& field) {
     Screen& screen = editor.screen;
     const Display& display = screen.display();
-    const CursorPlacement entryCursor{.row = screen.cursorRow(), .visible = display.cursorVisible,
-                                      .start = display.cursorStart, .stop = display.cursorStop};
+    const CursorPlacement entryCursor{.row = screen.cursorRow(),
+                                      .visible = display.cursorVisible,
+                                      .start = display.cursorStart,
+                                      .stop = display.cursorStop};
     Entry entry(screen, field);
     const std::size_t longest = field.longest ? field.longest : static_cast<std::size_t>(entry.width());
     Keyboard::TrapsSuspended noCommandOverThePrompt(editor.keyboard);
