@@ -50,11 +50,14 @@ struct Designs {
     }
 };
 
+// The variable is a declarator, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define REQUIRE_PROGRAM(variable, name)                                                      \
     auto variable = testing::findProgram(name);                                              \
-    if (!variable) {                                                                         \
-        GTEST_SKIP() << name << " is not installed: scripts/ensure-packages.sh installs it"; \
+    if (!(variable)) {                                                                         \
+        GTEST_SKIP() << (name) << " is not installed: scripts/ensure-packages.sh installs it"; \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 TEST(Consumers, TheCHeaderCompilesAsC11AndCxx17AndPrintsTheText) {
     Designs designs;
@@ -106,7 +109,8 @@ std::vector<bool> decodedPixels(const std::string& path, int& width, int& height
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
     std::vector<bool> pixels;
-    for (std::uint8_t value : grey) pixels.push_back(value > 0x20);
+    pixels.reserve(grey.size());
+for (std::uint8_t value : grey) pixels.push_back(value > 0x20);
     return pixels;
 }
 
@@ -145,7 +149,7 @@ TEST(Consumers, AnArtViewerShowsTheAnsiFileAs24RowsOfTheDesign) {
 }
 
 // The text of the page's <pre> as a browser has it in its DOM, entities undone.
-std::string preText(std::string dom) {
+std::string preText(const std::string& dom) {
     std::size_t start = dom.find("<pre>");
     std::size_t end = dom.find("</pre>");
     if (start == std::string::npos || end == std::string::npos) return "no <pre> in: " + dom;
@@ -173,7 +177,7 @@ TEST(Consumers, ABrowserHasTheTextInThePage) {
                                             "--disable-component-update",
                                             "--disable-sync",
                                             "--user-data-dir=" + profile.path.string()};
-        if (::geteuid() == 0) command.push_back("--no-sandbox");  // the sandbox refuses to run as root
+        if (::geteuid() == 0) command.emplace_back("--no-sandbox");  // the sandbox refuses to run as root
         command.insert(command.end(), {"--dump-dom", "file://" + page});
         testing::ProcessResult dumped = runProcess(command);
         ASSERT_EQ(dumped.status, 0) << dumped.err;

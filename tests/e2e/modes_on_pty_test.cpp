@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,7 @@ TEST(ModesOnPty, ExitQuestionAnsweredYesEndsTheProgramAndRestoresTheTerminal) {
 std::vector<std::string> pastedKeys() {
     const std::vector<std::string> unit = {"P", "a", "s", "t", "e", "d", " ", "╔", "═", "╗", " ",
                                            "1", "2", "3", ",", " ", "░", "▒", "▓", " "};
-    constexpr std::size_t PasteBytes = 100 * 1024;
+    constexpr std::size_t PasteBytes = std::size_t{100} * 1024;
     std::vector<std::string> keys;
     for (std::size_t bytes = 0; bytes < PasteBytes;) {
         const std::string& glyph = unit[keys.size() % unit.size()];
@@ -226,7 +227,7 @@ TEST(ModesOnPty, AHundredKilobytePasteIsTypedAndTheEditorStaysResponsive) {
     session.send(paste);
 
     // Typing wraps over the 24 rows; each cell keeps the last key typed on it.
-    constexpr std::size_t Cells = 24 * 80;
+    constexpr std::size_t Cells = std::size_t{24} * 80;
     std::vector<std::string> expected(Cells, " ");
     for (std::size_t i = 0; i < keys.size(); ++i) expected[i % Cells] = keys[i];
     auto rowExpected = [&](int row) {

@@ -15,7 +15,7 @@ const std::string Blank(80, ' ');
 const std::string MainLabelLine = "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 // The text as a row shows: blanks to 80 columns (UTF-8 glyphs count once).
-std::string padded(std::string text) { return text + std::string(80 - utf8ToCp437(text).size(), ' '); }
+std::string padded(const std::string& text) { return text + std::string(80 - utf8ToCp437(text).size(), ' '); }
 
 TEST(KeysBetweenModes, FunctionKeysThatAModeLeavesEmptyDoNothing) {
     const char* cases[] = {

@@ -17,10 +17,11 @@ using testing::RigOptions;
 
 // Starts the program as the command line would, with keys already typed before
 // the first window begins to grow.
-RigOptions startWithKeysTyped(std::vector<std::string> names) {
+RigOptions startWithKeysTyped(const std::vector<std::string>& names) {
     return {.run = [names](Editor& editor) {
         std::vector<KeyPress> presses;
-        for (const std::string& name : names) presses.push_back(*parseKeyName(name));
+        presses.reserve(names.size());
+for (const std::string& name : names) presses.push_back(*parseKeyName(name));
         static_cast<ScriptedPlatform&>(editor.platform).queueKeys(presses);
         runEditor(editor, {});
     }};

@@ -80,7 +80,7 @@ TEST_F(FileCommandsTest, SaveWritesTheDesignExactly) {
     std::string bytes = contents("demo.scr");
     ASSERT_EQ(bytes.size(), 1968u);
     EXPECT_EQ(bytes.substr(0, 82), "hello" + blanks(75) + "\r\n");
-    EXPECT_EQ(bytes.substr(23 * 82), blanks(75) + "world\r\n");
+    EXPECT_EQ(bytes.substr(std::size_t{23} * 82), blanks(75) + "world\r\n");
     EXPECT_FALSE(rig.editor.design.changedSinceSave);
     EXPECT_EQ(rig.editor.files.CurrentFileName, "demo.scr");
     EXPECT_EQ(rig.row(22), rig.designRow(22));  // the box is gone

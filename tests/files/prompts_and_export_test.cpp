@@ -179,7 +179,7 @@ TEST_F(ExportTest, EveryAnswerEmptyGivesTheScreenFileBytes) {
     answer("plain.txt");
     std::string bytes = contents("plain.txt");
     ASSERT_EQ(bytes.size(), 1968u);
-    EXPECT_EQ(bytes.substr(2 * 82, 82), rig.editor.design.row(3) + "\r\n");
+    EXPECT_EQ(bytes.substr(std::size_t{2} * 82, 82), rig.editor.design.row(3) + "\r\n");
 }
 
 TEST_F(ExportTest, AnEmptyNameWritesNothingAndAFailureSaysWhy) {

@@ -35,7 +35,7 @@ TEST(ScreenFile, ASavedDesignIs1968BytesOfRowsAndLineEnds) {
     std::string bytes = writeScreenFile(rows);
     ASSERT_EQ(bytes.size(), 1968u);
     for (int k = 0; k < 24; ++k) {
-        EXPECT_EQ(bytes.substr(k * 82, 80), rows[k]) << k;
+        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(k) * 82, 80), rows[k]) << k;
         EXPECT_EQ(bytes.substr(k * 82 + 80, 2), "\r\n") << k;
     }
     EXPECT_EQ(writeScreenFile(rowsOf({})).size(), 1968u);

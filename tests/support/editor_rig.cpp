@@ -13,7 +13,7 @@
 
 namespace pcs::testing {
 
-EditorRig::EditorRig(RigOptions options) {
+EditorRig::EditorRig(const RigOptions& options) {
     previousDirectory_ = std::filesystem::current_path();
     std::string pattern = (std::filesystem::temp_directory_path() / "pcs-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");

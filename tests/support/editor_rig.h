@@ -23,7 +23,7 @@ struct RigOptions {
 
 class EditorRig {
 public:
-    explicit EditorRig(RigOptions options = {});
+    explicit EditorRig(const RigOptions& options = {});
     ~EditorRig();
     EditorRig(const EditorRig&) = delete;
     EditorRig& operator=(const EditorRig&) = delete;

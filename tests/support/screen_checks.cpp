@@ -18,20 +18,20 @@ AssertionResult rowFailure(const PtySession& session, int row, std::string_view 
 
 }  // namespace
 
-ScreenCheck rowIs(int row, std::string text) {
+ScreenCheck rowIs(int row, const std::string& text) {
     return [row, text](const PtySession& session) {
         return session.rowText(row) == text ? AssertionSuccess() : rowFailure(session, row, "is not", text);
     };
 }
 
-ScreenCheck rowStartsWith(int row, std::string text) {
+ScreenCheck rowStartsWith(int row, const std::string& text) {
     return [row, text](const PtySession& session) {
         return session.rowText(row).starts_with(text) ? AssertionSuccess()
                                                       : rowFailure(session, row, "does not start with", text);
     };
 }
 
-ScreenCheck rowHas(int row, std::string text) {
+ScreenCheck rowHas(int row, const std::string& text) {
     return [row, text](const PtySession& session) {
         return session.rowContains(row, text) ? AssertionSuccess() : rowFailure(session, row, "does not hold", text);
     };
@@ -86,7 +86,7 @@ ScreenCheck labelLine(const LabelTexts& labels) {
     };
 }
 
-ScreenCheck holds(std::string what, std::function<bool()> condition) {
+ScreenCheck holds(const std::string& what, const std::function<bool()>& condition) {
     return [what, condition](const PtySession&) {
         return condition() ? AssertionSuccess() : AssertionFailure() << "not yet: " << what;
     };

@@ -22,9 +22,9 @@ inline constexpr int Black = 0, Blue = 4, LightGrey = 7, Yellow = 11;
 // One fact about the screen; a failure says what it saw instead.
 using ScreenCheck = std::function<::testing::AssertionResult(const PtySession&)>;
 
-ScreenCheck rowIs(int row, std::string text);
-ScreenCheck rowStartsWith(int row, std::string text);
-ScreenCheck rowHas(int row, std::string text);
+ScreenCheck rowIs(int row, const std::string& text);
+ScreenCheck rowStartsWith(int row, const std::string& text);
+ScreenCheck rowHas(int row, const std::string& text);
 ScreenCheck blankRow(int row);
 ScreenCheck cursorAt(int row, int col);
 // Every cell of the rectangle, rows and columns inclusive, in these colours; the
@@ -34,7 +34,7 @@ ScreenCheck coloursAre(int top, int left, int bottom, int right, int foreground,
 // grey, padded with blanks; a key without a label shows blanks on black.
 ScreenCheck labelLine(const LabelTexts& labels);
 // Any condition, for what the screen alone does not show (a file written).
-ScreenCheck holds(std::string what, std::function<bool()> condition);
+ScreenCheck holds(const std::string& what, const std::function<bool()>& condition);
 
 // Waits until all the checks hold at once; at the timeout, the ones that fail and
 // the screen. The timeout is generous: it only bounds a test that has gone wrong.
