@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev "$@")
+wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev mandoc "$@")
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

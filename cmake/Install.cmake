@@ -1,0 +1,13 @@
+# What `cmake --install` puts where: the program, its manual page (compressed, as
+# Debian keeps them), its documents and the bash completion. DESTDIR and
+# CMAKE_INSTALL_PREFIX are honoured by the standard install machinery.
+include(GNUInstallDirs)
+
+install(TARGETS panelcraftsmith RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+find_program(PCS_GZIP gzip REQUIRED)
+add_subdirectory(doc)  # the manual page
+
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+install(FILES completion/panelcraftsmith DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
