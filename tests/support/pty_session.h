@@ -17,6 +17,7 @@
 namespace pcs::testing {
 
 struct PtyOptions {
+    std::string program;                 // empty: PCS_BINARY, the editor
     std::vector<std::string> arguments;  // after the program name
     std::string directory;               // the child's current directory; empty: the test's
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
@@ -24,7 +25,7 @@ struct PtyOptions {
 
 class PtySession {
 public:
-    // Starts PCS_BINARY on an 80x25 pty with TERM=xterm-256color.
+    // Starts the program (PCS_BINARY unless told) on an 80x25 pty with TERM=xterm-256color.
     explicit PtySession(const PtyOptions& options = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;
@@ -56,6 +57,7 @@ public:
     std::string screenText() const { return screen_.text(); }
     const std::string& output() const { return output_; }
     int master() const { return master_; }
+    pid_t pid() const { return child_; }
 
 private:
     bool readOnce(int timeoutMilliseconds);
