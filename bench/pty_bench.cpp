@@ -4,7 +4,10 @@
 // Every run starts both programs afresh on an 80x25 pty; the table gives the
 // median of the runs and their range.
 //
-//   panelcraftsmith_ptybench [--runs N] [--idle SECONDS]
+//   panelcraftsmith_ptybench [--runs N] [--idle SECONDS] [--open FILE]
+//
+// With --open the editor loads FILE at start-up (the floor ignores it), so its
+// peak memory after a huge file shows.
 #include <termios.h>
 #include <sys/wait.h>
 
@@ -33,6 +36,7 @@ struct Program {
     std::string label;
     std::string path;
     bool isEditor;
+    std::vector<std::string> arguments;
 };
 
 // Figure name -> program label -> one value per run.
@@ -117,7 +121,7 @@ std::string letter(int i) { return std::string(1, static_cast<char>('a' + i % 26
 void typingRun(const Program& program, double idleSeconds, Results& results) {
     auto note = [&](const std::string& figure, double value) { results[figure][program.label].push_back(value); };
     const double start = secondsNow();
-    PtySession pty(PtyOptions{.program = program.path});
+    PtySession pty(PtyOptions{.program = program.path, .arguments = program.arguments});
     PtyProbe probe(pty);
     if (program.isEditor) {
         if (!pty.waitFor([&] { return !pty.output().empty(); }, 5)) fail("no output at start");
@@ -198,13 +202,17 @@ int main(int argc, char** argv) {
     using namespace pcs::bench;
     int runs = 5;
     double idleSeconds = 5;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    std::vector<std::string> editorArguments;
+    for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
+        if (i + 1 == argc) fail(option + " needs a value");
         if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--idle") idleSeconds = std::max(0.1, std::atof(argv[i + 1]));
-        else fail("unknown option " + option + " (--runs N, --idle SECONDS)");
+        else if (option == "--open") editorArguments = {argv[i + 1]};
+        else fail("unknown option " + option + " (--runs N, --idle SECONDS, --open FILE)");
     }
-    const std::vector<Program> programs = {{"panelcraftsmith", PCS_BINARY, true}, {"floor", PCS_FLOOR_BINARY, false}};
+    const std::vector<Program> programs = {{"panelcraftsmith", PCS_BINARY, true, editorArguments},
+                                           {"floor", PCS_FLOOR_BINARY, false, {}}};
     Results results;
     for (int run = 0; run < runs; ++run) {  // interleaved, so a busy moment hits both alike
         for (const Program& program : programs) typingRun(program, idleSeconds, results);
