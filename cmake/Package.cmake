@@ -3,7 +3,7 @@
 set(PCS_PACKAGE_MAINTAINER "Panelcraftsmith developers <panelcraftsmith@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(PCS_PACKAGE_EXTRA_DEPENDS "" CACHE STRING
-    "Packages the program reads files of at run time, beside the libraries (comma-separated)")
+    "More packages the program needs at run time, beside the libraries and the font (a CMake list)")
 
 set(CPACK_PACKAGE_NAME panelcraftsmith)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,7 +20,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS ${PCS_PACKAGE_EXTRA_DEPENDS})
+set(PCS_PACKAGE_DEPENDS ${PCS_PACKAGE_EXTRA_DEPENDS})
+if(DEFINED PCS_DEFAULT_FONT)  # convert reads this console font for PNG images at run time
+  set(PCS_FONT_PACKAGE console-data CACHE STRING "The Debian package that holds PCS_DEFAULT_FONT")
+  list(APPEND PCS_PACKAGE_DEPENDS ${PCS_FONT_PACKAGE})
+endif()
+list(JOIN PCS_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
