@@ -7,19 +7,22 @@ cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh clang libclang-rt-14-dev
 shopt -s nullglob
 jobs=$(nproc)
+# Warnings fail the build here, not in the presets: a user's newer compiler may
+# warn about something new, and the editor must still build for them.
+werror=-DPCS_WARNINGS_AS_ERRORS=ON
 
 echo "== test suite"
-cmake --preset default -DPCS_BUILD_TESTS=ON >/dev/null  # run.sh may have turned them off
+cmake --preset default -DPCS_BUILD_TESTS=ON "$werror" >/dev/null  # run.sh may have turned them off
 cmake --build --preset default
 ctest --preset default -j "$jobs"
 
 echo "== test suite under the sanitizers"
-cmake --preset asan -DPCS_BUILD_TESTS=ON >/dev/null
+cmake --preset asan -DPCS_BUILD_TESTS=ON "$werror" >/dev/null
 cmake --build --preset asan
 ctest --preset asan -j "$jobs"
 
 echo "== fuzzing"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz "$werror" >/dev/null
 cmake --build --preset fuzz
 for target in build-fuzz/fuzz/fuzz_*; do
   name=$(basename "$target"); name=${name#fuzz_}

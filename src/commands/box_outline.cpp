@@ -3,19 +3,7 @@
 namespace pcs {
 namespace {
 
-struct BoxCodes {
-    std::uint8_t UL, UR, LL, LR, HS, VS;
-};
-
-constexpr BoxCodes SingleBox{.UL = 218, .UR = 191, .LL = 192, .LR = 217, .HS = 196, .VS = 179};
-constexpr BoxCodes DoubleBox{.UL = 201, .UR = 187, .LL = 200, .LR = 188, .HS = 205, .VS = 186};
-
 std::string glyph(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
-
-BoxChars charsOf(const BoxCodes& codes) {
-    return {.UL = glyph(codes.UL), .UR = glyph(codes.UR), .LL = glyph(codes.LL),
-            .LR = glyph(codes.LR), .HS = glyph(codes.HS), .VS = glyph(codes.VS)};
-}
 
 void addEdge(std::vector<OutlineCell>& cells, int row, int left, int right, BoxPart leftCorner,
              BoxPart rightCorner) {
@@ -51,7 +39,16 @@ const std::string& boxMember(const BoxChars& set, BoxPart part) {
     return set.VS;
 }
 
-BoxChars singleBoxChars() { return charsOf(SingleBox); }
-BoxChars doubleBoxChars() { return charsOf(DoubleBox); }
+BoxChars boxCharsOf(const BoxGlyphs& glyphs) {
+    return {.UL = glyph(glyphs.upperLeft),
+            .UR = glyph(glyphs.upperRight),
+            .LL = glyph(glyphs.lowerLeft),
+            .LR = glyph(glyphs.lowerRight),
+            .HS = glyph(glyphs.horizontal),
+            .VS = glyph(glyphs.vertical)};
+}
+
+BoxChars singleBoxChars() { return boxCharsOf(boxGlyphs(LineStyle::Single)); }
+BoxChars doubleBoxChars() { return boxCharsOf(boxGlyphs(LineStyle::Double)); }
 
 }  // namespace pcs

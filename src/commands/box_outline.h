@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/box_state.h"
+#include "platform/line_glyphs.h"
 
 namespace pcs {
 
@@ -25,7 +26,9 @@ std::vector<OutlineCell> boxOutline(int topRow, int leftColumn, int bottomRow, i
 
 const std::string& boxMember(const BoxChars& set, BoxPart part);
 
-// The two fixed sets, by code page 437 code.
+BoxChars boxCharsOf(const BoxGlyphs& glyphs);
+
+// The two fixed sets.
 BoxChars singleBoxChars();  // ┌ ┐ └ ┘ ─ │
 BoxChars doubleBoxChars();  // ╔ ╗ ╚ ╝ ═ ║
 

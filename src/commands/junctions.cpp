@@ -5,21 +5,6 @@
 namespace pcs {
 namespace {
 
-// One row per junction: its arms, then the glyph of each line style. No mixed
-// single/double junctions exist here.
-struct JunctionGlyphs {
-    JunctionArms arms;
-    std::uint8_t single, doubled;
-};
-
-constexpr std::array<JunctionGlyphs, 5> Junctions = {{
-    {JunctionArms::LeftRightDown, 194, 203},    // ┬ ╦
-    {JunctionArms::UpDownRight, 195, 204},      // ├ ╠
-    {JunctionArms::UpDownLeft, 180, 185},       // ┤ ╣
-    {JunctionArms::LeftRightUp, 193, 202},      // ┴ ╩
-    {JunctionArms::UpDownLeftRight, 197, 206},  // ┼ ╬
-}};
-
 // The letters make a diamond on the keyboard: W above, A left, S right, Z below, X in the middle.
 struct JunctionLetter {
     char letter;  // lower case; its upper case gives the double-line junction
@@ -38,11 +23,7 @@ constexpr char upperCase(char letter) { return static_cast<char>(letter - 'a' + 
 
 }  // namespace
 
-std::uint8_t junctionCharacter(JunctionArms arms, LineStyle style) {
-    for (const JunctionGlyphs& junction : Junctions)
-        if (junction.arms == arms) return style == LineStyle::Single ? junction.single : junction.doubled;
-    return 0;
-}
+std::uint8_t junctionCharacter(JunctionArms arms, LineStyle style) { return lineGlyph(static_cast<Arms>(arms), style); }
 
 std::optional<std::uint8_t> junctionForKey(std::string_view key) {
     if (key.size() != 1) return std::nullopt;  // an extended key is 0 and its code: Ctrl+Home is 0,'w'

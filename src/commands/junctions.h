@@ -6,12 +6,18 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/line_glyphs.h"
+
 namespace pcs {
 
-enum class LineStyle : std::uint8_t { Single, Double };
-
 // The arms a junction joins, as a border cell is named by its arms.
-enum class JunctionArms : std::uint8_t { LeftRightDown, UpDownRight, UpDownLeft, LeftRightUp, UpDownLeftRight };
+enum class JunctionArms : Arms {
+    LeftRightDown = Arm::LeftRight | Arm::Down,
+    UpDownRight = Arm::UpDown | Arm::Right,
+    UpDownLeft = Arm::UpDown | Arm::Left,
+    LeftRightUp = Arm::LeftRight | Arm::Up,
+    UpDownLeftRight = Arm::UpDown | Arm::LeftRight,
+};
 
 std::uint8_t junctionCharacter(JunctionArms arms, LineStyle style);
 

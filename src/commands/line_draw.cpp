@@ -14,10 +14,6 @@
 namespace pcs {
 namespace {
 
-constexpr std::uint8_t NoShift = 0;
-constexpr std::uint8_t Ctrl = ShiftFlag::Ctrl;
-constexpr std::uint8_t Alt = ShiftFlag::Alt;
-
 constexpr std::string_view PenDownLabel = "P-Dn", PenUpLabel = "P-Up";
 constexpr std::string_view DoubleLabel = "Dbl", SingleLabel = "Sngl";
 constexpr int LineTypeKey = 2, PenKey = 3;
@@ -30,17 +26,17 @@ constexpr std::array<KeyBinding, 17> LineDrawKeyBindings = {{
     {.trap = 4, .label = "Redraw", .command = redrawWholeFrame},
     {.trap = 5, .label = "Xing", .command = intersectionKey},
     {.trap = 10, .label = "Main", .command = redrawAndLeaveMode},
-    {.trap = 15, .key = {NoShift, 0x52}, .command = insertChar},     // Ins
-    {.trap = 16, .key = {NoShift, 0x53}, .command = deleteChar},     // Del
-    {.trap = 17, .key = {NoShift, 0x47}, .command = markSingleBox},  // Home
-    {.trap = 18, .key = {NoShift, 0x51}, .command = completeBox},    // PgDn
-    {.trap = 19, .key = {Ctrl, 0x47}, .command = markDoubleBox},     // Ctrl+Home
-    {.trap = 20, .key = {Alt, 0x47}, .command = markSpecialBox},     // Alt+Home
-    {.trap = 21, .key = {Ctrl, 0x11}, .command = eraseUp},           // Ctrl+W
-    {.trap = 22, .key = {Ctrl, 0x2C}, .command = eraseDown},         // Ctrl+Z
-    {.trap = 23, .key = {Ctrl, 0x1E}, .command = eraseLeft},         // Ctrl+A
-    {.trap = 24, .key = {Ctrl, 0x1F}, .command = eraseRight},        // Ctrl+S
-    {.trap = 25, .key = {Alt, 0x13}, .command = showRuler},          // Alt+R
+    {.trap = 15, .key = userKey("Ins"), .command = insertChar},
+    {.trap = 16, .key = userKey("Del"), .command = deleteChar},
+    {.trap = 17, .key = userKey("Home"), .command = markSingleBox},
+    {.trap = 18, .key = userKey("PgDn"), .command = completeBox},
+    {.trap = 19, .key = userKey("Ctrl+Home"), .command = markDoubleBox},
+    {.trap = 20, .key = userKey("Alt+Home"), .command = markSpecialBox},
+    {.trap = 21, .key = userKey("Ctrl+W"), .command = eraseUp},
+    {.trap = 22, .key = userKey("Ctrl+Z"), .command = eraseDown},
+    {.trap = 23, .key = userKey("Ctrl+A"), .command = eraseLeft},
+    {.trap = 24, .key = userKey("Ctrl+S"), .command = eraseRight},
+    {.trap = 25, .key = userKey("Alt+R"), .command = showRuler},
 }};
 
 // Traps 11-14, Up, Left, Right, Down.
@@ -57,7 +53,6 @@ constexpr std::array<KeyBinding, 4> PenUpArrows = {{
     {.trap = 14, .command = cursorDown},
 }};
 
-constexpr int LastMainTrap = 22;
 constexpr int FirstArrowTrap = 11, LastArrowTrap = 14;
 
 using StepRule = void (*)(Design&);
@@ -78,8 +73,8 @@ void bindArrows(Editor& editor) {
 }
 
 void enterLineDrawMode(Editor& editor) {
-    editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineType::Single)};
-    for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
+    editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineStyle::Single)};
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
     installKeyBindings(editor, LineDrawKeyBindings);
     for (int trap = FirstArrowTrap; trap <= LastArrowTrap; ++trap) editor.keyboard.enableTrap(trap);
 }
@@ -112,7 +107,7 @@ void toggleLineType(Editor& editor) {
     LineDrawState& pen = editor.lineDraw;
     pen.DoubleLines = !pen.DoubleLines;
     editor.screen.setLabel(LineTypeKey, pen.DoubleLines ? SingleLabel : DoubleLabel);
-    pen.LineCharSet = lineChars(pen.DoubleLines ? LineType::Double : LineType::Single);
+    pen.LineCharSet = lineChars(pen.DoubleLines ? LineStyle::Double : LineStyle::Single);
 }
 
 void drawUp(Editor& editor) { drawMove(editor, Direction::Up); }

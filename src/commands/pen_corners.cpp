@@ -1,10 +1,12 @@
 #include "commands/pen_corners.h"
 
+#include "commands/box_outline.h"
+
 namespace pcs {
 
-LineChars lineChars(LineType type) {
-    if (type == LineType::Double) return {"\xC9", "\xBB", "\xC8", "\xBC", "\xCD", "\xBA"};  // ╔ ╗ ╚ ╝ ═ ║
-    return {"\xDA", "\xBF", "\xC0", "\xD9", "\xC4", "\xB3"};                              // ┌ ┐ └ ┘ ─ │
+LineChars lineChars(LineStyle style) {
+    BoxChars box = boxCharsOf(boxGlyphs(style));
+    return {.UL = box.UL, .UR = box.UR, .LL = box.LL, .LR = box.LR, .HL = box.HS, .VL = box.VS};
 }
 
 const std::string& pieceChar(const LineChars& chars, LinePiece piece) {

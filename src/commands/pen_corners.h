@@ -8,13 +8,19 @@
 #include <string>
 
 #include "model/line_draw_state.h"
+#include "platform/line_glyphs.h"
 
 namespace pcs {
 
 // A piece of line named by the two arms it joins.
-enum class LinePiece : std::uint8_t { RightDown, LeftDown, UpRight, UpLeft, LeftRight, UpDown };
-
-enum class LineType : std::uint8_t { Single, Double };
+enum class LinePiece : Arms {
+    RightDown = Arm::Right | Arm::Down,
+    LeftDown = Arm::Left | Arm::Down,
+    UpRight = Arm::Up | Arm::Right,
+    UpLeft = Arm::Up | Arm::Left,
+    LeftRight = Arm::LeftRight,
+    UpDown = Arm::UpDown,
+};
 
 // The piece for the cell the pen leaves: arrived by `arrived`, leaving towards
 // `next` (never None). Straight on or back writes a straight piece.
@@ -31,7 +37,8 @@ constexpr LinePiece penPiece(Direction arrived, Direction next) {
     return Pieces[static_cast<std::size_t>(arrived)][static_cast<std::size_t>(next) - 1];
 }
 
-LineChars lineChars(LineType type);
+// The pen draws Single or Double lines.
+LineChars lineChars(LineStyle style);
 const std::string& pieceChar(const LineChars& chars, LinePiece piece);
 
 }  // namespace pcs

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "console/key_names.h"
+
 namespace pcs {
 namespace {
 
 // Traps 1-14 and the scan codes they catch: F1-F10, then Up, Left, Right, Down.
-constexpr std::array<std::uint8_t, 14> FixedTrapScanCodes = {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41,
-                                                             0x42, 0x43, 0x44, 0x48, 0x4B, 0x4D, 0x50};
-constexpr std::uint8_t F1Scan = 0x3B;
-constexpr std::uint8_t F10Scan = 0x44;
+constexpr std::array<std::uint8_t, 14> FixedTrapScanCodes = {
+    scanCode("F1"), scanCode("F2"),   scanCode("F3"),    scanCode("F4"),  scanCode("F5"),
+    scanCode("F6"), scanCode("F7"),   scanCode("F8"),    scanCode("F9"),  scanCode("F10"),
+    scanCode("Up"), scanCode("Left"), scanCode("Right"), scanCode("Down")};
+constexpr std::uint8_t F1Scan = FixedTrapScanCodes.front();
+constexpr std::uint8_t F10Scan = FixedTrapScanCodes[LabelCount - 1];
 
 // Either Shift bit stands for both, in a definition and in the state of a press.
 constexpr std::uint8_t normaliseShift(std::uint8_t flags) {

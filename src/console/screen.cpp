@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/control_chars.h"
+
 namespace pcs {
 namespace {
 
@@ -35,25 +37,25 @@ void Screen::printText(std::string_view text) {
     for (char c : text) {
         auto byte = static_cast<std::uint8_t>(c);
         switch (byte) {
-        case 7: bell(); break;
-        case 9:
+        case ControlChar::Bell: bell(); break;
+        case ControlChar::Tab:
             do showByte(' ');
             while ((column_ - 1) % TabWidth != 0);
             break;
-        case 10:
-        case 13: newLine(); break;
-        case 11: row_ = 1, column_ = 1; break;
-        case 12: clearScreen(); break;
-        case 28:
+        case ControlChar::LineFeed:
+        case ControlChar::CarriageReturn: newLine(); break;
+        case ControlChar::HomeCursor: row_ = 1, column_ = 1; break;
+        case ControlChar::ClearScreen: clearScreen(); break;
+        case ControlChar::CursorRight:
             if (column_ < ScreenColumns) ++column_;
             else if (row_ < TextRows) ++row_, column_ = 1;
             break;
-        case 29:
+        case ControlChar::CursorLeft:
             if (column_ > 1) column_ = std::min(column_ - 1, ScreenColumns);
             else if (row_ > 1) --row_, column_ = ScreenColumns;
             break;
-        case 30: row_ = std::max(row_ - 1, 1); break;
-        case 31: row_ = std::min(row_ + 1, TextRows); break;
+        case ControlChar::CursorUp: row_ = std::max(row_ - 1, 1); break;
+        case ControlChar::CursorDown: row_ = std::min(row_ + 1, TextRows); break;
         default: showByte(byte);
         }
     }

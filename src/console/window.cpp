@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/line_glyphs.h"
+
 namespace pcs {
 namespace {
 
@@ -14,18 +16,10 @@ constexpr double StepSeconds = 0.012;
 constexpr double RetraceStepSeconds = 0.045;
 constexpr std::uint8_t ShadeCharacter = 0xB0;  // ░
 
-// Frame characters (code page 437) of one style.
-struct FrameStyle {
-    std::uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
-};
-
-constexpr std::array<FrameStyle, 5> FrameStyles = {{
-    {' ', ' ', ' ', ' ', ' ', ' '},
-    {0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9},  // ┌ ─ ┐ │ └ ┘
-    {0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC},  // ╔ ═ ╗ ║ ╚ ╝
-    {0xD6, 0xC4, 0xB7, 0xBA, 0xD3, 0xBD},  // ╓ ─ ╖ ║ ╙ ╜
-    {0xD5, 0xCD, 0xB8, 0xB3, 0xD4, 0xBE},  // ╒ ═ ╕ │ ╘ ╛
-}};
+// The frame of each window style: blank, single, double, double sides, double top and bottom.
+constexpr std::array<BoxGlyphs, 5> FrameStyles = {BoxGlyphs{' ', ' ', ' ', ' ', ' ', ' '}, boxGlyphs(LineStyle::Single),
+                                                  boxGlyphs(LineStyle::Double), boxGlyphs(LineStyle::DoubleUpDown),
+                                                  boxGlyphs(LineStyle::DoubleLeftRight)};
 
 struct Extent {
     int top, left, bottom, right;
@@ -82,13 +76,13 @@ void drawExtent(Screen& screen, const WindowParameters& window, Extent extent) {
     const int width = extent.width();
     if (width < 0) return;
     const std::uint8_t attribute = colorAttribute(window.foreground, window.background);
-    const FrameStyle& style = FrameStyles[static_cast<std::size_t>(window.style)];
+    const BoxGlyphs& style = FrameStyles[static_cast<std::size_t>(window.style)];
 
-    std::string topLine = frameLine(style.topLeft, style.horizontal, style.topRight, width);
+    std::string topLine = frameLine(style.upperLeft, style.horizontal, style.upperRight, width);
     const bool titleFits = !window.title.empty() && static_cast<int>(window.title.size()) <= width - 3;
     if (titleFits) topLine.replace(1, window.title.size() + 2, "[" + window.title + "]");
     const std::string middleLine = frameLine(style.vertical, ' ', style.vertical, width);
-    const std::string bottomLine = frameLine(style.bottomLeft, style.horizontal, style.bottomRight, width);
+    const std::string bottomLine = frameLine(style.lowerLeft, style.horizontal, style.lowerRight, width);
 
     printClipped(screen, window, topLine, extent.top - 1, extent.left - 1, attribute);
     for (int row = extent.top; row <= extent.bottom; ++row)

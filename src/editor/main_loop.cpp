@@ -22,11 +22,8 @@ namespace {
 
 void initEditorCommand(Editor& editor) { initEditor(editor); }
 
-constexpr std::uint8_t Ctrl = ShiftFlag::Ctrl;
-constexpr std::uint8_t Alt = ShiftFlag::Alt;
-
 // F8's label is GraphicsToggleLabel, set after the table is installed.
-constexpr std::array<KeyBinding, 22> MainKeyBindings = {{
+constexpr std::array<KeyBinding, MainTrapCount> MainKeyBindings = {{
     {.trap = 1, .label = "Help", .command = mainHelp},
     {.trap = 2, .label = "File", .command = fileMenu},
     {.trap = 3, .label = "AltBox", .command = specialBoxMenu},
@@ -41,14 +38,14 @@ constexpr std::array<KeyBinding, 22> MainKeyBindings = {{
     {.trap = 12, .command = cursorLeft},
     {.trap = 13, .command = cursorRight},
     {.trap = 14, .command = cursorDown},
-    {.trap = 15, .key = {Ctrl, 0x11}, .command = eraseUp},           // Ctrl+W
-    {.trap = 16, .key = {Ctrl, 0x2C}, .command = eraseDown},         // Ctrl+Z
-    {.trap = 17, .key = {Ctrl, 0x1E}, .command = eraseLeft},         // Ctrl+A
-    {.trap = 18, .key = {Ctrl, 0x1F}, .command = eraseRight},        // Ctrl+S
-    {.trap = 19, .key = {Alt, 0x47}, .command = markSpecialBox},     // Alt+Home
-    {.trap = 20, .key = {Ctrl, 0x2E}, .command = centreLine},        // Ctrl+C
-    {.trap = 21, .key = {Alt, 0x53}, .command = deleteLine},         // Alt+Del
-    {.trap = 22, .key = {Alt, 0x52}, .command = insertLine},         // Alt+Ins
+    {.trap = 15, .key = userKey("Ctrl+W"), .command = eraseUp},
+    {.trap = 16, .key = userKey("Ctrl+Z"), .command = eraseDown},
+    {.trap = 17, .key = userKey("Ctrl+A"), .command = eraseLeft},
+    {.trap = 18, .key = userKey("Ctrl+S"), .command = eraseRight},
+    {.trap = 19, .key = userKey("Alt+Home"), .command = markSpecialBox},
+    {.trap = 20, .key = userKey("Ctrl+C"), .command = centreLine},
+    {.trap = 21, .key = userKey("Alt+Del"), .command = deleteLine},
+    {.trap = 22, .key = userKey("Alt+Ins"), .command = insertLine},
 }};
 
 struct ExtendedKeyCommand {
@@ -58,18 +55,18 @@ struct ExtendedKeyCommand {
 
 // Extended keys no trap catches in the main mode, as readKey gives them (0, code).
 constexpr std::array<ExtendedKeyCommand, 8> MainExtendedKeys = {{
-    {82, insertChar},           // Ins
-    {83, deleteChar},           // Del
-    {71, markSingleBox},        // Home
-    {81, completeBox},          // PgDn
-    {119, markDoubleBox},       // Ctrl+Home
-    {46, centreHorizontally},   // Alt+C
-    {47, centreVertically},     // Alt+V
-    {19, showRuler},            // Alt+R
+    {bufferCode("Ins"), insertChar},
+    {bufferCode("Del"), deleteChar},
+    {bufferCode("Home"), markSingleBox},
+    {bufferCode("PgDn"), completeBox},
+    {bufferCode("Ctrl+Home"), markDoubleBox},
+    {bufferCode("Alt+C"), centreHorizontally},
+    {bufferCode("Alt+V"), centreVertically},
+    {bufferCode("Alt+R"), showRuler},
 }};
-constexpr std::uint8_t AltH = 35;  // graphics help, only while graphics mode is on
+constexpr std::uint8_t AltH = bufferCode("Alt+H");  // graphics help, only while graphics mode is on
 
-constexpr char Enter = 13, Backspace = 8, Tab = 9, DoubleQuote = 34, Esc = 27;
+constexpr char DoubleQuote = '"';
 
 void runExtendedKey(Editor& editor, std::uint8_t code) {
     if (code == AltH && inGraphicsMode(editor.graphics)) return graphicsHelp(editor);
@@ -80,11 +77,11 @@ void runExtendedKey(Editor& editor, std::uint8_t code) {
 void runCharacter(Editor& editor) {
     Design& d = editor.design;
     switch (d.PenChar[0]) {
-    case Enter: d.PenChar.clear(); return newLine(editor);
-    case Backspace: d.PenChar.clear(); return eraseLeft(editor);
-    case Tab: d.PenChar.clear(); return tabRight(editor);
+    case ControlChar::Enter: d.PenChar.clear(); return newLine(editor);
+    case ControlChar::Backspace: d.PenChar.clear(); return eraseLeft(editor);
+    case ControlChar::Tab: d.PenChar.clear(); return tabRight(editor);
     case DoubleQuote: d.PenChar.clear(); return;
-    case Esc:
+    case ControlChar::Esc:
         if (inGraphicsMode(editor.graphics)) {
             d.PenChar.clear();
             return leaveGraphicsMode(editor);

@@ -19,7 +19,7 @@ void resetEditor(Editor& editor) {
     d.CursorRow = 1;
     d.CursorCol = 1;
     d.LeaveMode = d.RestoreMainKeys = d.RedisplayFileMenu = false;
-    editor.graphics.GraphicsToggleLabel = "GRPH";
+    editor.graphics.GraphicsToggleLabel = TextModeLabel;
     editor.graphics.CurrentSet = 1;
     loadGraphicsSets(editor);
     editor.boxes.PendingBoxType = 0;

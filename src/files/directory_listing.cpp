@@ -13,28 +13,17 @@
 #include "console/keyboard.h"
 #include "console/page.h"
 #include "model/editor.h"
-#include "prompts/prompt_box.h"
+#include "model/key_bindings.h"
+#include "platform/control_chars.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
+#include "prompts/prompt_box.h"
 
 namespace pcs {
 namespace {
 
 constexpr std::size_t NameWidth = 44;
 constexpr int SizeWidth = 13;
-constexpr int LastTrapOfTheMenu = 22;
-constexpr std::uint8_t Esc = 27;
-
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += length;
-    }
-    return true;
-}
 
 // A name as glyphs: UTF-8 names in code page 437, other bytes as they are
 // (names typed in this program are code page 437 already), no control byte.
@@ -85,7 +74,7 @@ struct DirectoryCloser {
 bool nextPageWanted(Editor& editor) {
     editor.screen.setCursor({.row = ListingPageRows + 1, .column = 1});
     editor.screen.printText("Press any key to continue . . .  (Esc: stop)");
-    bool wanted = waitAnyKey(editor).code != Esc;
+    bool wanted = waitAnyKey(editor).code != ControlChar::Esc;
     editor.screen.clearScreen();
     return wanted;
 }
@@ -101,7 +90,7 @@ std::vector<std::string> formatDirectoryListing(std::string_view directory, std:
         if (entry.kind == EntryKind::Directory) ++directories;
         if (entry.kind == EntryKind::File) ++files, bytes += entry.size;
     }
-    lines.push_back("");
+    lines.emplace_back();
     lines.push_back(" " + std::to_string(files) + " file(s), " + std::to_string(bytes) + " bytes; " +
                     std::to_string(directories) + " dir(s)");
     return lines;
@@ -136,7 +125,7 @@ bool readDirectory(const std::string& directory, std::vector<DirectoryEntry>& en
 
 void listDirectory(Editor& editor) {
     Screen& screen = editor.screen;
-    for (int trap = 1; trap <= LastTrapOfTheMenu; ++trap) editor.keyboard.disableTrap(trap);
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
     screen.showLabels(false);
     screen.clearScreen();
 

@@ -56,7 +56,7 @@ bool writeAll(int fd, const char* data, std::size_t size) noexcept {
 
 bool EmergencySave::holds(const Editor& editor) const {
     for (int r = 1; r <= DesignRows; ++r)
-        if (std::memcmp(image_.data() + (r - 1) * (DesignColumns + 2), editor.design.row(r).data(), DesignColumns) != 0)
+        if (std::memcmp(image_.data() + std::ptrdiff_t{r - 1} * (DesignColumns + 2), editor.design.row(r).data(), DesignColumns) != 0)
             return false;
     return true;
 }

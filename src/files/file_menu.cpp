@@ -10,8 +10,6 @@
 namespace pcs {
 namespace {
 
-constexpr int LastTrapOfTheMenu = 22;  // traps 23-25 are not the file menu's to touch
-
 constexpr std::array<KeyBinding, 5> FileMenuBindings = {{
     {.trap = 1, .label = "Help", .command = fileMenuHelp},
     {.trap = 2, .label = "Save", .command = saveScreen},
@@ -20,9 +18,9 @@ constexpr std::array<KeyBinding, 5> FileMenuBindings = {{
     {.trap = 10, .label = "Main", .command = leaveFileMenu},
 }};
 
-// Steps 1-7: every trap of 1-22 off, the five labels and traps of the menu on.
+// Steps 1-7: every main trap off (23-25 are not the file menu's to touch), the five labels and traps of the menu on.
 void showFileMenu(Editor& editor) {
-    for (int trap = 1; trap <= LastTrapOfTheMenu; ++trap) editor.keyboard.disableTrap(trap);
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
     installKeyBindings(editor, FileMenuBindings);
     editor.design.RedisplayFileMenu = false;
 }

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/control_chars.h"
+
 namespace pcs {
 namespace {
 
-constexpr char CarriageReturn = '\r';
-constexpr char LineFeed = '\n';
 constexpr char EndOfFileMark = '\x1A';
 
 std::string blankRow() { return std::string(ScreenFileColumns, ' '); }
@@ -60,13 +60,13 @@ void ScreenFileReader::take(char byte) {
         if (!line_.empty()) endLine();
         return;
     }
-    if (std::exchange(lineEndPending_, false) && byte == LineFeed) return;
-    if (byte == CarriageReturn && !(afterLineFeed_ && !lineFeedFilledLine_)) {
+    if (std::exchange(lineEndPending_, false) && byte == ControlChar::LineFeed) return;
+    if (byte == ControlChar::CarriageReturn && !(afterLineFeed_ && !lineFeedFilledLine_)) {
         endLine();
         lineEndPending_ = true;
         return;
     }
-    afterLineFeed_ = byte == LineFeed;
+    afterLineFeed_ = byte == ControlChar::LineFeed;
     lineFeedFilledLine_ = afterLineFeed_ && line_.size() == ScreenFileColumns - 1;
     if (line_.size() < ScreenFileColumns) line_ += byte;
 }
@@ -77,13 +77,13 @@ void ScreenFileReader::take(char byte) {
 std::size_t ScreenFileReader::skipToLineEnd(std::string_view bytes, std::size_t from) {
     const char* start = bytes.data() + from;
     std::size_t length = bytes.size() - from;
-    const void* cr = std::memchr(start, CarriageReturn, length);
+    const void* cr = std::memchr(start, ControlChar::CarriageReturn, length);
     std::size_t stop = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : length;
     if (const void* eof = std::memchr(start, EndOfFileMark, stop))
         stop = static_cast<std::size_t>(static_cast<const char*>(eof) - start);
     for (std::size_t i = stop; i > 0; --i) {  // the last byte kept before the stop
         if (start[i - 1] == '\0') continue;
-        afterLineFeed_ = start[i - 1] == LineFeed;
+        afterLineFeed_ = start[i - 1] == ControlChar::LineFeed;
         lineFeedFilledLine_ = false;
         break;
     }
@@ -111,7 +111,7 @@ ScreenFileRows ScreenFileReader::finish() {
 }
 
 ScreenFileRows readScreenFile(ByteSource& source) {
-    constexpr std::size_t ChunkSize = 64 * 1024;
+    constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
     std::vector<char> buffer(ChunkSize);
     ScreenFileReader reader;
     while (!reader.complete()) {

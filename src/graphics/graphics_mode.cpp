@@ -20,9 +20,6 @@ void selectGraphicsSetCommand(Editor& editor) {
     selectGraphicsSet(editor, Set);
 }
 
-constexpr std::uint8_t Ctrl = ShiftFlag::Ctrl;
-constexpr std::uint8_t Alt = ShiftFlag::Alt;
-
 // Traps 11-14 (the cursor keys) keep their main commands. The digits are those
 // of the main keyboard row, scan codes 2 to 9, not the numeric pad.
 constexpr std::array<KeyBinding, 21> GraphicsKeyBindings = {{
@@ -36,22 +33,18 @@ constexpr std::array<KeyBinding, 21> GraphicsKeyBindings = {{
     {.trap = 8, .command = graphicsKeyCommand<8>},
     {.trap = 9, .command = graphicsKeyCommand<9>},
     {.trap = 10, .command = graphicsKeyCommand<10>},
-    {.trap = 15, .key = {Alt, 0x02}, .command = selectGraphicsSetCommand<1>},  // Alt+1
-    {.trap = 16, .key = {Alt, 0x03}, .command = selectGraphicsSetCommand<2>},  // Alt+2
-    {.trap = 17, .key = {Alt, 0x04}, .command = selectGraphicsSetCommand<3>},  // Alt+3
-    {.trap = 18, .key = {Alt, 0x05}, .command = selectGraphicsSetCommand<4>},  // Alt+4
-    {.trap = 19, .key = {Alt, 0x06}, .command = selectGraphicsSetCommand<5>},  // Alt+5
-    {.trap = 20, .key = {Alt, 0x07}, .command = selectGraphicsSetCommand<6>},  // Alt+6
-    {.trap = 21, .key = {Alt, 0x08}, .command = selectGraphicsSetCommand<7>},  // Alt+7
-    {.trap = 22, .key = {Alt, 0x09}, .command = selectGraphicsSetCommand<8>},  // Alt+8
-    {.trap = 23, .key = {Ctrl, 0x2E}, .command = centreLine},                  // Ctrl+C
-    {.trap = 24, .key = {Alt, 0x53}, .command = deleteLine},                   // Alt+Del
-    {.trap = 25, .key = {Alt, 0x52}, .command = insertLine},                   // Alt+Ins
+    {.trap = 15, .key = userKey("Alt+1"), .command = selectGraphicsSetCommand<1>},
+    {.trap = 16, .key = userKey("Alt+2"), .command = selectGraphicsSetCommand<2>},
+    {.trap = 17, .key = userKey("Alt+3"), .command = selectGraphicsSetCommand<3>},
+    {.trap = 18, .key = userKey("Alt+4"), .command = selectGraphicsSetCommand<4>},
+    {.trap = 19, .key = userKey("Alt+5"), .command = selectGraphicsSetCommand<5>},
+    {.trap = 20, .key = userKey("Alt+6"), .command = selectGraphicsSetCommand<6>},
+    {.trap = 21, .key = userKey("Alt+7"), .command = selectGraphicsSetCommand<7>},
+    {.trap = 22, .key = userKey("Alt+8"), .command = selectGraphicsSetCommand<8>},
+    {.trap = 23, .key = userKey("Ctrl+C"), .command = centreLine},
+    {.trap = 24, .key = userKey("Alt+Del"), .command = deleteLine},
+    {.trap = 25, .key = userKey("Alt+Ins"), .command = insertLine},
 }};
-
-constexpr int LastMainTrap = 22;
-constexpr std::string_view TextModeLabel = "GRPH";
-constexpr std::string_view GraphicsModeLabel = "TEXT";
 
 }  // namespace
 
@@ -71,7 +64,7 @@ void toggleGraphicsMode(Editor& editor) {
 
 void enterGraphicsMode(Editor& editor) {
     editor.graphics.GraphicsToggleLabel = GraphicsModeLabel;
-    for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
     editor.graphics.CurrentSet = 1;
     // Labels, the Alt+digit keys and traps 1-10, 15-25 on; the set's characters go on the labels.
     installKeyBindings(editor, GraphicsKeyBindings);

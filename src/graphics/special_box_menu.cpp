@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "model/editor.h"
 #include "graphics/special_boxes.h"
+#include "model/editor.h"
+#include "model/key_bindings.h"
+#include "platform/control_chars.h"
 
 namespace pcs {
 namespace {
 
-constexpr int LastMainTrap = 22;
-constexpr char Enter = 13;
 constexpr int EntryColumn = 47;  // the blank after each prompt
 constexpr int PromptColumn = 44;
 
@@ -40,7 +40,7 @@ constexpr std::array<LegendLine, 4> Legend = {{
 }};
 
 void disableMainTraps(Editor& editor) {
-    for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.disableTrap(trap);
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
 }
 
 // No trap is on while the menu runs, so every key, a function key as the
@@ -60,7 +60,7 @@ void leaveSpecialBoxMenu(Editor& editor) {
     editor.design.LeaveMode = true;
     editor.design.RestoreMainKeys = true;  // the main loop shows the labels again
     redraw(editor);
-    for (int trap = 1; trap <= LastMainTrap; ++trap) editor.keyboard.enableTrap(trap);
+    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.enableTrap(trap);
 }
 
 // Only the display changes here; the last key before Enter decides.
@@ -69,7 +69,7 @@ void readBoxChar(Editor& editor, int row) {
     for (;;) {
         screen.setCursor({.row = row, .column = EntryColumn});
         std::string key = readMenuKey(editor);
-        if (key.front() == Enter) return;
+        if (key.front() == ControlChar::Enter) return;
         editor.graphics.LastBoxChar = std::string(1, boxCharForKey(key));
         screen.setCursor({.row = row, .column = EntryColumn});
         screen.printText(editor.graphics.LastBoxChar);

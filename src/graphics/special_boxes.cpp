@@ -1,11 +1,38 @@
 #include "graphics/special_boxes.h"
 
+#include <utility>
+
+#include "commands/box_outline.h"
 #include "platform/cp437.h"
+#include "platform/line_glyphs.h"
 
 namespace pcs {
 namespace {
 
-std::string charOf(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
+constexpr BoxGlyphs sidesSwapped(BoxGlyphs box) {
+    std::swap(box.horizontal, box.vertical);
+    return box;
+}
+
+constexpr BoxGlyphs filledWith(std::uint8_t block) { return {block, block, block, block, block, block}; }
+
+constexpr BoxGlyphs crossCorners(LineStyle style) {
+    BoxGlyphs box = boxGlyphs(style);
+    box.upperLeft = box.upperRight = box.lowerLeft = box.lowerRight = lineGlyph(Arm::UpDown | Arm::LeftRight, style);
+    return box;
+}
+
+// Choice 1 has "║" along the top and bottom edges and "═" down the sides, as its sample shows.
+constexpr std::array<BoxGlyphs, SpecialBoxPresetCount> SpecialBoxPresets = {
+    sidesSwapped(boxGlyphs(LineStyle::Double)),  // ╔ ╗ ╚ ╝ ║ ═
+    boxGlyphs(LineStyle::DoubleLeftRight),       // ╒ ╕ ╘ ╛ ═ │
+    boxGlyphs(LineStyle::DoubleUpDown),          // ╓ ╖ ╙ ╜ ─ ║
+    filledWith(0xDB),                            // █
+    filledWith(0xB0),                            // ░
+    filledWith(0xB2),                            // ▓
+    crossCorners(LineStyle::Double),             // ╬ ╬ ╬ ╬ ═ ║
+    crossCorners(LineStyle::Single),             // ┼ ┼ ┼ ┼ ─ │
+};
 
 // Writes code page 437 bytes into a row of blanks from `column` on, growing it as needed.
 void placeAt(std::string& row, int column, std::string_view bytes) {
@@ -77,10 +104,7 @@ std::string chartRow(int screenRow) {
 
 }  // namespace
 
-BoxChars presetBox(int choice) {
-    const PresetCodes& codes = SpecialBoxPresets[static_cast<std::size_t>(choice - 1)];
-    return {charOf(codes.UL), charOf(codes.UR), charOf(codes.LL), charOf(codes.LR), charOf(codes.HS), charOf(codes.VS)};
-}
+BoxChars presetBox(int choice) { return boxCharsOf(SpecialBoxPresets[static_cast<std::size_t>(choice - 1)]); }
 
 std::array<std::string, FirstScreenRowCount> firstScreenRows() {
     std::array<std::string, FirstScreenRowCount> rows{};

@@ -16,22 +16,6 @@ inline constexpr int SpecialBoxPresetCount = 8;
 inline constexpr int FirstScreenRowCount = 21;
 inline constexpr int UserDefinedRowCount = 23;
 
-// Codes of UL, UR, LL, LR, HS, VS. Choice 1 has "║" along the top and bottom
-// edges and "═" down the sides, as its sample shows.
-struct PresetCodes {
-    std::uint8_t UL, UR, LL, LR, HS, VS;
-};
-inline constexpr std::array<PresetCodes, SpecialBoxPresetCount> SpecialBoxPresets = {{
-    {201, 187, 200, 188, 186, 205},  // ╔ ╗ ╚ ╝ ║ ═
-    {213, 184, 212, 190, 205, 179},  // ╒ ╕ ╘ ╛ ═ │
-    {214, 183, 211, 189, 196, 186},  // ╓ ╖ ╙ ╜ ─ ║
-    {219, 219, 219, 219, 219, 219},  // █
-    {176, 176, 176, 176, 176, 176},  // ░
-    {178, 178, 178, 178, 178, 178},  // ▓
-    {206, 206, 206, 206, 205, 186},  // ╬ ╬ ╬ ╬ ═ ║
-    {197, 197, 197, 197, 196, 179},  // ┼ ┼ ┼ ┼ ─ │
-}};
-
 // Choice 1-8 as a box character set.
 BoxChars presetBox(int choice);
 

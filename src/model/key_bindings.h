@@ -5,16 +5,21 @@
 #include <span>
 #include <string_view>
 
+#include "console/key_names.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "model/trap_dispatch.h"
 
 namespace pcs {
 
+// The main mode binds traps 1-22; a mode that takes the keyboard over switches
+// these off first. Traps 23-25 are graphics mode's and line draw's own.
+inline constexpr int MainTrapCount = 22;
+
 struct KeyBinding {
     int trap = 0;
     std::string_view label{};  // F1-F10 only
-    UserKey key{};             // traps 15-25 only
+    UserKey key{};             // traps 15-25 only: userKey("Ctrl+W")
     TrapHandler command = nullptr;
 };
 

@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace pcs {
 namespace {
 
+// Sixteen glyphs a row, as a code page chart shows them.
+// clang-format off
 constexpr std::array<std::string_view, 256> Glyphs = {
     " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",  // 00
     "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",  // 10
@@ -27,21 +31,13 @@ constexpr std::array<std::string_view, 256> Glyphs = {
     "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",  // E0
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",  // F0
 };
-
-// Decodes one UTF-8 sequence of a table entry into its code point.
-constexpr char32_t codePointOf(std::string_view text) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    if (byte(0) < 0x80) return byte(0);
-    if (byte(0) < 0xE0) return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    if (byte(0) < 0xF0) return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-}
+// clang-format on
 
 // Code point -> byte, sorted for binary search.
 struct ReverseTable {
     std::array<std::pair<char32_t, std::uint8_t>, 256> entries{};
     constexpr ReverseTable() {
-        for (int b = 0; b < 256; ++b) entries[b] = {codePointOf(Glyphs[b]), static_cast<std::uint8_t>(b)};
+        for (int b = 0; b < 256; ++b) entries[b] = {decodeUtf8(Glyphs[b]).codePoint, static_cast<std::uint8_t>(b)};
         std::sort(entries.begin(), entries.end());
     }
 };
@@ -70,16 +66,15 @@ std::string cp437ToUtf8(std::string_view bytes) {
 
 std::string utf8ToCp437(std::string_view text) {
     std::string bytes;
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (length > text.size() - i) {  // a cut-off sequence at the end
+    while (!text.empty()) {
+        Utf8Sequence sequence = decodeUtf8(text);
+        if (sequence.status == Utf8Status::Truncated) {  // a cut-off sequence at the end
             bytes += '?';
             break;
         }
-        auto byte = cp437FromCodePoint(codePointOf(text.substr(i, length)));
+        auto byte = sequence.status == Utf8Status::Valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
         bytes += static_cast<char>(byte.value_or('?'));
-        i += length;
+        text.remove_prefix(sequence.length);
     }
     return bytes;
 }

@@ -1,11 +1,12 @@
 #include "prompts/line_entry.h"
 
 #include "model/editor.h"
+#include "platform/control_chars.h"
 
 namespace pcs {
 namespace {
 
-constexpr std::uint8_t Enter = 13, Backspace = 8, Esc = 27, FirstShown = 32;
+constexpr std::uint8_t FirstShown = 32;
 
 void eraseLast(Screen& screen, std::string& line, int startColumn) {
     line.pop_back();
@@ -38,11 +39,11 @@ std::string readTypedLine(Editor& editor) {
         }
         if (key.kind == KeyKind::Extended) continue;
         switch (key.code) {
-        case Enter: screen.printLine(""); return line;
-        case Backspace:
+        case ControlChar::Enter: screen.printLine(""); return line;
+        case ControlChar::Backspace:
             if (!line.empty()) eraseLast(screen, line, startColumn);
             break;
-        case Esc:
+        case ControlChar::Esc:
             while (!line.empty()) eraseLast(screen, line, startColumn);
             break;
         default:

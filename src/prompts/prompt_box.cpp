@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/editor.h"
+#include "platform/line_glyphs.h"
 #include "prompts/answer_parser.h"
 #include "prompts/line_entry.h"
 
@@ -11,16 +12,18 @@ namespace {
 
 constexpr int PromptBoxColumn = 30;
 
-// "┌───┐", "│   │", "└───┘" in code page 437, 29 characters each.
-std::string promptBoxLine(char left, char fill, char right) {
-    return left + std::string(PromptInteriorWidth, fill) + right;
+// "┌───┐", "│   │", "└───┘", 29 characters each.
+std::string promptBoxLine(std::uint8_t left, std::uint8_t fill, std::uint8_t right) {
+    return static_cast<char>(left) + std::string(PromptInteriorWidth, static_cast<char>(fill)) +
+           static_cast<char>(right);
 }
 
 const std::array<std::string, 3>& promptBoxLines() {
+    constexpr BoxGlyphs Box = boxGlyphs(LineStyle::Single);
     static const std::array<std::string, 3> lines = {
-        promptBoxLine('\xDA', '\xC4', '\xBF'),
-        promptBoxLine('\xB3', ' ', '\xB3'),
-        promptBoxLine('\xC0', '\xC4', '\xD9'),
+        promptBoxLine(Box.upperLeft, Box.horizontal, Box.upperRight),
+        promptBoxLine(Box.vertical, ' ', Box.vertical),
+        promptBoxLine(Box.lowerLeft, Box.horizontal, Box.lowerRight),
     };
     return lines;
 }

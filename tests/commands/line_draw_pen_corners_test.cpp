@@ -10,7 +10,7 @@ namespace {
 using enum Direction;
 
 std::string singleGlyph(Direction arrived, Direction next) {
-    return cp437ToUtf8(pieceChar(lineChars(LineType::Single), penPiece(arrived, next)));
+    return cp437ToUtf8(pieceChar(lineChars(LineStyle::Single), penPiece(arrived, next)));
 }
 
 TEST(PenCorners, TheCellLeftGetsThePieceOfBothDirections) {
@@ -59,7 +59,7 @@ TEST(PenCorners, EveryTurnJoinsTheArmItCameFromWithTheArmItLeavesBy) {
 }
 
 TEST(PenCorners, DoubleLinesUseTheDoubleCharacters) {
-    LineChars doubles = lineChars(LineType::Double);
+    LineChars doubles = lineChars(LineStyle::Double);
     EXPECT_EQ(cp437ToUtf8(doubles.UL + doubles.UR + doubles.LL + doubles.LR + doubles.HL + doubles.VL), "╔╗╚╝═║");
     EXPECT_EQ(cp437ToUtf8(pieceChar(doubles, penPiece(Right, Down))), "╗");
 }

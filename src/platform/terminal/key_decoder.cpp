@@ -3,14 +3,16 @@
 #include <array>
 #include <charconv>
 
+#include "platform/control_chars.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
 #include "platform/terminal/key_sequences.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
 
-constexpr std::uint8_t Escape = 0x1B;
+constexpr auto Escape = static_cast<std::uint8_t>(ControlChar::Escape);
 constexpr std::size_t LongestSequence = 64;  // a longer CSI is skipped to its end, not buffered
 
 bool isParameterByte(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
@@ -245,23 +247,14 @@ KeyDecoder::Step KeyDecoder::decodeLinuxFunctionKey(std::size_t at) {
     return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1)};
 }
 
+// Invalid UTF-8 is swallowed whole (see platform/utf8.h for what "whole" is); a
+// sequence still arriving waits for its other bytes.
 KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
-    std::uint8_t lead = byteAt(at);
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0) return {1};  // not a lead byte
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (at + i == pending_.size()) return {};
-        std::uint8_t b = byteAt(at + i);
-        if ((b & 0xC0) != 0x80) return {i};  // cut short: the stray byte starts afresh
-        codePoint = (codePoint << 6) | (b & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> Smallest = {0, 0, 0x80, 0x800, 0x10000};
-    bool valid = codePoint >= Smallest[length] && codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-    auto byte = valid ? cp437FromCodePoint(codePoint) : std::nullopt;
-    if (!byte) return {length};
-    return {length, pressForEnteredCode(*byte)};
+    Utf8Sequence sequence = pcs::decodeUtf8(std::string_view(pending_).substr(at));
+    if (sequence.status == Utf8Status::Truncated) return {};
+    auto byte = sequence.status == Utf8Status::Valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
+    if (!byte) return {sequence.length};
+    return {sequence.length, pressForEnteredCode(*byte)};
 }
 
 }  // namespace pcs

@@ -58,7 +58,7 @@ TerminalPlatform::TerminalPlatform() {
     armTerminal(input_, saved, rawModeOf(saved));
     takeSignals();
     renderer_.forget();
-    frame_.reserve(ScreenRows * ScreenColumns * 4);
+    frame_.reserve(std::size_t{ScreenRows} * ScreenColumns * 4);
 }
 
 TerminalPlatform::~TerminalPlatform() {
