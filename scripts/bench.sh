@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh libbenchmark-dev
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPCS_BUILD_BENCH=ON -DPCS_BUILD_TESTS=OFF \
-      -DPCS_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPCS_BUILD_BENCH=ON -DPCS_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench
 
 echo "== inside the program (Google Benchmark)"
