@@ -8,8 +8,8 @@
 //
 // With --open the editor loads FILE at start-up (the floor ignores it), so its
 // peak memory after a huge file shows.
-#include <termios.h>
 #include <sys/wait.h>
+#include <termios.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -165,12 +165,20 @@ void penRun(const Program& program, Results& results) {
 }
 
 void printTable(const Results& results, const std::vector<Program>& programs, int runs, double idleSeconds) {
-    const std::vector<std::string> order = {
-        "bytes per typed key, one at a time", "most bytes for one typed key", "bytes per typed key, burst of 30",
-        "bytes per pen move (Right, pen down)", "typed key: first-byte latency, median (ms)",
-        "typed key: first-byte latency, 90th percentile (ms)", "pen move: first-byte latency, median (ms)",
-        "burst of 30 keys: to the last byte (ms)", "F7 full frame (bytes)", "start-up: first byte (ms)",
-        "peak memory, VmHWM (MB)", "CPU while idle (%)", "output while idle (bytes)", "quit (ms)"};
+    const std::vector<std::string> order = {"bytes per typed key, one at a time",
+                                            "most bytes for one typed key",
+                                            "bytes per typed key, burst of 30",
+                                            "bytes per pen move (Right, pen down)",
+                                            "typed key: first-byte latency, median (ms)",
+                                            "typed key: first-byte latency, 90th percentile (ms)",
+                                            "pen move: first-byte latency, median (ms)",
+                                            "burst of 30 keys: to the last byte (ms)",
+                                            "F7 full frame (bytes)",
+                                            "start-up: first byte (ms)",
+                                            "peak memory, VmHWM (MB)",
+                                            "CPU while idle (%)",
+                                            "output while idle (bytes)",
+                                            "quit (ms)"};
     std::printf("medians of %d runs (range), 80x25 pty, %d keys one at a time, a burst of %d, %.0f s idle\n\n", runs,
                 KeysOneAtATime, BurstKeys, idleSeconds);
     std::printf("| figure |");
