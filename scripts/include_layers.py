@@ -5,15 +5,16 @@ lower one, and no file reaches itself through its includes.
 The layers, lowest first (folders on one rank are siblings and do not include
 each other):
   platform < console < model < help, prompts < commands < graphics
-  < files, convert < editor < main.cpp
-convert/ also stays off the terminal, the console and the key traps.
+  < files < convert < editor < main.cpp
+convert/ uses the screen file and the safe writer of files/, and stays off the
+terminal, the console and the key traps.
 """
 import pathlib
 import re
 import sys
 
 RANKS = [["platform"], ["console"], ["model"], ["help", "prompts"], ["commands"], ["graphics"],
-         ["files", "convert"], ["editor"], ["main.cpp"]]
+         ["files"], ["convert"], ["editor"], ["main.cpp"]]
 RANK = {folder: rank for rank, folders in enumerate(RANKS) for folder in folders}
 # Includes a folder may not make even though their layer is lower.
 FORBIDDEN = {"convert": ("console/", "platform/terminal/", "model/trap_dispatch.h", "model/key_bindings.h")}

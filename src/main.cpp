@@ -3,12 +3,15 @@
 
 #include <cstdio>
 #include <exception>
+#include <string_view>
+#include <vector>
 
+#include "convert/convert_command.h"
 #include "editor/command_line.h"
+#include "editor/startup.h"
+#include "files/emergency_save.h"
 #include "model/control_flow.h"
 #include "model/editor.h"
-#include "files/emergency_save.h"
-#include "editor/startup.h"
 #include "platform/idle_hook_platform.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_signals.h"
@@ -23,6 +26,10 @@ const char* saveDesignInAnEmergency() { return emergencySave.writeNow(); }
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && argv[1] == pcs::ConvertCommandWord) {  // a converter in scripts: never the terminal
+        std::vector<std::string_view> arguments(argv + 2, argv + argc);
+        return pcs::runConvertCommand(arguments);
+    }
     if (auto text = pcs::informationalOutput(argc, argv)) {  // before the terminal check: works in a pipe
         std::fputs(text->c_str(), stdout);
         return 0;

@@ -7,12 +7,15 @@ namespace {
 
 constexpr std::string_view UsageText =
     "Usage: panelcraftsmith [LETTER] [FILE]\n"
+    "       panelcraftsmith convert [options] INPUT OUTPUT\n"
     "Design whole 80x25 PC text screens in code page 437.\n"
     "\n"
     "  FILE       a screen file to load at start-up (24 lines of 80 characters)\n"
     "  LETTER     a one-character word before FILE, skipped\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
+    "  convert    convert a design between screen, text, ansi, html, png and c\n"
+    "             files without a terminal (convert --help tells more)\n"
     "\n"
     "In the editor, F1 shows the keys of each mode.\n";
 

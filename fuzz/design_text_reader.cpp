@@ -1,0 +1,59 @@
+// The converter's text reader on any bytes: always 24 rows of 80; --lossy
+// refuses only escape sequences and takes what strict reading took, unchanged
+// and without a warning; what was read is written as text and as ansi and reads
+// back as the same design.
+#include <string>
+
+#include "convert/ansi_writer.h"
+#include "convert/control_bytes.h"
+#include "convert/text_reader.h"
+#include "convert/text_writer.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using pcs::fuzz::require;
+
+// 0 and FFh show as blanks, and read back from their text as 20h.
+pcs::ScreenFileRows asShown(pcs::ScreenFileRows rows) {
+    for (std::string& row : rows)
+        for (char& byte : row)
+            if (byte == '\0' || byte == '\xFF') byte = ' ';
+    return rows;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    pcs::fuzz::FuzzInput input(pcs::fuzz::bytesOf(data, size));
+    auto encoding = input.byte() % 2 ? pcs::TextEncoding::Cp437 : pcs::TextEncoding::Utf8;
+    std::string_view bytes = input.rest();
+
+    pcs::DesignRead strict = pcs::readDesignText(bytes, encoding, pcs::Strictness::Refuse);
+    pcs::DesignRead lossy = pcs::readDesignText(bytes, encoding, pcs::Strictness::Lossy);
+    for (const pcs::DesignRead* read : {&strict, &lossy})
+        for (const std::string& row : read->rows) require(row.size() == 80, "every row is 80 bytes");
+    require(strict.warnings.empty(), "strict reading never warns");
+    if (lossy.error)
+        require(lossy.error->message.find("escape sequence") != std::string::npos,
+                "lossy reading refuses only escape sequences");
+    if (strict.error) {
+        require(strict.error->line >= 1 && strict.error->column >= 1, "an error has a line and a column");
+        return 0;
+    }
+    require(!lossy.error && lossy.warnings.empty() && lossy.rows == strict.rows,
+            "lossy reading takes what strict reading took, unchanged");
+
+    std::string text = pcs::designToText(strict.rows, pcs::LineEnd::Lf);
+    pcs::DesignRead again = pcs::readDesignText(text, pcs::TextEncoding::Utf8, pcs::Strictness::Refuse);
+    require(!again.error && again.rows == asShown(strict.rows), "the text output reads back as the design");
+
+    pcs::ScreenFileRows fitted = strict.rows;
+    pcs::fitRowsToFormat(fitted, pcs::Format::Ansi, pcs::Strictness::Lossy);
+    std::string ansi = pcs::designToAnsi(fitted, pcs::SauceFields{.date = "20260101"});
+    pcs::DesignRead fromAnsi = pcs::readDesignText(ansi, pcs::TextEncoding::Cp437, pcs::Strictness::Refuse);
+    require(!fromAnsi.error, "the ansi output reads back");
+    require(pcs::designToText(fromAnsi.rows, pcs::LineEnd::Lf) == pcs::designToText(fitted, pcs::LineEnd::Lf),
+            "the ansi output shows the design");
+    return 0;
+}

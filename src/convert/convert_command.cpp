@@ -1,0 +1,181 @@
+#include "convert/convert_command.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "convert/ansi_writer.h"
+#include "convert/c_header_writer.h"
+#include "convert/control_bytes.h"
+#include "convert/convert_options.h"
+#include "convert/design_input.h"
+#include "convert/html_writer.h"
+#include "convert/png_writer.h"
+#include "convert/text_writer.h"
+#include "files/safe_file_write.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace pcs {
+namespace {
+
+constexpr std::string_view Program = "panelcraftsmith convert: ";
+
+// An error to report: thrown inside this file only, caught by runConvertCommand.
+struct ConvertFailure {
+    std::string message;
+};
+
+void say(std::string_view line) {
+    std::string text = std::string(Program) + std::string(line) + "\n";
+    std::fputs(text.c_str(), stderr);
+}
+
+std::string inputName(const std::string& path) { return path == StandardStream ? "standard input" : path; }
+
+// SAUCE holds code page 437 text of a fixed size: what does not fit is refused,
+// not cut, since the record would then say something else than was asked.
+std::string sauceText(const std::optional<std::string>& text, std::string_view option, std::size_t size) {
+    if (!text) return {};
+    std::string bytes;
+    for (std::size_t at = 0; at < text->size();) {
+        Utf8Sequence decoded = decodeUtf8(std::string_view(*text).substr(at));
+        bool valid = decoded.status == Utf8Status::Valid;
+        auto byte = !valid || decoded.codePoint < 0x20 || decoded.codePoint == 0x7F
+                        ? std::nullopt
+                        : cp437FromCodePoint(decoded.codePoint);
+        if (!byte) {
+            std::string what = valid ? text->substr(at, decoded.length) : "a byte that is not UTF-8";
+            throw ConvertFailure{std::string(option) + ": " + what + " has no code page 437 glyph for SAUCE"};
+        }
+        bytes += static_cast<char>(*byte);
+        at += decoded.length;
+    }
+    if (bytes.size() > size)
+        throw ConvertFailure{std::string(option) + " is longer than the " + std::to_string(size) +
+                             " characters SAUCE holds (or give --no-sauce)"};
+    return bytes;
+}
+
+// Today, or the day of SOURCE_DATE_EPOCH, so that builds can be reproduced.
+std::string sauceDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm day{};
+    const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
+    char* end = nullptr;
+    long long epoch = fixed ? std::strtoll(fixed, &end, 10) : 0;
+    if (fixed && *fixed && *end == '\0' && epoch >= 0) {
+        now = static_cast<std::time_t>(epoch);
+        ::gmtime_r(&now, &day);
+    } else {
+        ::localtime_r(&now, &day);
+    }
+    std::array<char, 16> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%d", &day);
+    return text.data();
+}
+
+std::string baseName(const std::string& path) {
+    std::string base = path.substr(path.find_last_of('/') + 1);
+    std::size_t dot = base.find_last_of('.');
+    return dot == 0 || dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+std::string pngOf(const ScreenFileRows& rows, const ConvertRequest& request) {
+    std::string path = request.font.value_or(PCS_DEFAULT_FONT);
+    FontParse loaded = loadPsfFont(path);
+    if (!loaded.font) throw ConvertFailure{path + ": cannot use the font: " + loaded.error};
+    DesignImage drawn = drawDesign(rows, *loaded.font, request.scale);
+    if (!drawn.error.empty()) throw ConvertFailure{path + ": " + drawn.error};
+    EncodedPng png = encodePng(drawn.image, PcBlack, PcLightGrey);
+    if (!png.error.empty()) throw ConvertFailure{"cannot make the PNG: " + png.error};
+    return std::move(png.bytes);
+}
+
+std::string outputBytes(const ScreenFileRows& rows, const ConvertRequest& request) {
+    switch (request.to) {
+    case Format::Screen: return writeScreenFile(rows);
+    case Format::Text: return designToText(rows, request.crlf ? LineEnd::CrLf : LineEnd::Lf);
+    case Format::Html:
+        return designToHtml(
+            rows, request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input)));
+    case Format::C: {
+        std::string name = request.name.value_or(identifierFromFileName(request.output));
+        if (!isUsableIdentifier(name))
+            throw ConvertFailure{"--name: \"" + name + "\" is not a C identifier that is free to use"};
+        return designToCHeader(rows, name);
+    }
+    case Format::Png: return pngOf(rows, request);
+    case Format::Ansi: {
+        if (request.noSauce) return designToAnsi(rows, std::nullopt);
+        SauceFields fields{.title = sauceText(request.title, "--title", SauceTitleSize),
+                           .author = sauceText(request.author, "--author", SauceAuthorSize),
+                           .group = sauceText(request.group, "--group", SauceGroupSize),
+                           .date = sauceDate()};
+        return designToAnsi(rows, fields);
+    }
+    }
+    return {};
+}
+
+void writeToStandardOutput(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0)
+            throw ConvertFailure{"standard output: cannot write: " + failureText(written < 0 ? errno : EIO)};
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+bool isSameFile(const struct stat& input, const std::string& output) {
+    struct stat status {};
+    return ::stat(output.c_str(), &status) == 0 && status.st_dev == input.st_dev && status.st_ino == input.st_ino;
+}
+
+void convert(const ConvertRequest& request) {
+    Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
+    std::string name = inputName(request.input);
+    InputDesign input = readInputDesign(request.input, request.from, strictness);
+    if (!input.failure.empty()) throw ConvertFailure{name + ": cannot read: " + input.failure};
+    if (input.error) throw ConvertFailure{placedMessage(name, *input.error)};
+    if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))
+        throw ConvertFailure{request.output + ": is the input file; give another output"};
+    for (const Diagnostic& warning : input.warnings) say(placedMessage(name, warning));
+
+    RowsFitted fitted = fitRowsToFormat(input.rows, request.to, strictness);
+    if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
+    for (const Diagnostic& warning : fitted.warnings) say(placedMessage(name, warning));
+
+    std::string bytes = outputBytes(input.rows, request);
+    if (request.output == StandardStream) return writeToStandardOutput(bytes);
+    if (int error = writeFileSafely(request.output, bytes))
+        throw ConvertFailure{request.output + ": cannot write: " + failureText(error)};
+}
+
+}  // namespace
+
+int runConvertCommand(std::span<const std::string_view> arguments) {
+    ParsedRequest parsed = parseConvertArguments(arguments);
+    if (!parsed.error.empty()) {
+        say(parsed.error);
+        return 1;
+    }
+    if (parsed.request.help) {
+        std::fputs(std::string(convertUsageText()).c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    try {
+        convert(parsed.request);
+    } catch (const ConvertFailure& failure) {
+        say(failure.message);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace pcs

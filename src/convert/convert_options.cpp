@@ -1,0 +1,211 @@
+#include "convert/convert_options.h"
+
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <vector>
+
+namespace pcs {
+namespace {
+
+constexpr std::string_view UsageText =
+    "Usage: panelcraftsmith convert [--from FORMAT] [--to FORMAT] [options] INPUT OUTPUT\n"
+    "Convert a design of 24 rows of 80 columns between formats, without a terminal.\n"
+    "\n"
+    "FORMAT is screen (.scr), text (.txt), ansi (.ans), html (.html, .htm), png (.png)\n"
+    "or c (.h); without --from/--to it comes from the file name's extension. Only\n"
+    "screen, text and ansi can be read. \"-\" is standard input or output (give its format).\n"
+    "\n"
+    "  --from FORMAT   the format of INPUT\n"
+    "  --to FORMAT     the format of OUTPUT\n"
+    "  --title TEXT    the page title (html) or the SAUCE title (ansi)\n"
+    "  --author TEXT   the SAUCE author (ansi)\n"
+    "  --group TEXT    the SAUCE group (ansi)\n"
+    "  --no-sauce      no end-of-file byte and SAUCE record (ansi)\n"
+    "  --name IDENT    the array's name (c; default from OUTPUT's name)\n"
+    "  --scale N       whole-number scale, 1 to 16 (png; 1 is 640x384)\n"
+    "  --font PATH     the PSF console font to draw with (png; default\n"
+    "                  " PCS_DEFAULT_FONT ")\n"
+    "  --crlf          CR LF line ends (text)\n"
+    "  --lossy         replace what cannot be converted with ?, cut long lines and\n"
+    "                  lines after the 24th, and warn about each instead of refusing\n"
+    "  --help          show this text and exit\n"
+    "\n"
+    "Text input: UTF-8, at most 24 lines of 80 columns. Ansi input: code page 437,\n"
+    "wrapped at column 80 as art viewers show it, a SAUCE record skipped. In both, tabs\n"
+    "stop every 8 columns, CR LF and LF end lines, escape sequences are refused.\n"
+    "Success prints nothing and exits 0; an error prints one line and exits 1, leaving\n"
+    "any existing OUTPUT as it was.\n"
+    "\n"
+    "Examples:\n"
+    "  panelcraftsmith convert menu.scr menu.txt\n"
+    "  panelcraftsmith convert --title Menu menu.scr menu.html\n"
+    "  panelcraftsmith convert --to c --name menu_screen menu.txt - > menu_screen.h\n";
+
+enum class OptionId { From, To, Title, Author, Group, NoSauce, Name, Scale, Font, Crlf, Lossy, Help };
+
+// Which outputs an option means something for; an option given for another
+// output is refused rather than silently ignored.
+struct OptionEntry {
+    std::string_view name;
+    OptionId id;
+    bool takesValue;
+    std::initializer_list<Format> outputs;  // empty: any
+};
+
+const std::array<OptionEntry, 12> Options = {{
+    {.name = "--from", .id = OptionId::From, .takesValue = true, .outputs = {}},
+    {.name = "--to", .id = OptionId::To, .takesValue = true, .outputs = {}},
+    {.name = "--title", .id = OptionId::Title, .takesValue = true, .outputs = {Format::Html, Format::Ansi}},
+    {.name = "--author", .id = OptionId::Author, .takesValue = true, .outputs = {Format::Ansi}},
+    {.name = "--group", .id = OptionId::Group, .takesValue = true, .outputs = {Format::Ansi}},
+    {.name = "--no-sauce", .id = OptionId::NoSauce, .takesValue = false, .outputs = {Format::Ansi}},
+    {.name = "--name", .id = OptionId::Name, .takesValue = true, .outputs = {Format::C}},
+    {.name = "--scale", .id = OptionId::Scale, .takesValue = true, .outputs = {Format::Png}},
+    {.name = "--font", .id = OptionId::Font, .takesValue = true, .outputs = {Format::Png}},
+    {.name = "--crlf", .id = OptionId::Crlf, .takesValue = false, .outputs = {Format::Text}},
+    {.name = "--lossy", .id = OptionId::Lossy, .takesValue = false, .outputs = {}},
+    {.name = "--help", .id = OptionId::Help, .takesValue = false, .outputs = {}},
+}};
+
+const OptionEntry* findOption(std::string_view name) {
+    for (const OptionEntry& entry : Options)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string formatList(bool readableOnly) {
+    std::string list;
+    for (Format format : {Format::Screen, Format::Text, Format::Ansi, Format::Html, Format::Png, Format::C}) {
+        if (readableOnly && !isReadableFormat(format)) continue;
+        if (!list.empty()) list += ", ";
+        list += formatName(format);
+    }
+    return list;
+}
+
+struct Collected {
+    std::optional<std::string> from, to;
+    std::vector<std::string> files;
+    std::vector<const OptionEntry*> given;
+};
+
+// Stores one option's value; returns what is wrong with it, or nothing.
+std::string applyOption(const OptionEntry& option, std::string_view value, ConvertRequest& request,
+                        Collected& collected) {
+    switch (option.id) {
+    case OptionId::From: collected.from = std::string(value); break;
+    case OptionId::To: collected.to = std::string(value); break;
+    case OptionId::Title: request.title = std::string(value); break;
+    case OptionId::Author: request.author = std::string(value); break;
+    case OptionId::Group: request.group = std::string(value); break;
+    case OptionId::Name: request.name = std::string(value); break;
+    case OptionId::Font: request.font = std::string(value); break;
+    case OptionId::NoSauce: request.noSauce = true; break;
+    case OptionId::Crlf: request.crlf = true; break;
+    case OptionId::Lossy: request.lossy = true; break;
+    case OptionId::Help: request.help = true; break;
+    case OptionId::Scale: {
+        int scale = 0;
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+        if (error != std::errc() || end != value.data() + value.size() || scale < 1 || scale > LargestScale)
+            return "--scale takes a whole number from 1 to " + std::to_string(LargestScale) + ", not " + quoted(value);
+        request.scale = scale;
+        break;
+    }
+    }
+    return {};
+}
+
+std::string collectArguments(std::span<const std::string_view> arguments, ConvertRequest& request,
+                             Collected& collected) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (optionsEnded || !argument.starts_with("-") || argument == StandardStream) {
+            collected.files.emplace_back(argument);  // "-" too: the standard stream
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::size_t equals = argument.find('=');
+        const OptionEntry* option = findOption(argument.substr(0, equals));
+        if (!option) return "unknown option " + std::string(argument.substr(0, equals)) + " (see --help)";
+        std::string_view value;
+        if (option->takesValue && equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (option->takesValue) {
+            if (i + 1 == arguments.size()) return std::string(option->name) + " needs a value";
+            value = arguments[++i];
+        } else if (equals != std::string_view::npos) {
+            return std::string(option->name) + " takes no value";
+        }
+        if (std::string error = applyOption(*option, value, request, collected); !error.empty()) return error;
+        collected.given.push_back(option);
+    }
+    return {};
+}
+
+std::string settleFormat(const std::optional<std::string>& named, std::string_view path, bool input, Format& format) {
+    std::string_view option = input ? "--from" : "--to";
+    if (named) {
+        auto found = formatFromName(*named);
+        if (!found)
+            return "unknown format " + quoted(*named) + " for " + std::string(option) + " (one of " +
+                   formatList(input) + ")";
+        if (input && !isReadableFormat(*found))
+            return std::string(formatName(*found)) + " cannot be read: --from takes " + formatList(true);
+        format = *found;
+        return {};
+    }
+    std::string what = path == StandardStream ? std::string(input ? "standard input" : "standard output")
+                                              : quoted(path);
+    auto found = formatFromFileName(path);
+    if (!found || path == StandardStream)
+        return "the format of " + what + " is not known from its name: give " + std::string(option) +
+               " FORMAT (one of " + formatList(input) + ")";
+    if (input && !isReadableFormat(*found))
+        return what + " is " + std::string(formatName(*found)) + ", which cannot be read: give --from FORMAT (one of " +
+               formatList(true) + ")";
+    format = *found;
+    return {};
+}
+
+bool appliesTo(const OptionEntry& option, Format output) {
+    if (option.outputs.size() == 0) return true;
+    for (Format format : option.outputs)
+        if (format == output) return true;
+    return false;
+}
+
+}  // namespace
+
+ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments) {
+    ParsedRequest parsed;
+    ConvertRequest& request = parsed.request;
+    Collected collected;
+    if (std::string error = collectArguments(arguments, request, collected); !error.empty()) return {.error = error};
+    if (request.help) return parsed;
+    if (collected.files.size() != 2)
+        return {.error = "give INPUT and OUTPUT, two names (see --help); " + std::to_string(collected.files.size()) +
+                         " given"};
+    request.input = collected.files[0];
+    request.output = collected.files[1];
+    if (std::string error = settleFormat(collected.from, request.input, true, request.from); !error.empty())
+        return {.error = error};
+    if (std::string error = settleFormat(collected.to, request.output, false, request.to); !error.empty())
+        return {.error = error};
+    for (const OptionEntry* option : collected.given)
+        if (!appliesTo(*option, request.to))
+            return {.error = std::string(option->name) + " does not apply to " + std::string(formatName(request.to)) +
+                             " output"};
+    return parsed;
+}
+
+std::string_view convertUsageText() { return UsageText; }
+
+}  // namespace pcs

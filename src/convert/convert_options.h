@@ -1,0 +1,45 @@
+// The converter's command line as a pure rule: the arguments after "convert"
+// become a request (formats settled, every option checked against the output it
+// applies to) or the one line that says what is wrong with them.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "convert/formats.h"
+
+namespace pcs {
+
+inline constexpr std::string_view StandardStream = "-";  // as INPUT or OUTPUT
+inline constexpr int LargestScale = 16;
+
+struct ConvertRequest {
+    std::string input;
+    std::string output;
+    Format from = Format::Screen;
+    Format to = Format::Text;
+    std::optional<std::string> title;   // html, ansi (UTF-8 as typed)
+    std::optional<std::string> author;  // ansi
+    std::optional<std::string> group;   // ansi
+    std::optional<std::string> name;    // c
+    std::optional<std::string> font;    // png
+    int scale = 1;                      // png
+    bool noSauce = false;               // ansi
+    bool crlf = false;                  // text
+    bool lossy = false;
+    bool help = false;  // --help: nothing else is looked at
+};
+
+struct ParsedRequest {
+    ConvertRequest request;
+    std::string error;  // empty when the request is usable
+};
+
+ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments);
+
+// What `convert --help` prints.
+std::string_view convertUsageText();
+
+}  // namespace pcs

@@ -1,0 +1,35 @@
+// A design from text: UTF-8 (the text output) or code page 437 bytes (the ansi
+// output, or any plain PC text). Pure, over the whole input.
+// - LF and CR LF end a line; a tab moves to the next multiple of 8 columns;
+// - a code page 437 input ends at its SAUCE record or its first 1Ah;
+// - code page 437 text wraps at column 80, as art viewers show it; in UTF-8 text
+//   a line longer than that is an error;
+// - blanks past column 80 and blank lines past row 24 are dropped: nothing
+//   visible is lost by that;
+// - anything else that does not fit, or has no code page 437 glyph, is an error
+//   at its line and column; --lossy makes it a '?' or cuts it, with a warning;
+// - escape sequences (colour, cursor moves) are refused even then: this reads
+//   plain text, not coloured or animated art.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "convert/diagnostic.h"
+#include "files/screen_file.h"
+
+namespace pcs {
+
+enum class TextEncoding { Utf8, Cp437 };
+enum class Strictness { Refuse, Lossy };
+
+struct DesignRead {
+    ScreenFileRows rows;  // 24 rows of 80 code page 437 bytes
+    std::vector<Diagnostic> warnings;
+    std::optional<Diagnostic> error;  // the rows are not to be used when set
+};
+
+DesignRead readDesignText(std::string_view bytes, TextEncoding encoding, Strictness strictness);
+
+}  // namespace pcs

@@ -1,0 +1,38 @@
+#include "files/file_descriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "files/file_errors.h"
+
+namespace pcs {
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t DescriptorSource::read(std::span<char> buffer) {
+    for (;;) {
+        ssize_t count = ::read(fd_, buffer.data(), buffer.size());
+        if (count >= 0) return static_cast<std::size_t>(count);
+        int error = errno;
+        if (error == EINTR) continue;
+        // A pipe someone else made non-blocking (standard input): wait for it after all.
+        int flags = error == EAGAIN ? ::fcntl(fd_, F_GETFL) : -1;
+        if (flags >= 0 && ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == 0) continue;
+        error_ = error;
+        return 0;
+    }
+}
+
+int openFailure(const std::string& path) {
+    int error = errno;
+    struct stat status {};
+    if (error == ENOENT && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return BrokenLink;
+    return error;
+}
+
+}  // namespace pcs

@@ -1,0 +1,234 @@
+// The converter as a program: silent success, one line and status 1 on every
+// fault, the output file never half written, standard input and output.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "convert/convert_support.h"
+#include "convert/text_writer.h"
+#include "files/file_fixtures.h"
+
+namespace pcs {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::contents;
+using testing::makeFile;
+using testing::runConvert;
+
+const std::string OldOutput = "the old output\n";
+
+TEST(ConvertCommand, EveryFormatIsWrittenSilently) {
+    testing::ScratchDirectory scratch;
+    std::string design = (scratch / "design.scr").string();
+    makeFile(design, writeScreenFile(testing::boxDesign()));
+    for (const char* name : {"out.txt", "out.ans", "out.htm", "out.html", "out.png", "out.h", "out.scr"}) {
+        testing::ProcessResult result = runConvert({design, (scratch / name).string()});
+        EXPECT_EQ(result.status, 0) << name << ": " << result.err;
+        EXPECT_EQ(result.out + result.err, "") << name;
+        EXPECT_GT(fs::file_size(scratch / name), 100u) << name;
+    }
+    EXPECT_EQ(contents(scratch / "out.scr"), contents(design));
+}
+
+TEST(ConvertCommand, TextThroughAScreenFileAndBackIsTheSameText) {
+    testing::ScratchDirectory scratch;
+    std::string text = designToText(testing::everyGlyphDesign("\x0D\x1A"), LineEnd::Lf);
+    makeFile(scratch / "in.txt", text);
+    ASSERT_EQ(runConvert({(scratch / "in.txt").string(), (scratch / "mid.scr").string()}).status, 0);
+    ASSERT_EQ(runConvert({(scratch / "mid.scr").string(), (scratch / "out.txt").string()}).status, 0);
+    EXPECT_EQ(contents(scratch / "out.txt"), text);
+}
+
+TEST(ConvertCommand, StandardInputAndOutput) {
+    std::string text = designToText(testing::boxDesign(), LineEnd::Lf);
+    testing::ProcessResult screen = runConvert({"--from", "text", "--to", "screen", "-", "-"}, text);
+    ASSERT_EQ(screen.status, 0) << screen.err;
+    EXPECT_EQ(screen.out, writeScreenFile(testing::boxDesign()));
+    testing::ProcessResult back = runConvert({"--from=screen", "--to=text", "--crlf", "-", "-"}, screen.out);
+    EXPECT_EQ(back.out, designToText(testing::boxDesign(), LineEnd::CrLf));
+}
+
+TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
+    testing::ScratchDirectory scratch;
+    makeFile(scratch / "in.txt", "a€b\n" + std::string(90, 'x') + "\n");
+    testing::ProcessResult result = runConvert(
+        {"--lossy", (scratch / "in.txt").string(), (scratch / "o.txt").string()});
+    EXPECT_EQ(result.status, 0);
+    std::string in = (scratch / "in.txt").string();
+    EXPECT_EQ(result.err, "panelcraftsmith convert: " + in +
+                              ":1:2: U+20AC € has no code page 437 glyph: written as ?\n"
+                              "panelcraftsmith convert: " +
+                              in + ":2:81: the line is longer than 80 columns: cut\n");
+    EXPECT_EQ(contents(scratch / "o.txt").substr(0, 85), "a?b\n" + std::string(80, 'x') + "\n");
+}
+
+TEST(ConvertCommand, HelpAndUsage) {
+    testing::ProcessResult programHelp = testing::runProcess({PCS_BINARY, "--help"});
+    EXPECT_EQ(programHelp.status, 0);
+    EXPECT_NE(programHelp.out.find("panelcraftsmith convert [options] INPUT OUTPUT"), std::string::npos);
+    testing::ProcessResult help = runConvert({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(
+        help.out.starts_with("Usage: panelcraftsmith convert [--from FORMAT] [--to FORMAT] [options] INPUT "
+                             "OUTPUT\n"));
+    EXPECT_EQ(help.err, "");
+    testing::ProcessResult bare = runConvert({});
+    EXPECT_EQ(bare.status, 1);
+    EXPECT_EQ(bare.err, "panelcraftsmith convert: give INPUT and OUTPUT, two names (see --help); 0 given\n");
+}
+
+struct Fault {
+    const char* what;
+    std::function<void(const fs::path&)> setUp;  // in the scratch directory
+    std::vector<std::string> arguments;          // "@" is replaced by the scratch directory
+    const char* message;                         // the error line after "panelcraftsmith convert: ", "@" as above
+};
+
+// The box design as in.scr in the directory.
+void writeDesign(const fs::path& directory) { makeFile(directory / "in.scr", writeScreenFile(testing::boxDesign())); }
+
+TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
+    const Fault faults[] = {
+        {"a missing input",
+         [](const fs::path&) {},
+         {"@/none.scr", "@/out.txt"},
+         "@/none.scr: cannot read: No such file or directory"},
+        {"a directory",
+         [](const fs::path& d) { fs::create_directory(d / "dir.scr"); },
+         {"@/dir.scr", "@/out.txt"},
+         "@/dir.scr: cannot read: Is a directory"},
+        {"a FIFO, which must not hang",
+         [](const fs::path& d) { ::mkfifo((d / "pipe.txt").c_str(), 0600); },
+         {"@/pipe.txt", "@/out.txt"},
+         "@/pipe.txt: cannot read: not a regular file"},
+        {"a broken link",
+         [](const fs::path& d) { fs::create_symlink("nowhere", d / "link.scr"); },
+         {"@/link.scr", "@/out.txt"},
+         "@/link.scr: cannot read: a symbolic link to nothing"},
+        {"the output is the input",
+         writeDesign,
+         {"--to", "screen", "@/in.scr", "@/in.scr"},
+         "@/in.scr: is the input file; give another output"},
+        {"the output leads to the input",
+         [](const fs::path& d) {
+             writeDesign(d);
+             fs::create_symlink("in.scr", d / "alias.scr");
+         },
+         {"@/in.scr", "@/alias.scr"},
+         "@/alias.scr: is the input file; give another output"},
+        {"the output is a hard link to the input",
+         [](const fs::path& d) {
+             writeDesign(d);
+             fs::create_hard_link(d / "in.scr", d / "same.scr");
+         },
+         {"@/in.scr", "@/same.scr"},
+         "@/same.scr: is the input file; give another output"},
+        {"no such directory for the output",
+         writeDesign,
+         {"@/in.scr", "@/no/out.txt"},
+         "@/no/out.txt: cannot write: No such file or directory"},
+        {"the output is a directory",
+         [](const fs::path& d) {
+             writeDesign(d);
+             fs::create_directory(d / "out.txt");
+         },
+         {"@/in.scr", "@/out.txt"},
+         "@/out.txt: cannot write: Is a directory"},
+        {"a character without a glyph",
+         [](const fs::path& d) { makeFile(d / "in.txt", "ok\n  ab😀\n"); },
+         {"@/in.txt", "@/out.txt"},
+         "@/in.txt:2:5: U+1F600 😀 has no code page 437 glyph (--lossy writes ?)"},
+        {"a line over 80 columns",
+         [](const fs::path& d) { makeFile(d / "in.txt", std::string(81, '-') + "\n"); },
+         {"@/in.txt", "@/out.txt"},
+         "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
+        {"a tab past column 80",
+         [](const fs::path& d) { makeFile(d / "in.txt", "\t\t\t\t\t\t\t\t\t\t-\r\n"); },
+         {"@/in.txt", "@/out.txt"},
+         "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
+        {"25 lines",
+         [](const fs::path& d) {
+             std::string text;
+             for (int i = 0; i < 25; ++i) text += "x\r\n";
+             makeFile(d / "in.txt", text);
+         },
+         {"@/in.txt", "@/out.txt"},
+         "@/in.txt:25:1: more than 24 lines (--lossy cuts them)"},
+        {"an escape sequence in ansi",
+         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
+         {"--lossy", "@/in.ans", "@/out.txt"},
+         "@/in.ans:2:1: an escape sequence (colour or cursor move): only plain code page 437 text is read"},
+        {"a byte a screen file cannot hold",
+         [](const fs::path& d) { makeFile(d / "in.txt", "\n\na♪\n"); },
+         {"@/in.txt", "@/out.scr"},
+         "@/in.txt:3:2: ♪ (0Dh) cannot be written to screen output: it would be read as a control byte "
+         "(--lossy writes ?)"},
+        {"a byte an ansi file cannot hold",
+         [](const fs::path& d) { makeFile(d / "in.txt", "◙\n"); },
+         {"@/in.txt", "@/out.ans"},
+         "@/in.txt:1:1: ◙ (0Ah) cannot be written to ansi output: it would be read as a control byte "
+         "(--lossy writes ?)"},
+        {"a SAUCE title too long",
+         writeDesign,
+         {"--title", std::string(36, 't'), "@/in.scr", "@/out.ans"},
+         "--title is longer than the 35 characters SAUCE holds (or give --no-sauce)"},
+        {"a SAUCE author without code page 437",
+         writeDesign,
+         {"--author", "日本", "@/in.scr", "@/out.ans"},
+         "--author: 日 has no code page 437 glyph for SAUCE"},
+        {"a name that is no identifier",
+         writeDesign,
+         {"--name", "2x", "@/in.scr", "@/out.h"},
+         "--name: \"2x\" is not a C identifier that is free to use"},
+        {"a missing font",
+         writeDesign,
+         {"--font", "@/none.psf", "@/in.scr", "@/out.png"},
+         "@/none.psf: cannot use the font: No such file or directory"},
+        {"a font that is not one",
+         [](const fs::path& d) {
+             writeDesign(d);
+             makeFile(d / "font.psf", "not a font at all, but long enough to look at");
+         },
+         {"--font", "@/font.psf", "@/in.scr", "@/out.png"},
+         "@/font.psf: cannot use the font: not a PSF console font"},
+        {"an unknown extension",
+         writeDesign,
+         {"@/in.scr", "@/out.pdf"},
+         "the format of \"@/out.pdf\" is not known from its name: give --to FORMAT (one of screen, text, ansi, html, "
+         "png, c)"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        testing::ScratchDirectory scratch;
+        std::string directory = scratch.path.string();
+        auto placed = [&](std::string text) {
+            for (std::size_t at = 0; (at = text.find('@', at)) != std::string::npos; at += directory.size())
+                text.replace(at, 1, directory);
+            return text;
+        };
+        fault.setUp(scratch.path);
+        std::vector<std::string> arguments;
+        for (const std::string& argument : fault.arguments) arguments.push_back(placed(argument));
+        fs::path output = arguments.back();
+        bool keepOld = !fs::exists(output) && fs::exists(output.parent_path());
+        if (keepOld) makeFile(output, OldOutput);
+        std::vector<fs::path> before(fs::directory_iterator(scratch.path), fs::directory_iterator());
+
+        testing::ProcessResult result = runConvert(arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "panelcraftsmith convert: " + placed(fault.message) + "\n");
+        if (keepOld) {
+            EXPECT_EQ(contents(output), OldOutput);
+        }
+        std::vector<fs::path> after(fs::directory_iterator(scratch.path), fs::directory_iterator());
+        EXPECT_EQ(after.size(), before.size());  // no temporary file left behind
+    }
+}
+
+}  // namespace
+}  // namespace pcs

@@ -1,0 +1,45 @@
+// Shared by the converter's tests: sample designs, a scratch directory, and a
+// run of a real program (the converter itself, a compiler, a viewer) with its
+// output and status.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/screen_file.h"
+
+namespace pcs::testing {
+
+// A double box around the rows, a single box with junctions inside, pen-line
+// corners, text with the characters every output escapes.
+ScreenFileRows boxDesign();
+// All 256 bytes in rows 1-16 (16 a row, each beside its neighbours so that box
+// and block glyphs meet), then the same spaced out; `skip` bytes are blanks.
+ScreenFileRows everyGlyphDesign(std::string_view skip = {});
+
+struct ScratchDirectory {
+    std::filesystem::path path;
+    ScratchDirectory();
+    ~ScratchDirectory();
+    std::filesystem::path operator/(std::string_view name) const { return path / name; }
+};
+
+struct ProcessResult {
+    int status = -1;  // the exit status, or -1 when it did not exit
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with these arguments (no shell), standard input fed from
+// `input`, in `directory` when given.
+ProcessResult runProcess(const std::vector<std::string>& arguments, std::string_view input = {},
+                         const std::optional<std::filesystem::path>& directory = std::nullopt);
+// The converter: `panelcraftsmith convert ARGUMENTS`.
+ProcessResult runConvert(const std::vector<std::string>& arguments, std::string_view input = {});
+
+// The full path of a program on PATH, or nothing.
+std::optional<std::string> findProgram(std::string_view name);
+
+}  // namespace pcs::testing

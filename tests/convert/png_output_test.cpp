@@ -1,0 +1,207 @@
+// The PNG output: the console font read, every code page 437 glyph found in it
+// and distinct, box and block glyphs meeting at the cell edges, the image drawn
+// from the font's bits and decoded again by libpng.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "convert/convert_support.h"
+#include "convert/design_image.h"
+#include "convert/png_writer.h"
+#include "convert/psf_font.h"
+#include "platform/cp437.h"
+
+namespace pcs {
+namespace {
+
+std::string littleEndian32(std::uint32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// A PSF 2 font of three 8x2 glyphs; glyph 1 shows 'A' and 'B', glyph 2 'é' and
+// (in a sequence, which is not a character of its own) 'e' + U+0301.
+std::string tinyPsf2() {
+    std::string font = "\x72\xB5\x4A\x86" + littleEndian32(0) + littleEndian32(32) + littleEndian32(1) +
+                       littleEndian32(3) + littleEndian32(2) + littleEndian32(2) + littleEndian32(8);
+    font += std::string("\x00\x00\xFF\x81\x18\x18", 6);
+    font += "\xFF";    // glyph 0: no character
+    font += "AB\xFF";  // glyph 1
+    font +=
+        "\xC3\xA9\xFE"
+        "e\xCC\x81\xFF";  // glyph 2
+    return font;
+}
+
+std::optional<PsfFont> installedFont() {
+    if (!std::filesystem::exists(PCS_DEFAULT_FONT)) return std::nullopt;
+    return loadPsfFont(PCS_DEFAULT_FONT).font;
+}
+
+#define SKIP_WITHOUT_FONT(font)                                                         \
+    if (!font) {                                                                        \
+        GTEST_SKIP() << PCS_DEFAULT_FONT << " is not installed (Debian: console-data)"; \
+    }
+
+TEST(PsfFont, GlyphsAndTheirCharactersFromTheUnicodeTable) {
+    FontParse parsed = parsePsfFont(tinyPsf2());
+    ASSERT_TRUE(parsed.font) << parsed.error;
+    const PsfFont& font = *parsed.font;
+    EXPECT_EQ(font.width, 8);
+    EXPECT_EQ(font.height, 2);
+    EXPECT_EQ(font.glyphFor('A'), 1u);
+    EXPECT_EQ(font.glyphFor('B'), 1u);
+    EXPECT_EQ(font.glyphFor(0xE9), 2u);
+    EXPECT_EQ(font.glyphFor('e'), std::nullopt);  // only inside a sequence
+    EXPECT_TRUE(font.pixel(1, 0, 0));
+    EXPECT_FALSE(font.pixel(1, 1, 1));
+    EXPECT_TRUE(font.pixel(1, 7, 1));
+}
+
+TEST(PsfFont, BrokenFontsAreRefused) {
+    std::string truncated = tinyPsf2().substr(0, 34);
+    std::string badHeader = tinyPsf2();
+    badHeader[8] = '\x10';  // a header of 16 bytes
+    std::string hugeCount = tinyPsf2();
+    hugeCount.replace(16, 4, littleEndian32(0x40000000));
+    std::string wideGlyphs = tinyPsf2();
+    wideGlyphs.replace(28, 4, littleEndian32(1000));
+    for (const std::string& bytes :
+         {std::string("hello world"), std::string(), truncated, badHeader, hugeCount, wideGlyphs}) {
+        FontParse parsed = parsePsfFont(bytes);
+        EXPECT_FALSE(parsed.font);
+        EXPECT_FALSE(parsed.error.empty());
+    }
+    testing::ScratchDirectory scratch;
+    EXPECT_NE(loadPsfFont((scratch / "missing.psf").string()).error, "");
+    EXPECT_EQ(loadPsfFont(scratch.path.string()).error, "not a regular file");
+}
+
+std::vector<std::uint8_t> glyphBits(const PsfFont& font, std::size_t index) {
+    auto bits = font.glyph(index);
+    return {bits.begin(), bits.end()};
+}
+
+TEST(PsfFont, TheInstalledFontHasADistinctGlyphForEveryByte) {
+    auto font = installedFont();
+    SKIP_WITHOUT_FONT(font);
+    EXPECT_EQ(font->width, 8);
+    EXPECT_EQ(font->height, 16);
+    Cp437Glyphs glyphs = findCp437Glyphs(*font);
+    ASSERT_EQ(glyphs.missing, "");
+    std::set<std::vector<std::uint8_t>> seen;
+    for (int byte = 0; byte < 256; ++byte) {
+        std::vector<std::uint8_t> bits = glyphBits(*font, glyphs.index[byte]);
+        bool blank = std::all_of(bits.begin(), bits.end(), [](std::uint8_t b) { return b == 0; });
+        // 0, 20h and FFh show as blanks on the display too; every other byte has a shape of its own.
+        bool shownBlank = cp437Glyph(static_cast<std::uint8_t>(byte)) == " ";
+        EXPECT_EQ(blank, shownBlank) << "byte " << byte;
+        if (shownBlank) continue;
+        EXPECT_TRUE(seen.insert(bits).second) << "byte " << byte << " looks like another";
+    }
+}
+
+TEST(PsfFont, BoxAndBlockGlyphsMeetAtTheCellEdges) {
+    auto font = installedFont();
+    SKIP_WITHOUT_FONT(font);
+    Cp437Glyphs glyphs = findCp437Glyphs(*font);
+    auto pixel = [&](std::uint8_t byte, int x, int y) { return font->pixel(glyphs.index[byte], x, y); };
+    auto rightEdgeMeetsLeftEdge = [&](std::uint8_t left, std::uint8_t right) {
+        bool any = false;
+        for (int y = 0; y < font->height; ++y) {
+            if (pixel(left, font->width - 1, y) != pixel(right, 0, y)) return false;
+            any = any || pixel(right, 0, y);
+        }
+        return any;
+    };
+    auto bottomEdgeMeetsTopEdge = [&](std::uint8_t top, std::uint8_t bottom) {
+        bool any = false;
+        for (int x = 0; x < font->width; ++x) {
+            if (pixel(top, x, font->height - 1) != pixel(bottom, x, 0)) return false;
+            any = any || pixel(bottom, x, 0);
+        }
+        return any;
+    };
+    // ┌─┬─┐ ╔═╦═╗ ╒═╤═╕ ╓─╥─╖ and the block █ beside itself
+    const std::uint8_t rows[][5] = {{0xDA, 0xC4, 0xC2, 0xC4, 0xBF}, {0xC9, 0xCD, 0xCB, 0xCD, 0xBB},
+                                    {0xD5, 0xCD, 0xD1, 0xCD, 0xB8}, {0xD6, 0xC4, 0xD2, 0xC4, 0xB7},
+                                    {0xC3, 0xC4, 0xC5, 0xC4, 0xB4}, {0xDB, 0xDB, 0xDB, 0xDB, 0xDB}};
+    for (const auto& row : rows)
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(rightEdgeMeetsLeftEdge(row[i], row[i + 1])) << int(row[i]);
+    // the columns of ┌├└, ╔╠╚, │ and ║ in a stack, █ and ▀ under ▄
+    const std::uint8_t columns[][3] = {{0xDA, 0xC3, 0xC0}, {0xC9, 0xCC, 0xC8}, {0xB3, 0xB3, 0xC1},
+                                       {0xBA, 0xBA, 0xCA}, {0xDB, 0xDB, 0xDB}, {0xD6, 0xC7, 0xD3}};
+    for (const auto& column : columns)
+        for (int i = 0; i < 2; ++i) EXPECT_TRUE(bottomEdgeMeetsTopEdge(column[i], column[i + 1])) << int(column[i]);
+    EXPECT_TRUE(bottomEdgeMeetsTopEdge(0xDC, 0xDF));  // ▄ over ▀: one block two cells high
+}
+
+void expectImageIsTheFontsBits(const BitImage& image, const ScreenFileRows& rows, const PsfFont& font, int scale) {
+    Cp437Glyphs glyphs = findCp437Glyphs(font);
+    int wrong = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            int row = y / (font.height * scale), column = x / (font.width * scale);
+            auto byte = static_cast<std::uint8_t>(rows[row][column]);
+            bool expected = font.pixel(glyphs.index[byte], x / scale % font.width, y / scale % font.height);
+            wrong += image.pixel(x, y) != expected;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(DesignImage, EveryPixelIsTheFontsBitAtEveryScale) {
+    auto font = installedFont();
+    SKIP_WITHOUT_FONT(font);
+    ScreenFileRows rows = testing::everyGlyphDesign();
+    for (int scale : {1, 2, 3}) {
+        DesignImage drawn = drawDesign(rows, *font, scale);
+        ASSERT_EQ(drawn.error, "");
+        EXPECT_EQ(drawn.image.width, 640 * scale);
+        EXPECT_EQ(drawn.image.height, 384 * scale);
+        expectImageIsTheFontsBits(drawn.image, rows, *font, scale);
+    }
+}
+
+TEST(DesignImage, AFontWithoutAGlyphIsNamed) {
+    FontParse parsed = parsePsfFont(tinyPsf2());
+    DesignImage drawn = drawDesign(testing::boxDesign(), *parsed.font, 1);
+    EXPECT_EQ(drawn.error, "the font has no glyph for byte 00h (U+0020  )");
+}
+
+// libpng's own reader: the image as 8-bit grey pixels.
+std::vector<std::uint8_t> decodeGrey(const std::string& bytes, int& width, int& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+    image.format = PNG_FORMAT_GRAY;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return pixels;
+}
+
+TEST(PngWriter, DecodesToTheImageInLightGreyOnBlack) {
+    auto font = installedFont();
+    SKIP_WITHOUT_FONT(font);
+    ScreenFileRows rows = testing::boxDesign();
+    DesignImage drawn = drawDesign(rows, *font, 1);
+    EncodedPng png = encodePng(drawn.image, PcBlack, PcLightGrey);
+    ASSERT_EQ(png.error, "");
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> grey = decodeGrey(png.bytes, width, height);
+    ASSERT_EQ(width, 640);
+    ASSERT_EQ(height, 384);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            wrong += grey[static_cast<std::size_t>(y * width + x)] != (drawn.image.pixel(x, y) ? 0xAA : 0x00);
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+}  // namespace pcs
