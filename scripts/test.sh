@@ -15,6 +15,9 @@ echo "== test suite"
 cmake --preset default -DPCS_BUILD_TESTS=ON "$werror" >/dev/null  # run.sh may have turned them off
 cmake --build --preset default
 ctest --preset default -j "$jobs"
+# Once more with the program's output read a few bytes at a time: an end-to-end
+# test that looks before the state it checks is all there fails here every time.
+PCS_PTY_TRICKLE=7 ctest --preset default -j "$jobs"
 
 echo "== test suite under the sanitizers"
 cmake --preset asan -DPCS_BUILD_TESTS=ON "$werror" >/dev/null

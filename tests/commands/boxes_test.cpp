@@ -11,6 +11,8 @@ using testing::BlankRow;
 using testing::repeated;
 using testing::rowWith;
 
+// Box shapes as drawn are screen cases (tests/screens/boxes); here the marks, the
+// refusals and the bells.
 struct BoxesTest : testing::CommandTest {
     // Marks at the first corner with `markKey`, then PgDn at the second.
     void box(const char* markKey, int row1, int col1, int row2, int col2) {
@@ -55,16 +57,6 @@ TEST_F(BoxesTest, SingleBoxNeedsACornerBelowAndRightOfTheMark) {
     EXPECT_EQ(rig.cursor(), std::make_pair(12, 60));
 }
 
-TEST_F(BoxesTest, TheLaterMarkWins) {
-    moveTo(5, 10);
-    rig.keys("Home");
-    box("Ctrl+Home", 2, 2, 4, 4);
-    expectRow(2, rowWith(2, "╔═╗"));
-    expectRow(3, rowWith(2, "║ ║"));
-    expectRow(4, rowWith(2, "╚═╝"));
-    expectRow(5, BlankRow);
-}
-
 TEST_F(BoxesTest, CornersInTheWrongPlaceAreRefusedAndTheMarkKept) {
     struct Case {
         const char* name;
@@ -88,38 +80,6 @@ TEST_F(BoxesTest, CornersInTheWrongPlaceAreRefusedAndTheMarkKept) {
     rig.keys("PgDn");  // the kept mark still works
     expectRow(10, rowWith(40, "╔╗"));
     expectRow(11, rowWith(40, "╚╝"));
-}
-
-TEST_F(BoxesTest, SmallestBoxesHaveNoSidesOrNoEdges) {
-    box("Home", 3, 3, 4, 4);
-    expectRow(3, rowWith(3, "┌┐"));
-    expectRow(4, rowWith(3, "└┘"));
-    box("Home", 10, 3, 11, 20);
-    expectRow(10, rowWith(3, "┌" + repeated("─", 16) + "┐"));
-    expectRow(11, rowWith(3, "└" + repeated("─", 16) + "┘"));
-    box("Home", 14, 70, 18, 71);
-    expectRow(14, rowWith(70, "┌┐"));
-    for (int r = 15; r <= 17; ++r) expectRow(r, rowWith(70, "││"));
-    expectRow(18, rowWith(70, "└┘"));
-}
-
-TEST_F(BoxesTest, TheWholeScreenBoxDoesNotScroll) {
-    box("Ctrl+Home", 1, 1, 24, 80);
-    expectRow(1, "╔" + repeated("═", 78) + "╗");
-    for (int r = 2; r <= 23; ++r) expectRow(r, "║" + repeated(" ", 78) + "║");
-    expectRow(24, "╚" + repeated("═", 78) + "╝");
-    EXPECT_EQ(rig.cursor(), std::make_pair(24, 80));
-}
-
-TEST_F(BoxesTest, TextUnderTheOutlineIsReplacedAndInsideIsKept) {
-    rig.editor.design.setRow(5, std::string(80, 'a'));
-    rig.editor.design.setRow(6, std::string(80, 'b'));
-    rig.editor.design.setRow(7, std::string(80, 'c'));
-    redraw(rig.editor);
-    box("Home", 5, 10, 7, 14);
-    expectRow(5, std::string(9, 'a') + "┌───┐" + std::string(66, 'a'));
-    expectRow(6, std::string(9, 'b') + "│bbb│" + std::string(66, 'b'));
-    expectRow(7, std::string(9, 'c') + "└───┘" + std::string(66, 'c'));
 }
 
 TEST_F(BoxesTest, AnEmptySpecialBoxWritesNothingButEndsTheMark) {

@@ -6,14 +6,9 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "support/text.h"
 
 namespace pcs::testing {
-
-inline std::string repeated(std::string_view glyph, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += glyph;
-    return text;
-}
 
 // A blank row with `text` (UTF-8) starting at `column`.
 inline std::string rowWith(int column, std::string_view text) {

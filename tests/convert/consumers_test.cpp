@@ -12,7 +12,7 @@
 #include "convert/convert_support.h"
 #include "convert/design_image.h"
 #include "convert/text_writer.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "platform/cp437.h"
 #include "support/vterm_screen.h"
 

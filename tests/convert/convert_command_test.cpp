@@ -9,7 +9,7 @@
 
 #include "convert/convert_support.h"
 #include "convert/text_writer.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 
 namespace pcs {
 namespace {

@@ -7,56 +7,43 @@
 #include <csignal>
 #include <string>
 
-#include "e2e/screen_expectations.h"
 #include "support/pty_session.h"
+#include "support/screen_checks.h"
+#include "support/text.h"
 
 namespace pcs {
 namespace {
 
-using testing::MainLabels;
-using testing::PtySession;
-const std::string Up = "\x1b[A", Down = "\x1b[B", Right = "\x1b[C";
-
-std::string repeated(const std::string& bytes, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += bytes;
-    return all;
-}
-
-bool startsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
+using namespace testing;
 
 void waitForStartUp(PtySession& session) {
-    ASSERT_TRUE(session.passTitlePages()) << "screen: " << session.rowText(4) << " / " << session.rowText(25);
+    ASSERT_TRUE(session.passTitlePages()) << session.screenText();
 }
 
 TEST(EditorOnPty, StartsWithTheLabelLineInItsColours) {
     PtySession session;
     waitForStartUp(session);
-    expectLabelLine(session, MainLabels);
+    EXPECT_TRUE(shows(session, {labelLine(MainLabels)}));
     EXPECT_TRUE(session.screen().altScreen());
 }
 
 TEST(EditorOnPty, LetterTypedInColumn80LandsThereAndTheCursorWraps) {
     PtySession session;
     waitForStartUp(session);
-    session.send(repeated(Down, 4) + repeated(Right, 79));
-    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(5, 80); }));
+    session.send(repeated(key::Down, 4) + repeated(key::Right, 79));
+    ASSERT_TRUE(shows(session, {cursorAt(5, 80)}));
     session.send("x");
-    EXPECT_TRUE(session.waitFor([&] { return session.cell(5, 80).glyph == "x"; }));
-    EXPECT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(6, 1); }));
-    EXPECT_EQ(session.rowText(5), std::string(79, ' ') + "x");
+    EXPECT_TRUE(shows(session, {rowIs(5, blanks(79) + "x"), cursorAt(6, 1)}));
 }
 
 TEST(EditorOnPty, GarbageFromTheTerminalTypesNothing) {
     PtySession session;
     waitForStartUp(session);
-    session.send(testing::TerminalNoise);
+    session.send(TerminalNoise);
     session.send("q");
-    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(1, 2); }));
+    ASSERT_TRUE(shows(session, {cursorAt(1, 2)}));
     session.send("w");
-    ASSERT_TRUE(session.waitFor([&] { return session.screen().cursor() == std::make_pair(1, 3); }));
-    EXPECT_EQ(session.rowText(1), "qw" + std::string(78, ' '));
-    EXPECT_EQ(session.rowText(2), std::string(80, ' '));
+    EXPECT_TRUE(shows(session, {cursorAt(1, 3), rowIs(1, "qw" + blanks(78)), blankRow(2)}));
 }
 
 // The key and a long report in one write: the editor reads the key with the
@@ -66,7 +53,7 @@ TEST(EditorOnPty, AReportRightAfterAKeyDoesNotHoldBackItsEcho) {
     PtySession session;
     waitForStartUp(session);
     session.send("q\x1b]2;" + std::string(6000, 't') + "\x07");
-    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "q "); })) << session.rowText(1);
+    EXPECT_TRUE(shows(session, {rowStartsWith(1, "q ")}));
 }
 
 TEST(EditorOnPty, TerminationRestoresTheTerminal) {
@@ -93,31 +80,27 @@ TEST(EditorOnPty, StopRequestLeavesTheTerminalAndComesBack) {
     PtySession session;
     waitForStartUp(session);
     session.send("abc");
-    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc")}));
     std::size_t before = session.output().size();
     session.signal(SIGTSTP);
     ASSERT_TRUE(session.waitFor([&] { return session.output().find("\x1b[?1049l", before) != std::string::npos; }));
-    EXPECT_TRUE(session.waitFor([&] {
-        return session.screen().altScreen() && startsWith(session.rowText(1), "abc") &&
-               startsWith(session.rowText(25), "1Help");
-    }));
+    EXPECT_TRUE(shows(session, {holds("back on the alternate screen", [&] { return session.screen().altScreen(); }),
+                                rowStartsWith(1, "abc"), labelLine(MainLabels)}));
     session.send("d");
-    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abcd"); }));
+    EXPECT_TRUE(shows(session, {rowStartsWith(1, "abcd")}));
 }
 
 TEST(EditorOnPty, ContinuingAfterAStopRepaintsTheScreen) {
     PtySession session;
     waitForStartUp(session);
     session.send("abc");
-    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc")}));
     session.signal(SIGSTOP);
     std::optional<int> status = session.waitForStop();
     ASSERT_TRUE(status && WIFSTOPPED(*status));
     session.clearEmulator();
     session.signal(SIGCONT);
-    EXPECT_TRUE(session.waitFor([&] {
-        return startsWith(session.rowText(1), "abc") && startsWith(session.rowText(25), "1Help");
-    }));
+    EXPECT_TRUE(shows(session, {rowStartsWith(1, "abc"), labelLine(MainLabels)}));
 }
 
 constexpr std::string_view Notice = "Panelcraftsmith needs a terminal of at least 80x25";
@@ -126,22 +109,21 @@ TEST(EditorOnPty, SmallTerminalShowsANoticeAndKeepsTheDesign) {
     PtySession session;
     waitForStartUp(session);
     session.send("abc");
-    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc")}));
     session.resize(24, 80);
-    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), Notice); })) << session.rowText(1);
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, std::string(Notice))}));
     session.send("zz");  // ignored while the screen cannot be shown
     session.resize(25, 80);
-    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc "); })) << session.rowText(1);
-    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(25), "1Help"); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc "), labelLine(MainLabels)}));
     session.send("d");
-    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abcd "); })) << session.rowText(1);
+    EXPECT_TRUE(shows(session, {rowStartsWith(1, "abcd ")}));
 }
 
 TEST(EditorOnPty, SurvivesAStormOfResizes) {
     PtySession session;
     waitForStartUp(session);
     session.send("abc");
-    ASSERT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abc"); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc")}));
     const std::array<std::pair<int, int>, 4> sizes = {{{24, 80}, {1, 1}, {60, 200}, {25, 80}}};
     for (int i = 0; i < 50; ++i) {
         auto [rows, columns] = sizes[i % sizes.size()];
@@ -149,12 +131,10 @@ TEST(EditorOnPty, SurvivesAStormOfResizes) {
         session.drain();
     }
     session.resize(30, 100);  // larger: the 80x25 screen at the top left, the rest blank
-    EXPECT_TRUE(session.waitFor([&] {
-        return session.rowText(1) == "abc" + std::string(97, ' ') && startsWith(session.rowText(25), "1Help") &&
-               session.rowText(26) == std::string(100, ' ');
-    })) << session.rowText(1);
+    EXPECT_TRUE(shows(session, {rowIs(1, "abc" + blanks(97)), rowStartsWith(25, labelLineText(MainLabels)),
+                                blankRow(26)}));
     session.send("d");
-    EXPECT_TRUE(session.waitFor([&] { return startsWith(session.rowText(1), "abcd"); }));
+    EXPECT_TRUE(shows(session, {rowStartsWith(1, "abcd")}));
 }
 
 TEST(EditorOnPty, RefusesToRunWithoutATerminal) {

@@ -9,8 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "e2e/screen_expectations.h"
+#include "support/file_fixtures.h"
 #include "support/pty_session.h"
+#include "support/screen_checks.h"
 
 namespace pcs {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using testing::PtyOptions;
 using testing::PtySession;
 using testing::TemporaryDirectory;
-using testing::fileContents;
+using testing::contents;
 
 // The terminal as it was before the program: cooked, echoing, signals and flow control on.
 void expectTerminalRestored(const PtySession& session) {
@@ -54,7 +55,7 @@ TEST_P(EmergencySaveOnFatalSignal, SavesTheChangedDesignAndRestoresTheTerminal) 
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), signalNumber);
-    std::string saved = fileContents(directory.path / "panelcraftsmith.save");
+    std::string saved = contents(directory.path / "panelcraftsmith.save");
     ASSERT_EQ(saved.size(), 1968u);
     EXPECT_EQ(saved.substr(0, 13), "kept design  ");
     EXPECT_EQ(saved.substr(80, 2), "\r\n");
@@ -91,8 +92,8 @@ TEST(EmergencySaveOnSignal, AnExistingSaveIsNeverOverwritten) {
     ASSERT_TRUE(typeAfterTheTitlePages(session, "new"));
     session.signal(SIGTERM);
     ASSERT_TRUE(session.waitForExit());
-    EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save"), "older");
-    EXPECT_EQ(fileContents(directory.path / "panelcraftsmith.save.1").substr(0, 3), "new");
+    EXPECT_EQ(contents(directory.path / "panelcraftsmith.save"), "older");
+    EXPECT_EQ(contents(directory.path / "panelcraftsmith.save.1").substr(0, 3), "new");
 }
 
 TEST(EmergencySaveOnSignal, ASecondSignalDuringTheFirstDoesNotLoop) {

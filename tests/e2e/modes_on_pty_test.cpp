@@ -7,37 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "e2e/screen_expectations.h"
+#include "support/file_fixtures.h"
 #include "support/pty_session.h"
+#include "support/screen_checks.h"
+#include "support/text.h"
 
 namespace pcs {
 namespace {
 
 using namespace testing;
 
-std::string repeated(std::string_view bytes, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += bytes;
-    return all;
-}
-
 void startEditor(PtySession& session) {
     ASSERT_TRUE(session.passTitlePages()) << session.screenText();
 }
 
-bool cursorAt(const PtySession& session, int row, int col) {
-    return session.screen().cursor() == std::make_pair(row, col);
-}
-
 // Sends an answer once its question shows on the row.
 void answer(PtySession& session, int row, std::string_view question, std::string_view typed) {
-    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(row, question); }))
-        << "no \"" << question << "\"\n" << session.screenText();
+    ASSERT_TRUE(shows(session, {rowHas(row, std::string(question))}));
     session.send(typed);
     session.send(key::Enter);
 }
-
-constexpr LabelTexts FileMenuLabels = {"Help", "Save", "Load", "Dir", "", "", "", "", "", "Main"};
 
 TEST(ModesOnPty, FileMenuSavesTheDesignAndLoadsItBack) {
     TemporaryDirectory directory;
@@ -45,29 +34,24 @@ TEST(ModesOnPty, FileMenuSavesTheDesignAndLoadsItBack) {
     startEditor(session);
     session.send("first design");
     session.send(key::F2);
-    waitForLabelLine(session, FileMenuLabels);
+    ASSERT_TRUE(shows(session, {labelLine(FileMenuLabels)}));
     session.send(TerminalNoise);
     session.send(key::F2);
     answer(session, 22, "Filename:", "one.scr");
-    waitForLabelLine(session, MainLabels);
-    EXPECT_TRUE(session.waitFor([&] { return session.rowText(22) == std::string(80, ' '); }))
-        << "the prompt box stays\n" << session.screenText();
-    std::string saved = fileContents(directory.path / "one.scr");
+    ASSERT_TRUE(shows(session, {labelLine(MainLabels), blankRow(22)})) << "the prompt box stays";
+    std::string saved = contents(directory.path / "one.scr");
     ASSERT_EQ(saved.size(), 1968u);
-    EXPECT_EQ(saved.substr(0, 82), "first design" + std::string(68, ' ') + "\r\n");
+    EXPECT_EQ(saved.substr(0, 82), "first design" + blanks(68) + "\r\n");
 
     session.send(key::Down);
     session.send("second");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(2).starts_with(std::string(12, ' ') + "second"); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(2, blanks(12) + "second")}));
     session.send(key::F2);
-    waitForLabelLine(session, FileMenuLabels);
+    ASSERT_TRUE(shows(session, {labelLine(FileMenuLabels)}));
     session.send(key::F3);
     session.send(TerminalNoise);
     answer(session, 22, "Filename:", "one.scr");
-    waitForLabelLine(session, MainLabels);
-    EXPECT_TRUE(session.waitFor([&] { return session.rowText(2) == std::string(80, ' '); })) << session.screenText();
-    EXPECT_TRUE(session.rowText(1).starts_with("first design "));
-    EXPECT_TRUE(cursorAt(session, 1, 1));
+    EXPECT_TRUE(shows(session, {labelLine(MainLabels), blankRow(2), rowStartsWith(1, "first design "), cursorAt(1, 1)}));
 }
 
 TEST(ModesOnPty, ProgrammerExportAsksItsQuestionsAndWritesTheLines) {
@@ -75,7 +59,7 @@ TEST(ModesOnPty, ProgrammerExportAsksItsQuestionsAndWritesTheLines) {
     PtySession session(PtyOptions{.directory = directory.path.string()});
     startEditor(session);
     session.send("AB");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("AB "); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "AB ")}));
     session.send(key::F4);
     answer(session, 3, "Screen type (P = Program export, B = BBS Screen):", "P");
     session.send(TerminalNoise);
@@ -88,12 +72,10 @@ TEST(ModesOnPty, ProgrammerExportAsksItsQuestionsAndWritesTheLines) {
     answer(session, 16, "Offset from top for line counter metacharacter (0 = none)", "0");
     answer(session, 18, "Does Screen Line Need to be Quoted (y/n):", "y");
     answer(session, 22, "Filename:", "design.bas");
-    ASSERT_TRUE(session.waitFor([&] {
-        return session.rowText(1).starts_with("AB ") && session.rowText(3) == std::string(80, ' ');
-    })) << "the design is not back\n" << session.screenText();
-    expectLabelLine(session, MainLabels);
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "AB "), blankRow(3), labelLine(MainLabels)}))
+        << "the design is not back";
 
-    std::string exported = fileContents(directory.path / "design.bas");
+    std::string exported = contents(directory.path / "design.bas");
     std::string expected = " 10 PRINT  1,\"AB\";\r\n";
     for (int row = 2; row <= 24; ++row)
         expected += " " + std::to_string(row * 10) + " PRINT  " + std::to_string(row) + ",\"\";\r\n";
@@ -118,112 +100,92 @@ TEST(ModesOnPty, GraphicsModeTypesTheSetCharactersAndShowsItsHelp) {
     const LabelTexts set2 = setLabels({"╔", "╗", "╚", "╝", "═", "║", "╠", "╣", "╩", "╦"}, set2Storage);
 
     session.send(key::F8);
-    waitForLabelLine(session, set1);
+    ASSERT_TRUE(shows(session, {labelLine(set1)}));
     session.send(key::F1);
     session.send("\x1b" "2");  // Alt+2
-    waitForLabelLine(session, set2);
+    ASSERT_TRUE(shows(session, {labelLine(set2), rowStartsWith(1, "┌ ")}));
     session.send(TerminalNoise);
     session.send(key::F8);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("┌╣ "); })) << session.screenText();
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "┌╣ ")}));
 
     session.send("\x1bh");  // Alt+H
-    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(2, "Graphics Mode Help"); })) << session.screenText();
-    expectColours(session, 1, 3, 21, 80, Yellow, Blue);
-    expectLabelLine(session, set2);
+    ASSERT_TRUE(shows(session, {rowHas(2, "Graphics Mode Help"), coloursAre(1, 3, 21, 80, Yellow, Blue),
+                                labelLine(set2)}));
     session.send(" ");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("┌╣ "); })) << session.screenText();
-    EXPECT_EQ(session.rowText(2), std::string(80, ' '));
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "┌╣ "), blankRow(2)}));
     session.send(key::F1);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("┌╣╔ "); })) << session.screenText();
-    expectLabelLine(session, set2);
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, "┌╣╔ "), labelLine(set2)}));
 
     session.send(key::Esc);
-    waitForLabelLine(session, MainLabels);
+    ASSERT_TRUE(shows(session, {labelLine(MainLabels)}));
     session.send("a");
-    EXPECT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("┌╣╔a "); })) << session.screenText();
+    EXPECT_TRUE(shows(session, {rowStartsWith(1, "┌╣╔a ")}));
 }
 
 TEST(ModesOnPty, LineDrawDrawsWithThePenAndShowsItsHelp) {
     PtySession session;
     startEditor(session);
     session.send(repeated(key::Down, 9) + repeated(key::Right, 9));
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 10, 10); }));
+    ASSERT_TRUE(shows(session, {cursorAt(10, 10)}));
     session.send(key::F6);
-    waitForLabelLine(session, {"Help", "Dbl", "P-Dn", "Redraw", "Xing", "", "", "", "", "Main"});
+    ASSERT_TRUE(shows(session, {labelLine({"Help", "Dbl", "P-Dn", "Redraw", "Xing", "", "", "", "", "Main"})}));
     session.send(key::F3);
-    waitForLabelLine(session, {"Help", "Dbl", "P-Up", "Redraw", "Xing", "", "", "", "", "Main"});
+    ASSERT_TRUE(shows(session, {labelLine({"Help", "Dbl", "P-Up", "Redraw", "Xing", "", "", "", "", "Main"})}));
     session.send(TerminalNoise);
     session.send("typed");  // the mode takes no characters
     session.send(repeated(key::Right, 3) + repeated(key::Down, 2));
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 12, 13); })) << session.screenText();
-    EXPECT_EQ(session.rowText(10), std::string(9, ' ') + "───┐" + std::string(67, ' '));
-    EXPECT_EQ(session.rowText(11), std::string(12, ' ') + "│" + std::string(67, ' '));
-    EXPECT_EQ(session.rowText(12), std::string(80, ' '));
+    ASSERT_TRUE(shows(session, {cursorAt(12, 13), rowIs(10, blanks(9) + "───┐" + blanks(67)),
+                                rowIs(11, blanks(12) + "│" + blanks(67)), blankRow(12)}));
 
     session.send(key::F1);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(3, "F2 = Single/Double line toggle."); }))
-        << session.screenText();
-    expectColours(session, 1, 3, 21, 80, Yellow, Blue);
-    EXPECT_TRUE(session.rowContains(24, "Press <SPACE> to return to PANELCRAFTSMITH"));
-    expectColours(session, 24, 20, 24, 61, LightGrey, Black);
+    ASSERT_TRUE(shows(session, {rowHas(3, "F2 = Single/Double line toggle."), coloursAre(1, 3, 21, 80, Yellow, Blue),
+                                rowHas(24, "Press <SPACE> to return to PANELCRAFTSMITH"),
+                                coloursAre(24, 20, 24, 61, LightGrey, Black)}));
     session.send(" ");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(10).starts_with(std::string(9, ' ') + "───┐"); }))
-        << session.screenText();
-    EXPECT_EQ(session.rowText(3), std::string(80, ' '));
+    ASSERT_TRUE(shows(session, {rowStartsWith(10, blanks(9) + "───┐"), blankRow(3), blankRow(24)}));
 
     session.send(key::F10);
-    waitForLabelLine(session, MainLabels);
+    ASSERT_TRUE(shows(session, {labelLine(MainLabels)}));
     session.send("z");
-    EXPECT_TRUE(session.waitFor([&] { return session.rowText(12) == std::string(12, ' ') + "z" + std::string(67, ' '); }))
-        << session.screenText();
+    EXPECT_TRUE(shows(session, {rowIs(12, blanks(12) + "z" + blanks(67))}));
 }
 
 TEST(ModesOnPty, SpecialBoxMenuChoosesTheBoxThatAltHomeDraws) {
     PtySession session;
     startEditor(session);
     session.send(key::F3);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(3, "│Special Box Selection│"); }))
-        << session.screenText();
-    EXPECT_EQ(session.rowText(25), std::string(80, ' ')) << "the label line is off in the menu";
-    EXPECT_TRUE(session.rowContains(9, "╔║╗") && session.rowContains(9, "╒═╕")) << session.rowText(9);
-    EXPECT_TRUE(session.rowContains(17, "║ User Defined ║") && session.rowContains(17, "║ Return to Main ║"));
+    ASSERT_TRUE(shows(session, {rowHas(3, "│Special Box Selection│"), rowHas(9, "╔║╗"), rowHas(9, "╒═╕"),
+                                rowHas(17, "║ User Defined ║"), rowHas(17, "║ Return to Main ║"), blankRow(25)}))
+        << "the label line is off in the menu";
     session.send(TerminalNoise);
     session.send("2");
-    waitForLabelLine(session, MainLabels);
+    ASSERT_TRUE(shows(session, {labelLine(MainLabels)}));
 
     session.send(repeated(key::Down, 4) + repeated(key::Right, 9));
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 5, 10); }));
+    ASSERT_TRUE(shows(session, {cursorAt(5, 10)}));
     session.send(key::AltHome);
     session.send(repeated(key::Down, 3) + repeated(key::Right, 10));
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, 8, 20); }));
+    ASSERT_TRUE(shows(session, {cursorAt(8, 20)}));
     session.send(key::PgDn);
-    std::string side = std::string(9, ' ') + "│" + std::string(9, ' ') + "│" + std::string(60, ' ');
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(6) == side; })) << session.screenText();
-    EXPECT_EQ(session.rowText(5), std::string(9, ' ') + "╒" + repeated("═", 9) + "╕" + std::string(60, ' '));
-    EXPECT_EQ(session.rowText(7), side);
-    EXPECT_EQ(session.rowText(8), std::string(9, ' ') + "╘" + repeated("═", 9) + "╛" + std::string(60, ' '));
+    std::string side = blanks(9) + "│" + blanks(9) + "│" + blanks(60);
+    EXPECT_TRUE(shows(session, {rowIs(5, blanks(9) + "╒" + repeated("═", 9) + "╕" + blanks(60)), rowIs(6, side),
+                                rowIs(7, side), rowIs(8, blanks(9) + "╘" + repeated("═", 9) + "╛" + blanks(60))}));
 }
 
 TEST(ModesOnPty, MainHelpShowsTwoPagesInYellowOnBlueAndGivesTheDesignBack) {
     PtySession session;
     startEditor(session);
     session.send(std::string(key::Up) + "kept");  // row 24, outside the first page's box
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(24).starts_with("kept "); }));
+    ASSERT_TRUE(shows(session, {rowStartsWith(24, "kept ")}));
     session.send(key::F1);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(2, "<< Function Keys >>"); })) << session.screenText();
-    expectColours(session, 1, 4, 22, 78, Yellow, Blue);
-    EXPECT_TRUE(session.rowText(24).starts_with("kept "));
-    expectLabelLine(session, MainLabels);
+    ASSERT_TRUE(shows(session, {rowHas(2, "<< Function Keys >>"), coloursAre(1, 4, 22, 78, Yellow, Blue),
+                                rowStartsWith(24, "kept "), labelLine(MainLabels)}));
     session.send(TerminalNoise);
     session.send(key::Down);  // any key turns the page, an arrow too
-    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(2, "<< Boxes >>"); })) << session.screenText();
-    expectColours(session, 1, 11, 22, 73, Yellow, Blue);
-    EXPECT_EQ(session.rowText(24), std::string(80, ' ')) << "the second page stands on a cleared screen";
+    ASSERT_TRUE(shows(session, {rowHas(2, "<< Boxes >>"), coloursAre(1, 11, 22, 73, Yellow, Blue), blankRow(24)}))
+        << "the second page stands on a cleared screen";
     session.send(" ");
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(24).starts_with("kept "); })) << session.screenText();
-    EXPECT_EQ(session.rowText(2), std::string(80, ' '));
-    EXPECT_TRUE(cursorAt(session, 24, 5));
-    expectLabelLine(session, MainLabels);
+    EXPECT_TRUE(shows(session, {rowStartsWith(24, "kept "), blankRow(2), cursorAt(24, 5), labelLine(MainLabels)}));
 }
 
 TEST(ModesOnPty, ExitQuestionAnsweredYesEndsTheProgramAndRestoresTheTerminal) {
@@ -274,9 +236,9 @@ TEST(ModesOnPty, AHundredKilobytePasteIsTypedAndTheEditorStaysResponsive) {
     };
     int cursorRow = static_cast<int>(keys.size() % Cells) / 80 + 1;
     int cursorCol = static_cast<int>(keys.size() % Cells) % 80 + 1;
-    ASSERT_TRUE(session.waitFor([&] { return cursorAt(session, cursorRow, cursorCol); }, 20.0))
-        << session.screenText();
-    for (int row = 1; row <= 24; ++row) EXPECT_EQ(session.rowText(row), rowExpected(row)) << "row " << row;
+    std::vector<ScreenCheck> typed{cursorAt(cursorRow, cursorCol)};
+    for (int row = 1; row <= 24; ++row) typed.push_back(rowIs(row, rowExpected(row)));
+    EXPECT_TRUE(shows(session, typed));
 
     session.send(key::F10);
     answer(session, 22, "Have You Saved (Y/N):", "y");

@@ -4,14 +4,14 @@
 
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"
+#include "support/labels.h"
 
 namespace pcs {
 namespace {
 
 using testing::EditorRig;
 
-constexpr const char* MainLabelLine =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+const std::string MainLabelLine = testing::labelLineText(testing::MainLabels);
 
 KeyPress withFlags(std::string_view name, std::uint8_t extra) {
     KeyPress press = *parseKeyName(name);

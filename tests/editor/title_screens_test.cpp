@@ -7,6 +7,7 @@
 #include "editor/startup.h"
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"
+#include "support/text.h"
 
 namespace pcs {
 namespace {
@@ -25,13 +26,8 @@ RigOptions startWithKeysTyped(std::vector<std::string> names) {
     }};
 }
 
-std::string repeated(std::string_view glyph, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += glyph;
-    return text;
-}
-
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+using testing::blanks;
+using testing::repeated;
 
 // The window of both pages: interior rows 2-20, columns 4-79, double frame, yellow on blue.
 void expectPageWindow(const EditorRig& rig) {
@@ -47,39 +43,19 @@ void expectPageWindow(const EditorRig& rig) {
     EXPECT_EQ(rig.attribute(22, 3), 0x07);
 }
 
+// What the pages say is in the screen cases (tests/screens/title_pages); here
+// their window, colours and the state they leave.
 TEST(TitleScreens, TitlePageThenNoticePageThenTheEmptyDesign) {
     EditorRig rig({.run = [](Editor& e) { runEditor(e, ""); }});
     expectPageWindow(rig);
-    EXPECT_EQ(rig.cells(3, 4, 76), blanks(23) + "╔" + repeated("═", 30) + "╗" + blanks(21));
-    EXPECT_EQ(rig.cells(4, 4, 76), blanks(23) + "║Panelcraftsmith - Version 2.75║" + blanks(21));
-    EXPECT_EQ(rig.cells(5, 4, 76), blanks(23) + "╚" + repeated("═", 30) + "╝" + blanks(21));
-    EXPECT_EQ(rig.cells(10, 4, 76),
-              blanks(9) + "`The Quality of a Program is Judged by its Opening Screen'" + blanks(9));
-    EXPECT_EQ(rig.cells(12, 4, 76), blanks(51) + "Anonymous" + blanks(16));
-    for (int r : {2, 6, 7, 8, 9, 11, 13, 20}) EXPECT_EQ(rig.cells(r, 4, 76), blanks(76)) << r;
     EXPECT_FALSE(rig.editor.screen.display().cursorVisible);
     EXPECT_FALSE(rig.editor.screen.labelsShown());
 
     rig.keys("F10");  // any key ends a page, a function key too
     expectPageWindow(rig);
-    for (int r : {3, 5, 6, 7, 8, 9, 10, 11}) {
-        SCOPED_TRACE(r);
-        const int firstColumn = r == 3 ? 10 : 6;
-        EXPECT_EQ(rig.cells(r, 4, firstColumn - 4), blanks(firstColumn - 4));
-        EXPECT_NE(rig.cells(r, firstColumn, 1), " ");
-        EXPECT_EQ(rig.cells(r, 77, 3), blanks(3));  // nothing past column 76
-    }
-    EXPECT_EQ(rig.cells(13, 30, 24), "┌" + repeated("─", 22) + "┐");
-    EXPECT_EQ(rig.cells(17, 30, 24), "└" + repeated("─", 22) + "┘");
-    for (int r = 14; r <= 16; ++r) {
-        EXPECT_EQ(rig.cells(r, 30, 1), "│") << r;
-        EXPECT_EQ(rig.cells(r, 53, 1), "│") << r;
-    }
     EXPECT_EQ(rig.cells(19, 4, 76), blanks(33) + "Thank You," + blanks(33));
-    EXPECT_EQ(rig.cells(20, 51, 2), " T");  // the signature from column 52
 
     rig.keys("Down");
-    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), blanks(80)) << r;
     EXPECT_TRUE(rig.editor.screen.labelsShown());
     EXPECT_EQ(rig.editor.screen.label(1), "Help");
     EXPECT_TRUE(rig.editor.screen.display().cursorVisible);

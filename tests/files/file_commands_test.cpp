@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "console/page.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +17,8 @@
 #include "prompts/prompt_box.h"
 #include "platform/cp437.h"
 #include "support/editor_rig.h"
+#include "support/file_faults.h"
+#include "support/labels.h"
 
 namespace pcs {
 namespace {
@@ -24,14 +26,11 @@ namespace {
 using testing::EditorRig;
 using testing::RigOptions;
 namespace fs = std::filesystem;
-using testing::blank;
+using testing::blanks;
 using testing::contents;
-using testing::makeLinkLoop;
 
-constexpr const char* FileMenuLabels =
-    "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ";
-constexpr const char* MainLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+const std::string FileMenuLabels = testing::labelLineText(testing::FileMenuLabels);
+const std::string MainLabels = testing::labelLineText(testing::MainLabels);
 const std::string BoxTop = "┌───────────────────────────┐";
 
 
@@ -70,7 +69,7 @@ TEST_F(FileCommandsTest, TheMenuShowsItsLabelsAndF10GoesBack) {
     rig.keys("F2");
     EXPECT_EQ(rig.row(25), FileMenuLabels);
     rig.type("x");  // the menu reads no keys: the character waits for the main loop
-    EXPECT_EQ(rig.designRow(1), blank());
+    EXPECT_EQ(rig.designRow(1), blanks());
     rig.keys("F10");
     EXPECT_EQ(rig.row(25), MainLabels);
     EXPECT_EQ(rig.designRow(1).substr(0, 2), "x ");
@@ -81,8 +80,8 @@ TEST_F(FileCommandsTest, SaveWritesTheDesignExactly) {
     save("demo.scr");
     std::string bytes = contents("demo.scr");
     ASSERT_EQ(bytes.size(), 1968u);
-    EXPECT_EQ(bytes.substr(0, 82), "hello" + blank(75) + "\r\n");
-    EXPECT_EQ(bytes.substr(23 * 82), blank(75) + "world\r\n");
+    EXPECT_EQ(bytes.substr(0, 82), "hello" + blanks(75) + "\r\n");
+    EXPECT_EQ(bytes.substr(23 * 82), blanks(75) + "world\r\n");
     EXPECT_FALSE(rig.editor.design.changedSinceSave);
     EXPECT_EQ(rig.editor.files.CurrentFileName, "demo.scr");
     EXPECT_EQ(rig.row(22), rig.designRow(22));  // the box is gone
@@ -121,8 +120,8 @@ TEST_F(FileCommandsTest, LoadReplacesTheDesignAndPutsTheCursorHome) {
     std::ofstream("in.scr", std::ios::binary) << "top\r\n\x1A" << "ignored\r\n";
     drawSomething();
     load("in.scr");
-    EXPECT_EQ(rig.designRow(1), "top" + blank(77));
-    EXPECT_EQ(rig.designRow(24), blank());
+    EXPECT_EQ(rig.designRow(1), "top" + blanks(77));
+    EXPECT_EQ(rig.designRow(24), blanks());
     EXPECT_EQ(rig.row(1), rig.designRow(1));
     EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
     EXPECT_FALSE(rig.editor.design.changedSinceSave);
@@ -133,32 +132,49 @@ TEST_F(FileCommandsTest, LoadReplacesTheDesignAndPutsTheCursorHome) {
     EXPECT_EQ(contents("in.scr").substr(0, 5), "Xop  ");
 }
 
-// Every refused load says why in the box, rings, pauses about three seconds and
-// leaves the design as it was, the name kept for a later save.
-TEST_F(FileCommandsTest, RefusedLoadsKeepTheDesign) {
-    fs::create_directory("folder");
-    ASSERT_EQ(::mkfifo("pipe", 0644), 0);
-    fs::create_symlink("gone.scr", "dangling");
-    makeLinkLoop();
-    // What each says is checked with the reasons; the message itself in the next test.
-    drawSomething();
-    for (const char* name : {"missing.scr", "folder", "pipe", "/dev/zero", "dangling", "loop1"}) {
-        SCOPED_TRACE(name);
-        int bells = rig.platform.bellCount();
-        double before = rig.platform.now();
-        rig.keys("F2 F3");
-        rig.type(name);
-        rig.keys("Enter");
+// Every refused load and save of the fault table, typed on the rig: it rings,
+// pauses about three seconds and leaves the design as it was (what each says is
+// checked with the reasons; the message itself in the next test).
+struct RefusedOnTheRig : FileCommandsTest, ::testing::WithParamInterface<testing::FileFault> {
+    // The full disk's mount goes before the rig removes its directory.
+    struct Unmount {
+        fs::path directory;
+        ~Unmount() { testing::unmountFaultDisk(directory); }
+    } unmount{rig.directory()};
+    void prepare() {
+        if (!GetParam().prepare(rig.directory())) GTEST_SKIP() << "this machine cannot make the fault";
+        drawSomething();
+    }
+    void expectTheDesignKept(int bells, double before) {
         EXPECT_EQ(rig.platform.bellCount(), bells + 1);
         EXPECT_GE(rig.platform.now() - before, 2.5);
         EXPECT_LE(rig.platform.now() - before, 3.5);
-        EXPECT_EQ(rig.designRow(1), "hello" + blank(75));
-        EXPECT_EQ(rig.designRow(24), blank(75) + "world");
+        EXPECT_EQ(rig.designRow(1), "hello" + blanks(75));
+        EXPECT_EQ(rig.designRow(24), blanks(75) + "world");
         EXPECT_TRUE(rig.editor.design.changedSinceSave);
-        EXPECT_EQ(rig.editor.files.CurrentFileName, name);
-        EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+        EXPECT_EQ(rig.row(25), MainLabels);
     }
+};
+
+TEST_P(RefusedOnTheRig, KeepsTheDesign) {
+    const testing::FileFault& fault = GetParam();
+    prepare();
+    if (IsSkipped()) return;
+    int bells = rig.platform.bellCount();
+    double before = rig.platform.now();
+    if (fault.use == testing::FileUse::Read) {
+        load(fault.typed);
+        EXPECT_EQ(rig.editor.files.CurrentFileName, fault.typed);  // kept for a later save
+        EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+    } else {
+        save(fault.typed);
+        EXPECT_EQ(rig.row(1), rig.designRow(1));  // redrawn, as after a cancelled save
+    }
+    expectTheDesignKept(bells, before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedOnTheRig, ::testing::ValuesIn(testing::fileFaultsForRoot()),
+                         testing::faultName);
 
 TEST(FileCommands, AMessageStandsInTheBoxWithTheBellAndThePause) {
     EditorRig rig({.run = [](Editor& editor) {
@@ -175,25 +191,6 @@ TEST(FileCommands, AMessageStandsInTheBoxWithTheBellAndThePause) {
     EXPECT_FALSE(rig.editor.screen.display().cursorVisible);
     EXPECT_EQ(rig.editor.screen.cursorRow(), 23);
     EXPECT_EQ(rig.editor.screen.cursorColumn(), 1);
-}
-
-TEST_F(FileCommandsTest, FailedSavesKeepTheOldFileAndTheDesign) {
-    std::ofstream("keep.scr") << "precious";
-    fs::create_directory("folder");
-    fs::create_symlink("/dev/full", "full.scr");
-    drawSomething();
-    for (const char* name : {"nowhere/x", "keep.scr/x", "folder", "full.scr"}) {
-        SCOPED_TRACE(name);
-        int bells = rig.platform.bellCount();
-        save(name);
-        EXPECT_EQ(rig.platform.bellCount(), bells + 1);
-        EXPECT_EQ(rig.designRow(1), "hello" + blank(75));
-        EXPECT_TRUE(rig.editor.design.changedSinceSave);
-        EXPECT_EQ(rig.row(1), rig.designRow(1));  // redrawn, as after a cancelled save
-        EXPECT_EQ(rig.row(25), MainLabels);
-    }
-    EXPECT_EQ(contents("keep.scr"), "precious");
-    EXPECT_TRUE(fs::is_symlink("full.scr"));
 }
 
 TEST(FileCommands, StartUpLoadsTheNameFromTheCommandLineOnce) {
@@ -235,7 +232,7 @@ TEST_F(FileCommandsTest, ExitOnlyOnLowerOrUpperY) {
 
     rig.keys("F10 Y Enter");
     EXPECT_TRUE(rig.exited());
-    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), blank()) << r;
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), blanks()) << r;
 }
 
 TEST_F(FileCommandsTest, ATrappedKeyWhileTypingRunsAndTheEchoGoesOn) {
@@ -244,7 +241,7 @@ TEST_F(FileCommandsTest, ATrappedKeyWhileTypingRunsAndTheEchoGoesOn) {
     rig.keys("c");
     EXPECT_EQ(cells(rig, 22, 31, 24), "Have You Saved (Y/N):abc");
     rig.keys("F7 Backspace d");  // a redraw takes the box away; the answer is still typed
-    EXPECT_EQ(rig.row(21), blank());
+    EXPECT_EQ(rig.row(21), blanks());
     rig.keys("Enter");           // "abd" is no yes: the save question follows
     EXPECT_EQ(cells(rig, 22, 30, 10), "│Filename:");
     EXPECT_FALSE(rig.exited());
@@ -265,8 +262,8 @@ TEST_F(FileCommandsTest, TheDirectoryListingPagesAndReturnsToTheMenu) {
     EXPECT_EQ(rig.row(9).substr(53, 5), "<DIR>");
     EXPECT_EQ(rig.row(10).substr(0, 5), "zlink");
     EXPECT_EQ(rig.row(10).substr(52, 6), "<LINK>");
-    EXPECT_EQ(rig.row(12), " 30 file(s), 435 bytes; 1 dir(s)" + blank(48));
-    EXPECT_EQ(rig.row(25), "Strike a key when ready...." + blank(53));
+    EXPECT_EQ(rig.row(12), " 30 file(s), 435 bytes; 1 dir(s)" + blanks(48));
+    EXPECT_EQ(rig.row(25), "Strike a key when ready...." + blanks(53));
     rig.keys("Up");
     EXPECT_EQ(rig.row(25), FileMenuLabels);
     EXPECT_EQ(rig.row(1), rig.designRow(1));

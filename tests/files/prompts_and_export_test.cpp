@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/page.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +18,7 @@ namespace {
 
 using testing::EditorRig;
 namespace fs = std::filesystem;
-using testing::blank;
+using testing::blanks;
 using testing::contents;
 
 
@@ -93,7 +93,7 @@ TEST(Prompts, TheEntryStaysOnItsRow) {
     AskingRig asking(false);
     asking.rig.type(std::string(100, 'w'));
     EXPECT_EQ(asking.rig.row(10), "    Name:" + std::string(70, 'w') + " ");
-    EXPECT_EQ(asking.rig.row(11), blank());
+    EXPECT_EQ(asking.rig.row(11), blanks());
     asking.rig.keys("Enter");
     EXPECT_EQ(asking.answer, std::string(70, 'w'));
 }

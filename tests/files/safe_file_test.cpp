@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -28,7 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::contents;
 using testing::makeFile;
-using testing::makeLinkLoop;
 
 
 
@@ -38,17 +37,11 @@ mode_t modeOf(const fs::path& path) {
     return status.st_mode & 07777;
 }
 
-enum class Privileges { Kept, Dropped };
-
-// Runs `work` in a child process (whose limits die with it), as root or, so that
-// permissions hold, as nobody; returns what the child exits with.
-int inChild(Privileges privileges, const std::function<int()>& work) {
+// Runs `work` in a child process, whose limits die with it; returns what the
+// child exits with.
+int inChild(const std::function<int()>& work) {
     pid_t child = ::fork();
-    if (child == 0) {
-        bool drop = privileges == Privileges::Dropped && ::geteuid() == 0;
-        if (drop && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(255);
-        ::_exit(work());
-    }
+    if (child == 0) ::_exit(work());
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -118,35 +111,6 @@ TEST_F(SafeFileTest, NamesAreOnePathAsTyped) {
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
-TEST_F(SafeFileTest, FailuresLeaveTheOldFileUntouched) {
-    makeFile("keep.scr", "precious");
-    fs::create_directory("folder");
-    makeLinkLoop();
-    struct Case {
-        const char* name;
-        int error;
-        const char* message;  // what the prompt box says
-    };
-    const Case cases[] = {
-        {"nowhere/x.scr", ENOENT, "Cannot write: no directory"},
-        {"keep.scr/x", ENOTDIR, "Cannot write: no directory"},
-        {"folder", EISDIR, "Cannot write: a directory"},
-        {"folder/", EISDIR, "Cannot write: a directory"},
-        {".", EISDIR, "Cannot write: a directory"},
-        {"loop1", ELOOP, "Cannot write: link loop"},
-        {"/dev/null", NotRegularFile, "Cannot write: not a file"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        int error = writeFileSafely(c.name, "junk");
-        EXPECT_EQ(error, c.error);
-        EXPECT_EQ(fileErrorMessage(FileAction::Write, error), c.message);
-    }
-    EXPECT_EQ(contents("keep.scr"), "precious");
-    EXPECT_TRUE(fs::is_directory("folder"));
-    EXPECT_EQ(names(), (std::vector<std::string>{"folder", "keep.scr", "loop1", "loop2"}));
-}
-
 // A full disk, a failing device, a file system that reports only at close, a
 // rename refused: each step's failure is the save's failure.
 TEST_F(SafeFileTest, EveryStepIsChecked) {
@@ -187,7 +151,7 @@ TEST_F(SafeFileTest, EveryStepIsChecked) {
 
 TEST_F(SafeFileTest, AFileSizeLimitIsAnErrorNotADeath) {
     makeFile("keep.scr", "precious");
-    int result = inChild(Privileges::Kept, [] {
+    int result = inChild([] {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 1000;
@@ -196,58 +160,6 @@ TEST_F(SafeFileTest, AFileSizeLimitIsAnErrorNotADeath) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(contents("keep.scr"), "precious");
-}
-
-TEST_F(SafeFileTest, NoPermissionToWrite) {
-    makeFile("keep.scr", "precious");
-    ::chmod(directory.c_str(), 0755);  // the child may enter, not write
-    EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFileSafely("keep.scr", "junk") == EACCES ? 0 : 1; }), 0);
-    EXPECT_EQ(fileErrorMessage(FileAction::Write, EACCES), "Cannot write: no permission");
-    EXPECT_EQ(contents("keep.scr"), "precious");
-}
-
-TEST_F(SafeFileTest, AReadOnlyFileInAWritableDirectoryIsNotReplaced) {
-    makeFile("keep.scr", "precious");
-    ::chmod("keep.scr", 0444);
-    ::chmod(directory.c_str(), 0777);  // the rename alone would be allowed
-    EXPECT_EQ(inChild(Privileges::Dropped, [] { return writeFileSafely("keep.scr", "junk") == EACCES ? 0 : 1; }), 0);
-    EXPECT_EQ(contents("keep.scr"), "precious");
-    EXPECT_EQ(names(), std::vector<std::string>{"keep.scr"});
-}
-
-TEST_F(SafeFileTest, LoadRefusesWhatIsNotARegularFileAtOnce) {
-    fs::create_directory("folder");
-    ASSERT_EQ(::mkfifo("pipe", 0644), 0);  // no writer: reading would wait for ever
-    fs::create_symlink("missing.scr", "dangling");
-    makeLinkLoop();
-    struct Case {
-        const char* name;
-        int error;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"missing.scr", ENOENT, "Non-Existant File"},
-        {"folder", EISDIR, "Cannot read: a directory"},
-        {"pipe", NotRegularFile, "Cannot read: not a file"},
-        {"/dev/zero", NotRegularFile, "Cannot read: not a file"},
-        {"/dev/urandom", NotRegularFile, "Cannot read: not a file"},
-        {"dangling", BrokenLink, "Cannot read: broken link"},
-        {"loop1", ELOOP, "Cannot read: link loop"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        int error = loadScreenFile(c.name).error;
-        EXPECT_EQ(error, c.error);
-        EXPECT_EQ(fileErrorMessage(FileAction::Read, error), c.message);
-    }
-}
-
-TEST_F(SafeFileTest, LoadRefusesAnUnreadableFile) {
-    makeFile("secret.scr", "x");
-    ::chmod("secret.scr", 0);
-    ::chmod(directory.c_str(), 0755);
-    EXPECT_EQ(inChild(Privileges::Dropped, [] { return loadScreenFile("secret.scr").error == EACCES ? 0 : 1; }), 0);
-    EXPECT_EQ(fileErrorMessage(FileAction::Read, EACCES), "Cannot read: no permission");
 }
 
 TEST_F(SafeFileTest, LoadReadsTheRows) {

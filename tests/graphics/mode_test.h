@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "commands/command_test.h"
+#include "support/labels.h"
 
 namespace pcs::testing {
 
-inline const std::vector<std::string> MainLabels = {"Help", "File", "AltBox", "Prog", "Xing",
-                                                    "Draw", "Redraw", "GRPH", "Init", "Exit"};
+inline const std::vector<std::string> MainLabelStrings = labelStrings(MainLabels);
 
 struct ModeTest : CommandTest {
     // The label texts of F1-F10 as UTF-8.

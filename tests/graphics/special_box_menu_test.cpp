@@ -25,12 +25,6 @@ std::string rowOf(std::initializer_list<std::pair<int, std::string_view>> texts)
     return cp437ToUtf8(bytes);
 }
 
-// Columns first to last of a display row given as UTF-8, again as UTF-8.
-std::string columns(const std::string& row, int first, int last) {
-    auto start = static_cast<std::size_t>(first - 1), count = static_cast<std::size_t>(last - first + 1);
-    return cp437ToUtf8(utf8ToCp437(row).substr(start, count));
-}
-
 struct SpecialBoxMenuTest : testing::ModeTest {
     std::string boxGlyphs() const {
         const BoxChars& box = rig.editor.graphics.SpecialBoxSet;
@@ -49,84 +43,21 @@ struct SpecialBoxMenuTest : testing::ModeTest {
     }
     void expectMainModeBack() {
         EXPECT_TRUE(rig.editor.screen.labelsShown());
-        EXPECT_EQ(labels(), testing::MainLabels);
+        EXPECT_EQ(labels(), testing::MainLabelStrings);
         EXPECT_TRUE(rig.editor.screen.display().cursorVisible);
         for (int trap = 1; trap <= 22; ++trap) EXPECT_EQ(rig.editor.keyboard.state(trap), TrapState::On) << trap;
     }
 };
 
-TEST_F(SpecialBoxMenuTest, TheFirstScreenCellByCell) {
+// Its two screens as they look are screen cases (tests/screens/special_box_menu);
+// here their colours and the design kept under them.
+TEST_F(SpecialBoxMenuTest, TheMenuIsInTextColoursOverTheDesign) {
     rig.type("design");
     rig.keys("F3");
-    const std::string expected[21] = {
-        BlankRow,
-        rowWith(29, "┌─────────────────────┐"),
-        rowWith(29, "│Special Box Selection│"),
-        rowWith(29, "└─────────────────────┘"),
-        BlankRow, BlankRow, BlankRow, BlankRow,
-        rowOf({{10, "╔║╗"}, {19, "╒═╕"}, {28, "╓─╖"}, {36, "███"}, {44, "░░░"}, {52, "▓▓▓"}, {60, "╬═╬"}, {68, "┼─┼"}}),
-        rowOf({{10, "═ ═"}, {19, "│ │"}, {28, "║ ║"}, {36, "█ █"}, {44, "░ ░"}, {52, "▓ ▓"}, {60, "║ ║"}, {68, "│ │"}}),
-        rowOf({{10, "╚║╝"}, {19, "╘═╛"}, {28, "╙─╜"}, {36, "███"}, {44, "░░░"}, {52, "▓▓▓"}, {60, "╬═╬"}, {68, "┼─┼"}}),
-        BlankRow,
-        rowOf({{11, "1"}, {20, "2"}, {29, "3"}, {37, "4"}, {45, "5"}, {53, "6"}, {61, "7"}, {69, "8"}}),
-        BlankRow, BlankRow,
-        rowOf({{11, "╔≡≡≡≡≡≡≡≡≡≡≡≡≡≡╗"}, {52, "╔≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡╗"}}),
-        rowOf({{11, "║ User Defined ║"}, {52, "║ Return to Main ║"}}),
-        rowOf({{11, "╚≡≡≡≡≡≡≡≡≡≡≡≡≡≡╝"}, {52, "╚≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡╝"}}),
-        BlankRow,
-        rowOf({{19, "9"}, {61, "X"}}),
-        BlankRow,
-    };
-    for (int r = 1; r <= 21; ++r) EXPECT_EQ(rig.row(r), expected[r - 1]) << "row " << r;
-    for (int r = 22; r <= 25; ++r) EXPECT_EQ(rig.row(r), BlankRow) << "row " << r;  // no labels while it runs
     for (int r = 1; r <= 25; ++r)
         for (int c = 1; c <= 80; ++c) ASSERT_EQ(rig.attribute(r, c), TextAttribute) << r << "," << c;
-    EXPECT_FALSE(rig.editor.screen.display().cursorVisible);
+    EXPECT_FALSE(rig.editor.screen.labelsShown());
     EXPECT_EQ(rig.designRow(1), rowWith(1, "design"));
-}
-
-TEST_F(SpecialBoxMenuTest, TheUserDefinedScreenCellByCell) {
-    rig.keys("F3 9");
-    EXPECT_EQ(rig.row(1), rowWith(1, "│ A┴ │ M═ │ Y┘ │ kδ │ w≈ │ 8╕ │ -¡ │ :║ │"));
-    EXPECT_EQ(rig.row(12), rowWith(1, "│" + repeated("    │", 8)));
-    // The chart's keys, column by column; a blank is an empty cell.
-    const std::string chartKeys[8] = {"ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZabcdefghij", "klmnopqrstuv",
-                                      "wxyz01234567", "89!@#$%^&*()", "-_+=~`{[}]|\\", ":; '<,>.?/  "};
-    for (int r = 1; r <= 23; ++r) {
-        SCOPED_TRACE("row " + std::to_string(r));
-        std::string cells;
-        for (int j = 0; j < 8; ++j) {
-            char key = r % 2 == 1 ? chartKeys[j][static_cast<std::size_t>(r / 2)] : ' ';
-            cells += "\xB3 ";  // │
-            cells += key;
-            cells += key == ' ' ? ' ' : static_cast<char>(key + 128);
-            cells += ' ';
-        }
-        EXPECT_EQ(columns(rig.row(r), 1, 41), cp437ToUtf8(cells + "\xB3"));
-    }
-    struct Placed {
-        int row, column;
-        std::string_view text;
-    };
-    const Placed beside[] = {
-        {2, 42, "╔══════════════════════════════════╗"}, {3, 42, "║ DIRECT KEYBOARD ENTRY GRAPHICS   ║"},
-        {4, 42, "╠══════════════════════════════════╣"}, {5, 42, "║This shows the graphics characters║"},
-        {6, 42, "║available from the keyboard when  ║"}, {7, 42, "║you are in graphics mode.         ║"},
-        {8, 42, "╚══════════════════════════════════╝"}, {10, 43, "Draw Your Box Here. Press <ENTER>"},
-        {11, 43, "When Done with EACH Choice."},         {13, 44, "UL: "},
-        {14, 44, "UR: "},                                {15, 44, "LL: "},
-        {16, 44, "LR: "},                                {17, 44, "VS: "},
-        {18, 44, "HS: "},                                {20, 44, "UL,UR = Upper Corners"},
-        {21, 44, "LL,LR = Lower Corners"},               {22, 44, "VS = Vertical Side"},
-        {23, 44, "HS = Horizontal Side"},
-    };
-    std::string expectedRight[24];
-    for (std::string& text : expectedRight) text = std::string(39, ' ');
-    for (const Placed& p : beside) expectedRight[p.row] = columns(rowOf({{p.column, p.text}}), 42, 80);
-    for (int r = 1; r <= 23; ++r) EXPECT_EQ(columns(rig.row(r), 42, 80), expectedRight[r]) << "row " << r;
-    EXPECT_EQ(rig.row(24), BlankRow);
-    EXPECT_EQ(rig.row(25), BlankRow);
-    EXPECT_FALSE(rig.editor.screen.display().cursorVisible);
 }
 
 TEST_F(SpecialBoxMenuTest, AChoiceOfOneToEightTakesThatBoxAtOnce) {

@@ -74,6 +74,8 @@ struct HelpPagesTest : ::testing::Test {
     }
 };
 
+// The pages' text as it looks is in the screen cases (tests/screens/help); here
+// their colours, frames, the design around them and the traps.
 TEST_F(HelpPagesTest, MainHelpShowsTwoPagesAndReturnsToTheMainMode) {
     rig.editor.keyboard.enableTrap(23);  // left on by an earlier mode: it stays on
     const auto traps = trapStates();
@@ -88,11 +90,8 @@ TEST_F(HelpPagesTest, MainHelpShowsTwoPagesAndReturnsToTheMainMode) {
         EXPECT_EQ(rig.cells(r, 79, 2), designLetterRow(r).substr(0, 2));
     }
     expectFramed(1, 4, 78, "╔", "╗");
-    EXPECT_EQ(rig.cells(2, 4, 75), "║<< Function Keys >>  │   << Cursor Movement >>  │  << Intersections >>   ║");
-    EXPECT_EQ(rig.cells(13, 4, 75), "║F10 = Exit Program   │                          │  Lower case is a single║");
     for (int r = 4; r <= 19; ++r) expectFramed(r, 4, 78, r == 14 ? "╟" : "║", "║");
     expectFramed(20, 4, 78, "╚", "╝");
-    EXPECT_EQ(rig.cells(21, 4, 75), "     Drawn using    ║ <SPACE> for the next help page. ║  Panelcraftsmith   ");
     EXPECT_EQ(rig.cells(22, 4, 75), blanks(20) + "╚═════════════════════════════════╝" + blanks(20));
     EXPECT_EQ(rig.row(23), designLetterRow(23));
     EXPECT_EQ(rig.row(24), designLetterRow(24));
@@ -111,9 +110,6 @@ TEST_F(HelpPagesTest, MainHelpShowsTwoPagesAndReturnsToTheMainMode) {
         const bool divider = r == 3 || r == 9 || r == 17;
         expectFramed(r, 11, 73, divider ? "╟" : "║", divider ? "╢" : "║");
     }
-    EXPECT_EQ(rig.cells(6, 11, 63), "║  <ALT>+<HOME> marks the upper left corner of a special box. ║");
-    EXPECT_NE(rig.cells(7, 12, 61).find("lower right corner"), std::string::npos);
-    EXPECT_EQ(rig.cells(22, 11, 63), blanks(13) + "<SPACE> to return to PANELCRAFTSMITH" + blanks(14));
     EXPECT_EQ(rig.row(25), labelRow);
 
     rig.keys("a");  // ends the help; types nothing

@@ -29,6 +29,18 @@ int millisecondsLeft(double until) {
     return left <= 0 ? 0 : static_cast<int>(left * 1000.0) + 1;
 }
 
+// PCS_PTY_TRICKLE=n reads the output n bytes at a time, so each frame reaches the
+// emulator in pieces, as from a slow or loaded machine: a test that looks before
+// the state it checks is complete fails at once instead of now and then.
+std::size_t readLimit() {
+    static const std::size_t limit = [] {
+        const char* trickle = std::getenv("PCS_PTY_TRICKLE");
+        long bytes = trickle ? std::strtol(trickle, nullptr, 10) : 0;
+        return bytes > 0 ? static_cast<std::size_t>(bytes) : std::size_t{8192};
+    }();
+    return limit;
+}
+
 }  // namespace
 
 PtySession::PtySession(const PtyOptions& options) : screen_(25, 80) {
@@ -87,7 +99,7 @@ bool PtySession::readOnce(int timeoutMilliseconds) {
     pollfd wait{.fd = master_, .events = POLLIN, .revents = 0};
     if (poll(&wait, 1, timeoutMilliseconds) <= 0) return false;
     std::array<char, 8192> chunk;
-    ssize_t count = read(master_, chunk.data(), chunk.size());
+    ssize_t count = read(master_, chunk.data(), std::min(chunk.size(), readLimit()));
     if (count <= 0) return false;  // EIO once the child has gone
     std::string_view bytes(chunk.data(), static_cast<std::size_t>(count));
     output_ += bytes;

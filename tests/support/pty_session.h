@@ -25,6 +25,10 @@ struct PtyOptions {
 
 class PtySession {
 public:
+    // How long a wait lasts before the test gives up: it only bounds a test that
+    // has gone wrong, and a loaded machine running the sanitizers is slow.
+    static constexpr double Patience = 30.0;
+
     // Starts the program (PCS_BINARY unless told) on an 80x25 pty with TERM=xterm-256color.
     explicit PtySession(const PtyOptions& options = {});
     ~PtySession();
@@ -38,7 +42,7 @@ public:
     // stall on a child blocked writing to a full pty.
     void send(std::string_view bytes);
     // Reads output until the predicate holds or the timeout passes; says which.
-    bool waitFor(const std::function<bool()>& predicate, double timeoutSeconds = 3.0);
+    bool waitFor(const std::function<bool()>& predicate, double timeoutSeconds = Patience);
     // Reads whatever output is there now, without waiting.
     void drain();
     // Resizes the pty (the child gets SIGWINCH) and the emulator.
@@ -47,8 +51,8 @@ public:
     // Blanks the emulator's screen, as a terminal that lost its contents.
     void clearEmulator() { screen_.feed("\x1b[H\x1b[2J"); }
     // The child's wait status once it ended (or stopped, with WUNTRACED semantics).
-    std::optional<int> waitForExit(double timeoutSeconds = 3.0);
-    std::optional<int> waitForStop(double timeoutSeconds = 3.0);
+    std::optional<int> waitForExit(double timeoutSeconds = Patience);
+    std::optional<int> waitForStop(double timeoutSeconds = Patience);
 
     const VtermScreen& screen() const { return screen_; }
     VtermCell cell(int row, int col) const { return screen_.cell(row, col); }

@@ -1,5 +1,7 @@
 #include "support/vterm_screen.h"
 
+#include <algorithm>
+
 #include <vterm.h>
 
 namespace pcs::testing {
@@ -47,8 +49,28 @@ VtermScreen::VtermScreen(int rows, int columns) : vterm_(vterm_new(rows, columns
 
 VtermScreen::~VtermScreen() { vterm_free(vterm_); }
 
+namespace {
+
+// How many bytes at the end start a UTF-8 sequence that the rest of is still to
+// come: output is read in chunks that need not end between glyphs, and the
+// emulator would show the halves as two broken ones.
+std::size_t cutOffGlyph(std::string_view bytes) {
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+        auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80) continue;
+        std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
 void VtermScreen::feed(std::string_view bytes) {
-    vterm_input_write(vterm_, bytes.data(), bytes.size());
+    pending_ += bytes;
+    std::size_t complete = pending_.size() - cutOffGlyph(pending_);
+    vterm_input_write(vterm_, pending_.data(), complete);
+    pending_.erase(0, complete);
     vterm_screen_flush_damage(screen_);
 }
 

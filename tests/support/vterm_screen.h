@@ -26,6 +26,7 @@ public:
     VtermScreen(const VtermScreen&) = delete;
     VtermScreen& operator=(const VtermScreen&) = delete;
 
+    // Output as it was read; a glyph cut in two waits for its other half.
     void feed(std::string_view bytes);
     void resize(int rows, int columns);
 
@@ -45,6 +46,7 @@ private:
 
     VTerm* vterm_;
     VTermScreen* screen_;
+    std::string pending_;  // the start of a glyph whose other bytes are still to come
     bool cursorVisible_ = true;
     bool cursorUnderline_ = false;
     bool altScreen_ = false;
