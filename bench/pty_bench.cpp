@@ -4,10 +4,10 @@
 // Every run starts both programs afresh on an 80x25 pty; the table gives the
 // median of the runs and their range.
 //
-//   panelcraftsmith_ptybench [--runs N] [--idle SECONDS] [--open FILE]
+//   panelcraftsmith_ptybench [--runs N] [--idle SECONDS] [--open FILE] [--rows 24]
 //
 // With --open the editor loads FILE at start-up (the floor ignores it), so its
-// peak memory after a huge file shows.
+// peak memory after a huge file shows; --rows 24 measures the 24-row view.
 #include <sys/wait.h>
 #include <termios.h>
 
@@ -29,7 +29,8 @@ using testing::PtySession;
 
 constexpr int KeysOneAtATime = 30;
 constexpr int BurstKeys = 30;
-constexpr std::string_view Right = "\x1b[C", F3 = "\x1b[13~", F6 = "\x1b[17~", F7 = "\x1b[18~", F10 = "\x1b[21~";
+constexpr std::string_view Right = "\x1b[C", Down = "\x1b[B", F3 = "\x1b[13~", F6 = "\x1b[17~", F7 = "\x1b[18~",
+                           F10 = "\x1b[21~";
 constexpr char CtrlQ = 0x11;
 
 struct Program {
@@ -37,7 +38,12 @@ struct Program {
     std::string path;
     bool isEditor;
     std::vector<std::string> arguments;
+    int rows = 25;  // 24: the editor shows its screen through the 24-row view
 };
+
+PtyOptions optionsFor(const Program& program) {
+    return {.program = program.path, .arguments = program.arguments, .rows = program.rows};
+}
 
 // Figure name -> program label -> one value per run.
 using Results = std::map<std::string, std::map<std::string, std::vector<double>>>;
@@ -58,6 +64,17 @@ double percentile90(std::vector<double> values) {
     std::exit(1);
 }
 
+// On 24 rows the pages sit where the view puts them: found anywhere on the screen.
+void passTitlePagesInTheView(PtySession& pty) {
+    auto shows = [&](const char* text) { return pty.screenText().find(text) != std::string::npos; };
+    if (!pty.waitFor([&] { return shows("Panelcraftsmith - Version"); }, 5)) fail("no first title page");
+    pty.send(" ");
+    if (!pty.waitFor([&] { return shows("Thank You,"); }, 5)) fail("no second title page");
+    pty.send(" ");
+    if (!pty.waitFor([&] { return !shows("Thank You,") && pty.screen().cursor() == std::make_pair(1, 1); }, 5))
+        fail("the editor did not reach its main screen");
+}
+
 // The floor is ready once the pty is in raw mode; the editor once its main
 // screen is up (and, for the pen, the line draw mode with the pen down).
 void waitUntilReady(PtySession& pty, const Program& program, bool penDown) {
@@ -69,12 +86,18 @@ void waitUntilReady(PtySession& pty, const Program& program, bool penDown) {
         if (!pty.waitFor(raw, 5)) fail(program.label + " did not start");
         return;
     }
-    if (!pty.passTitlePages()) fail("the editor did not reach its main screen");
+    if (program.rows == 25 && !pty.passTitlePages()) fail("the editor did not reach its main screen");
+    if (program.rows < 25) passTitlePagesInTheView(pty);
     if (!penDown) return;
+    const int labelRow = program.rows;
+    if (program.rows < 25) {  // the view leaves the label line out while the cursor is on row 1
+        pty.send(Down);
+        if (!pty.waitFor([&] { return pty.rowText(labelRow).starts_with("1Help"); }, 5)) fail("no label line");
+    }
     pty.send(F6);
-    if (!pty.waitFor([&] { return pty.rowContains(25, "P-Dn"); }, 5)) fail("no line draw mode");
+    if (!pty.waitFor([&] { return pty.rowContains(labelRow, "P-Dn"); }, 5)) fail("no line draw mode");
     pty.send(F3);
-    if (!pty.waitFor([&] { return pty.rowContains(25, "P-Up"); }, 5)) fail("the pen did not go down");
+    if (!pty.waitFor([&] { return pty.rowContains(labelRow, "P-Up"); }, 5)) fail("the pen did not go down");
 }
 
 enum class From { MainMode, LineDraw };
@@ -85,7 +108,8 @@ double quit(PtySession& pty, const Program& program, From mode = From::MainMode)
     if (program.isEditor) {
         if (mode == From::LineDraw) {
             pty.send(F10);  // out of the line draw mode first
-            if (!pty.waitFor([&] { return pty.rowContains(25, "Exit"); }, 5)) fail("line draw mode did not end");
+            if (!pty.waitFor([&] { return pty.rowContains(program.rows, "Exit"); }, 5))
+                fail("line draw mode did not end");
         }
         pty.send(F10);
         if (!pty.waitFor([&] { return pty.screenText().find("Have You Saved") != std::string::npos; }, 5))
@@ -121,7 +145,7 @@ std::string letter(int i) { return std::string(1, static_cast<char>('a' + i % 26
 void typingRun(const Program& program, double idleSeconds, Results& results) {
     auto note = [&](const std::string& figure, double value) { results[figure][program.label].push_back(value); };
     const double start = secondsNow();
-    PtySession pty(PtyOptions{.program = program.path, .arguments = program.arguments});
+    PtySession pty(optionsFor(program));
     PtyProbe probe(pty);
     if (program.isEditor) {
         if (!pty.waitFor([&] { return !pty.output().empty(); }, 5)) fail("no output at start");
@@ -153,7 +177,7 @@ void typingRun(const Program& program, double idleSeconds, Results& results) {
 }
 
 void penRun(const Program& program, Results& results) {
-    PtySession pty(PtyOptions{.program = program.path});
+    PtySession pty(optionsFor(program));
     PtyProbe probe(pty);
     waitUntilReady(pty, program, true);
     KeySeries moves = typeOneAtATime(probe, [](int) { return std::string(Right); });
@@ -179,8 +203,8 @@ void printTable(const Results& results, const std::vector<Program>& programs, in
                                             "CPU while idle (%)",
                                             "output while idle (bytes)",
                                             "quit (ms)"};
-    std::printf("medians of %d runs (range), 80x25 pty, %d keys one at a time, a burst of %d, %.0f s idle\n\n", runs,
-                KeysOneAtATime, BurstKeys, idleSeconds);
+    std::printf("medians of %d runs (range), 80x%d pty, %d keys one at a time, a burst of %d, %.0f s idle\n\n", runs,
+                programs.front().rows, KeysOneAtATime, BurstKeys, idleSeconds);
     std::printf("| figure |");
     for (const Program& program : programs) std::printf(" %s |", program.label.c_str());
     std::printf("\n|---|");
@@ -211,16 +235,18 @@ int main(int argc, char** argv) {
     int runs = 5;
     double idleSeconds = 5;
     std::vector<std::string> editorArguments;
+    int rows = 25;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
         if (i + 1 == argc) fail(option + " needs a value");
         if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--idle") idleSeconds = std::max(0.1, std::atof(argv[i + 1]));
         else if (option == "--open") editorArguments = {argv[i + 1]};
-        else fail("unknown option " + option + " (--runs N, --idle SECONDS, --open FILE)");
+        else if (option == "--rows") rows = std::clamp(std::atoi(argv[i + 1]), 24, 25);
+        else fail("unknown option " + option + " (--runs N, --idle SECONDS, --open FILE, --rows 24)");
     }
-    const std::vector<Program> programs = {{"panelcraftsmith", PCS_BINARY, true, editorArguments},
-                                           {"floor", PCS_FLOOR_BINARY, false, {}}};
+    const std::vector<Program> programs = {{"panelcraftsmith", PCS_BINARY, true, editorArguments, rows},
+                                           {"floor", PCS_FLOOR_BINARY, false, {}, rows}};
     Results results;
     for (int run = 0; run < runs; ++run) {  // interleaved, so a busy moment hits both alike
         for (const Program& program : programs) typingRun(program, idleSeconds, results);

@@ -46,13 +46,15 @@ void takeAll(pcs::KeyDecoder& decoder, std::vector<pcs::KeyPress>& keys) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = pcs::fuzz::bytesOf(data, size);
+    // Each terminal family's table in turn, chosen by the length.
+    const auto family = static_cast<pcs::TerminalFamily>(size % 3);
 
-    pcs::KeyDecoder whole;
+    pcs::KeyDecoder whole(family);
     whole.feed(bytes);
     std::vector<pcs::KeyPress> wholeKeys;
     takeAll(whole, wholeKeys);
 
-    pcs::KeyDecoder chunked;
+    pcs::KeyDecoder chunked(family);
     std::vector<pcs::KeyPress> chunkedKeys;
     pcs::fuzz::forEachChunk(bytes, 80, [&](std::string_view chunk) {
         chunked.feed(chunk);

@@ -32,11 +32,23 @@ private:
     std::size_t next_ = 0;
 };
 
+// 1968 bytes of 24 lines of 80 bytes, each ended by CR LF: what the writer writes.
+bool inTheWritersLayout(std::string_view bytes) {
+    if (bytes.size() != pcs::ScreenFileSize) return false;
+    for (std::size_t line = 0; line < pcs::ScreenFileLineCount; ++line)
+        if (bytes.substr(line * 82 + 80, 2) != "\r\n") return false;
+    return true;
+}
+
 // The reading rules of the header, a byte at a time and nothing else: the
 // reader's fast paths (zeros a word at a time, full lines at memchr speed) must
 // come to the same rows.
 pcs::ScreenFileRows rowsByTheRules(std::string_view bytes) {
     pcs::ScreenFileRows rows;
+    if (inTheWritersLayout(bytes)) {
+        for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = bytes.substr(k * 82, 80);
+        return rows;
+    }
     rows.fill(std::string(pcs::ScreenFileColumns, ' '));
     std::size_t lines = 0;
     std::string line;
@@ -66,8 +78,7 @@ pcs::ScreenFileRows rowsByTheRules(std::string_view bytes) {
     return rows;
 }
 
-// The input laid out as a design: 24 rows of 80 bytes, without the bytes no row
-// can hold as they are (zero, 1Ah, and CR, which ends a line).
+// The input laid out as a design: 24 rows of 80 bytes, any byte values at all.
 pcs::ScreenFileRows designOf(std::string_view bytes) {
     pcs::ScreenFileRows rows;
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -76,8 +87,6 @@ pcs::ScreenFileRows designOf(std::string_view bytes) {
                                      : std::string_view{};
         rows[k] = piece;
         rows[k].resize(pcs::ScreenFileColumns, ' ');
-        for (char& c : rows[k])
-            if (c == '\0' || c == '\x1A' || c == '\r') c = ' ';
     }
     return rows;
 }

@@ -21,7 +21,7 @@ namespace {
 // What a fatal signal saves: a signal handler can reach nothing but statics.
 pcs::EmergencySave emergencySave;
 
-const char* saveDesignInAnEmergency() { return emergencySave.writeNow(); }
+const char* saveDesignInAnEmergency() { return emergencySave.writeAndReport(); }
 
 }  // namespace
 

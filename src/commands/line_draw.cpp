@@ -83,6 +83,14 @@ void enterLineDrawMode(Editor& editor) {
 
 void lineDrawMode(Editor& editor) {
     enterLineDrawMode(editor);
+    // The mode's traps end with it: the main bindings bring back 1-22, but
+    // nothing would switch off 23-25 (Ctrl+A, Ctrl+S and Alt+R of this mode).
+    struct ModeTrapsOff {
+        Keyboard& keyboard;
+        ~ModeTrapsOff() {
+            for (int trap = MainTrapCount + 1; trap <= TrapCount; ++trap) keyboard.disableTrap(trap);
+        }
+    } modeTrapsOff{editor.keyboard};
     Design& d = editor.design;
     d.LeaveMode = false;
     for (;;) {

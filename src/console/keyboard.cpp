@@ -1,8 +1,10 @@
 #include "console/keyboard.h"
 
 #include <algorithm>
+#include <string>
 
 #include "console/key_names.h"
+#include "platform/pc_keys.h"
 
 namespace pcs {
 namespace {
@@ -14,6 +16,7 @@ constexpr std::array<std::uint8_t, 14> FixedTrapScanCodes = {
     scanCode("Up"), scanCode("Left"), scanCode("Right"), scanCode("Down")};
 constexpr std::uint8_t F1Scan = FixedTrapScanCodes.front();
 constexpr std::uint8_t F10Scan = FixedTrapScanCodes[LabelCount - 1];
+constexpr int UpTrap = 11;  // the arrows' traps are on where the arrows move the edit cursor
 
 // Either Shift bit stands for both, in a definition and in the state of a press.
 constexpr std::uint8_t normaliseShift(std::uint8_t flags) {
@@ -42,6 +45,7 @@ void Keyboard::disableTrap(int trap) {
 }
 
 int Keyboard::catchingTrap(const KeyPress& key) const {
+    if (trapsSuspended_ > 0) return 0;
     std::uint8_t flags = normaliseShift(key.shiftFlags);
     if (!(flags & ShiftFlag::ExtendedPrefix)) {
         auto fixed = std::find(FixedTrapScanCodes.begin(), FixedTrapScanCodes.end(), key.scanCode);
@@ -65,10 +69,23 @@ void Keyboard::markPending(int trap) {
     due_.push_back(trap);
 }
 
+void Keyboard::pressClick(const KeyPress& click) {
+    if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
+    if (click.row == LabelRow) {
+        if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));
+        return;
+    }
+    bool onTheTextView = click.row >= 1 && click.row <= TextRows;
+    if (onTheTextView && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
+}
+
 void Keyboard::press(const KeyPress& key) {
-    if (int trap = catchingTrap(key)) return markPending(trap);
+    if (key.source == KeySource::Click) return pressClick(key);
+    if (key.source == KeySource::Keyboard)
+        if (int trap = catchingTrap(key)) return markPending(trap);
     if (key.ascii == 0 && key.extended == 0) return;  // a combination the BIOS gives no code
-    buffer_.push_back(key);
+    std::string labelText = isUnmodifiedFunctionKey(key) ? screen_.label(key.scanCode - F1Scan + 1) : std::string();
+    buffer_.push_back({key, std::move(labelText)});
 }
 
 std::optional<int> Keyboard::nextDueTrap() const {
@@ -93,12 +110,9 @@ void Keyboard::endHold(int trap) {
 }
 
 std::string Keyboard::readKey() {
-    if (softKeyText_.empty() && !buffer_.empty() && isUnmodifiedFunctionKey(buffer_.front())) {
-        const std::string& text = screen_.label(buffer_.front().scanCode - F1Scan + 1);
-        if (!text.empty()) {
-            softKeyText_ = text;
-            buffer_.pop_front();
-        }
+    if (softKeyText_.empty() && !buffer_.empty() && !buffer_.front().labelText.empty()) {
+        softKeyText_ = std::move(buffer_.front().labelText);
+        buffer_.pop_front();
     }
     if (!softKeyText_.empty()) {
         std::string first(1, softKeyText_.front());
@@ -106,7 +120,7 @@ std::string Keyboard::readKey() {
         return first;
     }
     if (buffer_.empty()) return {};
-    KeyPress key = buffer_.front();
+    KeyPress key = buffer_.front().key;
     buffer_.pop_front();
     if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
     return std::string{'\0', static_cast<char>(key.extended)};
@@ -119,7 +133,7 @@ PolledKey Keyboard::pollKey() {
         return {code, KeyKind::Ordinary};
     }
     if (buffer_.empty()) return {};
-    KeyPress key = buffer_.front();
+    KeyPress key = buffer_.front().key;
     buffer_.pop_front();
     if (key.ascii != 0) return {key.ascii, KeyKind::Ordinary};
     return {key.extended, KeyKind::Extended};
@@ -131,8 +145,10 @@ void Keyboard::clearBuffer() {
 }
 
 bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {
-    if (reading != Reading::Nothing && nextDueTrap()) return true;
-    if (reading == Reading::BufferAndTraps && !bufferEmpty()) return true;
+    bool traps = reading == Reading::BufferAndTraps || reading == Reading::TrapsOnly;
+    bool buffer = reading == Reading::BufferAndTraps || reading == Reading::BufferOnly;
+    if (traps && nextDueTrap()) return true;
+    if (buffer && !bufferEmpty()) return true;
     if (!platform_.keyWaiting()) screen_.present();  // a burst is presented once, after its last key
     std::optional<KeyPress> key = platform_.nextKey(deadline);
     if (!key) return false;

@@ -1,7 +1,7 @@
 // The keyboard as the program sees it: 25 key traps that catch their keys the
 // moment they are pressed, the buffer of every other key, and the two reads
-// (readKey, which turns an untrapped function key into its label text, and
-// pollKey). The keyboard only keeps the traps' states and says which one is
+// (readKey, which turns an untrapped function key into the label text it had
+// when it was pressed, and pollKey). The keyboard only keeps the traps' states and says which one is
 // due; the handlers live with the editor (model/trap_dispatch.h).
 //
 // A key is "pressed" when a waiting loop is ready for it: waitForInput takes one
@@ -14,6 +14,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/screen.h"
@@ -32,6 +33,11 @@ struct UserKey {
     std::uint8_t scanCode = 0;
 };
 
+struct ClickedCell {
+    int row = 0;
+    int col = 0;
+};
+
 enum class KeyKind : std::uint8_t { None = 0, Ordinary = 1, Extended = 2 };
 
 // pollKey's result: `KeyCode` and `KeyKind`.
@@ -41,9 +47,10 @@ struct PolledKey {
 };
 
 // What a waiting loop takes from the keyboard: the buffer and the traps, only
-// the traps (a loop that reads no keys leaves typed keys in the buffer), or
-// nothing (a timed pause that runs no handlers: keys are only caught meanwhile).
-enum class Reading { BufferAndTraps, TrapsOnly, Nothing };
+// the traps (a loop that reads no keys leaves typed keys in the buffer), only
+// the buffer (a prompt, which runs no handlers), or nothing (a timed pause that
+// runs no handlers: keys are only caught meanwhile).
+enum class Reading { BufferAndTraps, TrapsOnly, BufferOnly, Nothing };
 
 class Keyboard {
 public:
@@ -63,8 +70,28 @@ public:
     // The idle rule; returns false when the deadline passed without a key.
     bool waitForInput(Reading reading = Reading::BufferAndTraps, std::optional<double> deadline = std::nullopt);
 
-    // The catching rule, applied to each key as it is taken from the platform.
+    // The catching rule, applied to each key as it is taken from the platform. A
+    // pasted key is never caught. A click on a label acts as that function key;
+    // one on the text view is kept for the mode while its arrows are trapped
+    // (the arrows move the edit cursor there), and is nothing otherwise.
     void press(const KeyPress& key);
+    // The text view cell last clicked, once.
+    std::optional<ClickedCell> takeClick() { return std::exchange(click_, std::nullopt); }
+
+    // While a prompt reads its answer no trap catches a key: every key goes to
+    // the prompt, which takes what it can type and ignores the rest, so no
+    // command runs over the prompt and no file command starts inside another.
+    // Nests; the traps keep their states meanwhile.
+    class TrapsSuspended {
+    public:
+        explicit TrapsSuspended(Keyboard& keyboard) : keyboard_(keyboard) { ++keyboard_.trapsSuspended_; }
+        ~TrapsSuspended() { --keyboard_.trapsSuspended_; }
+        TrapsSuspended(const TrapsSuspended&) = delete;
+        TrapsSuspended& operator=(const TrapsSuspended&) = delete;
+
+    private:
+        Keyboard& keyboard_;
+    };
 
     TrapState state(int trap) const { return traps_[trap - 1].state; }
     bool pending(int trap) const { return traps_[trap - 1].pending; }
@@ -81,13 +108,23 @@ private:
     int catchingTrap(const KeyPress& key) const;
     std::optional<int> nextDueTrap() const;
     void markPending(int trap);
+    void pressClick(const KeyPress& click);
 
     Platform& platform_;
     Screen& screen_;
     std::array<Trap, TrapCount> traps_{};
     std::vector<int> due_;  // pending traps in the order they became due
-    std::deque<KeyPress> buffer_;
+    // A buffered key with the label text its function key had when it was
+    // pressed: a key typed in a mode whose label is empty stays a plain key,
+    // even when the next mode's labels are up by the time it is read.
+    struct BufferedKey {
+        KeyPress key;
+        std::string labelText;
+    };
+    std::deque<BufferedKey> buffer_;
     std::string softKeyText_;  // the rest of an untrapped function key's label
+    int trapsSuspended_ = 0;
+    std::optional<ClickedCell> click_;
 };
 
 }  // namespace pcs

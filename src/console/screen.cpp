@@ -1,6 +1,8 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "platform/control_chars.h"
 
@@ -94,6 +96,7 @@ void Screen::blankTextView() {
 }
 
 void Screen::clearScreen() {
+    windowTop_ = windowBottom_ = 0;
     blankTextView();
     if (labelsOn_) paintLabelLine();
     else blankLabelRow();
@@ -112,6 +115,12 @@ void Screen::showLabels(bool on) {
     labelsOn_ = on;
     if (on) paintLabelLine();
     else blankLabelRow();
+}
+
+int Screen::labelAt(int column) const {
+    if (!labelsOn_ || column < 1 || column > ScreenColumns) return 0;
+    int key = (column - 1) / LabelWidth + 1;
+    return labels_[key - 1].empty() ? 0 : key;
 }
 
 void Screen::blankLabelRow() { display_.cells[LabelRow - 1].fill({' ', TextAttribute}); }
@@ -149,7 +158,27 @@ void Screen::paintAttributes(int top, int left, int bottom, int right, std::uint
         for (int c = std::max(left, 1); c <= std::min(right, ScreenColumns); ++c) display_.at(r, c).attribute = attribute;
 }
 
+void Screen::keepInSight(int top, int bottom) {
+    windowTop_ = std::clamp(top, 1, ScreenRows);
+    windowBottom_ = std::clamp(bottom, windowTop_, ScreenRows);
+}
+
+void Screen::setFocus() {
+    std::pair<int, int> focus;
+    if (windowTop_ != 0) {
+        focus = {windowTop_, windowBottom_};
+    } else if (display_.cursorVisible) {
+        int row = display_.cursorRow;
+        focus = {row, labelsOn_ && row != 1 ? LabelRow : row};
+    } else {
+        int row = labelsOn_ ? LabelRow : 1;  // without labels row 25 is blank: a page reads from row 1
+        focus = {row, row};
+    }
+    std::tie(display_.focusTop, display_.focusBottom) = focus;
+}
+
 void Screen::present() {
+    setFocus();
     platform_.present(display_, fullFrameWanted_ ? FrameKind::Full : FrameKind::Diff);
     fullFrameWanted_ = false;
 }

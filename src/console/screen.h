@@ -58,6 +58,8 @@ public:
     void showLabels(bool on);
     const std::string& label(int key) const { return labels_[key - 1]; }
     bool labelsShown() const { return labelsOn_; }
+    // The key whose label is shown at this column of the label line; 0 for none.
+    int labelAt(int column) const;
 
     // Cell output. Cells outside the 25 x 80 display are never written: both
     // clip here, the one place, since callers may reach past an edge.
@@ -66,7 +68,14 @@ public:
     void paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute,
                          int page = 0, int fastWrite = 1);
 
-    // Hands the model to the platform. A redraw asks for a whole frame next time.
+    // The rows of a window just drawn, kept in sight on a short terminal until the
+    // screen is cleared.
+    void keepInSight(int top, int bottom);
+
+    // Hands the model to the platform, with the rows the user works on: a window's,
+    // or the cursor's row and, while the labels are up, the label line (unless
+    // the cursor is on row 1, which a 24-row view of the label line leaves out).
+    // A redraw asks for a whole frame next time.
     void present();
     void requestFullFrame() { fullFrameWanted_ = true; }
     void bell() { platform_.bell(); }
@@ -81,6 +90,7 @@ private:
     void paintLabelLine();
     void blankLabelRow();
     void syncDisplayCursor();
+    void setFocus();
 
     Platform& platform_;
     Display display_;
@@ -89,6 +99,8 @@ private:
     std::array<std::string, LabelCount> labels_{};
     bool labelsOn_ = false;
     bool fullFrameWanted_ = false;
+    int windowTop_ = 0;  // 0: no window in sight
+    int windowBottom_ = 0;
 };
 
 }  // namespace pcs

@@ -17,7 +17,22 @@ constexpr std::string_view UsageText =
     "  convert    convert a design between screen, text, ansi, html, png and c\n"
     "             files without a terminal (convert --help tells more)\n"
     "\n"
-    "In the editor, F1 shows the keys of each mode.\n";
+    "In the editor, F1 shows the keys of each mode.\n"
+    "Esc stops a load that takes long. Killed or crashed, the editor keeps a\n"
+    "changed design in NAME.save and says on stderr where it is.\n"
+    "\n"
+    "Terminals: on 80x24 a 24-row view follows the cursor and the label line; a\n"
+    "larger window shows the screen framed in its middle. A click on a label acts\n"
+    "as its function key (where the desktop keeps F1 or F10), a click on the design\n"
+    "moves the cursor there; Shift+drag still selects text. A paste is typed as\n"
+    "characters, never as commands.\n"
+    "  Alt keys typing letters like \xc3\xb6 (tmux or screen in xterm): set the xterm\n"
+    "    resource XTerm*metaSendsEscape: true\n"
+    "  Esc slow in tmux: set -sg escape-time 10 in ~/.tmux.conf\n"
+    "  GNU screen takes Ctrl+A: press Ctrl+A then a\n"
+    "  st: Ctrl+Ins, Ctrl+Del, Ctrl+End, Shift+End for Alt+Ins, Alt+Del,\n"
+    "    Ctrl+Home, Alt+Home\n"
+    "  xfce4-terminal: Shift+Alt+V and Shift+Alt+H for Alt+V and Alt+H\n";
 
 }  // namespace
 

@@ -3,18 +3,23 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "files/safe_file_write.h"
 #include "model/editor.h"
 
 namespace pcs {
 namespace {
 
 constexpr const char* FallbackName = "panelcraftsmith";
+constexpr const char* SaveSuffix = ".save";
+constexpr const char* PartialSuffix = ".partial";
 
 // Copies a string into a fixed buffer; too long a path is dropped, not cut.
 template <std::size_t N>
@@ -26,30 +31,64 @@ void storePath(std::array<char, N>& target, const std::string& path) {
     std::memcpy(target.data(), path.c_str(), path.size() + 1);
 }
 
-// "base" or "base.N", built without allocating (the handler may not allocate).
-bool numberedPath(char* out, std::size_t size, const char* base, int number) noexcept {
-    std::size_t length = std::strlen(base);
-    if (length + 12 > size) return false;
-    std::memcpy(out, base, length);
-    if (number > 0) {
-        char digits[12];
-        int count = 0;
-        for (int n = number; n > 0; n /= 10) digits[count++] = static_cast<char>('0' + n % 10);
-        out[length++] = '.';
-        while (count > 0) out[length++] = digits[--count];
-    }
-    out[length] = '\0';
+// Appends text to a C string in a fixed buffer, without allocating; false when it does not fit.
+bool append(char* out, std::size_t size, const char* text) noexcept {
+    std::size_t length = std::strlen(out);
+    std::size_t more = std::strlen(text);
+    if (length + more + 1 > size) return false;
+    std::memcpy(out + length, text, more + 1);
     return true;
+}
+
+// "base", or "base.N" for N > 0, with a suffix before the number.
+bool numberedPath(char* out, std::size_t size, const char* base, const char* suffix, int number) noexcept {
+    out[0] = '\0';
+    if (!append(out, size, base) || !append(out, size, suffix)) return false;
+    if (number == 0) return true;
+    char digits[16] = {'.'};
+    char reversed[12];
+    int count = 0;
+    for (int n = number; n > 0; n /= 10) reversed[count++] = static_cast<char>('0' + n % 10);
+    for (int i = 0; i < count; ++i) digits[i + 1] = reversed[count - 1 - i];
+    digits[count + 1] = '\0';
+    return append(out, size, digits);
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) noexcept {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
-        if (n < 0) return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         data += n;
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Where the copy of a design called `current` goes, beside it: "name.save"; a
+// name that is only a directory ("adir/") gets a visible name inside it.
+std::string saveNameBeside(const std::string& current) {
+    if (current.empty() || current.back() == '/') return current + FallbackName + SaveSuffix;
+    return current + SaveSuffix;
+}
+
+std::string temporaryDirectory() {
+    const char* directory = std::getenv("TMPDIR");
+    return directory && *directory ? directory : "/tmp";
+}
+
+// Gives the complete copy its own name without ever replacing a file: link()
+// fails on any existing name, a planted link included. A file system without
+// hard links gets a rename onto a name that was free a moment before.
+bool publish(const char* partial, const char* final) noexcept {
+    if (::link(partial, final) == 0) return true;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return false;
+    struct stat existing {};
+    if (::lstat(final, &existing) == 0 || errno != ENOENT) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(partial, final) == 0;
 }
 
 }  // namespace
@@ -68,12 +107,13 @@ void EmergencySave::refresh(const Editor& editor) {
     // Called at every frame and key: most calls find nothing new, and cost a compare.
     if (changed == changed_ && (!changed || (!renamed && holds(editor)))) return;
     std::string file = changed ? writeScreenFile(editor.design.EditScreen) : std::string();
-    std::string local, home;
+    std::array<std::string, Places> places;
     if (changed && renamed) {
-        local = (current.empty() ? std::string(FallbackName) : current) + ".save";
+        places[0] = saveNameBeside(current);
+        std::string base = places[0].substr(places[0].find_last_of('/') + 1);  // elsewhere the bare name
         const char* homeDirectory = std::getenv("HOME");
-        std::string base = local.substr(local.find_last_of('/') + 1);  // $HOME gets the bare name
-        if (homeDirectory && *homeDirectory) home = std::string(homeDirectory) + "/" + base;
+        if (homeDirectory && *homeDirectory) places[1] = std::string(homeDirectory) + "/" + base;
+        places[2] = temporaryDirectory() + "/" + base;
     }
     // A fatal signal must never see half a copy: it waits while the buffers change.
     sigset_t fatal, previous;
@@ -82,8 +122,7 @@ void EmergencySave::refresh(const Editor& editor) {
     if (changed) {
         std::memcpy(image_.data(), file.data(), image_.size());
         if (renamed) {
-            storePath(localBase_, local);
-            storePath(homeBase_, home);
+            for (std::size_t place = 0; place < places.size(); ++place) storePath(bases_[place], places[place]);
             namedAfter_ = current;
         }
     }
@@ -91,30 +130,70 @@ void EmergencySave::refresh(const Editor& editor) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
-bool EmergencySave::tryDirectory(const char* base) noexcept {
-    if (base[0] == '\0') return false;
-    for (int number = 0; number < NumberedTries; ++number) {
-        if (!numberedPath(written_.data(), written_.size(), base, number)) return false;
+EmergencySave::Outcome EmergencySave::tryDirectory(const char* base) noexcept {
+    if (base[0] == '\0') return Outcome::NoPlace;
+    int fd = -1;
+    for (int number = 0; number < NumberedTries && fd < 0; ++number) {
+        if (!numberedPath(partial_.data(), partial_.size(), base, PartialSuffix, number)) return Outcome::NoPlace;
         // O_EXCL: never overwrite, never follow a planted symlink.
-        int fd = ::open(written_.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return false;
-        bool ok = writeAll(fd, image_.data(), image_.size());
-        ok = ::fsync(fd) == 0 && ok;
-        ok = ::close(fd) == 0 && ok;
-        if (ok) return true;
-        ::unlink(written_.data());
-        return false;
+        fd = ::open(partial_.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return Outcome::NoPlace;
     }
-    return false;
+    if (fd < 0) return Outcome::NoPlace;
+    bool complete = writeAll(fd, image_.data(), image_.size());
+    complete = ::fsync(fd) == 0 && complete;
+    complete = ::close(fd) == 0 && complete;
+    if (!complete) {
+        ::unlink(partial_.data());
+        return Outcome::Short;
+    }
+    for (int number = 0; number < NumberedTries; ++number) {
+        if (!numberedPath(written_.data(), written_.size(), base, "", number)) break;
+        if (publish(partial_.data(), written_.data())) {
+            ::unlink(partial_.data());  // after a rename it is gone already
+            return Outcome::Saved;
+        }
+        if (errno != EEXIST) break;
+    }
+    ::unlink(partial_.data());
+    return Outcome::NoPlace;
 }
 
 const char* EmergencySave::writeNow() noexcept {
     if (!changed_) return nullptr;
     int savedErrno = errno;
-    bool saved = tryDirectory(localBase_.data()) || tryDirectory(homeBase_.data());
+    removeTemporaryFileInAnEmergency();  // a save that was under way never finishes now
+    shortCopyRemoved_ = false;
+    bool saved = false;
+    for (const auto& base : bases_) {
+        Outcome outcome = tryDirectory(base.data());
+        if (outcome == Outcome::Short) shortCopyRemoved_ = true;
+        if ((saved = outcome == Outcome::Saved)) break;
+    }
     errno = savedErrno;
     return saved ? written_.data() : nullptr;
+}
+
+const char* EmergencySave::writeAndReport() noexcept {
+    char* report = report_.data();
+    report[0] = '\0';
+    append(report, report_.size(), "panelcraftsmith: ");
+    if (!changed_) {
+        removeTemporaryFileInAnEmergency();
+        append(report, report_.size(), "the design had no unsaved changes\n");
+        return report;
+    }
+    if (const char* path = writeNow()) {
+        append(report, report_.size(), "the design was saved in ");
+        append(report, report_.size(), path);
+        append(report, report_.size(), "\n");
+        return report;
+    }
+    append(report, report_.size(), "the design could not be kept: ");
+    append(report, report_.size(),
+           shortCopyRemoved_ ? "no copy could be written in full (the short one was removed)\n"
+                             : "no directory would take a copy\n");
+    return report;
 }
 
 }  // namespace pcs

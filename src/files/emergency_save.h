@@ -1,7 +1,13 @@
 // Never lose a design: when the program is killed or crashes, the design is
 // written to an emergency file. The design and the names to try are copied into
 // ready buffers at every idle point, so the signal handler only calls open(),
-// write() and close() on memory that nothing else touches at that moment.
+// write(), link() and unlink() on memory that nothing else touches at that moment.
+//
+// An emergency file is complete or absent: it is written under a temporary name
+// and linked to its own name only once every byte is on disk (a short one is
+// removed). The places tried: beside the design's file (or the current
+// directory), $HOME, then $TMPDIR or /tmp; never over an existing file, never
+// through a link.
 #pragma once
 
 #include <array>
@@ -22,20 +28,27 @@ public:
     // Async-signal-safe. Writes the design when it changed since the last save or
     // load; returns the path written, or nullptr (nothing to save, or no place).
     const char* writeNow() noexcept;
+    // Async-signal-safe. writeNow, then one line for stderr that says where the
+    // design is or that it could not be kept.
+    const char* writeAndReport() noexcept;
 
 private:
     static constexpr std::size_t PathLimit = 4096;
     static constexpr int NumberedTries = 100;
+    static constexpr int Places = 3;  // beside the file, $HOME, the temporary directory
 
-    bool tryDirectory(const char* base) noexcept;
+    enum class Outcome { Saved, Short, NoPlace };
+    Outcome tryDirectory(const char* base) noexcept;
     bool holds(const Editor& editor) const;  // the image is the design as it is now
 
     std::array<char, ScreenFileSize> image_{};
-    std::array<char, PathLimit> localBase_{};  // "name.save" in the current directory
-    std::array<char, PathLimit> homeBase_{};   // the same name in $HOME
+    std::array<std::array<char, PathLimit>, Places> bases_{};  // "name.save" in each place, in order
     std::array<char, PathLimit + 16> written_{};
-    std::optional<std::string> namedAfter_;    // the file name the paths were made from
+    std::array<char, PathLimit + 16> partial_{};
+    std::array<char, PathLimit + 128> report_{};
+    std::optional<std::string> namedAfter_;  // the file name the paths were made from
     volatile bool changed_ = false;
+    volatile bool shortCopyRemoved_ = false;
 };
 
 }  // namespace pcs

@@ -1,10 +1,15 @@
-// How a file operation ends: 0, an errno value, or one of the two reasons below
-// that have no errno of their own (both negative, so they never meet one).
+// How a file operation ends: 0, an errno value, or one of the reasons below
+// that have no errno of their own (all negative, so they never meet one).
 #pragma once
 
 namespace pcs {
 
 inline constexpr int NotRegularFile = -1;  // a FIFO, a device, a socket
 inline constexpr int BrokenLink = -2;      // a symbolic link to nothing
+inline constexpr int UnsafeLink = -3;      // another user's link in a shared sticky directory
+// The file was written and renamed into place, but its directory could not be
+// flushed: the new name may not survive a crash. The save itself happened.
+inline constexpr int DirectoryNotSynced = -4;
+inline constexpr int LoadCancelled = -5;  // the user stopped a long load
 
 }  // namespace pcs

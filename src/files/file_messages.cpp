@@ -20,10 +20,12 @@ struct ErrorMessage {
 };
 
 // Each at most 27 characters: the interior of the prompt box.
-constexpr std::array<ErrorMessage, 13> ErrorMessages = {{
+constexpr std::array<ErrorMessage, 15> ErrorMessages = {{
     {ENOENT, "Non-Existant File", "Cannot write: no directory"},
     {ENOTDIR, "Non-Existant File", "Cannot write: no directory"},
     {BrokenLink, "Cannot read: broken link", "Cannot write: broken link"},
+    {UnsafeLink, "Cannot read: unsafe link", "Refused: other user's link"},
+    {DirectoryNotSynced, "Cannot read file", "Saved; folder not synced"},
     {ELOOP, "Cannot read: link loop", "Cannot write: link loop"},
     {EACCES, "Cannot read: no permission", "Cannot write: no permission"},
     {EPERM, "Cannot read: no permission", "Cannot write: no permission"},

@@ -4,14 +4,69 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "files/file_descriptor.h"
 #include "files/file_errors.h"
 
 namespace pcs {
+namespace {
 
-LoadedScreen loadScreenFile(const std::string& path) {
+constexpr off_t NoEnd = std::numeric_limits<off_t>::max();
+
+// The file's data, hole by hole skipped: only the zero bytes of a hole are left
+// out, which the reader would drop anyway.
+class SparseFileSource final : public ByteSource {
+public:
+    SparseFileSource(int fd, off_t size, LoadProgress* progress) : fd_(fd), size_(size), progress_(progress) {}
+    std::size_t read(std::span<char> buffer) override {
+        if (progress_ && !progress_->goOn(static_cast<std::uint64_t>(std::min(position_, size_)),
+                                          static_cast<std::uint64_t>(size_))) {
+            error_ = LoadCancelled;
+            return 0;
+        }
+        if (position_ >= dataEnd_ && !findData()) return 0;
+        std::size_t wanted = static_cast<std::size_t>(
+            std::min<off_t>(dataEnd_ - position_, static_cast<off_t>(buffer.size())));
+        for (;;) {
+            ssize_t count = ::pread(fd_, buffer.data(), wanted, position_);
+            if (count > 0) position_ += count;
+            if (count >= 0) return static_cast<std::size_t>(count);
+            if (errno == EINTR) continue;
+            error_ = errno;
+            return 0;
+        }
+    }
+    int error() const { return error_; }
+
+private:
+    // The next run of data from position_ on; false at the end of the file.
+    bool findData() {
+        off_t data = ::lseek(fd_, position_, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) return false;  // only a hole is left
+        if (data < 0) {                                // no hole information: all of it is data
+            dataEnd_ = NoEnd;
+            return true;
+        }
+        off_t hole = ::lseek(fd_, data, SEEK_HOLE);
+        position_ = data;
+        dataEnd_ = hole > data ? hole : NoEnd;
+        return true;
+    }
+
+    int fd_;
+    off_t size_;
+    LoadProgress* progress_;
+    off_t position_ = 0;
+    off_t dataEnd_ = 0;  // where the run of data being read ends
+    int error_ = 0;
+};
+
+}  // namespace
+
+LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) return {.error = openFailure(path)};
     struct stat status {};
@@ -19,7 +74,7 @@ LoadedScreen loadScreenFile(const std::string& path) {
     if (S_ISDIR(status.st_mode)) return {.error = EISDIR};
     if (!S_ISREG(status.st_mode)) return {.error = NotRegularFile};
 
-    DescriptorSource source(file.get());
+    SparseFileSource source(file.get(), status.st_size, progress);
     LoadedScreen loaded{.rows = readScreenFile(source)};
     loaded.error = source.error();
     return loaded;

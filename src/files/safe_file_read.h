@@ -2,8 +2,11 @@
 // waits (O_NONBLOCK), fstat on that descriptor before a byte is read, so only a
 // regular file is read (no stat-then-open race); the bytes are streamed through
 // the reader of screen_file.h, which stops asking once the rows are complete.
+// Holes of a sparse file are skipped (SEEK_DATA), since the reader drops zero
+// bytes anyway: a file of hundreds of gigabytes of holes loads at once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "files/screen_file.h"
@@ -15,6 +18,15 @@ struct LoadedScreen {
     int error = 0;    // an errno value or one of file_errors.h
 };
 
-LoadedScreen loadScreenFile(const std::string& path);
+// Told, before each chunk is read, how far the load has come (bytes of the file
+// passed, holes included, of its size); returns false to stop the load, which
+// then ends with LoadCancelled.
+class LoadProgress {
+public:
+    virtual ~LoadProgress() = default;
+    virtual bool goOn(std::uint64_t done, std::uint64_t total) = 0;
+};
+
+LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress = nullptr);
 
 }  // namespace pcs

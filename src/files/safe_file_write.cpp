@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <utility>
 
 #include "files/file_errors.h"
@@ -26,6 +29,17 @@ void ignoreIfUnhandled(int signalNumber) {
     ::sigaction(signalNumber, &ignore, nullptr);
 }
 
+// The temporary file of the save under way, where a fatal signal's handler can
+// find it to remove it: a handler may not touch a std::string.
+std::array<char, 4096> temporaryInProgress{};
+std::atomic<bool> temporaryRegistered{false};
+
+void registerTemporary(const std::string& name) {
+    if (name.size() >= temporaryInProgress.size()) return;
+    std::memcpy(temporaryInProgress.data(), name.c_str(), name.size() + 1);
+    temporaryRegistered = true;
+}
+
 struct PathParts {
     std::string directory;
     std::string base;
@@ -37,6 +51,17 @@ PathParts splitPath(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// The kernel's rule for links in shared directories (fs.protected_symlinks),
+// which it cannot apply here because the save follows links itself: in a sticky
+// world-writable directory a link is followed only when it belongs to the
+// follower or to the directory's owner.
+bool mayFollow(const std::string& link, const struct stat& linkStatus) {
+    struct stat directory {};
+    if (::stat(splitPath(link).directory.c_str(), &directory) != 0) return false;
+    bool shared = (directory.st_mode & S_ISVTX) && (directory.st_mode & S_IWOTH);
+    return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == directory.st_uid;
+}
+
 // The file that a write to `path` must replace: `path` itself, or where its
 // chain of symbolic links ends (which need not exist yet).
 int resolveLinks(const std::string& path, std::string& target) {
@@ -46,6 +71,7 @@ int resolveLinks(const std::string& path, std::string& target) {
         if (::lstat(target.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
         if (!S_ISLNK(status.st_mode)) return 0;
         if (depth == SymbolicLinkLimit) return ELOOP;
+        if (!mayFollow(target, status)) return UnsafeLink;
         std::string link(static_cast<std::size_t>(status.st_size) + 1, '\0');
         ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
         if (length < 0) return errno;
@@ -72,10 +98,10 @@ int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) {
     return 0;
 }
 
-int syncDirectory(const std::string& directory) {
+int syncDirectory(const std::string& directory, const FileSystemCalls& calls) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
-    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;  // EINVAL: the file system cannot
+    int error = calls.fsync(fd) == 0 || errno == EINVAL ? 0 : errno;  // EINVAL: the file system cannot
     ::close(fd);
     return error;
 }
@@ -86,14 +112,21 @@ public:
     explicit TemporaryFile(const FileSystemCalls& calls) : calls_(calls) {}
     ~TemporaryFile() {
         if (fd_ >= 0) calls_.close(fd_);
+        temporaryRegistered = false;
         if (!name_.empty()) ::unlink(name_.c_str());
     }
     int create(const PathParts& target) {
         std::string base = target.base.size() <= TemporaryBaseLimit ? target.base : "panelcraftsmith";
         name_ = target.directory + "/." + base + ".XXXXXX";
+        // A signal between creating and registering the file would leave it behind.
+        sigset_t all, previous;
+        ::sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &previous);
         fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
-        if (fd_ >= 0) return 0;
         int error = errno;
+        if (fd_ >= 0) registerTemporary(name_);
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        if (fd_ >= 0) return 0;
         name_.clear();
         return error;
     }
@@ -104,6 +137,7 @@ public:
     }
     int renameTo(const std::string& target) {
         if (calls_.rename(name_.c_str(), target.c_str()) != 0) return errno;
+        temporaryRegistered = false;
         name_.clear();
         return 0;
     }
@@ -147,7 +181,11 @@ int writeFileSafely(const std::string& path, std::string_view bytes, const FileS
     if (int error = temporary.close()) return error;  // some file systems report a full disk only here
     if (int error = temporary.renameTo(target)) return error;
     // The new file is in place; if its name may not survive a crash, say so anyway.
-    return syncDirectory(parts.directory);
+    return syncDirectory(parts.directory, calls) == 0 ? 0 : DirectoryNotSynced;
+}
+
+void removeTemporaryFileInAnEmergency() noexcept {
+    if (temporaryRegistered.exchange(false)) ::unlink(temporaryInProgress.data());
 }
 
 }  // namespace pcs

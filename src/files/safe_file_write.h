@@ -25,13 +25,21 @@ struct FileSystemCalls {
 
 // Writes `bytes` as the file `path` and returns 0, or the reason it did not
 // (an errno value or one of file_errors.h), the old file then being as it was.
-// - A symbolic link stays a link: the file it leads to gets the new bytes.
+// - A symbolic link stays a link: the file it leads to gets the new bytes; but
+//   another user's link in a sticky world-writable directory is not followed
+//   (UnsafeLink), as the kernel would not follow it either.
 // - The new file takes the old file's mode (a new one 0666 less the umask), and
 //   its owner and group where the process may give them.
 // - A directory or any other file that is not a regular file is not replaced.
 // - SIGXFSZ and SIGPIPE are ignored (where nobody handles them), so a file-size
 //   limit comes back as EFBIG instead of ending the program.
+// - DirectoryNotSynced: the file is written and in place, only its directory
+//   could not be flushed to disk.
 [[nodiscard]] int writeFileSafely(const std::string& path, std::string_view bytes,
                                   const FileSystemCalls& calls = {});
+
+// Async-signal-safe: removes the temporary file of a save that a fatal signal
+// interrupted (the save cannot finish now).
+void removeTemporaryFileInAnEmergency() noexcept;
 
 }  // namespace pcs

@@ -2,12 +2,14 @@
 
 #include <utility>
 
-#include "model/editor.h"
+#include "files/file_errors.h"
 #include "files/file_messages.h"
-#include "prompts/prompt_box.h"
+#include "files/load_progress.h"
 #include "files/safe_file_read.h"
 #include "files/safe_file_write.h"
 #include "files/screen_file.h"
+#include "model/editor.h"
+#include "prompts/prompt_box.h"
 
 namespace pcs {
 namespace {
@@ -18,14 +20,22 @@ void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
     int error = writeFileSafely(editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen));
-    if (error) return showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
-    editor.design.changedSinceSave = false;
+    if (error == 0 || error == DirectoryNotSynced) editor.design.changedSinceSave = false;  // the file is in place
+    if (error) showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
 }
 
-void readDesign(Editor& editor) {
+// `previousName`: the name before the question, which a stopped load gives back,
+// so that a save with an empty answer cannot replace the file that was not read.
+void readDesign(Editor& editor, const std::string& previousName) {
     writeInPromptBox(editor, "Reading ");
     editor.screen.present();  // a large file takes a moment
-    LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName);
+    PromptBoxLoadProgress progress(editor);
+    LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName, &progress);
+    progress.finish();
+    if (loaded.error == LoadCancelled) {
+        editor.files.CurrentFileName = previousName;
+        return;
+    }
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
     editor.design.EditScreen = std::move(loaded.rows);
     editor.design.changedSinceSave = false;
@@ -53,6 +63,7 @@ void saveScreen(Editor& editor) {
 
 void loadScreen(Editor& editor) {
     FileState& files = editor.files;
+    const std::string previousName = files.CurrentFileName;
     for (;;) {
         if (!files.CommandWords[1].empty()) {
             files.CurrentFileName = std::exchange(files.CommandWords[1], "");
@@ -66,7 +77,7 @@ void loadScreen(Editor& editor) {
         if (files.CurrentFileName.size() <= FileNameLimit) break;
         files.NameFromCommandLine = false;
     }
-    if (!files.CurrentFileName.empty()) readDesign(editor);
+    if (!files.CurrentFileName.empty()) readDesign(editor, previousName);
 
     Design& design = editor.design;
     redraw(editor);

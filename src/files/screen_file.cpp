@@ -90,7 +90,22 @@ std::size_t ScreenFileReader::skipToLineEnd(std::string_view bytes, std::size_t 
     return from + stop;
 }
 
+void ScreenFileReader::followWritersLayout(std::string_view bytes) {
+    constexpr std::size_t LineLength = ScreenFileColumns + 2;
+    for (char byte : bytes) {
+        std::size_t column = bytesFed_ % LineLength;
+        char lineEnd = column == ScreenFileColumns ? ControlChar::CarriageReturn : ControlChar::LineFeed;
+        bool fits = bytesFed_ < ScreenFileSize && (column < ScreenFileColumns || byte == lineEnd);
+        if (!fits) {
+            writersLayout_ = false;
+            return;
+        }
+        asWritten_[bytesFed_++] = byte;
+    }
+}
+
 void ScreenFileReader::feed(std::string_view bytes) {
+    if (writersLayout_) followWritersLayout(bytes);
     for (std::size_t i = 0; i < bytes.size() && !complete_;) {
         if (line_.size() == ScreenFileColumns && !lineEndPending_ && !lineFeedFilledLine_) {
             i = skipToLineEnd(bytes, i);
@@ -105,8 +120,14 @@ void ScreenFileReader::feed(std::string_view bytes) {
 }
 
 ScreenFileRows ScreenFileReader::finish() {
-    if (!complete_ && !line_.empty()) endLine();
+    if (writersLayout_ && bytesFed_ == ScreenFileSize) {
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            rows_[row].assign(asWritten_.data() + row * (ScreenFileColumns + 2), ScreenFileColumns);
+    } else if (!complete_ && !line_.empty()) {
+        endLine();
+    }
     complete_ = true;
+    writersLayout_ = false;
     return rows_;
 }
 

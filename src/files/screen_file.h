@@ -30,16 +30,21 @@ std::string writeScreenFile(const ScreenFileRows& rows);
 // - 1Ah ends the file; so does the end of the bytes, which ends a last line;
 // - line k is row k, padded with blanks or cut after its 80th character; lines
 //   after the 24th are not read, rows after the last line are blank.
-// One deliberate addition: a CR directly after an LF that was the 80th character
-// ends the line. Without it a design with an LF glyph in column 80 could not be
-// saved and loaded back, and load(save(load(x))) == load(x) would not hold.
+// Two deliberate additions, so that every design the editor saves loads back:
+// - a file of exactly 1968 bytes laid out as the writer writes it (80 bytes,
+//   CR LF, 24 times) is read as those 24 rows of 80 bytes, byte for byte: a
+//   row may hold 1Ah, CR, LF and zero like any other byte;
+// - a CR directly after an LF that was the 80th character ends the line.
+//   Without it a design with an LF glyph in column 80 could not be saved and
+//   loaded back, and load(save(load(x))) == load(x) would not hold.
 class ScreenFileReader {
 public:
     ScreenFileReader();
     // Takes the next bytes of the file.
     void feed(std::string_view bytes);
-    // True once no later byte can change the rows (24 lines read, or 1Ah).
-    bool complete() const { return complete_; }
+    // True once no later byte can change the rows (24 lines read, or 1Ah, and
+    // the file can no longer be one written by the editor).
+    bool complete() const { return complete_ && !writersLayout_; }
     // The end of the file: the rows read.
     ScreenFileRows finish();
 
@@ -47,8 +52,12 @@ private:
     void take(char byte);
     void endLine();
     std::size_t skipToLineEnd(std::string_view bytes, std::size_t from);
+    void followWritersLayout(std::string_view bytes);
 
     ScreenFileRows rows_;
+    std::array<char, ScreenFileSize> asWritten_{};  // the first bytes, while they may be the writer's
+    std::size_t bytesFed_ = 0;
+    bool writersLayout_ = true;  // every byte so far fits the writer's layout
     int linesRead_ = 0;
     std::string line_;                 // the line being read, at most 80 bytes kept
     bool lineEndPending_ = false;      // the last byte was a line-ending CR: an LF now is part of it

@@ -4,8 +4,24 @@
 
 namespace pcs {
 
+namespace {
+
+// A click on the design moves the edit cursor there, as the arrows would; in line
+// draw it draws nothing, and the next pen move starts a line afresh from there.
+void followClick(Editor& editor) {
+    std::optional<ClickedCell> cell = editor.keyboard.takeClick();
+    if (!cell) return;
+    editor.design.CursorRow = cell->row;
+    editor.design.CursorCol = cell->col;
+    editor.lineDraw.PenDirection = Direction::None;
+    showCursor(editor);
+}
+
+}  // namespace
+
 void dispatchTraps(Editor& editor) {
     Keyboard& keyboard = editor.keyboard;
+    followClick(editor);
     while (std::optional<int> trap = keyboard.takeDueTrap()) {
         // The hold ends when the handler returns, or unwinds (F9 leaves it that way).
         struct HoldEnd {

@@ -22,6 +22,12 @@ inline constexpr std::uint8_t CapsLock = 0x40;
 inline constexpr std::uint8_t ExtendedPrefix = 0x80;  // E0h/E1h keys of an enhanced keyboard
 }  // namespace ShiftFlag
 
+// Where a key press came from. A pasted key is a character (or Enter, Tab) that
+// no trap may catch; the first key of each paste is marked and pasteEnd() follows
+// the last, so a paste can be taken as one step. A click is key-like but has no code at all: only the
+// display cell under the pointer (row and col).
+enum class KeySource : std::uint8_t { Keyboard, Paste, Click };
+
 // One key press as the PC keyboard reports it: the physical scan code and shift
 // state that traps match on, and the code the keyboard buffer would receive
 // (ascii != 0: an ordinary key; ascii == 0: an extended key with `extended`).
@@ -30,9 +36,26 @@ struct KeyPress {
     std::uint8_t shiftFlags = 0;
     std::uint8_t ascii = 0;
     std::uint8_t extended = 0;
+    KeySource source = KeySource::Keyboard;
+    bool startsPaste = false;  // the first key of a paste
+    std::uint8_t row = 0;      // a click's display cell, 1-based
+    std::uint8_t col = 0;
 
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
+
+// A left click on a display cell.
+inline KeyPress clickAt(int row, int col) {
+    return {.source = KeySource::Click, .row = static_cast<std::uint8_t>(row), .col = static_cast<std::uint8_t>(col)};
+}
+// The key as part of a paste.
+inline KeyPress pasted(KeyPress key, bool first) {
+    key.source = KeySource::Paste;
+    key.startsPaste = first;
+    return key;
+}
+// The end of a paste: a pasted key with no code, which types nothing.
+inline KeyPress pasteEnd() { return {.source = KeySource::Paste}; }
 
 struct Cell {
     std::uint8_t character = ' ';
@@ -49,6 +72,10 @@ struct Display {
     bool cursorVisible = true;
     int cursorStart = 0;  // scan lines of the cursor shape, 0..7
     int cursorStop = 7;
+    // The rows the user is working on (first and last), for a terminal too short
+    // to show all 25: it keeps as many of them in sight as it can. 0: no preference.
+    int focusTop = 0;
+    int focusBottom = 0;
 
     Cell& at(int row, int col) { return cells[row - 1][col - 1]; }
     const Cell& at(int row, int col) const { return cells[row - 1][col - 1]; }

@@ -40,6 +40,7 @@ void ScriptedPlatform::bell() {
 
 double ScriptedPlatform::now() {
     std::lock_guard lock(mutex_);
+    clock_ += clockStep_;
     return clock_;
 }
 
@@ -53,6 +54,11 @@ void ScriptedPlatform::queueKeys(std::span<const KeyPress> keys) {
 void ScriptedPlatform::advanceClock(double seconds) {
     std::lock_guard lock(mutex_);
     clock_ += seconds;
+}
+
+void ScriptedPlatform::setClockStep(double seconds) {
+    std::lock_guard lock(mutex_);
+    clockStep_ = seconds;
 }
 
 void ScriptedPlatform::setStepping(bool stepping) {

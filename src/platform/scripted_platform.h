@@ -26,6 +26,8 @@ public:
 
     void queueKeys(std::span<const KeyPress> keys);
     void advanceClock(double seconds);
+    // Each reading of the clock moves it on by this much, as work takes time.
+    void setClockStep(double seconds);
 
     // Stepping: the running thread blocks when the queue runs dry, and
     // waitUntilIdle returns once it does. stop() ends the run at that point.
@@ -44,6 +46,7 @@ private:
     std::condition_variable changed_;
     std::deque<KeyPress> queue_;
     double clock_ = 0.0;
+    double clockStep_ = 0.0;
     bool stepping_ = false;
     bool idle_ = false;
     bool stopping_ = false;

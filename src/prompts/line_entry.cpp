@@ -26,15 +26,14 @@ std::string readTypedLine(Editor& editor) {
     const int startColumn = screen.cursorColumn();
     const std::size_t longest = startColumn < ScreenColumns ? static_cast<std::size_t>(ScreenColumns - startColumn) : 0;
     std::string line;
+    Keyboard::TrapsSuspended noCommandOverThePrompt(editor.keyboard);
     for (;;) {
         PolledKey key = editor.keyboard.pollKey();
         if (key.kind == KeyKind::None) {
-            dispatchTraps(editor);
-            // A handler may have moved or reshaped the cursor: the echo goes on where it was.
             CursorPlacement echo = entryCursor;
             echo.column = startColumn + static_cast<int>(line.size());
             screen.setCursor(echo);
-            editor.keyboard.waitForInput();
+            editor.keyboard.waitForInput(Reading::BufferOnly);
             continue;
         }
         if (key.kind == KeyKind::Extended) continue;

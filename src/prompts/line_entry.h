@@ -13,8 +13,9 @@ struct Editor;
 // The entry stays on the row it started on: at most as many characters as there
 // are columns left of column 80 (so the echo never wraps or scrolls and Backspace
 // always finds its character); a key beyond that is ignored.
-// Trapped keys run their handlers between two keys, as in every waiting loop;
-// afterwards the cursor is put back where the echo goes on.
+// No trap catches a key while the line is typed (Keyboard::TrapsSuspended):
+// function keys, arrows and the modes' user keys reach the entry as keys and
+// are ignored, so no command runs over the prompt while it reads.
 std::string readTypedLine(Editor& editor);
 
 }  // namespace pcs

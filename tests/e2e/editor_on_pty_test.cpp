@@ -103,15 +103,15 @@ TEST(EditorOnPty, ContinuingAfterAStopRepaintsTheScreen) {
     EXPECT_TRUE(shows(session, {rowStartsWith(1, "abc"), labelLine(MainLabels)}));
 }
 
-constexpr std::string_view Notice = "Panelcraftsmith needs a terminal of at least 80x25";
+constexpr std::string_view Notice = "Panelcraftsmith needs a terminal of at least 80x24;";
 
 TEST(EditorOnPty, SmallTerminalShowsANoticeAndKeepsTheDesign) {
     PtySession session;
     waitForStartUp(session);
     session.send("abc");
     ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc")}));
-    session.resize(24, 80);
-    ASSERT_TRUE(shows(session, {rowStartsWith(1, std::string(Notice))}));
+    session.resize(23, 80);
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, std::string(Notice)), rowStartsWith(2, "this one is 80x23.")}));
     session.send("zz");  // ignored while the screen cannot be shown
     session.resize(25, 80);
     ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc "), labelLine(MainLabels)}));
@@ -130,11 +130,12 @@ TEST(EditorOnPty, SurvivesAStormOfResizes) {
         session.resize(rows, columns);
         session.drain();
     }
-    session.resize(30, 100);  // larger: the 80x25 screen at the top left, the rest blank
-    EXPECT_TRUE(shows(session, {rowIs(1, "abc" + blanks(97)), rowStartsWith(25, labelLineText(MainLabels)),
-                                blankRow(26)}));
+    session.resize(30, 100);  // larger: the 80x25 screen in the middle, framed
+    const std::string margin = blanks(9);
+    EXPECT_TRUE(shows(session, {rowIs(3, margin + "│abc" + blanks(77) + "│" + margin),
+                                rowStartsWith(27, margin + "│" + labelLineText(MainLabels))}));
     session.send("d");
-    EXPECT_TRUE(shows(session, {rowStartsWith(1, "abcd")}));
+    EXPECT_TRUE(shows(session, {rowStartsWith(3, margin + "│abcd")}));
 }
 
 TEST(EditorOnPty, RefusesToRunWithoutATerminal) {

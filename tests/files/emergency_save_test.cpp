@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/safe_file_write.h"
 #include "support/editor_rig.h"
 
 namespace pcs {
@@ -28,12 +29,17 @@ TEST(EmergencySave, NothingChangedWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(rig.directory()));
 }
 
+// A design with `typed` on it, named `name`, its emergency copy taken.
+void takeCopy(testing::EditorRig& rig, EmergencySave& save, std::string_view typed, const char* name) {
+    rig.type(typed);
+    rig.editor.files.CurrentFileName = name;
+    save.refresh(rig.editor);
+}
+
 TEST(EmergencySave, WritesTheDesignAsAScreenFileWithoutOverwritingAnything) {
     testing::EditorRig rig;
-    rig.type("kept");
-    rig.editor.files.CurrentFileName = "menu.scr";
     EmergencySave save;
-    save.refresh(rig.editor);
+    takeCopy(rig, save, "kept", "menu.scr");
     std::filesystem::create_symlink("/etc/passwd-planted-target", "menu.scr.save");  // a planted link
     const char* written = save.writeNow();
     ASSERT_NE(written, nullptr);
@@ -84,6 +90,55 @@ TEST(EmergencySave, FallsBackToHomeWhenTheDirectoryIsNotWritable) {
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(std::filesystem::path(written), home / "art.scr.save");
     EXPECT_EQ(contents(written).size(), 1968u);
+}
+
+TEST(EmergencySave, ANameThatIsOnlyADirectoryGetsAVisibleCopyInIt) {
+    testing::EditorRig rig;
+    std::filesystem::create_directory("adir");
+    EmergencySave save;
+    takeCopy(rig, save, "x", "adir/");  // a save there fails: it is a directory
+    EXPECT_STREQ(save.writeNow(), "adir/panelcraftsmith.save");
+}
+
+// A fatal signal in the middle of a save (here: while its temporary file is
+// flushed) saves the design and leaves no hidden temporary file behind.
+EmergencySave* saveDuringTheWrite = nullptr;
+std::string reportDuringTheWrite;
+int fsyncAndDie(int fd) {
+    reportDuringTheWrite = saveDuringTheWrite->writeAndReport();
+    return ::fsync(fd);
+}
+
+TEST(EmergencySave, ASignalDuringASaveRemovesItsTemporaryFile) {
+    testing::EditorRig rig;
+    EmergencySave save;
+    takeCopy(rig, save, "mid-save", "art.scr");
+    saveDuringTheWrite = &save;
+    FileSystemCalls calls;
+    calls.fsync = fsyncAndDie;
+    (void)writeFileSafely("art.scr", "bytes", calls);
+    EXPECT_EQ(reportDuringTheWrite, "panelcraftsmith: the design was saved in art.scr.save\n");
+    for (const auto& entry : std::filesystem::directory_iterator(rig.directory()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    EXPECT_EQ(contents("art.scr.save").substr(0, 8), "mid-save");
+}
+
+TEST(EmergencySave, ReportsThatNothingCouldBeKept) {
+    testing::EditorRig rig;
+    rig.type("x");
+    rig.editor.files.CurrentFileName = "no/such/dir/art.scr";
+    const char* oldHome = std::getenv("HOME");
+    const char* oldTemporary = std::getenv("TMPDIR");
+    std::string savedHome = oldHome ? oldHome : "", savedTemporary = oldTemporary ? oldTemporary : "";
+    ::setenv("HOME", "/nonexistent-home", 1);
+    ::setenv("TMPDIR", "/nonexistent-tmp", 1);
+    EmergencySave save;
+    save.refresh(rig.editor);
+    ::setenv("HOME", savedHome.c_str(), 1);
+    if (oldTemporary) ::setenv("TMPDIR", savedTemporary.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    EXPECT_STREQ(save.writeAndReport(),
+                 "panelcraftsmith: the design could not be kept: no directory would take a copy\n");
 }
 
 }  // namespace

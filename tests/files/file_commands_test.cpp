@@ -235,13 +235,14 @@ TEST_F(FileCommandsTest, ExitOnlyOnLowerOrUpperY) {
     for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), blanks()) << r;
 }
 
-TEST_F(FileCommandsTest, ATrappedKeyWhileTypingRunsAndTheEchoGoesOn) {
-    rig.keys("F10 a b Down");  // the main mode's Down moves the edit cursor meanwhile
-    EXPECT_EQ(rig.cursor(), std::make_pair(2, 1));
+TEST_F(FileCommandsTest, TrappedKeysWhileTypingRunNothingAndThePromptStays) {
+    rig.keys("F10 a b Down");  // the main mode's Down does not move the edit cursor meanwhile
+    EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
     rig.keys("c");
     EXPECT_EQ(cells(rig, 22, 31, 24), "Have You Saved (Y/N):abc");
-    rig.keys("F7 Backspace d");  // a redraw takes the box away; the answer is still typed
-    EXPECT_EQ(rig.row(21), blanks());
+    rig.keys("F7 F1 Ctrl+A Backspace d");  // no redraw, no help page: the box stays and the answer is typed
+    EXPECT_EQ(cells(rig, 21, 30, 29), BoxTop);
+    EXPECT_EQ(cells(rig, 22, 31, 24), "Have You Saved (Y/N):abd");
     rig.keys("Enter");           // "abd" is no yes: the save question follows
     EXPECT_EQ(cells(rig, 22, 30, 10), "│Filename:");
     EXPECT_FALSE(rig.exited());

@@ -142,6 +142,32 @@ TEST(ScreenFile, GigabytesWithoutALineEndGiveTheirFirstRow) {
     }
 }
 
+// A file as the editor writes it loads back byte for byte, whatever the rows hold;
+// a file that only nearly has that layout keeps the reading rules.
+TEST(ScreenFile, TheWritersOwnLayoutLoadsBackByteForByte) {
+    ScreenFileRows design = rowsOf({std::string("A\rB\nC\x1A") + "D", "", std::string("zero\0here", 9), "\n", "\x1A"});
+    const std::string saved = writeScreenFile(design);
+    EXPECT_EQ(readScreenFile(saved), design);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        ScreenFileRows expected;
+    };
+    const Case nearly[] = {
+        {"one byte more", saved + "x", rowsOf({"A", "B\nC"})},
+        {"one byte less", saved.substr(0, ScreenFileSize - 1), rowsOf({"A", "B\nC"})},
+        {"a line end swapped", saved.substr(0, 80) + "\n\r" + saved.substr(82), rowsOf({"A", "B\nC"})},
+    };
+    for (const Case& c : nearly) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readScreenFile(c.bytes), c.expected);
+        ScreenFileReader chunked;  // the same a byte at a time
+        for (char byte : c.bytes) chunked.feed(std::string_view(&byte, 1));
+        EXPECT_EQ(chunked.finish(), c.expected);
+    }
+}
+
 TEST(ScreenFile, ReadingStopsOnceTheRowsAreComplete) {
     struct Counting final : ByteSource {
         std::string bytes = lines(24) + std::string(1 << 20, 'x');

@@ -6,6 +6,7 @@
 
 #include "platform/pc_keys.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/key_sequences.h"
 
 namespace pcs {
 namespace {
@@ -43,9 +44,9 @@ std::string printable(std::string_view bytes) {
 }
 
 // Decodes complete input (as if the terminal then stayed silent) into key presses.
-void expectKeys(const DecodeCase& c) {
+void expectKeys(const DecodeCase& c, TerminalFamily family = TerminalFamily::Other) {
     SCOPED_TRACE(printable(c.bytes));
-    KeyDecoder decoder;
+    KeyDecoder decoder(family);
     decoder.feed(c.bytes);
     decoder.flush();
     EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
@@ -107,10 +108,9 @@ const DecodeCase GarbageCases[] = {
     {"\x1b]0;title with [A inside\x1b\\" "x", {"x"}},
     {"\x1bP1$r0m\x1b\\" "x", {"x"}},
     {"\x1b_Gi=1;OK\x1b\\" "x", {"x"}},
-    {"\x1b[200~hi\x1b[201~" "x", {"h", "i", "x"}},
     {"\x1b[I\x1b[O" "x", {"x"}},
-    {"\x1b[M !!" "x", {"x"}},
-    {"\x1b[<0;12;5M\x1b[<0;12;5m" "x", {"x"}},
+    {"\x1b[M#!!" "x", {"x"}},
+    {"\x1b[<64;12;5M\x1b[<65;12;5M\x1b[<2;12;5M\x1b[<32;12;5M\x1b[<0;12;5m\x1b[<0;;5M" "x", {"x"}},
     {"\x1b[24;80R" "x", {"x"}},
     {"\x1b[1;" "\x1b[A", {"Up"}},        // cut off by the next sequence
     {"\xff\xfe\x80" "x", {"x"}},          // not UTF-8 at all
@@ -121,6 +121,142 @@ const DecodeCase GarbageCases[] = {
 
 TEST(TerminalKeyDecoder, SwallowsGarbageAndDecodesTheNextKey) {
     for (const DecodeCase& c : GarbageCases) expectKeys(c);
+}
+
+// st and rxvt-unicode, measured: where their forms mean other keys elsewhere the
+// family decides, and the shared forms still work under their TERM.
+struct FamilyCase {
+    TerminalFamily family;
+    DecodeCase decoded;
+};
+
+const FamilyCase FamilyCases[] = {
+    // st outside keypad application mode.
+    {TerminalFamily::St, {"\x1b[P", {"Del"}}}, {TerminalFamily::St, {"\x1b[4h", {"Ins"}}},
+    {TerminalFamily::St, {"\x1b[2K", {"Shift+Del"}}}, {TerminalFamily::St, {"\x1b[4l", {"Shift+Ins"}}},
+    {TerminalFamily::St, {"\x1b[2J", {"Shift+Home"}}}, {TerminalFamily::St, {"\x1bOP", {"F1"}}},
+    {TerminalFamily::St, {"\x1b[1;2P", {"Shift+F1"}}}, {TerminalFamily::St, {"\x1b[1;5P", {"Ctrl+F1"}}},
+    // st's Ctrl+Ins, Ctrl+Del, Ctrl+End and Shift+End stand in for the Alt and Ctrl keys it loses.
+    {TerminalFamily::St, {"\x1b[L", {"Alt+Ins"}}}, {TerminalFamily::St, {"\x1b[M", {"Alt+Del"}}},
+    {TerminalFamily::St, {"\x1b[J", {"Ctrl+Home"}}}, {TerminalFamily::St, {"\x1b[K", {"Alt+Home"}}},
+    {TerminalFamily::St, {"\x1b[1;5H", {"Ctrl+Home"}}}, {TerminalFamily::St, {"\x1b[3;5~", {"Ctrl+Del"}}},
+    {TerminalFamily::St, {"\x1b" "\x1b[P", {"Alt+Del"}}}, {TerminalFamily::St, {"\x1b[23~", {"F11"}}},
+    // Elsewhere the same bytes are F1, a cursor report, ...
+    {TerminalFamily::Other, {"\x1b[P", {"F1"}}}, {TerminalFamily::Other, {"\x1b[4h", {}}},
+    {TerminalFamily::Rxvt, {"\x1b[P", {"F1"}}},
+    // rxvt-unicode: Shift+F1-F10 after F10, ^ Ctrl, @ Ctrl+Shift, $ Shift, ESC before a key Alt.
+    {TerminalFamily::Rxvt, {"\x1b[23~", {"Shift+F1"}}}, {TerminalFamily::Rxvt, {"\x1b[24~", {"Shift+F2"}}},
+    {TerminalFamily::Rxvt, {"\x1b[25~", {"Shift+F3"}}}, {TerminalFamily::Rxvt, {"\x1b[34~", {"Shift+F10"}}},
+    {TerminalFamily::Rxvt, {"\x1b[23$", {"Shift+F11"}}}, {TerminalFamily::Rxvt, {"\x1b[11^", {"Ctrl+F1"}}},
+    {TerminalFamily::Rxvt, {"\x1b[21^", {"Ctrl+F10"}}}, {TerminalFamily::Rxvt, {"\x1b[23^", {"Shift+Ctrl+F1"}}},
+    {TerminalFamily::Rxvt, {"\x1b[34^", {"Shift+Ctrl+F10"}}}, {TerminalFamily::Rxvt, {"\x1b[24@", {"Shift+Ctrl+F12"}}},
+    {TerminalFamily::Rxvt, {"\x1b[7^", {"Ctrl+Home"}}}, {TerminalFamily::Rxvt, {"\x1b[7@", {"Shift+Ctrl+Home"}}},
+    {TerminalFamily::Rxvt, {"\x1b[2@", {"Shift+Ctrl+Ins"}}}, {TerminalFamily::Rxvt, {"\x1b[8$", {"Shift+End"}}},
+    {TerminalFamily::Rxvt, {"\x1b\x1b[7~", {"Alt+Home"}}}, {TerminalFamily::Rxvt, {"\x1b\x1b[2~", {"Alt+Ins"}}},
+    {TerminalFamily::Rxvt, {"\x1b\x1b[3~", {"Alt+Del"}}}, {TerminalFamily::Rxvt, {"\x1b\x1b[11~", {"Alt+F1"}}},
+    {TerminalFamily::Rxvt, {"\x1bOd", {"Ctrl+Left"}}}, {TerminalFamily::Rxvt, {"\x1b[c", {"Shift+Right"}}},
+    {TerminalFamily::Other, {"\x1b[23~", {"F11"}}}, {TerminalFamily::Other, {"\x1b[11^", {"Ctrl+F1"}}},
+    // The application keypad, whoever left it on.
+    {TerminalFamily::Other,
+     {"\x1bOp\x1bOy\x1bOn\x1bOk\x1bOm\x1bOj\x1bOo\x1bOM", {"0", "9", ".", "+", "-", "*", "/", "Enter"}}},
+};
+
+TEST(TerminalKeyDecoder, DecodesStAndRxvtByTheirTerm) {
+    for (const FamilyCase& c : FamilyCases) expectKeys(c.decoded, c.family);
+}
+
+TEST(TerminalKeyDecoder, TellsTheFamilyFromTerm) {
+    EXPECT_EQ(terminalFamilyOf("st-256color"), TerminalFamily::St);
+    EXPECT_EQ(terminalFamilyOf("st"), TerminalFamily::St);
+    EXPECT_EQ(terminalFamilyOf("rxvt-unicode-256color"), TerminalFamily::Rxvt);
+    EXPECT_EQ(terminalFamilyOf("screen.xterm-256color"), TerminalFamily::Other);
+    EXPECT_EQ(terminalFamilyOf("stterm"), TerminalFamily::Other);
+    EXPECT_EQ(terminalFamilyOf(""), TerminalFamily::Other);
+}
+
+TEST(TerminalKeyDecoder, LeftPressIsAClickOnItsCellAndNothingElseOfTheMouseIs) {
+    KeyDecoder decoder;
+    // Press with Shift/Ctrl held, release; wheel up and down; middle and right buttons; motion.
+    decoder.feed("\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<1;3;3M\x1b[<2;3;3M\x1b[<35;3;3M"
+                 "\x1b[<20;80;25Mq");
+    // The old X10 form, as GNU screen sends it: press at column 3, row 2; release; wheel.
+    decoder.feed("\x1b[M #\"\x1b[M##\"\x1b[M`#\"z");
+    std::vector<KeyPress> expected = {clickAt(5, 12), clickAt(25, 80), *parseKeyName("q"), clickAt(2, 3),
+                                      *parseKeyName("z")};
+    EXPECT_EQ(decodeAll(decoder), expected);
+    EXPECT_EQ(expected[0].ascii | expected[0].extended | expected[0].scanCode, 0) << "a click types nothing";
+}
+
+struct PasteCase {
+    std::string_view bytes;
+    std::string_view typed;  // code page 437 bytes, \r for Enter, \t for Tab
+    bool bell;
+};
+
+std::vector<KeyPress> pastedKeys(std::string_view typed) {
+    std::vector<KeyPress> keys;
+    for (char c : typed) {
+        KeyPress key = c == '\r' ? *parseKeyName("Enter") : c == '\t' ? *parseKeyName("Tab")
+                                  : pressForEnteredCode(static_cast<std::uint8_t>(c));
+        keys.push_back(pasted(key, keys.empty()));
+    }
+    return keys;
+}
+
+TEST(TerminalKeyDecoder, PasteIsCharactersOnly) {
+    const PasteCase cases[] = {
+        {"hi", "hi", false},
+        // Commands inside a paste are dropped: F10, y, Enter types "y" and a new row.
+        {"a\x1b[21~y\r", "ay\r", false},
+        {"a\x1b" "b\x1bOP\x1b]0;t\x07" "c", "ac", false},
+        // CR, LF and CR LF each start one row; tab stays; other control bytes go.
+        {"1\r2\n3\r\n4\t5\x01\x7f\x1a\x03" "6", "1\r2\r3\r4\t56", false},
+        // Unicode to code page 437, one bell however many have no byte.
+        {"\xe2\x94\x8c\xe2\x96\x88\xc3\xa9\xc3\xa3\xe2\x82\xac", "\xda\xdb\x82??", true},
+        // A click inside a paste is nothing.
+        {"\x1b[<0;1;1Mz", "z", false},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(printable(c.bytes));
+        KeyDecoder decoder;
+        decoder.feed("\x1b[200~");
+        decoder.feed(c.bytes);
+        decoder.feed("\x1b[201~q");
+        std::vector<KeyPress> expected = pastedKeys(c.typed);
+        expected.push_back(pasteEnd());
+        expected.push_back(*parseKeyName("q"));
+        EXPECT_EQ(decodeAll(decoder), expected);
+        EXPECT_EQ(decoder.takePasteBell(), c.bell);
+        EXPECT_FALSE(decoder.takePasteBell());
+    }
+}
+
+TEST(TerminalKeyDecoder, PasteSplitAnywhereIsTheSame) {
+    const std::string bytes = "\x1b[200~a\r\n\x1b[21~\xe2\x94\x8c\x1b[201~\x1b[200~b\x1b[201~";
+    std::vector<KeyPress> expected = pastedKeys("a\r\xda");
+    expected.push_back(pasteEnd());
+    expected.push_back(pasted(pressForEnteredCode('b'), true));  // a second paste starts anew
+    expected.push_back(pasteEnd());
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        KeyDecoder decoder;
+        decoder.feed(std::string_view(bytes).substr(0, cut));
+        decoder.feed(std::string_view(bytes).substr(cut));
+        EXPECT_EQ(decodeAll(decoder), expected);
+    }
+}
+
+TEST(TerminalKeyDecoder, APasteWhoseEndNeverCameEndsWhenGivenUp) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b[200~a\x1b[2");
+    EXPECT_TRUE(decoder.pasting());
+    decoder.endPaste();
+    EXPECT_FALSE(decoder.pasting());
+    decoder.feed("q");
+    std::vector<KeyPress> expected = {pasted(pressForEnteredCode('a'), true), pasteEnd(), *parseKeyName("q")};
+    EXPECT_EQ(decodeAll(decoder), expected);
+    decoder.feed("\x1b[201~");  // late: nothing
+    EXPECT_FALSE(decoder.hasKey());
 }
 
 TEST(TerminalKeyDecoder, MapsTypedUnicodeToCodePage437) {

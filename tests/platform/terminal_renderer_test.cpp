@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -23,12 +24,14 @@ bool isBlank(std::uint8_t character) { return character == ' ' || character == 0
 
 // Every cell as a user sees it: the glyph, the background, and for a visible glyph
 // its colour and blink; then the cursor.
-void expectShows(const VtermScreen& terminal, const Display& display) {
-    for (int row = 1; row <= ScreenRows; ++row)
+// Through a viewport, each display row shown lands where the viewport puts it.
+void expectShows(const VtermScreen& terminal, const Display& display, const Viewport& viewport = {}) {
+    for (int row = viewport.firstRow; row <= viewport.lastRow; ++row)
         for (int col = 1; col <= ScreenColumns; ++col) {
             SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(col));
             const Cell& cell = display.at(row, col);
-            testing::VtermCell shown = terminal.cell(row, col);
+            TerminalPosition at = viewport.onTerminal({row, col});
+            testing::VtermCell shown = terminal.cell(at.row, at.col);
             EXPECT_EQ(shown.glyph, isBlank(cell.character) ? " " : std::string(cp437Glyph(cell.character)));
             EXPECT_EQ(shown.background, AnsiOfPcColor[(cell.attribute >> 4) & 7]);
             if (isBlank(cell.character)) continue;
@@ -36,15 +39,18 @@ void expectShows(const VtermScreen& terminal, const Display& display) {
             EXPECT_EQ(shown.blink, (cell.attribute & 0x80) != 0);
             if (::testing::Test::HasFailure()) return;  // one broken cell is enough to read
         }
-    EXPECT_EQ(terminal.cursorVisible(), display.cursorVisible);
-    if (!display.cursorVisible) return;
-    EXPECT_EQ(terminal.cursor(), std::make_pair(display.cursorRow, display.cursorCol));
+    bool cursorShown = display.cursorVisible && viewport.showsRow(display.cursorRow);
+    EXPECT_EQ(terminal.cursorVisible(), cursorShown);
+    if (!cursorShown) return;
+    TerminalPosition cursor = viewport.onTerminal({display.cursorRow, display.cursorCol});
+    EXPECT_EQ(terminal.cursor(), std::make_pair(cursor.row, cursor.col));
     EXPECT_EQ(terminal.cursorUnderline(), display.cursorStart >= 6);  // scan lines 6-7 or 7-7
 }
 
 struct RenderedTerminal {
-    explicit RenderedTerminal(int columns = ScreenColumns) : terminal(ScreenRows, columns) {
-        renderer.setTerminalColumns(columns);
+    explicit RenderedTerminal(int columns = ScreenColumns) : RenderedTerminal(Viewport{.terminalColumns = columns}) {}
+    explicit RenderedTerminal(const Viewport& viewport) : terminal(viewport.terminalRows, viewport.terminalColumns) {
+        renderer.setViewport(viewport);
         terminal.feed("\x1b[?7l");  // autowrap off, as the platform sets it
     }
     std::string show(const Display& display, FrameKind kind) {
@@ -80,10 +86,20 @@ TEST(TerminalRenderer, FullFrameShowsEveryGlyphColourAndBlink) {
 // Random edits, cursor moves and cursor looks, frame after frame: every diff must
 // leave the terminal showing the display, on an 80-column terminal and a wider one.
 TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
-    for (int columns : {80, 100}) {
-        SCOPED_TRACE("terminal of " + std::to_string(columns) + " columns");
-        RenderedTerminal rendered(columns);
-        std::mt19937 random(columns);
+    const Viewport viewports[] = {
+        {.terminalColumns = 80},
+        {.terminalColumns = 100},
+        {.firstRow = 2, .lastRow = 25, .terminalRows = 24},  // 24 rows, the label line in sight
+        {.firstRow = 1, .lastRow = 24, .terminalRows = 24},
+        {.top = 3, .left = 11, .terminalRows = 30, .terminalColumns = 100},  // centred in a frame
+        {.top = 1, .left = 2, .terminalRows = 25, .terminalColumns = 81},    // a frame on the left only
+    };
+    for (const Viewport& viewport : viewports) {
+        SCOPED_TRACE("rows " + std::to_string(viewport.firstRow) + "-" + std::to_string(viewport.lastRow) + " at " +
+                     std::to_string(viewport.top) + "," + std::to_string(viewport.left) + " of " +
+                     std::to_string(viewport.terminalRows) + "x" + std::to_string(viewport.terminalColumns));
+        RenderedTerminal rendered(viewport);
+        std::mt19937 random(static_cast<unsigned>(viewport.terminalColumns + viewport.firstRow));
         auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
         constexpr std::array<std::uint8_t, 6> Attributes = {0x07, 0x70, 0x1F, 0x8E, 0x07, 0x4A};
         constexpr std::array<std::uint8_t, 6> Characters = {'a', ' ', 0xC4, 0x01, 0xFF, 'Z'};
@@ -101,9 +117,41 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
             display.cursorStart = pick(0, 1) == 0 ? 0 : 6;
             rendered.show(display, frame % 50 == 0 ? FrameKind::Full : FrameKind::Diff);
             SCOPED_TRACE("frame " + std::to_string(frame));
-            expectShows(rendered.terminal, display);
+            expectShows(rendered.terminal, display, viewport);
         }
     }
+}
+
+TEST(TerminalRenderer, WithoutBackgroundEraseAFullFrameWritesEveryCell) {
+    RenderedTerminal rendered;
+    rendered.renderer.setClearPaintsBackground(false);
+    Display display;  // blank: light grey on black everywhere
+    display.at(3, 5) = {'x', 0x1E};
+    std::string bytes = rendered.show(display, FrameKind::Full);
+    EXPECT_GE(std::count(bytes.begin(), bytes.end(), ' '), ScreenRows * ScreenColumns - 1);
+    expectShows(rendered.terminal, display);
+    RenderedTerminal withErase;
+    withErase.show(display, FrameKind::Full);
+    display.at(3, 6) = {'y', 0x1E};
+    EXPECT_EQ(rendered.show(display, FrameKind::Diff), withErase.show(display, FrameKind::Diff)) << "diffs as ever";
+    expectShows(rendered.terminal, display);
+}
+
+TEST(TerminalRenderer, FrameMarksTheEdgeOfTheScreenWhereThereIsRoom) {
+    RenderedTerminal rendered(Viewport{.top = 3, .left = 11, .terminalRows = 30, .terminalColumns = 100});
+    Display display = everyByteInEveryAttribute();
+    rendered.show(display, FrameKind::Full);
+    std::string edge;
+    for (int col = 1; col <= ScreenColumns; ++col) edge += "─";
+    const std::string margin(9, ' ');
+    EXPECT_EQ(rendered.terminal.rowText(2), margin + "┌" + edge + "┐" + margin);
+    EXPECT_EQ(rendered.terminal.rowText(28), margin + "└" + edge + "┘" + margin);
+    for (int row = 3; row <= 27; ++row) {
+        EXPECT_EQ(rendered.terminal.cell(row, 10).glyph, "│");
+        EXPECT_EQ(rendered.terminal.cell(row, 91).glyph, "│");
+    }
+    EXPECT_EQ(rendered.terminal.rowText(1), std::string(100, ' '));
+    EXPECT_EQ(rendered.terminal.cell(2, 10).foreground, 8) << "dark grey";
 }
 
 // What one typed letter costs, through the real editor: the display before and after.

@@ -1,10 +1,11 @@
 #include "support/pty_session.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
-#include <grp.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,16 +44,23 @@ std::size_t readLimit() {
 
 }  // namespace
 
-PtySession::PtySession(const PtyOptions& options) : screen_(25, 80) {
+PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, options.columns) {
     const std::string program = options.program.empty() ? std::string(PCS_BINARY) : options.program;
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+    winsize size{.ws_row = static_cast<unsigned short>(options.rows),
+                 .ws_col = static_cast<unsigned short>(options.columns), .ws_xpixel = 0, .ws_ypixel = 0};
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     if (child_ < 0) throw std::runtime_error("forkpty failed");
     if (child_ == 0) {
-        setenv("TERM", "xterm-256color", 1);
+        setenv("TERM", options.term.c_str(), 1);
+        for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
+        if (options.fileSizeLimit >= 0) {
+            rlimit limit{.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit),
+                         .rlim_max = static_cast<rlim_t>(options.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(124);
+        }
         if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
         constexpr gid_t Nobody = 65534;
         if (options.asNobody && getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
@@ -131,7 +139,16 @@ void PtySession::resize(int rows, int columns) {
 
 void PtySession::signal(int signalNumber) { kill(child_, signalNumber); }
 
-std::optional<int> PtySession::waitForChild(double timeoutSeconds, int options) {
+void PtySession::sendUnread(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(master_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) throw std::runtime_error("the pty takes no more input");
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::optional<int> PtySession::waitForChild(double timeoutSeconds, int options, bool reading) {
     double until = secondsNow() + timeoutSeconds;
     for (;;) {
         int status = 0;
@@ -143,11 +160,15 @@ std::optional<int> PtySession::waitForChild(double timeoutSeconds, int options) 
         }
         int left = millisecondsLeft(until);
         if (left == 0) return std::nullopt;
-        readOnce(std::min(left, 10));  // the child's last output is read while it goes
+        if (reading) readOnce(std::min(left, 10));  // the child's last output is read while it goes
+        else poll(nullptr, 0, std::min(left, 10));
     }
 }
 
 std::optional<int> PtySession::waitForExit(double timeoutSeconds) { return waitForChild(timeoutSeconds, 0); }
+std::optional<int> PtySession::waitForExitUnread(double timeoutSeconds) {
+    return waitForChild(timeoutSeconds, 0, false);
+}
 std::optional<int> PtySession::waitForStop(double timeoutSeconds) { return waitForChild(timeoutSeconds, WUNTRACED); }
 
 }  // namespace pcs::testing

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/vterm_screen.h"
@@ -21,6 +22,11 @@ struct PtyOptions {
     std::vector<std::string> arguments;  // after the program name
     std::string directory;               // the child's current directory; empty: the test's
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
+    std::vector<std::pair<std::string, std::string>> environment;  // variables set in the child
+    long fileSizeLimit = -1;                                       // bytes, as `ulimit -f` sets it; -1: unlimited
+    int rows = 25;                       // the pty's size at the start
+    int columns = 80;
+    std::string term = "xterm-256color";
 };
 
 class PtySession {
@@ -29,7 +35,8 @@ public:
     // has gone wrong, and a loaded machine running the sanitizers is slow.
     static constexpr double Patience = 30.0;
 
-    // Starts the program (PCS_BINARY unless told) on an 80x25 pty with TERM=xterm-256color.
+    // Starts the program (PCS_BINARY unless told) on a pty of the options' size and TERM
+    // (80x25, xterm-256color).
     explicit PtySession(const PtyOptions& options = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;
@@ -53,6 +60,11 @@ public:
     // The child's wait status once it ended (or stopped, with WUNTRACED semantics).
     std::optional<int> waitForExit(double timeoutSeconds = Patience);
     std::optional<int> waitForStop(double timeoutSeconds = Patience);
+    // The same, reading none of the child's output meanwhile (a terminal that is not read).
+    std::optional<int> waitForExitUnread(double timeoutSeconds = Patience);
+    // Writes the bytes to the child's input without reading its output.
+    void sendUnread(std::string_view bytes);
+    pid_t pid() const { return child_; }
 
     const VtermScreen& screen() const { return screen_; }
     VtermCell cell(int row, int col) const { return screen_.cell(row, col); }
@@ -61,11 +73,10 @@ public:
     std::string screenText() const { return screen_.text(); }
     const std::string& output() const { return output_; }
     int master() const { return master_; }
-    pid_t pid() const { return child_; }
 
 private:
     bool readOnce(int timeoutMilliseconds);
-    std::optional<int> waitForChild(double timeoutSeconds, int options);
+    std::optional<int> waitForChild(double timeoutSeconds, int options, bool reading = true);
 
     int master_ = -1;
     pid_t child_ = -1;

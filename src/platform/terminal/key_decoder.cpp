@@ -1,5 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -75,8 +76,8 @@ std::uint8_t modifiersOfParameter(int parameter) {
     return modifiers;
 }
 
-std::optional<KeyPress> keyOfSequence(std::string_view canonical, int modifierParameter) {
-    const KeySequence* sequence = findKeySequence(canonical);
+std::optional<KeyPress> keyOfSequence(std::string_view canonical, int modifierParameter, TerminalFamily family) {
+    const KeySequence* sequence = findKeySequence(canonical, family);
     if (sequence == nullptr) return std::nullopt;
     return namedKey(sequence->key, sequence->modifiers | modifiersOfParameter(modifierParameter));
 }
@@ -99,7 +100,7 @@ std::optional<std::array<int, 2>> parseParameters(std::string_view text) {
     return values;
 }
 
-std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char final) {
+std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char final, TerminalFamily family) {
     auto values = parseParameters(parameters);
     if (!values) return std::nullopt;
     auto [number, modifier] = *values;
@@ -110,8 +111,21 @@ std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char f
     std::string canonical = "\x1b[";
     if (!(letter && number == 1)) canonical += std::to_string(number);
     canonical += final;
-    return keyOfSequence(canonical, modifier);
+    // A family's own forms have no modifier parameter: st's CSI 1;2P is Shift+F1, as elsewhere.
+    return keyOfSequence(canonical, modifier, twoNumbers ? TerminalFamily::Other : family);
 }
+
+// A mouse report's press: only the left button's is a click, with Shift, Alt or
+// Ctrl held or not; motion, the wheel and the other buttons are nothing.
+std::optional<KeyPress> clickOf(int button, int column, int row) {
+    constexpr int ModifierBits = 4 | 8 | 16;
+    bool onScreen = row >= 1 && row <= 255 && column >= 1 && column <= 255;
+    if ((button & ~ModifierBits) != 0 || !onScreen) return std::nullopt;
+    return clickAt(row, column);
+}
+
+// The paste's own markers, CSI 200~ and CSI 201~.
+constexpr std::string_view PasteBegins = "200", PasteEnds = "201";
 
 }  // namespace
 
@@ -130,7 +144,7 @@ std::optional<KeyPress> KeyDecoder::take() {
 void KeyDecoder::flush() {
     // Only an ESC waits for the timeout to become a key; a UTF-8 character cut
     // short is invalid and dropped, also after an ESC.
-    bool escape = skipping_ == Skipping::Nothing && !pending_.empty() && byteAt(0) == Escape;
+    bool escape = skipping_ == Skipping::Nothing && !pending_.empty() && byteAt(0) == Escape && !pasting_;
     skipping_ = Skipping::Nothing;
     if (escape && pending_.size() == 1) keys_.push_back(plainKey(Escape));
     // ESC [, ESC O, ESC ] ... left alone: Alt with that key.
@@ -138,11 +152,18 @@ void KeyDecoder::flush() {
     pending_.clear();
 }
 
+void KeyDecoder::endPaste() {
+    if (!std::exchange(pasting_, false)) return;
+    pending_.clear();  // a sequence cut off by the lost end marker
+    skipping_ = Skipping::Nothing;
+    keys_.push_back(pasteEnd());
+}
+
 void KeyDecoder::decode() {
     std::size_t at = 0;
     while (at < pending_.size()) {
         bool wasSkipping = skipping_ != Skipping::Nothing;
-        Step step = wasSkipping ? skip(at) : decodeAt(at, AltPrefix::Allowed);
+        Step step = wasSkipping ? skip(at) : pasting_ ? decodePasted(at) : decodeAt(at, AltPrefix::Allowed);
         if (step.key) keys_.push_back(*step.key);
         at += step.length;
         bool skipEnded = wasSkipping && skipping_ == Skipping::Nothing;
@@ -219,12 +240,23 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     std::size_t length = i + 1 - at;
     std::string_view parameters(pending_.data() + parametersStart, parametersEnd - parametersStart);
     bool intermediates = i > parametersEnd;
-    if (final == 'M' && parameters.empty() && !intermediates) {  // X10 mouse report: three bytes follow
+    if (privateLeader && byteAt(parametersStart) == '<') return decodeMouse(length, parameters.substr(1), final);
+    if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates) {
+        bool ends = pasting_ && parameters == PasteEnds;
+        pasting_ = parameters == PasteBegins;
+        pasteStarts_ = pasting_;
+        afterPastedCr_ = false;
+        return {length, ends ? std::optional(pasteEnd()) : std::nullopt};
+    }
+    // X10 mouse report: three bytes follow (st's Ctrl+Del is the same CSI M, but st reports SGR).
+    if (final == 'M' && parameters.empty() && !intermediates && family_ != TerminalFamily::St) {
         if (pending_.size() < at + length + 3) return {};
-        return {length + 3};
+        // Each of button, column and row plus 32 (GNU screen knows no SGR reports).
+        auto field = [&](std::size_t n) { return byteAt(at + length + n) - 32; };
+        return {length + 3, clickOf(field(0), field(1), field(2))};
     }
     if (intermediates) return {length};
-    return {length, keyOfControlSequence(parameters, static_cast<char>(final))};
+    return {length, keyOfControlSequence(parameters, static_cast<char>(final), family_)};
 }
 
 // SS3 <final>, with an optional modifier digit (ESC O 5 P) as some terminals send it.
@@ -237,14 +269,61 @@ KeyDecoder::Step KeyDecoder::decodeSingleShift(std::size_t at) {
     if (!isFinalByte(final)) return {i - at};
     std::string canonical = "\x1bO";
     canonical += static_cast<char>(final);
-    return {i + 1 - at, keyOfSequence(canonical, modifier)};
+    return {i + 1 - at, keyOfSequence(canonical, modifier, family_)};
 }
 
 // CSI [ A..E: F1-F5 on the Linux console.
 KeyDecoder::Step KeyDecoder::decodeLinuxFunctionKey(std::size_t at) {
     if (at + 3 >= pending_.size()) return {};
     if (!isFinalByte(byteAt(at + 3))) return {3};
-    return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1)};
+    return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1, family_)};
+}
+
+// SGR mouse report CSI < button ; column ; row M (press) or m (release).
+KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final) {
+    std::array<int, 3> values{};
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= parameters.size() && count < values.size(); ++count) {
+        std::size_t end = std::min(parameters.find(';', start), parameters.size());
+        auto [rest, error] = std::from_chars(parameters.data() + start, parameters.data() + end, values[count]);
+        if (error != std::errc{} || rest != parameters.data() + end) return {length};
+        start = end + 1;
+    }
+    auto [button, column, row] = values;
+    if (final != 'M' || count != values.size()) return {length};
+    return {length, clickOf(button, column, row)};
+}
+
+// Inside a paste only characters, Enter and Tab come out; a sequence is decoded
+// as ever (so the end marker is seen) and dropped.
+KeyDecoder::Step KeyDecoder::decodePasted(std::size_t at) {
+    std::uint8_t b = byteAt(at);
+    constexpr auto Cr = static_cast<std::uint8_t>(ControlChar::CarriageReturn);
+    constexpr auto Lf = static_cast<std::uint8_t>(ControlChar::LineFeed);
+    constexpr auto Tab = static_cast<std::uint8_t>(ControlChar::Tab);
+    bool afterCr = std::exchange(afterPastedCr_, b == Cr);
+    Step step;
+    if (b == Escape) {
+        step = decodeEscape(at, AltPrefix::Allowed);
+        if (step.length == 0) afterPastedCr_ = afterCr;  // still incomplete: decoded again with more
+        if (pasting_) step.key.reset();                  // kept only for the end marker's pasteEnd
+        return step;
+    }
+    if (b >= 0x80) {
+        step = decodeUtf8(at);
+        if (step.unmappable) {
+            step.key = pressForEnteredCode('?');
+            pasteBell_ = true;
+        }
+    } else if (b == Cr || (b == Lf && !afterCr)) {
+        step = {1, namedKey("Enter", NoModifier)};
+    } else if (b == Tab) {
+        step = {1, namedKey("Tab", NoModifier)};
+    } else {
+        step = {1, b < 0x20 || b == 0x7F ? std::nullopt : std::optional(pressForEnteredCode(b))};
+    }
+    if (step.key) step.key = pasted(*step.key, std::exchange(pasteStarts_, false));
+    return step;
 }
 
 // Invalid UTF-8 is swallowed whole (see platform/utf8.h for what "whole" is); a
@@ -252,8 +331,9 @@ KeyDecoder::Step KeyDecoder::decodeLinuxFunctionKey(std::size_t at) {
 KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
     Utf8Sequence sequence = pcs::decodeUtf8(std::string_view(pending_).substr(at));
     if (sequence.status == Utf8Status::Truncated) return {};
-    auto byte = sequence.status == Utf8Status::Valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
-    if (!byte) return {sequence.length};
+    bool valid = sequence.status == Utf8Status::Valid;
+    auto byte = valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
+    if (!byte) return {.length = sequence.length, .unmappable = valid};
     return {sequence.length, pressForEnteredCode(*byte)};
 }
 

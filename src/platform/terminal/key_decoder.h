@@ -1,8 +1,11 @@
 // Terminal input to PC key presses. Pure: bytes go in as they are read, key
 // presses come out. Escape sequences are looked up in the key sequence table;
-// ESC before a key is Alt; UTF-8 is mapped to code page 437. Whatever is not a
-// key (reports, pastes' markers, strings, broken or overlong sequences, invalid
-// UTF-8) is swallowed whole. A lone ESC cannot be told from the start of a
+// ESC before a key is Alt; UTF-8 is mapped to code page 437. A left click (SGR
+// mouse report) comes out as a click on the terminal's cell; a bracketed paste
+// as pasted characters only (CR or LF: Enter, tab: Tab, other control bytes and
+// escape sequences dropped, a character without a code page 437 byte: '?').
+// Whatever else is not a key (reports, other mouse events, strings, broken or
+// overlong sequences, invalid UTF-8) is swallowed whole. A lone ESC cannot be told from the start of a
 // sequence until the terminal stays silent: holdsIncomplete() says a timer is
 // due, and flush() is what the platform calls when it expires.
 #pragma once
@@ -12,13 +15,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
+#include "platform/terminal/key_sequences.h"
 
 namespace pcs {
 
 class KeyDecoder {
 public:
+    explicit KeyDecoder(TerminalFamily family = TerminalFamily::Other) : family_(family) {}
+
     void feed(std::string_view bytes);
     // The silence after an incomplete sequence: ESC alone is Esc, ESC [ is Alt+[.
     void flush();
@@ -26,6 +33,11 @@ public:
     bool hasKey() const { return !keys_.empty(); }
     std::optional<KeyPress> take();
     bool holdsIncomplete() const { return !pending_.empty() || skipping_ != Skipping::Nothing; }
+    // Inside a bracketed paste; endPaste gives up on one whose end never came.
+    bool pasting() const { return pasting_; }
+    void endPaste();
+    // A paste held a character with no code page 437 byte since the last call.
+    bool takePasteBell() { return std::exchange(pasteBell_, false); }
 
 private:
     enum class Skipping { Nothing, ControlSequence, String };
@@ -35,6 +47,7 @@ private:
     struct Step {
         std::size_t length = 0;
         std::optional<KeyPress> key;
+        bool unmappable = false;  // valid UTF-8 without a code page 437 byte
     };
 
     void decode();
@@ -44,12 +57,19 @@ private:
     Step decodeControlSequence(std::size_t at);
     Step decodeSingleShift(std::size_t at);
     Step decodeLinuxFunctionKey(std::size_t at);
+    static Step decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final);
+    Step decodePasted(std::size_t at);
     Step decodeUtf8(std::size_t at) const;
     std::uint8_t byteAt(std::size_t at) const { return static_cast<std::uint8_t>(pending_[at]); }
 
     std::string pending_;  // bytes of a sequence not complete yet
     std::deque<KeyPress> keys_;
     Skipping skipping_ = Skipping::Nothing;
+    TerminalFamily family_;
+    bool pasting_ = false;
+    bool pasteStarts_ = false;  // the next pasted key is the paste's first
+    bool afterPastedCr_ = false;  // CR LF is one Enter
+    bool pasteBell_ = false;
 };
 
 }  // namespace pcs

@@ -1,5 +1,7 @@
 #include "platform/terminal/renderer.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/terminal/sgr.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr std::uint8_t ClearAttribute = 0x07;  // what CSI 2J leaves behind, set explicitly
 constexpr int LongestRewrite = 8;              // past this, a cursor move is always cheaper
+constexpr std::uint8_t FrameAttribute = 0x08;  // dark grey on black
 
 bool isBlankGlyph(std::uint8_t character) { return character == ' ' || character == 0 || character == 255; }
 
@@ -34,13 +37,27 @@ void appendPenFor(std::string& out, std::uint8_t pen, const Cell& cell) {
 
 }  // namespace
 
+std::optional<TerminalPosition> Viewport::cellAt(TerminalPosition terminal) const {
+    TerminalPosition cell{terminal.row - top + firstRow, terminal.col - left + 1};
+    if (!showsRow(cell.row) || cell.col < 1 || cell.col > ScreenColumns) return std::nullopt;
+    return cell;
+}
+
+void TerminalRenderer::setViewport(const Viewport& viewport) {
+    if (viewport == viewport_) return;
+    viewport_ = viewport;
+    known_ = false;
+}
+
 void TerminalRenderer::render(const Display& display, FrameKind kind, std::string& out) {
-    if (kind == FrameKind::Full || !known_) beginFullFrame(out);
-    for (int row = 1; row <= ScreenRows; ++row) {
-        if (shown_.cells[row - 1] == display.cells[row - 1]) continue;  // most rows of a keystroke
+    bool full = kind == FrameKind::Full || !known_;
+    if (full) beginFullFrame(out);
+    bool everyCell = full && !clearPaintsBackground_;  // the clear left the terminal's own background
+    for (int row = viewport_.firstRow; row <= viewport_.lastRow; ++row) {
+        if (!everyCell && shown_.cells[row - 1] == display.cells[row - 1]) continue;  // most rows of a keystroke
         for (int col = 1; col <= ScreenColumns; ++col) {
             const Cell& wanted = display.at(row, col);
-            if (looksSame(shown_.at(row, col), wanted)) continue;
+            if (!everyCell && looksSame(shown_.at(row, col), wanted)) continue;
             moveTo({row, col}, display, out);
             put(head_, wanted, out);
             shown_.at(row, col) = wanted;
@@ -58,6 +75,43 @@ void TerminalRenderer::beginFullFrame(std::string& out) {
     head_ = {.cursor = {1, 1}, .pen = ClearAttribute};
     cursorVisible_ = false;
     shape_ = CursorShape::Unknown;
+    drawFrame(out);
+}
+
+// A dark grey line around the display where the terminal has room for it, so the
+// edge of the 80 x 25 area can be seen; the head ends on the display's first cell.
+void TerminalRenderer::drawFrame(std::string& out) {
+    const Viewport& v = viewport_;
+    TerminalPosition first = v.onTerminal({v.firstRow, 1});
+    TerminalPosition last = v.onTerminal({v.lastRow, ScreenColumns});
+    bool top = first.row > 1, bottom = last.row < v.terminalRows;
+    bool left = first.col > 1, right = last.col < v.terminalColumns;
+    TerminalPosition at{1, 1};  // where CSI 2J left the cursor
+    auto write = [&](TerminalPosition where, const std::string& glyphs, int cells) {
+        appendCursorMove(out, at, where);
+        out += glyphs;
+        at = {where.row, std::min(where.col + cells, v.terminalColumns)};  // no wrap past the last column
+    };
+    if (top || bottom || left || right) {
+        appendSgrChange(out, head_.pen, FrameAttribute);
+        head_.pen = FrameAttribute;
+    }
+    std::string line;
+    for (int col = 1; col <= ScreenColumns; ++col) line += "─";
+    int edgeCells = ScreenColumns + (left ? 1 : 0) + (right ? 1 : 0);
+    TerminalPosition edgeStart{0, left ? first.col - 1 : first.col};
+    auto horizontal = [&](int row, std::string_view leftCorner, std::string_view rightCorner) {
+        std::string edge = (left ? std::string(leftCorner) : "") + line + (right ? std::string(rightCorner) : "");
+        write({row, edgeStart.col}, edge, edgeCells);
+    };
+    if (top) horizontal(first.row - 1, "┌", "┐");
+    for (int row = first.row; row <= last.row; ++row) {
+        if (left) write({row, first.col - 1}, "│", 1);
+        if (right) write({row, last.col + 1}, "│", 1);
+    }
+    if (bottom) horizontal(last.row + 1, "└", "┘");
+    appendCursorMove(out, at, first);
+    head_.cursor = {v.firstRow, 1};
 }
 
 void TerminalRenderer::put(Head& head, const Cell& cell, std::string& out) const {
@@ -67,7 +121,8 @@ void TerminalRenderer::put(Head& head, const Cell& cell, std::string& out) const
     }
     if (isBlankGlyph(cell.character)) out += ' ';
     else out += cp437Glyph(cell.character);
-    if (head.cursor.col < ScreenColumns || terminalColumns_ > ScreenColumns) ++head.cursor.col;
+    bool roomOnTheRight = viewport_.left + ScreenColumns - 1 < viewport_.terminalColumns;
+    if (head.cursor.col < ScreenColumns || roomOnTheRight) ++head.cursor.col;
 }
 
 // Short gaps of cells the terminal already shows right are cheaper to write again
@@ -75,7 +130,7 @@ void TerminalRenderer::put(Head& head, const Cell& cell, std::string& out) const
 void TerminalRenderer::moveTo(TerminalPosition target, const Display& display, std::string& out) {
     if (head_.cursor == target) return;
     std::string jump;
-    appendCursorMove(jump, head_.cursor, target);
+    appendCursorMove(jump, viewport_.onTerminal(head_.cursor), viewport_.onTerminal(target));
     bool canRewrite = head_.cursor.row == target.row && head_.cursor.col < target.col &&
                       target.col - head_.cursor.col <= LongestRewrite;
     if (canRewrite) {
@@ -97,7 +152,7 @@ void TerminalRenderer::moveTo(TerminalPosition target, const Display& display, s
 }
 
 void TerminalRenderer::placeCursor(const Display& display, std::string& out) {
-    if (!display.cursorVisible) {
+    if (!display.cursorVisible || !viewport_.showsRow(display.cursorRow)) {
         if (cursorVisible_) out += "\x1b[?25l";
         cursorVisible_ = false;
         return;

@@ -11,9 +11,12 @@
 //   CSI ?25l / ?25h          cursor hidden / shown
 //   CSI 1 q / CSI 3 q        blinking block / underline cursor (DECSCUSR)
 // Autowrap is off: a glyph in the last column of the terminal leaves the cursor there.
+// The display may sit anywhere on the terminal, and a terminal of 24 rows shows 24
+// of its 25 (the viewport); a larger terminal gets a frame where there is room.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -23,10 +26,34 @@ namespace pcs {
 
 enum class CursorShape : std::uint8_t { Unknown, Block, Underline };
 
+// Display rows firstRow..lastRow shown from terminal row `top`, column `left`.
+struct Viewport {
+    int firstRow = 1;
+    int lastRow = ScreenRows;
+    int top = 1;
+    int left = 1;
+    int terminalRows = ScreenRows;
+    int terminalColumns = ScreenColumns;
+
+    TerminalPosition onTerminal(TerminalPosition cell) const {
+        return {cell.row - firstRow + top, cell.col - 1 + left};
+    }
+    // The display cell at a terminal position, if it shows one.
+    std::optional<TerminalPosition> cellAt(TerminalPosition terminal) const;
+    bool showsRow(int row) const { return row >= firstRow && row <= lastRow; }
+    friend bool operator==(const Viewport&, const Viewport&) = default;
+};
+
 class TerminalRenderer {
 public:
     // A glyph in column 80 moves the cursor on only when the terminal is wider.
-    void setTerminalColumns(int columns) { terminalColumns_ = columns; }
+    void setTerminalColumns(int columns) { setViewport({.terminalColumns = columns}); }
+    // A terminal without background colour erase (GNU screen) clears to its own
+    // background, not the pen's: a full frame then writes every cell.
+    void setClearPaintsBackground(bool paints) { clearPaintsBackground_ = paints; }
+    // A new place or size forgets what the terminal shows.
+    void setViewport(const Viewport& viewport);
+    const Viewport& viewport() const { return viewport_; }
     // Appends the bytes for one present; Full clears and sends every non-blank cell.
     void render(const Display& display, FrameKind kind, std::string& out);
     // The terminal's contents are unknown (resized, resumed): the next frame is full.
@@ -40,6 +67,7 @@ private:
     };
 
     void beginFullFrame(std::string& out);
+    void drawFrame(std::string& out);
     void moveTo(TerminalPosition target, const Display& display, std::string& out);
     void put(Head& head, const Cell& cell, std::string& out) const;
     void placeCursor(const Display& display, std::string& out);
@@ -49,7 +77,8 @@ private:
     Head head_;
     bool cursorVisible_ = false;
     CursorShape shape_ = CursorShape::Unknown;
-    int terminalColumns_ = ScreenColumns;
+    Viewport viewport_;
+    bool clearPaintsBackground_ = true;
 };
 
 }  // namespace pcs

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/control_chars.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -22,8 +24,33 @@ namespace pcs {
 namespace {
 
 constexpr double EscapeTimeout = 0.035;  // a lone ESC is Esc after this much silence
+constexpr double PasteSilence = 0.5;     // a paste this long without a byte has lost its end marker
 constexpr std::size_t ReadChunk = 4096;
-constexpr std::string_view SmallTerminalNotice = "Panelcraftsmith needs a terminal of at least 80x25";
+constexpr int FewestRows = ScreenRows - 1;  // 24 rows show the display through a view
+
+// The notice's lines; the size seen is put in after the first.
+constexpr std::array<std::string_view, 4> SmallTerminalNotice = {
+    "Panelcraftsmith needs a terminal of at least 80x24;",
+    "Make it larger, or press q to leave",
+    "(a changed design is saved first and",
+    "its file named)."};
+
+bool leavesTheNotice(const KeyPress& key) {
+    constexpr std::uint8_t F10Scan = 0x44, CtrlC = 3, Esc = ControlChar::Esc;
+    if (key.source != KeySource::Keyboard) return false;
+    return key.ascii == 'q' || key.ascii == 'Q' || key.ascii == CtrlC || key.ascii == Esc ||
+           (key.ascii == 0 && key.extended == F10Scan);
+}
+
+// The view moves as little as it can: the focus's top row in sight first, then as
+// much of the rest as fits.
+int viewStartFor(const Display& display, int start, int shown) {
+    if (display.focusTop < 1) return start;
+    int bottom = std::max(display.focusTop, display.focusBottom);
+    if (display.focusTop < start) return display.focusTop;
+    if (bottom > start + shown - 1) return std::min(display.focusTop, bottom - shown + 1);
+    return start;
+}
 
 std::terminate_handler previousTerminate = nullptr;
 
@@ -53,6 +80,12 @@ TerminalPlatform::TerminalPlatform() {
     }
     termios saved{};
     if (tcgetattr(input_, &saved) != 0) throw std::runtime_error("not a terminal");
+    const char* term = std::getenv("TERM");
+    family_ = terminalFamilyOf(term ? term : "");
+    decoder_ = KeyDecoder{family_};
+    // GNU screen erases without the pen's background (tmux, which says screen too, with it).
+    bool screen = term && std::string_view(term).starts_with("screen") && std::getenv("TMUX") == nullptr;
+    renderer_.setClearPaintsBackground(!screen);
     wakeFd_ = installTerminalSignals();
     previousTerminate = std::set_terminate(restoreThenTerminate);
     armTerminal(input_, saved, rawModeOf(saved));
@@ -74,7 +107,7 @@ double TerminalPlatform::now() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-bool TerminalPlatform::largeEnough() const { return rows_ >= ScreenRows && columns_ >= ScreenColumns; }
+bool TerminalPlatform::largeEnough() const { return rows_ >= FewestRows && columns_ >= ScreenColumns; }
 
 // A resize or a resume: the terminal's contents can no longer be trusted.
 void TerminalPlatform::takeSignals() {
@@ -86,12 +119,21 @@ void TerminalPlatform::takeSignals() {
         rows_ = size.ws_row;
         columns_ = size.ws_col;
     }
+    // One row short: ask for the 25th (most terminals refuse; the view is the way then),
+    // and where it was granted give the row back on leaving.
+    if (resizeAsked_ == ResizeAsked::Not && rows_ == FewestRows && columns_ >= ScreenColumns) {
+        writeToTerminal(output_, "\x1b[8;" + std::to_string(ScreenRows) + ';' + std::to_string(columns_) + 't');
+        resizeAsked_ = ResizeAsked::Waiting;
+    } else if (resizeAsked_ == ResizeAsked::Waiting && events.resized) {
+        if (rows_ == ScreenRows) restoreWindowSizeOnLeaving(FewestRows, columns_);
+        resizeAsked_ = ResizeAsked::Answered;
+    }
     if (!wasLargeEnough && largeEnough()) {  // what was typed at the notice is not for the design
         tcflush(input_, TCIFLUSH);
-        decoder_ = KeyDecoder{};
+        decoder_ = KeyDecoder{family_};
+        keys_.clear();
     }
     renderer_.forget();
-    renderer_.setTerminalColumns(columns_);
     noticeShown_ = false;
     repaintDue_ = true;
 }
@@ -103,14 +145,37 @@ void TerminalPlatform::present(const Display& display, FrameKind kind) {
     show(display, kind);
 }
 
+// Centred, or on 24 rows the view that keeps the focus in sight.
+void TerminalPlatform::updateViewport(const Display& display) {
+    int shown = std::min(rows_, ScreenRows);
+    viewStart_ = shown < ScreenRows ? viewStartFor(display, viewStart_, shown) : 1;
+    renderer_.setViewport({.firstRow = viewStart_,
+                           .lastRow = viewStart_ + shown - 1,
+                           .top = (rows_ - shown) / 2 + 1,
+                           .left = (columns_ - ScreenColumns) / 2 + 1,
+                           .terminalRows = rows_,
+                           .terminalColumns = columns_});
+}
+
+void TerminalPlatform::showNotice() {
+    frame_ += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+    std::string seen = "this one is " + std::to_string(columns_) + 'x' + std::to_string(rows_) + '.';
+    std::array<std::string_view, SmallTerminalNotice.size() + 1> lines = {
+        SmallTerminalNotice[0], seen, SmallTerminalNotice[1], SmallTerminalNotice[2], SmallTerminalNotice[3]};
+    for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(rows_); ++i) {
+        if (i > 0) frame_ += "\r\n";
+        frame_ += lines[i].substr(0, static_cast<std::size_t>(columns_));
+    }
+    noticeShown_ = true;
+}
+
 void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_.clear();
     if (largeEnough()) {
+        updateViewport(display);
         renderer_.render(display, kind, frame_);
     } else if (!noticeShown_) {
-        frame_ += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
-        frame_ += SmallTerminalNotice.substr(0, static_cast<std::size_t>(columns_));
-        noticeShown_ = true;
+        showNotice();
     }
     if (bellPending_) frame_ += '\a';
     bellPending_ = false;
@@ -118,23 +183,35 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
     writeToTerminal(output_, frame_);
 }
 
+// The decoded keys, with a click's terminal cell turned into the display cell under
+// it (a click off the display is nothing), so that keyWaiting counts keys only.
+void TerminalPlatform::takeDecodedKeys() {
+    while (std::optional<KeyPress> key = decoder_.take()) {
+        if (key->source != KeySource::Click) {
+            keys_.push_back(*key);
+        } else if (auto cell = renderer_.viewport().cellAt({key->row, key->col})) {
+            keys_.push_back(clickAt(cell->row, cell->col));
+        }
+    }
+}
+
 // Bytes waiting are not yet a key: a report or a mouse event decodes to nothing,
-// and counting it would hold back the frame of the key before it.
+// and counting it would hold back the frame of the key before it. The rest of a
+// paste is: its end always comes as a key (pasteEnd), so it is shown once, at its end.
 bool TerminalPlatform::keyWaiting() {
-    if (decoder_.hasKey()) return true;
+    if (!keys_.empty()) return true;
     pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
     if (poll(&terminal, 1, 0) > 0) readInput();
-    return decoder_.hasKey();
+    return !keys_.empty() || decoder_.pasting();
 }
 
 // Milliseconds until the deadline or the end of an escape sequence's grace time,
 // rounded up so a wait never ends just short of it; -1 waits for input alone.
 int TerminalPlatform::pollTimeout(std::optional<double> deadline) {
     std::optional<double> until = deadline;
-    if (decoder_.holdsIncomplete()) {
-        double escapeEnds = lastInputTime_ + EscapeTimeout;
-        until = until ? std::min(*until, escapeEnds) : escapeEnds;
-    }
+    auto endsBy = [&](double time) { until = until ? std::min(*until, time) : time; };
+    if (decoder_.holdsIncomplete()) endsBy(lastInputTime_ + EscapeTimeout);
+    if (decoder_.pasting()) endsBy(lastInputTime_ + PasteSilence);
     if (!until) return -1;
     double seconds = std::max(0.0, *until - now());
     return static_cast<int>(std::ceil(seconds * 1000.0));
@@ -144,14 +221,21 @@ std::optional<KeyPress> TerminalPlatform::nextKey(std::optional<double> deadline
     for (;;) {
         takeSignals();
         if (repaintDue_ && hasDisplay_) show(lastDisplay_, FrameKind::Full);
-        if (largeEnough()) {
-            if (auto key = decoder_.take()) return key;
-        } else {
-            while (decoder_.take()) {  // typed while the screen cannot be seen: ignored
-            }
+        if (largeEnough() && !keys_.empty()) {
+            KeyPress key = keys_.front();
+            keys_.pop_front();
+            return key;
+        }
+        for (; !largeEnough() && !keys_.empty(); keys_.pop_front())  // typed while the screen cannot be seen: ignored
+            if (leavesTheNotice(keys_.front())) leaveSavingFirst();
+        if (decoder_.pasting() && now() >= lastInputTime_ + PasteSilence) {
+            decoder_.endPaste();
+            takeDecodedKeys();
+            continue;
         }
         if (decoder_.holdsIncomplete() && now() >= lastInputTime_ + EscapeTimeout) {
             decoder_.flush();
+            takeDecodedKeys();
             continue;
         }
         if (deadline && now() >= *deadline) return std::nullopt;
@@ -172,6 +256,8 @@ void TerminalPlatform::readInput() {
         return;
     }
     decoder_.feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+    takeDecodedKeys();
+    if (decoder_.takePasteBell()) bellPending_ = true;  // one for the paste, however many '?' it has
     lastInputTime_ = now();
 }
 

@@ -1,11 +1,15 @@
-// The PC on a real terminal of the xterm family (xterm, tmux, screen, kitty, the
-// Linux console), over POSIX termios: raw mode on the controlling terminal, the
-// renderer's diffs written in one write per present, key presses from the key
-// decoder, and one blocking poll() on the terminal and the signal pipe. The 80x25
-// screen sits at the top left; a smaller terminal shows a notice instead and
-// holds the program until it is large enough again.
+// The PC on a real terminal of the xterm family (xterm, tmux, screen, kitty, st,
+// rxvt, VTE, the Linux console), over POSIX termios: raw mode on the controlling
+// terminal, the renderer's diffs written in one write per present, key presses
+// from the key decoder, and one blocking poll() on the terminal and the signal
+// pipe. The 80x25 screen sits in the middle of a larger terminal, framed; on 24
+// rows a view of 24 of its rows follows the display's focus rows, one row up or
+// down. A smaller terminal shows a notice instead and holds the program until it
+// is large enough again, or leaves at the user's word, saving a changed design.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -34,6 +38,9 @@ private:
     void show(const Display& display, FrameKind kind);
     void readInput();
     bool largeEnough() const;
+    void updateViewport(const Display& display);
+    void takeDecodedKeys();
+    void showNotice();
     int pollTimeout(std::optional<double> deadline);
 
     int input_ = 0;
@@ -42,14 +49,19 @@ private:
     int wakeFd_ = -1;
     int rows_ = ScreenRows;
     int columns_ = ScreenColumns;
+    int viewStart_ = 1;  // the first display row shown, on a terminal of 24 rows
 
+    TerminalFamily family_ = TerminalFamily::Other;
     KeyDecoder decoder_;
+    std::deque<KeyPress> keys_;  // decoded, clicks on display cells
     double lastInputTime_ = 0.0;
     TerminalRenderer renderer_;
     Display lastDisplay_;
     bool hasDisplay_ = false;
     bool repaintDue_ = false;
     bool noticeShown_ = false;
+    enum class ResizeAsked : std::uint8_t { Not, Waiting, Answered };  // for a 25th row, once at the start
+    ResizeAsked resizeAsked_ = ResizeAsked::Not;
     bool bellPending_ = false;
     std::string frame_;  // reused output buffer
 };

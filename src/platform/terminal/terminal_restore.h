@@ -11,25 +11,45 @@
 
 namespace pcs {
 
-// Sent on entering: alternate screen, autowrap off, Alt sends ESC, cursor keys in
-// normal mode (so arrows come as CSI; SS3 is accepted anyway).
-inline constexpr std::string_view EnterSequence = "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l";
-// Sent on leaving: plain pen, default cursor shape, cursor shown, autowrap on,
-// Alt sending ESC off, main screen.
-inline constexpr std::string_view RestoreSequence = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1036l\x1b[?1049l";
+// Sent on entering: the private modes about to change saved (XTSAVE), alternate
+// screen, autowrap off, Alt sends ESC, cursor keys in normal mode (so arrows come
+// as CSI; SS3 is accepted anyway), clicks reported (SGR form), bracketed paste.
+inline constexpr std::string_view EnterSequence =
+    "\x1b[?1;7;25;1000;1006;1036;2004s"
+    "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l\x1b[?1000h\x1b[?1006h\x1b[?2004h";
+// Sent on leaving: plain pen, default cursor shape, the alternate screen cleared
+// (a terminal without one shows it in place), main screen; the modes set back to
+// their usual values, for terminals without XTRESTORE, then to what they were
+// (XTRESTORE). Alt sending ESC is left to XTRESTORE alone: the usual value is the
+// user's own setting.
+inline constexpr std::string_view RestoreSequence =
+    "\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
+    "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+    "\x1b[?1;7;25;1000;1006;1036;2004r";
+
+// Sent after RestoreSequence from now on: the window's size given back, after a
+// request for a 25th row that the terminal granted. Not async-signal-safe; call
+// it from the main thread only.
+void restoreWindowSizeOnLeaving(int rows, int columns);
 
 // Makes restoreTerminal and reenterTerminal act on this terminal.
 void armTerminal(int fd, const termios& saved, const termios& raw);
 void disarmTerminal();
 
+// How long a restore may wait for a terminal that takes no output: until all is
+// written, or a bounded try (a fatal signal's handler, which must end).
+enum class RestoreWait { UntilWritten, Bounded };
 // Async-signal-safe (write() and tcsetattr() only); does nothing when the terminal
 // is already restored or was never armed.
-void restoreTerminal();
+void restoreTerminal(RestoreWait wait = RestoreWait::UntilWritten);
 // Raw mode and the enter sequence again, after a stop; async-signal-safe too.
 void reenterTerminal();
 
 // Writes all of the bytes, going on after a signal; async-signal-safe. A terminal
 // that is gone ends the writing (its hang-up signal ends the program).
 void writeToTerminal(int fd, std::string_view bytes);
+// Writes what it can within about that many milliseconds, and gives up then;
+// async-signal-safe. The descriptor's flags are as before afterwards.
+void writeWithoutBlocking(int fd, std::string_view bytes, int milliseconds);
 
 }  // namespace pcs

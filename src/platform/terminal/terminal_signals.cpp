@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/terminal/terminal_restore.h"
@@ -14,7 +15,25 @@
 namespace pcs {
 namespace {
 
-constexpr std::array<int, 8> FatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+// Every signal whose default action ends the process, but SIGKILL and SIGSTOP
+// (nothing can catch them) and SIGXFSZ (ignored: a file-size limit must come
+// back as an error from write(), not end the program inside a save). The
+// real-time signals SIGRTMIN..SIGRTMAX are added to these at run time.
+constexpr std::array FatalSignals = {
+    SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGABRT, SIGBUS, SIGFPE,    SIGILL,  SIGTRAP, SIGSYS,
+    SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR, SIGSTKFLT, SIGPIPE, SIGIO,
+};
+// A stack overflow is a SIGSEGV with no stack left: its handler runs on this one.
+constexpr std::size_t AlternateStackSize = std::size_t{64} * 1024;
+alignas(16) std::array<char, AlternateStackSize> alternateStack;
+// How long a dying program tries to tell a terminal that reads nothing.
+constexpr int MessageMilliseconds = 250;
+
+template <typename Action>
+void forEachFatalSignal(Action action) {
+    for (int signal : FatalSignals) action(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) action(signal);
+}
 
 std::atomic<EmergencyHook> emergencyHook{nullptr};
 std::atomic<bool> resized{false};
@@ -33,15 +52,31 @@ void setHandler(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    for (int fatal : FatalSignals) sigaddset(&action.sa_mask, fatal);  // a kill waits until the save is done
-    action.sa_flags = SA_RESTART;
+    forEachFatalSignal([&](int fatal) { sigaddset(&action.sa_mask, fatal); });  // a kill waits until the save is done
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
     sigaction(signal, &action, nullptr);
 }
 
 void writeText(const char* text) {
     std::size_t length = 0;
     while (text[length] != '\0') ++length;
-    [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, text, length);
+    writeWithoutBlocking(STDERR_FILENO, std::string_view(text, length), MessageMilliseconds);
+}
+
+void installAlternateStack() {
+    stack_t stack{};
+    stack.ss_sp = alternateStack.data();
+    stack.ss_size = alternateStack.size();
+    sigaltstack(&stack, nullptr);
+}
+
+// Saves, restores and says where the design went: the way out of every end that
+// is not the editor's own. A dying program's restore never waits on the terminal.
+void saveThenRestore(RestoreWait wait) {
+    const char* report = nullptr;
+    if (EmergencyHook hook = emergencyHook.load()) report = hook();
+    restoreTerminal(wait);
+    if (report) writeText(report);
 }
 
 void onFatalSignal(int signal) {
@@ -53,14 +88,7 @@ void onFatalSignal(int signal) {
         return;
     }
     dying = 1;
-    const char* saved = nullptr;
-    if (EmergencyHook hook = emergencyHook.load()) saved = hook();
-    restoreTerminal();
-    if (saved) {
-        writeText("panelcraftsmith: the design was saved in ");
-        writeText(saved);
-        writeText("\n");
-    }
+    saveThenRestore(RestoreWait::Bounded);
     setHandler(signal, SIG_DFL);
     raise(signal);  // delivered as the handler returns, with the default action
 }
@@ -92,9 +120,16 @@ void onResize(int /*signal*/) {
 
 void setEmergencyHook(EmergencyHook hook) { emergencyHook = hook; }
 
+void leaveSavingFirst() {
+    saveThenRestore(RestoreWait::UntilWritten);
+    std::exit(0);
+}
+
 int installTerminalSignals() {
     if (pipe2(wakePipe.data(), O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe");
-    for (int signal : FatalSignals) setHandler(signal, onFatalSignal);
+    installAlternateStack();
+    std::signal(SIGXFSZ, SIG_IGN);
+    forEachFatalSignal([](int signal) { setHandler(signal, onFatalSignal); });
     setHandler(SIGTSTP, onStopRequest);
     setHandler(SIGCONT, onContinue);
     setHandler(SIGWINCH, onResize);
@@ -102,7 +137,7 @@ int installTerminalSignals() {
 }
 
 void removeTerminalSignals() {
-    for (int signal : FatalSignals) setHandler(signal, SIG_DFL);
+    forEachFatalSignal([](int signal) { setHandler(signal, SIG_DFL); });
     for (int signal : {SIGTSTP, SIGCONT, SIGWINCH}) setHandler(signal, SIG_DFL);
     for (int& fd : wakePipe) {
         if (fd >= 0) close(fd);

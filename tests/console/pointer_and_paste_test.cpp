@@ -1,0 +1,109 @@
+// What the console makes of clicks and pasted keys, and which rows it asks a
+// short terminal to keep in sight.
+#include <gtest/gtest.h>
+
+#include "console/window.h"
+#include "model/editor.h"
+#include "platform/pc_keys.h"
+#include "platform/scripted_platform.h"
+
+namespace pcs {
+namespace {
+
+constexpr int UpTrap = 11;
+
+struct Console {
+    ScriptedPlatform platform;
+    Editor editor{platform};
+    Keyboard& keyboard = editor.keyboard;
+    Screen& screen = editor.screen;
+
+    Console() {
+        screen.setLabel(2, "File");
+        screen.setLabel(10, "Main");
+        screen.showLabels(true);
+    }
+};
+
+TEST(PointerAndPaste, AClickOnALabelIsItsFunctionKeyAndOnAGapNothing) {
+    Console console;
+    console.keyboard.enableTrap(2);
+    console.keyboard.press(clickAt(LabelRow, 10));  // "2File"
+    EXPECT_TRUE(console.keyboard.pending(2));
+    console.keyboard.press(clickAt(LabelRow, 74));  // "10Main", trap 10 off: the key is buffered
+    EXPECT_EQ(console.keyboard.readKey(), "M") << "an untrapped F10 types its label";
+    console.keyboard.clearBuffer();
+    console.keyboard.press(clickAt(LabelRow, 20));  // key 3 has no label
+    console.screen.showLabels(false);
+    console.keyboard.press(clickAt(LabelRow, 10));
+    EXPECT_TRUE(console.keyboard.bufferEmpty());
+    EXPECT_EQ(console.keyboard.takeDueTrap(), 2);
+    EXPECT_FALSE(console.keyboard.takeDueTrap());
+}
+
+TEST(PointerAndPaste, AClickOnTheDesignIsKeptOnlyWhileTheArrowsAreTrapped) {
+    Console console;
+    console.keyboard.press(clickAt(5, 7));  // a menu: the arrows are off
+    EXPECT_FALSE(console.keyboard.takeClick()) << "a click in a menu must not move the cursor later";
+    console.keyboard.enableTrap(UpTrap);
+    console.keyboard.press(clickAt(5, 7));
+    console.keyboard.press(clickAt(6, 8));  // the last one counts
+    std::optional<ClickedCell> cell = console.keyboard.takeClick();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(std::make_pair(cell->row, cell->col), std::make_pair(6, 8));
+    EXPECT_FALSE(console.keyboard.takeClick());
+    EXPECT_TRUE(console.keyboard.bufferEmpty()) << "nothing from the mouse is typed";
+}
+
+TEST(PointerAndPaste, NoTrapCatchesAPastedKey) {
+    Console console;
+    KeyPress enter = *parseKeyName("Enter");
+    console.keyboard.defineKey(FirstUserTrap, {enter.shiftFlags, enter.scanCode});
+    console.keyboard.enableTrap(FirstUserTrap);
+    console.keyboard.press(pasted(enter, true));
+    EXPECT_FALSE(console.keyboard.pending(FirstUserTrap));
+    EXPECT_EQ(console.keyboard.readKey(), "\r");
+    console.keyboard.press(enter);
+    EXPECT_TRUE(console.keyboard.pending(FirstUserTrap));
+}
+
+TEST(PointerAndPaste, TheFocusIsTheCursorRowTheLabelLineOrAWindow) {
+    struct Case {
+        int cursorRow;
+        bool labels;
+        std::pair<int, int> focus;
+    };
+    const Case cases[] = {
+        {10, true, {10, LabelRow}},  // editing with the labels up: both in sight
+        {1, true, {1, 1}},           // row 1: a view of the label line would hide it
+        {10, false, {10, 10}},
+        {24, true, {24, LabelRow}},
+        {0, true, {LabelRow, LabelRow}},  // the cursor hidden: the labels
+        {0, false, {1, 1}},               // neither: a page from its top
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.cursorRow) + (c.labels ? " with labels" : ""));
+        Console console;
+        console.screen.showLabels(c.labels);
+        if (c.cursorRow > 0) console.screen.setCursor({.row = c.cursorRow, .column = 5, .visible = true});
+        else console.screen.setCursor(HiddenCursor);
+        console.screen.present();
+        const Display& shown = console.platform.lastFrame();
+        EXPECT_EQ(std::make_pair(shown.focusTop, shown.focusBottom), c.focus);
+    }
+
+    Console console;
+    WindowParameters window{.top = 2, .left = 4, .bottom = 24, .right = 79, .style = 2, .shadow = ShadowBlack};
+    drawWindow({console.screen, console.keyboard, console.platform}, window);
+    console.screen.present();
+    EXPECT_EQ(std::make_pair(console.platform.lastFrame().focusTop, console.platform.lastFrame().focusBottom),
+              std::make_pair(1, LabelRow))
+        << "frame and shadow included";
+    console.screen.clearScreen();
+    console.screen.setCursor({.row = 3, .column = 1, .visible = true});
+    console.screen.present();
+    EXPECT_EQ(console.platform.lastFrame().focusTop, 3) << "a cleared screen has no window";
+}
+
+}  // namespace
+}  // namespace pcs
