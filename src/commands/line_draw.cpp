@@ -1,12 +1,14 @@
 #include "commands/line_draw.h"
 
 #include <array>
+#include <string>
 
 #include "commands/boxes.h"
 #include "commands/cursor_edits.h"
 #include "commands/intersections.h"
 #include "commands/line_operations.h"
 #include "commands/pen_corners.h"
+#include "commands/undo_keys.h"
 #include "model/key_bindings.h"
 #include "model/editor.h"
 #include "help/help_pages.h"
@@ -96,7 +98,9 @@ void lineDrawMode(Editor& editor) {
     for (;;) {
         bindKeyTable(editor, LineDrawKeyBindings);
         if (d.LeaveMode) return;
-        bool readAKey = !editor.keyboard.readKey().empty();  // typing is discarded here
+        std::string key = editor.keyboard.readKey();
+        bool readAKey = !key.empty();
+        runUndoKey(editor, key);  // Alt+Z and Alt+Y act; every other key is discarded here
         bindArrows(editor);
         dispatchTraps(editor);
         // F10 must end the loop before it waits for another key.

@@ -110,6 +110,7 @@ void Keyboard::endHold(int trap) {
 }
 
 std::string Keyboard::readKey() {
+    lastKeyOrigin_ = {};
     if (softKeyText_.empty() && !buffer_.empty() && !buffer_.front().labelText.empty()) {
         softKeyText_ = std::move(buffer_.front().labelText);
         buffer_.pop_front();
@@ -122,6 +123,7 @@ std::string Keyboard::readKey() {
     if (buffer_.empty()) return {};
     KeyPress key = buffer_.front().key;
     buffer_.pop_front();
+    lastKeyOrigin_ = {.pasted = key.source == KeySource::Paste, .startsPaste = key.startsPaste};
     if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
     return std::string{'\0', static_cast<char>(key.extended)};
 }

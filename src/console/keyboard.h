@@ -66,6 +66,12 @@ public:
 
     std::string readKey();
     PolledKey pollKey();
+    // Where the key readKey gave last came from: a paste, and the first key of one.
+    struct KeyOrigin {
+        bool pasted = false;
+        bool startsPaste = false;
+    };
+    KeyOrigin lastKeyOrigin() const { return lastKeyOrigin_; }
 
     // The idle rule; returns false when the deadline passed without a key.
     bool waitForInput(Reading reading = Reading::BufferAndTraps, std::optional<double> deadline = std::nullopt);
@@ -124,6 +130,7 @@ private:
     std::deque<BufferedKey> buffer_;
     std::string softKeyText_;  // the rest of an untrapped function key's label
     int trapsSuspended_ = 0;
+    KeyOrigin lastKeyOrigin_;
     std::optional<ClickedCell> click_;
 };
 

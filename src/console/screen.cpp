@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <utility>
 
@@ -14,6 +15,14 @@ constexpr int LabelWidth = 8;  // key number, label cells, one blank
 
 // Cells of the label of key 1-10: six for F1-F9, five for F10 (its number has two digits).
 constexpr int labelCells(int key) { return key == 10 ? 5 : 6; }
+
+// The bytes printText acts on; every other byte shows its glyph.
+constexpr std::array<char, 10> ActingBytes = {
+    ControlChar::Bell,        ControlChar::Tab,         ControlChar::LineFeed,
+    ControlChar::HomeCursor,  ControlChar::ClearScreen, ControlChar::CarriageReturn,
+    ControlChar::CursorRight, ControlChar::CursorLeft,  ControlChar::CursorUp,
+    ControlChar::CursorDown,
+};
 
 }  // namespace
 
@@ -33,6 +42,10 @@ void Screen::setCursor(const CursorPlacement& placement) {
 void Screen::syncDisplayCursor() {
     display_.cursorRow = row_;
     display_.cursorCol = std::min(column_, ScreenColumns);  // a pending wrap shows on column 80
+}
+
+bool actsWhenPrinted(std::uint8_t byte) {
+    return std::ranges::find(ActingBytes, static_cast<char>(byte)) != ActingBytes.end();
 }
 
 void Screen::printText(std::string_view text) {

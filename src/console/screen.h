@@ -41,6 +41,10 @@ inline constexpr CursorPlacement HiddenCursor{.visible = false};
 
 std::uint8_t colorAttribute(int foreground, int background);
 
+// The bytes that cursor output acts on (a beep, a tab, line feeds, a clear, cursor
+// moves) instead of showing their glyph.
+bool actsWhenPrinted(std::uint8_t byte);
+
 class Screen {
 public:
     explicit Screen(Platform& platform) : platform_(platform) {}

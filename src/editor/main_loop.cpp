@@ -8,6 +8,7 @@
 #include "commands/intersections.h"
 #include "commands/line_draw.h"
 #include "commands/line_operations.h"
+#include "commands/undo_keys.h"
 #include "model/key_bindings.h"
 #include "model/control_flow.h"
 #include "model/editor.h"
@@ -54,7 +55,7 @@ struct ExtendedKeyCommand {
 };
 
 // Extended keys no trap catches in the main mode, as readKey gives them (0, code).
-constexpr std::array<ExtendedKeyCommand, 8> MainExtendedKeys = {{
+constexpr std::array<ExtendedKeyCommand, 10> MainExtendedKeys = {{
     {bufferCode("Ins"), insertChar},
     {bufferCode("Del"), deleteChar},
     {bufferCode("Home"), markSingleBox},
@@ -63,6 +64,8 @@ constexpr std::array<ExtendedKeyCommand, 8> MainExtendedKeys = {{
     {bufferCode("Alt+C"), centreHorizontally},
     {bufferCode("Alt+V"), centreVertically},
     {bufferCode("Alt+R"), showRuler},
+    {bufferCode("Alt+Z"), undoChange},
+    {bufferCode("Alt+Y"), redoChange},
 }};
 constexpr std::uint8_t AltH = bufferCode("Alt+H");  // graphics help, only while graphics mode is on
 
@@ -72,6 +75,13 @@ void runExtendedKey(Editor& editor, std::uint8_t code) {
     if (code == AltH && inGraphicsMode(editor.graphics)) return graphicsHelp(editor);
     for (const ExtendedKeyCommand& entry : MainExtendedKeys)
         if (entry.code == code) return entry.command(editor);
+}
+
+// A paste is one undo step however long: its keys are one change group, which
+// the next key not pasted, or the next paste, ends.
+void groupPastedKeys(Design& d, Keyboard::KeyOrigin origin) {
+    if (!origin.pasted || origin.startsPaste) d.endChangeGroup();
+    if (origin.startsPaste) d.beginChangeGroup();
 }
 
 void runCharacter(Editor& editor) {
@@ -102,6 +112,7 @@ void bindMainKeys(Editor& editor) {
 void mainLoopPass(Editor& editor) {
     Design& d = editor.design;
     d.PenChar = editor.keyboard.readKey();
+    const Keyboard::KeyOrigin origin = editor.keyboard.lastKeyOrigin();  // before a handler reads keys
     d.LeaveMode = false;
     if (inGraphicsMode(editor.graphics)) applyGraphicsBindings(editor);
     dispatchTraps(editor);
@@ -110,12 +121,16 @@ void mainLoopPass(Editor& editor) {
         editor.keyboard.waitForInput();  // instead of polling: nothing to do until a key comes
         return;
     }
+    groupPastedKeys(d, origin);
+    d.stepBoundary();  // each key the loop runs itself is an undo step of its own, or part of a paste's
     if (d.PenChar.size() == 2) {
         auto code = static_cast<std::uint8_t>(d.PenChar[1]);
         d.PenChar.clear();
-        return runExtendedKey(editor, code);
+        runExtendedKey(editor, code);
+    } else {
+        runCharacter(editor);
     }
-    runCharacter(editor);
+    d.stepBoundary();
 }
 
 void mainLoop(Editor& editor) {

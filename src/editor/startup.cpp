@@ -31,7 +31,10 @@ void runFromResetBlock(Editor& editor) {
     for (;;) {
         try {
             resetEditor(editor);
-            if (!editor.files.CommandWords[1].empty()) loadScreen(editor);
+            if (!editor.files.CommandWords[1].empty()) {
+                loadScreen(editor);
+                editor.design.history.forget({});  // undo starts at the file the editor was started with
+            }
             editor.bindMainKeys = bindMainKeys;
             bindMainKeys(editor);
             mainLoop(editor);

@@ -20,7 +20,7 @@ void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
     int error = writeFileSafely(editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen));
-    if (error == 0 || error == DirectoryNotSynced) editor.design.changedSinceSave = false;  // the file is in place
+    if (error == 0 || error == DirectoryNotSynced) editor.design.markSaved();  // the file is in place
     if (error) showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
 }
 
@@ -37,8 +37,7 @@ void readDesign(Editor& editor, const std::string& previousName) {
         return;
     }
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
-    editor.design.EditScreen = std::move(loaded.rows);
-    editor.design.changedSinceSave = false;
+    editor.design.replaceAll(loaded.rows);  // one step: undo brings back the design it replaced
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "commands/undo_keys.h"
 #include "graphics/special_boxes.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
@@ -104,7 +105,14 @@ void specialBoxMenu(Editor& editor) {
     screen.setCursor({.row = 1, .column = 1, .visible = false});  // hidden until the menu ends
     for (const std::string& row : firstScreenRows()) screen.printLine(row);
     for (;;) {
-        char choice = readMenuKey(editor).front();
+        std::string key = readMenuKey(editor);
+        // Undo and redo leave the menu as X does, so the change they make is seen.
+        if (isUndoKey(key)) {
+            leaveSpecialBoxMenu(editor);
+            runUndoKey(editor, key);
+            return;
+        }
+        char choice = key.front();
         if (choice == 'x' || choice == 'X') return leaveSpecialBoxMenu(editor);
         if (choice == '9') return userDefinedBox(editor);
         if (choice < '1' || choice > '8') continue;

@@ -24,11 +24,18 @@ void dispatchTraps(Editor& editor) {
     followClick(editor);
     while (std::optional<int> trap = keyboard.takeDueTrap()) {
         // The hold ends when the handler returns, or unwinds (F9 leaves it that way).
+        // What the handler stored is one undo step (a mode's commands run nested
+        // inside its handler and make their own).
         struct HoldEnd {
-            Keyboard& keyboard;
+            Editor& editor;
             int trap;
-            ~HoldEnd() { keyboard.endHold(trap); }
-        } holdEnd{keyboard, *trap};
+            ~HoldEnd() {
+                editor.keyboard.endHold(trap);
+                editor.design.stepBoundary();
+            }
+        } holdEnd{editor, *trap};
+        editor.design.endChangeGroup();  // no trap catches a pasted key: this one ends a paste
+        editor.design.stepBoundary();
         if (TrapHandler handler = editor.traps.handler[*trap - 1]) handler(editor);
     }
 }

@@ -119,7 +119,7 @@ struct ExportTest : ::testing::Test {
         rig.keys("Enter");
     }
     void drawEdgeOnRow3() {
-        rig.editor.design.row(3).replace(2, 8, utf8ToCp437("╔══════╗"));
+        rig.editor.design.storeCells(3, 3, utf8ToCp437("╔══════╗"));
     }
 };
 

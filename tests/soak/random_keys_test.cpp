@@ -49,7 +49,7 @@ std::vector<KeyPress> boundKeys() {
           "Home", "PgDn", "Ctrl+Home", "Alt+Home", "Ctrl+W", "Ctrl+Z", "Ctrl+A", "Ctrl+S", "Ctrl+C", "Alt+Del",
           "Alt+Ins", "Alt+C", "Alt+V", "Alt+R", "Alt+H", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7",
           "Alt+8", "Esc", "Enter", "Tab", "Backspace", "Space", "w", "a", "s", "z", "x", "W", "A", "S", "Z", "X", "y",
-          "n", "1", "2", "9", "0"})
+          "n", "1", "2", "9", "0", "Alt+z", "Alt+y", "Alt+z"})
         keys.push_back(*parseKeyName(name));
     return keys;
 }
@@ -103,6 +103,21 @@ void checkInvariants(const testing::EditorRig& rig, bool afterRedraw, bool& comp
     compared = true;
 }
 
+// Undone all the way the design is the empty one of the start, and redone as far
+// as it was done it is as it was; only while no step went at a cap. Says whether it checked.
+bool checkFullUndo(testing::EditorRig& rig) {
+    Design& d = rig.editor.design;
+    if (d.history.droppedSteps() > 0) return false;
+    const DesignRowTexts now = d.EditScreen;
+    d.stepBoundary();  // what the key in progress stored is a step of its own
+    const std::size_t done = d.history.undoSteps();
+    while (d.undoStep()) {}
+    for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(d.row(r), std::string(80, ' ')) << "row " << r;
+    for (std::size_t step = 0; step < done; ++step) EXPECT_TRUE(d.redoStep());
+    EXPECT_EQ(d.EditScreen, now);
+    return true;
+}
+
 TEST(Soak, RandomKeysKeepTheEditorSound) {
     const std::size_t total = environmentNumber("PCS_SOAK_KEYS", 100000);
     KeyStream stream(static_cast<std::uint32_t>(environmentNumber("PCS_SOAK_SEED", 20261223)));
@@ -115,6 +130,9 @@ TEST(Soak, RandomKeysKeepTheEditorSound) {
     std::size_t heapAfterWarmUp = 0;
     int restarts = 0;
     int redrawsCompared = 0;
+    int fullUndosChecked = 0;
+    // A fresh editor now and then, so its whole history is still there to be undone.
+    constexpr std::size_t KeysPerEditor = 5000;
     for (std::size_t i = 0; i < total; ++i) {
         KeyPress key = stream.next();
         // F7 redrew only if it reached its trap (a help page, say, takes it as any key):
@@ -126,7 +144,10 @@ TEST(Soak, RandomKeysKeepTheEditorSound) {
         bool redrawn = key == f7 && rig->platform.fullFrameCount() > fullFramesBefore;
         ASSERT_NO_FATAL_FAILURE(checkInvariants(*rig, redrawn, compared)) << "after key " << i;
         redrawsCompared += compared;
-        if (rig->exited() || rig->finished()) {
+        if (rig->exited() || rig->finished() || (i + 1) % KeysPerEditor == 0) {
+            fullUndosChecked += checkFullUndo(*rig);
+            if (::testing::Test::HasFailure()) FAIL() << "full undo after key " << i;
+            rig.reset();  // first: each rig goes back to the directory it was started in
             rig = std::make_unique<testing::EditorRig>();
             ++restarts;
         }
@@ -136,8 +157,10 @@ TEST(Soak, RandomKeysKeepTheEditorSound) {
     EXPECT_EQ(openDescriptors(), descriptorsAtStart);
     EXPECT_LT(mallinfo2().uordblks, heapAfterWarmUp + (1u << 20)) << "the heap grew";
     EXPECT_GT(redrawsCompared, 0) << "no F7 was ever checked";
+    EXPECT_GT(fullUndosChecked, 0) << "no full undo was ever checked";
     RecordProperty("restarts", restarts);
     RecordProperty("redrawsCompared", redrawsCompared);
+    RecordProperty("fullUndosChecked", fullUndosChecked);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// The undo history of the design: each step is the list of cells one command
+// changed (row, column, byte before, byte after) and the cursor before and after
+// it, never a copy of the design. The design feeds it from its one store; the
+// boundaries between commands close a step. Knows nothing of the editor.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace pcs {
+
+struct CellChange {
+    std::uint8_t row = 1;     // 1-24
+    std::uint8_t column = 1;  // 1-80
+    char before = ' ';
+    char after = ' ';
+};
+
+struct CursorCell {
+    std::uint8_t row = 1;
+    std::uint8_t column = 1;
+};
+
+// One cell to write back, in the order given.
+struct CellWrite {
+    std::uint8_t row;
+    std::uint8_t column;
+    char byte;
+    char replaced;  // what the cell holds until then
+};
+
+struct StepReplay {
+    std::vector<CellWrite> cells;
+    CursorCell cursor;  // where the change was made (undo) or where it left the cursor (redo)
+};
+
+struct UndoLimits {
+    std::size_t steps = 10000;
+    std::size_t cells = std::size_t{1} << 20;  // changed cells kept, 4 bytes each
+};
+
+class UndoHistory {
+public:
+    explicit UndoHistory(UndoLimits limits = {}) : limits_(limits) {}
+
+    // A store changed a cell: it joins the open step. The redo steps are dropped.
+    void record(const CellChange& change);
+    // A boundary between commands: the open step, if it changed anything, becomes
+    // the last step. `cursor` is where the cursor is now, so where the next begins.
+    void closeStep(CursorCell cursor);
+    // Everything recorded between begin and end is one step (a paste); groups nest.
+    void beginGroup(CursorCell cursor);
+    void endGroup(CursorCell cursor);
+
+    // Takes back the last step (or does the next undone one again); nullopt when
+    // there is none. The open step is closed first.
+    std::optional<StepReplay> undo(CursorCell cursor);
+    std::optional<StepReplay> redo(CursorCell cursor);
+
+    // The design as it is now is the one on disk (after a save or a load), also
+    // when the step that made it is still open; nothing may join that step after.
+    void markSaved();
+    bool atSavedState() const { return saved_ && *saved_ == applied_ && openCells_ == 0; }
+    // Starts again with no steps; the design as it is now counts as saved.
+    void forget(CursorCell cursor);
+
+    std::size_t undoSteps() const { return applied_; }
+    std::size_t redoSteps() const { return steps_.size() - applied_; }
+    std::size_t storedCells() const { return changes_.size(); }
+    std::size_t droppedSteps() const { return dropped_; }  // the oldest, gone at a cap
+
+private:
+    struct Step {
+        std::uint32_t cells;
+        CursorCell before;
+        CursorCell after;
+    };
+
+    void dropRedoSteps();
+    void dropOldestStep();
+
+    UndoLimits limits_;
+    std::deque<CellChange> changes_;  // the cells of every step in order, then the open step's
+    std::deque<Step> steps_;          // the first `applied_` are done, the rest undone
+    std::size_t applied_ = 0;
+    std::size_t appliedCells_ = 0;  // cells of the done steps, at the front of changes_
+    std::size_t openCells_ = 0;     // cells of the open step, right after them
+    CursorCell openedAt_;           // the cursor when the open step began
+    int groupDepth_ = 0;
+    std::size_t dropped_ = 0;
+    std::optional<std::size_t> saved_ = 0;  // steps done at the last save or load; none once dropped
+};
+
+}  // namespace pcs

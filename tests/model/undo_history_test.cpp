@@ -1,0 +1,174 @@
+// The undo history on its own: steps of changed cells, the cursor around them,
+// the redo list, the saved state, groups and the caps.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/undo_history.h"
+
+namespace pcs {
+namespace {
+
+CellChange change(int column, char before, char after) {
+    return {.row = 1, .column = static_cast<std::uint8_t>(column), .before = before, .after = after};
+}
+
+CursorCell at(int row, int column) {
+    return {.row = static_cast<std::uint8_t>(row), .column = static_cast<std::uint8_t>(column)};
+}
+
+// A step of one cell at (1, column), made with the cursor on that cell.
+void oneCellStep(UndoHistory& history, int column, char before, char after) {
+    history.closeStep(at(1, column));
+    history.record(change(column, before, after));
+    history.closeStep(at(1, column + 1));
+}
+
+std::vector<char> bytesOf(const StepReplay& step) {
+    std::vector<char> bytes;
+    for (const CellWrite& cell : step.cells) bytes.push_back(cell.byte);
+    return bytes;
+}
+
+TEST(UndoHistory, UndoPutsBackTheFirstBytesAndRedoTheLast) {
+    UndoHistory history;
+    history.closeStep(at(3, 4));
+    history.record(change(4, 'a', 'b'));
+    history.record(change(4, 'b', 'c'));  // the same cell twice in one step
+    history.record(change(5, ' ', 'x'));
+    history.closeStep(at(9, 9));
+
+    std::optional<StepReplay> undone = history.undo(at(9, 9));
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(bytesOf(*undone), (std::vector<char>{' ', 'b', 'a'}));  // applied in order, 'a' last on column 4
+    EXPECT_EQ(undone->cursor.row, 3);
+    EXPECT_EQ(undone->cursor.column, 4);
+    EXPECT_FALSE(history.undo(at(3, 4)));
+
+    std::optional<StepReplay> redone = history.redo(at(3, 4));
+    ASSERT_TRUE(redone);
+    EXPECT_EQ(bytesOf(*redone), (std::vector<char>{'b', 'c', 'x'}));
+    EXPECT_EQ(redone->cursor.row, 9);
+    EXPECT_EQ(redone->cursor.column, 9);
+    EXPECT_FALSE(history.redo(at(9, 9)));
+}
+
+TEST(UndoHistory, ABoundaryWithoutChangesMakesNoStep) {
+    UndoHistory history;
+    for (int i = 0; i < 5; ++i) history.closeStep(at(1, i + 1));
+    EXPECT_EQ(history.undoSteps(), 0u);
+    oneCellStep(history, 1, ' ', 'a');
+    EXPECT_EQ(history.undoSteps(), 1u);
+}
+
+TEST(UndoHistory, ANewChangeDropsTheRedoSteps) {
+    UndoHistory history;
+    oneCellStep(history, 1, ' ', 'a');
+    oneCellStep(history, 2, ' ', 'b');
+    oneCellStep(history, 3, ' ', 'c');
+    history.undo(at(1, 4));
+    history.undo(at(1, 3));
+    EXPECT_EQ(history.redoSteps(), 2u);
+    history.closeStep(at(5, 5));  // a cursor move is no change: the redo steps stay
+    EXPECT_EQ(history.redoSteps(), 2u);
+    oneCellStep(history, 7, ' ', 'z');
+    EXPECT_EQ(history.redoSteps(), 0u);
+    EXPECT_EQ(history.undoSteps(), 2u);
+    EXPECT_EQ(history.storedCells(), 2u);
+    EXPECT_EQ(bytesOf(*history.undo(at(1, 8))), std::vector<char>{' '});
+    EXPECT_EQ(bytesOf(*history.redo(at(1, 7))), std::vector<char>{'z'});
+}
+
+TEST(UndoHistory, TheSavedStateIsFoundAgainByUndoAndRedo) {
+    UndoHistory history;
+    EXPECT_TRUE(history.atSavedState());  // the empty design at start
+    oneCellStep(history, 1, ' ', 'a');
+    history.markSaved();
+    EXPECT_TRUE(history.atSavedState());
+    oneCellStep(history, 2, ' ', 'b');
+    EXPECT_FALSE(history.atSavedState());
+    history.undo(at(1, 3));
+    EXPECT_TRUE(history.atSavedState());
+    history.undo(at(1, 2));
+    EXPECT_FALSE(history.atSavedState());
+    history.redo(at(1, 1));
+    EXPECT_TRUE(history.atSavedState());
+    history.record(change(9, ' ', 'q'));  // an open step is a change too
+    EXPECT_FALSE(history.atSavedState());
+}
+
+TEST(UndoHistory, ALoadStillOpenCountsAsSavedOnceItCloses) {
+    UndoHistory history;
+    history.record(change(1, ' ', 'L'));
+    history.markSaved();
+    history.closeStep(at(1, 1));
+    EXPECT_TRUE(history.atSavedState());
+    history.undo(at(1, 1));
+    EXPECT_FALSE(history.atSavedState());
+}
+
+TEST(UndoHistory, ASavedStateDroppedCanNeverBeReachedAgain) {
+    {
+        SCOPED_TRACE("dropped with the redo steps");
+        UndoHistory history;
+        oneCellStep(history, 1, ' ', 'a');
+        history.markSaved();
+        history.undo(at(1, 2));
+        oneCellStep(history, 2, ' ', 'b');
+        history.undo(at(1, 3));
+        EXPECT_FALSE(history.atSavedState());  // the design is empty again, but it was "a" on disk
+    }
+    {
+        SCOPED_TRACE("dropped at the depth cap");
+        UndoHistory history(UndoLimits{.steps = 2});
+        history.markSaved();
+        for (int column = 1; column <= 3; ++column) oneCellStep(history, column, ' ', 'x');
+        while (history.undo(at(1, 1))) EXPECT_FALSE(history.atSavedState());
+    }
+}
+
+TEST(UndoHistory, AGroupIsOneStepHoweverManyBoundariesItHolds) {
+    UndoHistory history;
+    oneCellStep(history, 1, ' ', 'a');
+    history.beginGroup(at(1, 2));
+    for (int column = 2; column <= 6; ++column) oneCellStep(history, column, ' ', 'p');
+    history.endGroup(at(1, 7));
+    EXPECT_EQ(history.undoSteps(), 2u);
+    std::optional<StepReplay> paste = history.undo(at(1, 7));
+    EXPECT_EQ(paste->cells.size(), 5u);
+    EXPECT_EQ(paste->cursor.column, 2);
+    history.endGroup(at(1, 1));  // an unmatched end does nothing
+    EXPECT_EQ(history.undoSteps(), 1u);
+}
+
+TEST(UndoHistory, TenThousandStepsAreKeptAndTheOldestGoFirst) {
+    UndoHistory history;
+    const int steps = 10001;
+    for (int i = 0; i < steps; ++i)
+        oneCellStep(history, 1 + i % 80, static_cast<char>(i % 2), static_cast<char>(1 - i % 2));
+    EXPECT_EQ(history.undoSteps(), 10000u);
+    EXPECT_EQ(history.storedCells(), 10000u);
+    std::optional<StepReplay> last;
+    for (std::optional<StepReplay> step; (step = history.undo(at(1, 1)));) last = step;
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->cells.front().column, 2);  // step 1 (column 1) was dropped, step 2 is the oldest left
+}
+
+TEST(UndoHistory, TheCellCapDropsOldStepsButKeepsTheNewestWhole) {
+    UndoHistory history(UndoLimits{.steps = 100, .cells = 10});
+    for (int step = 0; step < 6; ++step) {
+        history.closeStep(at(1, 1));
+        for (int column = 1; column <= 3; ++column) history.record(change(column, 'a', 'b'));
+    }
+    history.closeStep(at(1, 1));
+    EXPECT_EQ(history.undoSteps(), 3u);
+    EXPECT_EQ(history.storedCells(), 9u);
+    history.closeStep(at(1, 1));
+    for (int column = 1; column <= 40; ++column) history.record(change(column, 'a', 'b'));
+    history.closeStep(at(1, 1));
+    EXPECT_EQ(history.undoSteps(), 1u);
+    EXPECT_EQ(history.storedCells(), 40u);
+}
+
+}  // namespace
+}  // namespace pcs
