@@ -22,12 +22,12 @@ constexpr int LineTypeKey = 2, PenKey = 3;
 
 // F6 to F9 stay off with empty labels, so they reach the loop as keys and are discarded.
 constexpr std::array<KeyBinding, 17> LineDrawKeyBindings = {{
-    {.trap = 1, .label = "Help", .command = lineDrawHelp},
-    {.trap = 2, .label = DoubleLabel, .command = toggleLineType},
-    {.trap = 3, .label = PenDownLabel, .command = togglePen},
-    {.trap = 4, .label = "Redraw", .command = redrawWholeFrame},
-    {.trap = 5, .label = "Xing", .command = intersectionKey},
-    {.trap = 10, .label = "Main", .command = redrawAndLeaveMode},
+    {.trap = fixedTrap("F1"), .label = "Help", .command = lineDrawHelp},
+    {.trap = fixedTrap("F2"), .label = DoubleLabel, .command = toggleLineType},
+    {.trap = fixedTrap("F3"), .label = PenDownLabel, .command = togglePen},
+    {.trap = fixedTrap("F4"), .label = "Redraw", .command = redrawWholeFrame},
+    {.trap = fixedTrap("F5"), .label = "Xing", .command = intersectionKey},
+    {.trap = fixedTrap("F10"), .label = "Main", .command = redrawAndLeaveMode},
     {.trap = 15, .key = userKey("Ins"), .command = insertChar},
     {.trap = 16, .key = userKey("Del"), .command = deleteChar},
     {.trap = 17, .key = userKey("Home"), .command = markSingleBox},
@@ -43,16 +43,16 @@ constexpr std::array<KeyBinding, 17> LineDrawKeyBindings = {{
 
 // Traps 11-14, Up, Left, Right, Down.
 constexpr std::array<KeyBinding, 4> PenDownArrows = {{
-    {.trap = 11, .command = drawUp},
-    {.trap = 12, .command = drawLeft},
-    {.trap = 13, .command = drawRight},
-    {.trap = 14, .command = drawDown},
+    {.trap = fixedTrap("Up"), .command = drawUp},
+    {.trap = fixedTrap("Left"), .command = drawLeft},
+    {.trap = fixedTrap("Right"), .command = drawRight},
+    {.trap = fixedTrap("Down"), .command = drawDown},
 }};
 constexpr std::array<KeyBinding, 4> PenUpArrows = {{
-    {.trap = 11, .command = cursorUp},
-    {.trap = 12, .command = cursorLeft},
-    {.trap = 13, .command = cursorRight},
-    {.trap = 14, .command = cursorDown},
+    {.trap = fixedTrap("Up"), .command = cursorUp},
+    {.trap = fixedTrap("Left"), .command = cursorLeft},
+    {.trap = fixedTrap("Right"), .command = cursorRight},
+    {.trap = fixedTrap("Down"), .command = cursorDown},
 }};
 
 constexpr int FirstArrowTrap = 11, LastArrowTrap = 14;

@@ -3,6 +3,7 @@
 // stops the build instead of binding the wrong key.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -47,5 +48,16 @@ static_assert(characterCode("Enter") == ControlChar::Enter && characterCode("Esc
 
 // The physical key alone, as the fixed traps match it: "F1" is 3Bh.
 consteval std::uint8_t scanCode(std::string_view name) { return detail::namedPress(name).scanCode; }
+
+// The keys of traps 1-14, in trap order.
+inline constexpr std::array<std::string_view, 14> FixedTrapKeys = {"F1", "F2", "F3", "F4",  "F5", "F6",    "F7",
+                                                                   "F8", "F9", "F10", "Up", "Left", "Right", "Down"};
+
+// The fixed trap that catches a key: "F1" is trap 1, "Down" trap 14.
+consteval int fixedTrap(std::string_view name) {
+    for (std::size_t i = 0; i < FixedTrapKeys.size(); ++i)
+        if (FixedTrapKeys[i] == name) return static_cast<int>(i) + 1;
+    throw "no fixed trap catches this key";
+}
 
 }  // namespace pcs

@@ -10,13 +10,15 @@ namespace pcs {
 namespace {
 
 // Traps 1-14 and the scan codes they catch: F1-F10, then Up, Left, Right, Down.
-constexpr std::array<std::uint8_t, 14> FixedTrapScanCodes = {
-    scanCode("F1"), scanCode("F2"),   scanCode("F3"),    scanCode("F4"),  scanCode("F5"),
-    scanCode("F6"), scanCode("F7"),   scanCode("F8"),    scanCode("F9"),  scanCode("F10"),
-    scanCode("Up"), scanCode("Left"), scanCode("Right"), scanCode("Down")};
+consteval std::array<std::uint8_t, FixedTrapKeys.size()> fixedTrapScanCodes() {
+    std::array<std::uint8_t, FixedTrapKeys.size()> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = scanCode(FixedTrapKeys[i]);
+    return codes;
+}
+constexpr std::array<std::uint8_t, FixedTrapKeys.size()> FixedTrapScanCodes = fixedTrapScanCodes();
 constexpr std::uint8_t F1Scan = FixedTrapScanCodes.front();
 constexpr std::uint8_t F10Scan = FixedTrapScanCodes[LabelCount - 1];
-constexpr int UpTrap = 11;  // the arrows' traps are on where the arrows move the edit cursor
+constexpr int UpTrap = fixedTrap("Up");  // the arrows' traps are on where the arrows move the edit cursor
 
 // Either Shift bit stands for both, in a definition and in the state of a press.
 constexpr std::uint8_t normaliseShift(std::uint8_t flags) {

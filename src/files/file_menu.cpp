@@ -11,11 +11,11 @@ namespace pcs {
 namespace {
 
 constexpr std::array<KeyBinding, 5> FileMenuBindings = {{
-    {.trap = 1, .label = "Help", .command = fileMenuHelp},
-    {.trap = 2, .label = "Save", .command = saveScreen},
-    {.trap = 3, .label = "Load", .command = loadScreen},
-    {.trap = 4, .label = "Dir", .command = listDirectory},
-    {.trap = 10, .label = "Main", .command = leaveFileMenu},
+    {.trap = fixedTrap("F1"), .label = "Help", .command = fileMenuHelp},
+    {.trap = fixedTrap("F2"), .label = "Save", .command = saveScreen},
+    {.trap = fixedTrap("F3"), .label = "Load", .command = loadScreen},
+    {.trap = fixedTrap("F4"), .label = "Dir", .command = listDirectory},
+    {.trap = fixedTrap("F10"), .label = "Main", .command = leaveFileMenu},
 }};
 
 // Steps 1-7: every main trap off (23-25 are not the file menu's to touch), the five labels and traps of the menu on.
