@@ -29,6 +29,7 @@ const std::set<std::uint32_t>& knownKeys() {
             codes.insert(codeOf(pcs::pressForCharacter(static_cast<std::uint8_t>(b))));
             codes.insert(codeOf(pcs::pressForEnteredCode(static_cast<std::uint8_t>(b))));
         }
+        codes.insert(codeOf(pcs::CharacterWithoutGlyph));
         return codes;
     }();
     return known;

@@ -1,4 +1,4 @@
-// The program: its arguments become the command tail, the terminal becomes the PC.
+// The program: its arguments become the command words, the terminal becomes the PC.
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         running = &editor;
         pcs::setEmergencyHook(saveDesignInAnEmergency);
         try {
-            pcs::runEditor(editor, pcs::commandTailFromArguments(argc, argv));
+            pcs::runEditor(editor, pcs::commandWordsFromArguments(argc, argv));
         } catch (const pcs::ExitProgram&) {
             pcs::setEmergencyHook(nullptr);
             return 0;  // the platform's destructor restores the terminal

@@ -138,9 +138,10 @@ PolledKey Keyboard::pollKey() {
     }
     if (buffer_.empty()) return {};
     KeyPress key = buffer_.front().key;
+    bool pasted = key.source == KeySource::Paste;
     buffer_.pop_front();
-    if (key.ascii != 0) return {key.ascii, KeyKind::Ordinary};
-    return {key.extended, KeyKind::Extended};
+    if (key.ascii != 0) return {key.ascii, KeyKind::Ordinary, pasted};
+    return {key.extended, KeyKind::Extended, pasted};
 }
 
 void Keyboard::clearBuffer() {

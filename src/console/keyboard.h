@@ -44,6 +44,7 @@ enum class KeyKind : std::uint8_t { None = 0, Ordinary = 1, Extended = 2 };
 struct PolledKey {
     std::uint8_t code = 0;
     KeyKind kind = KeyKind::None;
+    bool pasted = false;  // part of a bracketed paste, not typed
 };
 
 // What a waiting loop takes from the keyboard: the buffer and the traps, only

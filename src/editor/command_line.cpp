@@ -1,17 +1,22 @@
 #include "editor/command_line.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace pcs {
 namespace {
 
 constexpr std::string_view UsageText =
-    "Usage: panelcraftsmith [LETTER] [FILE]\n"
+    "Usage: panelcraftsmith [LETTER] [--] [FILE]\n"
     "       panelcraftsmith convert [options] INPUT OUTPUT\n"
     "Design whole 80x25 PC text screens in code page 437.\n"
     "\n"
-    "  FILE       a screen file to load at start-up (24 lines of 80 characters)\n"
+    "  FILE       a screen file to load at start-up (24 lines of 80 characters);\n"
+    "             a path of any length, one argument (quote a name with blanks);\n"
+    "             a file that does not exist yet is where the first save goes\n"
     "  LETTER     a one-character word before FILE, skipped\n"
+    "  --         ends the options: the next argument is FILE, even if it starts with -\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "  convert    convert a design between screen, text, ansi, html, png and c\n"
@@ -41,26 +46,21 @@ constexpr std::string_view UsageText =
 
 }  // namespace
 
-std::string commandTailFromArguments(int argc, const char* const argv[]) {
-    std::string tail;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) tail += ' ';
-        tail += argv[i];
+CommandWordList commandWordsFromArguments(std::span<const std::string_view> arguments) {
+    if (!arguments.empty() && arguments.front() == "--") {
+        CommandWordList words{};
+        if (arguments.size() > 1) words[1] = arguments[1];
+        return words;
     }
-    tail.erase(0, tail.find_first_not_of(' '));  // npos erases an all-blank tail
-    return tail;
-}
-
-CommandWordList commandWordsFromTail(std::string_view tail) {
     CommandWordList words{};
-    std::string remaining = std::string(tail) + ' ';
-    for (std::size_t slot = 0; !remaining.empty() && slot < words.size(); ++slot) {
-        const std::size_t blank = remaining.find(' ');
-        words[slot] = remaining.substr(0, blank);
-        remaining.erase(0, blank + 1);
-    }
+    for (std::size_t slot = 0; slot < arguments.size() && slot < words.size(); ++slot) words[slot] = arguments[slot];
     if (words[0].size() > 1) words[1] = std::exchange(words[0], {});
     return words;
+}
+
+CommandWordList commandWordsFromArguments(int argc, const char* const argv[]) {
+    std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    return commandWordsFromArguments(arguments);
 }
 
 std::optional<std::string> informationalOutput(int argc, const char* const argv[]) {

@@ -44,8 +44,8 @@ void runFromResetBlock(Editor& editor) {
     }
 }
 
-void runEditor(Editor& editor, std::string_view commandTail) {
-    editor.files.CommandWords = commandWordsFromTail(commandTail);
+void runEditor(Editor& editor, const CommandWordList& commandWords) {
+    editor.files.CommandWords = commandWords;
     showTitleScreens(editor);
     runFromResetBlock(editor);
 }

@@ -13,10 +13,9 @@
 #include "console/keyboard.h"
 #include "console/page.h"
 #include "model/editor.h"
+#include "files/file_names.h"
 #include "model/key_bindings.h"
 #include "platform/control_chars.h"
-#include "platform/cp437.h"
-#include "platform/utf8.h"
 #include "prompts/prompt_box.h"
 
 namespace pcs {
@@ -24,16 +23,6 @@ namespace {
 
 constexpr std::size_t NameWidth = 44;
 constexpr int SizeWidth = 13;
-
-// A name as glyphs: UTF-8 names in code page 437, other bytes as they are
-// (names typed in this program are code page 437 already), no control byte.
-std::string displayName(std::string_view name) {
-    bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    std::string shown = !ascii && isValidUtf8(name) ? utf8ToCp437(name) : std::string(name);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 32) c = '?';
-    return shown;
-}
 
 std::string padded(std::string text, std::size_t width) {
     if (text.size() > width) {
@@ -82,10 +71,10 @@ bool nextPageWanted(Editor& editor) {
 }  // namespace
 
 std::vector<std::string> formatDirectoryListing(std::string_view directory, std::span<const DirectoryEntry> entries) {
-    std::vector<std::string> lines{" Directory of " + displayName(directory), ""};
+    std::vector<std::string> lines{" Directory of " + shownName(directory), ""};
     std::uintmax_t files = 0, directories = 0, bytes = 0;
     for (const DirectoryEntry& entry : entries) {
-        lines.push_back(padded(displayName(entry.name), NameWidth) + " " + rightAligned(sizeText(entry), SizeWidth) +
+        lines.push_back(padded(shownName(entry.name), NameWidth) + " " + rightAligned(sizeText(entry), SizeWidth) +
                         "  " + dateText(entry.modified));
         if (entry.kind == EntryKind::Directory) ++directories;
         if (entry.kind == EntryKind::File) ++files, bytes += entry.size;
@@ -135,7 +124,7 @@ void listDirectory(Editor& editor) {
     std::vector<DirectoryEntry> entries;
     std::vector<std::string> lines = readDirectory(".", entries)
                                          ? formatDirectoryListing(here, entries)
-                                         : std::vector<std::string>{" Directory of " + displayName(here), "",
+                                         : std::vector<std::string>{" Directory of " + shownName(here), "",
                                                                     std::string(" Cannot list it: ") + std::strerror(errno)};
     int row = 0;
     for (const std::string& line : lines) {

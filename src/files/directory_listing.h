@@ -28,7 +28,7 @@ inline constexpr int ListingPageRows = 24;
 
 // One line (at most 79 characters) per entry: name, size or "<DIR>", date and
 // time of the last change; a header line first and a count at the end. Names are
-// shown in code page 437 (UTF-8 names converted), control bytes as "?".
+// shown as shownName shows them (file_names.h): typing the name shown chooses the file.
 std::vector<std::string> formatDirectoryListing(std::string_view directory, std::span<const DirectoryEntry> entries);
 
 // The entries of a directory, sorted by name; "." and ".." left out.

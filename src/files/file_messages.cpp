@@ -7,6 +7,7 @@
 
 #include "model/editor.h"
 #include "files/file_errors.h"
+#include "files/in_place_write.h"
 #include "prompts/prompt_box.h"
 #include "prompts/quiet_waits.h"
 
@@ -20,9 +21,10 @@ struct ErrorMessage {
 };
 
 // Each at most 27 characters: the interior of the prompt box.
-constexpr std::array<ErrorMessage, 15> ErrorMessages = {{
+constexpr std::array<ErrorMessage, 16> ErrorMessages = {{
     {ENOENT, "Non-Existant File", "Cannot write: no directory"},
-    {ENOTDIR, "Non-Existant File", "Cannot write: no directory"},
+    {ENOTDIR, "Cannot read: file in path", "Cannot write: file in path"},
+    {ENAMETOOLONG, "Cannot read: name too long", "Cannot write: name too long"},
     {BrokenLink, "Cannot read: broken link", "Cannot write: broken link"},
     {UnsafeLink, "Cannot read: unsafe link", "Refused: other user's link"},
     {DirectoryNotSynced, "Cannot read file", "Saved; folder not synced"},
@@ -54,6 +56,15 @@ void showFileMessage(Editor& editor, std::string_view message) {
     writeInPromptBox(editor, text);
     editor.screen.printLine("\a");
     pauseUntil(editor, std::round(editor.platform.now()) + PauseSeconds);
+}
+
+bool writeFileForCommand(Editor& editor, const std::string& path, std::string_view bytes) {
+    WriteOutcome outcome = writeFile(path, bytes);
+    if (outcome.error == 0) return true;
+    showFileMessage(editor, fileErrorMessage(FileAction::Write, outcome.error));
+    if (outcome.inPlace == InPlaceOutcome::OldContentsBack) showFileMessage(editor, "Old contents written back");
+    if (outcome.inPlace == InPlaceOutcome::OldContentsLost) showFileMessage(editor, "File damaged: save again");
+    return outcome.error == DirectoryNotSynced;  // the file is in place all the same
 }
 
 }  // namespace pcs

@@ -3,6 +3,7 @@
 // of about three seconds, on the platform clock, so tests do not sleep).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace pcs {
@@ -19,5 +20,9 @@ std::string_view fileErrorMessage(FileAction action, int error);
 // then the bell and a new line (cursor to row 23, column 1), then the pause:
 // until the clock, rounded to a whole second, has moved on by 3.
 void showFileMessage(Editor& editor, std::string_view message);
+
+// Writes the file for a command; a failure is said as above, and after a rewrite
+// in place also what became of the old contents. True when the file was written.
+bool writeFileForCommand(Editor& editor, const std::string& path, std::string_view bytes);
 
 }  // namespace pcs

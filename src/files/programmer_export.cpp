@@ -7,9 +7,8 @@
 #include "prompts/answer_parser.h"
 #include "files/export_lines.h"
 #include "files/file_messages.h"
+#include "files/file_name_question.h"
 #include "prompts/prompt_box.h"
-#include "files/safe_file_write.h"
-#include "files/save_load.h"
 
 namespace pcs {
 namespace {
@@ -75,15 +74,10 @@ void programmerExport(Editor& editor) {
     std::vector<std::string> lines = buildExportLines(settings, editor.design.EditScreen);
 
     std::string& name = editor.files.CurrentFileName;
-    do {
-        drawPromptBox(editor);
-        placeAnswerCursor(editor);
-        name = askAnswer(editor, "Filename:");
-    } while (name.size() > FileNameLimit);
+    name = askFileName(editor);
     if (!name.empty()) {
         writeInPromptBox(editor, "Saving  ");
-        if (int error = writeFileSafely(name, exportFileBytes(lines)))
-            showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
+        writeFileForCommand(editor, name, exportFileBytes(lines));
     }
     redrawAndLeaveMode(editor);
 }

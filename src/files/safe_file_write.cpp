@@ -87,17 +87,6 @@ mode_t currentUmask() {
     return mask;
 }
 
-int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) {
-    while (!bytes.empty()) {
-        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        if (written == 0) return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 int syncDirectory(const std::string& directory, const FileSystemCalls& calls) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -149,6 +138,17 @@ private:
 };
 
 }  // namespace
+
+int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) {
+    while (!bytes.empty()) {
+        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
 
 int writeFileSafely(const std::string& path, std::string_view bytes, const FileSystemCalls& calls) {
     ignoreIfUnhandled(SIGXFSZ);

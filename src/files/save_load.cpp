@@ -4,9 +4,9 @@
 
 #include "files/file_errors.h"
 #include "files/file_messages.h"
+#include "files/file_name_question.h"
 #include "files/load_progress.h"
 #include "files/safe_file_read.h"
-#include "files/safe_file_write.h"
 #include "files/screen_file.h"
 #include "model/editor.h"
 #include "prompts/prompt_box.h"
@@ -14,14 +14,11 @@
 namespace pcs {
 namespace {
 
-constexpr int DefaultNameColumn = 40;  // where the answer to "Filename:" echoes
-
 void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
-    int error = writeFileSafely(editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen));
-    if (error == 0 || error == DirectoryNotSynced) editor.design.markSaved();  // the file is in place
-    if (error) showFileMessage(editor, fileErrorMessage(FileAction::Write, error));
+    if (writeFileForCommand(editor, editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen)))
+        editor.design.markSaved();
 }
 
 // `previousName`: the name before the question, which a stopped load gives back,
@@ -43,19 +40,9 @@ void readDesign(Editor& editor, const std::string& previousName) {
 }  // namespace
 
 void saveScreen(Editor& editor) {
-    std::string& name = editor.files.CurrentFileName;
-    for (;;) {
-        drawPromptBox(editor);
-        if (!name.empty()) {
-            editor.screen.setCursor({.row = PromptRow, .column = DefaultNameColumn});
-            editor.screen.printLine(name);
-        }
-        placeAnswerCursor(editor);
-        std::string answer = askAnswer(editor, "Filename:");
-        if (answer.empty() && name.empty()) return redrawAndLeaveMode(editor);
-        if (!answer.empty()) name = answer;
-        if (name.size() <= FileNameLimit) break;
-    }
+    std::string answer = askFileName(editor, editor.files.CurrentFileName);
+    if (answer.empty()) return redrawAndLeaveMode(editor);  // the user cleared the name
+    editor.files.CurrentFileName = std::move(answer);
     writeDesign(editor);
     redrawAndLeaveMode(editor);
 }
@@ -63,19 +50,12 @@ void saveScreen(Editor& editor) {
 void loadScreen(Editor& editor) {
     FileState& files = editor.files;
     const std::string previousName = files.CurrentFileName;
-    for (;;) {
-        if (!files.CommandWords[1].empty()) {
-            files.CurrentFileName = std::exchange(files.CommandWords[1], "");
-            files.NameFromCommandLine = true;
-        }
-        drawPromptBox(editor);
-        if (!files.NameFromCommandLine) {
-            placeAnswerCursor(editor);
-            files.CurrentFileName = askAnswer(editor, "Filename:");
-        }
-        if (files.CurrentFileName.size() <= FileNameLimit) break;
-        files.NameFromCommandLine = false;
+    if (!files.CommandWords[1].empty()) {
+        files.CurrentFileName = std::exchange(files.CommandWords[1], "");
+        files.NameFromCommandLine = true;
     }
+    drawPromptBox(editor);
+    if (!files.NameFromCommandLine) files.CurrentFileName = askFileName(editor);
     if (!files.CurrentFileName.empty()) readDesign(editor, previousName);
 
     Design& design = editor.design;

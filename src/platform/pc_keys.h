@@ -194,4 +194,8 @@ constexpr std::optional<KeyPress> parseKeyName(std::string_view name) {
     return pressOf(PcKeyTable[index], modifiers);
 }
 
+// A character the terminal sent that has no code page 437 glyph: an extended
+// code no PC key has, so nothing binds it and an answer can refuse it aloud.
+inline constexpr KeyPress CharacterWithoutGlyph{.scanCode = 0, .shiftFlags = 0, .ascii = 0, .extended = 0xFF};
+
 }  // namespace pcs

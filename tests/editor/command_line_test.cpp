@@ -7,51 +7,40 @@
 namespace pcs {
 namespace {
 
-TEST(CommandWords, SplitAtEveryBlankAndTheFileNameInSlotOne) {
-    struct Case {
-        const char* tail;
-        std::vector<std::string> words;  // the first slots; the rest are empty
-    };
-    const Case cases[] = {
-        {"", {"", ""}},
-        {"design.scr", {"", "design.scr"}},
-        {"design.scr other", {"", "design.scr"}},       // the name takes the second word's slot
-        {"design.scr ", {"", "design.scr"}},
-        {"x design.scr  ", {"x", "design.scr", "", ""}},  // each trailing blank makes one more, empty, word
-        {"x design.scr", {"x", "design.scr"}},           // an option letter, then the name
-        {"x", {"x", ""}},                                // a letter alone names no file
-        {"x  design.scr", {"x", "", "design.scr"}},      // two blanks: slot 1 is the empty word between
-        {"Mixed.Scr", {"", "Mixed.Scr"}},                // case is kept
-        {"a b c d e f g h i j k l", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tail);
-        CommandWordList words = commandWordsFromTail(c.tail);
-        for (std::size_t slot = 0; slot < words.size(); ++slot)
-            EXPECT_EQ(words[slot], slot < c.words.size() ? c.words[slot] : "") << "slot " << slot;
-    }
-}
-
-TEST(CommandTail, ArgumentsJoinedBySingleBlanksWithoutChangingCase) {
+// Each argument is one word, as the shell passed it; the first word says where
+// the name is.
+TEST(CommandWords, EachArgumentIsOneWordAndTheFileNameGoesToSlotOne) {
     struct Case {
         std::vector<const char*> arguments;  // after the program name
-        const char* tail;
+        std::vector<std::string> words;      // the first slots; the rest are empty
     };
+    const std::string longPath = "/home/user/art/" + std::string(300, 'n') + "/login-screen.scr";
     const Case cases[] = {
-        {{}, ""},
-        {{"Design.scr"}, "Design.scr"},
-        {{"x", "Design.scr"}, "x Design.scr"},
-        {{"my file.scr"}, "my file.scr"},  // blanks inside an argument stay
-        {{"  lead", "b"}, "lead b"},        // leading blanks are removed
-        {{"", "b"}, "b"},
-        {{"a", ""}, "a "},                  // trailing blanks stay
-        {{" "}, ""},
+        {{}, {"", ""}},
+        {{"design.scr"}, {"", "design.scr"}},
+        {{"design.scr", "other"}, {"", "design.scr"}},  // the name takes the second word's slot
+        {{"x", "design.scr"}, {"x", "design.scr"}},              // an option letter, then the name
+        {{"x"}, {"x", ""}},                                      // a letter alone names no file
+        {{"my login screen.scr"}, {"", "my login screen.scr"}},  // quoted: blanks inside one name
+        {{"x", "my file.scr"}, {"x", "my file.scr"}},
+        {{" lead"}, {"", " lead"}},                              // a name's own blanks stay
+        {{"", "design.scr"}, {"", "design.scr"}},                // an empty first word names no file
+        {{"Mixed.Scr"}, {"", "Mixed.Scr"}},                      // case is kept
+        {{"~/art/login-screen.scr"}, {"", "~/art/login-screen.scr"}},  // the shell's job, not ours
+        {{longPath.c_str()}, {"", longPath}},                    // any length
+        {{"-x.scr"}, {"", "-x.scr"}},                            // a leading dash is part of a name
+        {{"--", "-"}, {"", "-"}},                                // "--": the next argument is the name
+        {{"--", "--help"}, {"", "--help"}},
+        {{"--"}, {"", ""}},
+        {{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tail);
         std::vector<const char*> argv{"panelcraftsmith"};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-        EXPECT_EQ(commandTailFromArguments(static_cast<int>(argv.size()), argv.data()), c.tail);
+        SCOPED_TRACE(argv.size() > 1 ? argv[1] : "(none)");
+        CommandWordList words = commandWordsFromArguments(static_cast<int>(argv.size()), argv.data());
+        for (std::size_t slot = 0; slot < words.size(); ++slot)
+            EXPECT_EQ(words[slot], slot < c.words.size() ? c.words[slot] : "") << "slot " << slot;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "support/editor_rig.h"
 
 namespace pcs {
@@ -13,21 +16,21 @@ using testing::EditorRig;
 // waits, the reset block (and with it loadScreen) has not run yet.
 TEST(Startup, CommandWordsAreSplitBeforeTheTitlePages) {
     struct Case {
-        const char* tail;
+        std::vector<std::string_view> arguments;
         const char* option;
         const char* fileName;
     };
     const Case cases[] = {
-        {"", "", ""},
-        {"Design.scr", "", "Design.scr"},
-        {"q Design.scr", "q", "Design.scr"},
-        {"q", "q", ""},
-        {"q  Design.scr", "q", ""},
-        {"Design.scr other", "", "Design.scr"},
+        {{}, "", ""},
+        {{"Design.scr"}, "", "Design.scr"},
+        {{"q", "Design.scr"}, "q", "Design.scr"},
+        {{"q"}, "q", ""},
+        {{"Design.scr", "other"}, "", "Design.scr"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tail);
-        EditorRig rig({.run = [tail = std::string(c.tail)](Editor& e) { runEditor(e, tail); }});
+        SCOPED_TRACE(c.fileName);
+        CommandWordList words = commandWordsFromArguments(c.arguments);
+        EditorRig rig({.run = [words](Editor& e) { runEditor(e, words); }});
         EXPECT_EQ(rig.cells(4, 27, 32), "║Panelcraftsmith - Version 2.75║");
         EXPECT_EQ(rig.editor.files.CommandWords[0], c.option);
         EXPECT_EQ(rig.editor.files.CommandWords[1], c.fileName);
@@ -35,7 +38,7 @@ TEST(Startup, CommandWordsAreSplitBeforeTheTitlePages) {
 }
 
 TEST(Startup, WithoutACommandLineTheEmptyDesignAndTheMainKeys) {
-    EditorRig rig({.run = [](Editor& e) { runEditor(e, ""); }});
+    EditorRig rig({.run = [](Editor& e) { runEditor(e, {}); }});
     rig.keys("Space Space");
     for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), std::string(80, ' ')) << r;
     EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));

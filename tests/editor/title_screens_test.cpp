@@ -22,7 +22,7 @@ RigOptions startWithKeysTyped(std::vector<std::string> names) {
         std::vector<KeyPress> presses;
         for (const std::string& name : names) presses.push_back(*parseKeyName(name));
         static_cast<ScriptedPlatform&>(editor.platform).queueKeys(presses);
-        runEditor(editor, "");
+        runEditor(editor, {});
     }};
 }
 
@@ -46,7 +46,7 @@ void expectPageWindow(const EditorRig& rig) {
 // What the pages say is in the screen cases (tests/screens/title_pages); here
 // their window, colours and the state they leave.
 TEST(TitleScreens, TitlePageThenNoticePageThenTheEmptyDesign) {
-    EditorRig rig({.run = [](Editor& e) { runEditor(e, ""); }});
+    EditorRig rig({.run = [](Editor& e) { runEditor(e, {}); }});
     expectPageWindow(rig);
     EXPECT_FALSE(rig.editor.screen.display().cursorVisible);
     EXPECT_FALSE(rig.editor.screen.labelsShown());

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "editor/startup.h"
@@ -35,6 +36,12 @@ const std::string BoxTop = "┌────────────────�
 
 
 
+std::set<std::string> names(const fs::path& directory) {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(directory)) found.insert(entry.path().filename().string());
+    return found;
+}
+
 // Display cells (row, column) onwards, as UTF-8 glyphs.
 std::string cells(const EditorRig& rig, int row, int column, int count) {
     std::string bytes;
@@ -53,16 +60,8 @@ struct FileCommandsTest : ::testing::Test {
         rig.editor.design.CursorRow = 3;
         rig.editor.design.CursorCol = 3;
     }
-    void save(std::string_view name) {
-        rig.keys("F2 F2");
-        rig.type(name);
-        rig.keys("Enter");
-    }
-    void load(std::string_view name) {
-        rig.keys("F2 F3");
-        rig.type(name);
-        rig.keys("Enter");
-    }
+    void save(std::string_view name) { testing::saveAs(rig, name); }
+    void load(std::string_view name) { testing::loadFrom(rig, name); }
 };
 
 TEST_F(FileCommandsTest, TheMenuShowsItsLabelsAndF10GoesBack) {
@@ -88,24 +87,33 @@ TEST_F(FileCommandsTest, SaveWritesTheDesignExactly) {
     EXPECT_EQ(rig.row(25), MainLabels);
 }
 
+// The remembered name stands in the answer field: Enter takes it, the first
+// typed character replaces it, Backspace edits it, and an emptied answer cancels.
 TEST_F(FileCommandsTest, TheSaveQuestionAndItsDefault) {
     rig.editor.files.CurrentFileName = "old.scr";
     rig.keys("F2 F2");
     EXPECT_EQ(cells(rig, 21, 30, 29), BoxTop);
     EXPECT_EQ(cells(rig, 22, 30, 29), "│Filename:old.scr           │");
     EXPECT_EQ(cells(rig, 23, 30, 29), "└───────────────────────────┘");
-    EXPECT_EQ(rig.editor.screen.display().cursorCol, 40);
+    EXPECT_EQ(rig.editor.screen.display().cursorCol, 47);
     rig.keys("Enter");  // the remembered name is used
     EXPECT_EQ(contents("old.scr").size(), 1968u);
 
     rig.keys("F2 F2");
-    rig.type("abcdefghijklm");  // 13 characters: asked again, the name shown as the default
+    rig.type("n");
+    EXPECT_EQ(cells(rig, 22, 30, 29), "│Filename:n                 │");
+    rig.keys("Backspace Enter");  // nothing left: cancelled
+    EXPECT_EQ(rig.row(25), MainLabels);
+
+    rig.keys("F2 F2 Backspace");
+    rig.type("x");
+    EXPECT_EQ(cells(rig, 22, 30, 29), "│Filename:old.scx           │");
     rig.keys("Enter");
-    EXPECT_EQ(cells(rig, 22, 30, 23), "│Filename:abcdefghijklm");
-    rig.type("abcdefghijkl");  // 12 fit
-    rig.keys("Enter");
-    EXPECT_TRUE(fs::exists("abcdefghijkl"));
-    EXPECT_FALSE(fs::exists("abcdefghijklm"));
+    EXPECT_EQ(contents("old.scx").size(), 1968u);
+
+    rig.keys("F2 F2 Esc Enter");  // cleared: cancelled, the name kept
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "old.scx");
+    EXPECT_EQ((std::set<std::string>{"old.scr", "old.scx"}), names(rig.directory()));
 }
 
 TEST_F(FileCommandsTest, AnEmptyNameWithoutADefaultWritesNothing) {
@@ -206,14 +214,15 @@ TEST(FileCommands, StartUpLoadsTheNameFromTheCommandLineOnce) {
     EXPECT_EQ(rig.row(25), MainLabels);
 }
 
-TEST(FileCommands, ATooLongCommandLineNameIsAskedFor) {
-    EditorRig rig({.run = [](Editor& editor) {
-        editor.files.CommandWords[1] = "FIFTEEN-CHARS.X";
+TEST(FileCommands, ALongCommandLineNameWithBlanksIsLoadedUnasked) {
+    const std::string name = "a login screen with a long name, " + std::string(200, 'n') + ".scr";
+    EditorRig rig({.run = [name](Editor& editor) {
+        std::ofstream(name, std::ios::binary) << "long and blank";
+        editor.files.CommandWords[1] = name;
         runFromResetBlock(editor);
     }});
-    EXPECT_EQ(cells(rig, 22, 30, 10), "│Filename:");
-    rig.keys("Enter");  // an empty answer: nothing read
-    EXPECT_EQ(rig.editor.files.CurrentFileName, "");
+    EXPECT_EQ(rig.designRow(1).substr(0, 14), "long and blank");
+    EXPECT_EQ(rig.editor.files.CurrentFileName, name);
     EXPECT_EQ(rig.row(25), MainLabels);
 }
 

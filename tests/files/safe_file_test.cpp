@@ -27,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::contents;
+using testing::inChild;
 using testing::makeFile;
 
 
@@ -35,16 +36,6 @@ mode_t modeOf(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0);
     return status.st_mode & 07777;
-}
-
-// Runs `work` in a child process, whose limits die with it; returns what the
-// child exits with.
-int inChild(const std::function<int()>& work) {
-    pid_t child = ::fork();
-    if (child == 0) ::_exit(work());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct SafeFileTest : ::testing::Test {

@@ -116,7 +116,6 @@ const DecodeCase GarbageCases[] = {
     {"\xff\xfe\x80" "x", {"x"}},          // not UTF-8 at all
     {"\xc3" "x", {"x"}},                  // a lead byte without its continuation
     {"\xed\xa0\x80" "x", {"x"}},          // a surrogate
-    {"\xe2\x82\xac" "x", {"x"}},          // € has no code page 437 byte
 };
 
 TEST(TerminalKeyDecoder, SwallowsGarbageAndDecodesTheNextKey) {

@@ -3,7 +3,7 @@
 //                 the end of a line a comment; the keys of a line are typed ahead
 //                 together, the next line waits until the editor is idle again
 //   start.scr     optional: a design loaded first, as the command line would
-//   command-line  optional: the words after the program's name (maybe none), to
+//   command-line  optional: the arguments after the program's name, one a line (maybe none), to
 //                 start as the program does, title pages first
 //   out           the 25 display rows as they look, UTF-8, trailing blanks left off
 //   cursor        where it matters: "row col" of the visible cursor (the design's
@@ -124,14 +124,14 @@ class ScreenCase : public ::testing::TestWithParam<CaseFolder> {};
 TEST_P(ScreenCase, ShowsItsScreen) {
     const fs::path& folder = GetParam().path;
     bool start = fs::exists(folder / "start.scr");
-    std::optional<std::string> commandLine;
+    std::optional<CommandWordList> commandWords;
     if (fs::exists(folder / "command-line")) {
-        std::vector<std::string> words = lines(testing::contents(folder / "command-line"));
-        commandLine = words.empty() ? "" : words.front();
+        std::vector<std::string> arguments = lines(testing::contents(folder / "command-line"));
+        commandWords = commandWordsFromArguments(std::vector<std::string_view>(arguments.begin(), arguments.end()));
     }
-    testing::EditorRig rig({.run = [folder, start, commandLine](Editor& editor) {
+    testing::EditorRig rig({.run = [folder, start, commandWords](Editor& editor) {
         if (start) fs::copy_file(folder / "start.scr", "start.scr");
-        if (commandLine) runEditor(editor, *commandLine);
+        if (commandWords) runEditor(editor, *commandWords);
         if (start) editor.files.CommandWords[1] = "start.scr";
         runFromResetBlock(editor);
     }});

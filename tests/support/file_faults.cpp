@@ -85,7 +85,7 @@ const FileFault Faults[] = {
      },
      true},
     {"NoSuchDirectory", FileUse::Write, "nodir/x.scr", ENOENT, "Cannot write: no directory", nothing},
-    {"UnderAFile", FileUse::Write, "keep.scr/x", ENOTDIR, "Cannot write: no directory", keptFile},
+    {"UnderAFile", FileUse::Write, "keep.scr/x", ENOTDIR, "Cannot write: file in path", keptFile},
     {"ADirectory", FileUse::Write, "folder", EISDIR, "Cannot write: a directory", folder},
     {"ADirectoryWithASlash", FileUse::Write, "folder/", EISDIR, "Cannot write: a directory", folder},
     {"TheCurrentDirectory", FileUse::Write, ".", EISDIR, "Cannot write: a directory", nothing},

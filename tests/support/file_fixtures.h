@@ -3,13 +3,17 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "support/editor_rig.h"
 #include "support/text.h"
 
 namespace pcs::testing {
@@ -39,6 +43,34 @@ inline std::string contents(const std::filesystem::path& path) {
 
 inline void makeFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+enum class Privileges { Kept, Dropped };
+
+// Runs `work` in a child process (whose limits die with it), as root or, so that
+// permissions hold, as nobody; returns what the child exits with.
+inline int inChild(const std::function<int()>& work, Privileges privileges = Privileges::Kept) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        bool drop = privileges == Privileges::Dropped && ::geteuid() == 0;
+        if (drop && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(255);
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The file menu's save or load, answered with these glyphs.
+inline void saveAs(EditorRig& rig, std::string_view glyphs) {
+    rig.keys("F2 F2");
+    rig.type(glyphs);
+    rig.keys("Enter");
+}
+inline void loadFrom(EditorRig& rig, std::string_view glyphs) {
+    rig.keys("F2 F3");
+    rig.type(glyphs);
+    rig.keys("Enter");
 }
 
 }  // namespace pcs::testing

@@ -333,7 +333,8 @@ KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
     if (sequence.status == Utf8Status::Truncated) return {};
     bool valid = sequence.status == Utf8Status::Valid;
     auto byte = valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
-    if (!byte) return {.length = sequence.length, .unmappable = valid};
+    if (!valid) return {sequence.length};
+    if (!byte) return {.length = sequence.length, .key = CharacterWithoutGlyph, .unmappable = true};
     return {sequence.length, pressForEnteredCode(*byte)};
 }
 
