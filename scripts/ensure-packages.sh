@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 # libpng-dev, zlib1g-dev and console-data (its font) for the converter; ansilove and chromium
-# for the tests that check its output with them.
-wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev libpng-dev zlib1g-dev console-data ansilove chromium "$@")
+# for the tests that check its output with them; mandoc for the manual page's lint.
+wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev libpng-dev zlib1g-dev console-data ansilove chromium
+        mandoc "$@")
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -45,7 +45,8 @@ std::size_t readLimit() {
 }  // namespace
 
 PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, options.columns) {
-    std::vector<char*> argv{const_cast<char*>(PCS_BINARY)};
+    const std::string program = options.program.empty() ? std::string(PCS_BINARY) : options.program;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     winsize size{.ws_row = static_cast<unsigned short>(options.rows),
@@ -64,7 +65,7 @@ PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, option
         constexpr gid_t Nobody = 65534;
         if (options.asNobody && getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
             _exit(125);
-        execv(PCS_BINARY, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);  // send() waits with poll()

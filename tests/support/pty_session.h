@@ -18,6 +18,7 @@
 namespace pcs::testing {
 
 struct PtyOptions {
+    std::string program;                 // empty: PCS_BINARY, the editor
     std::vector<std::string> arguments;  // after the program name
     std::string directory;               // the child's current directory; empty: the test's
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
@@ -34,7 +35,8 @@ public:
     // has gone wrong, and a loaded machine running the sanitizers is slow.
     static constexpr double Patience = 30.0;
 
-    // Starts PCS_BINARY on a pty of the options' size and TERM (80x25, xterm-256color).
+    // Starts the program (PCS_BINARY unless told) on a pty of the options' size and TERM
+    // (80x25, xterm-256color).
     explicit PtySession(const PtyOptions& options = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;

@@ -1,0 +1,26 @@
+# Installs the build into a scratch DESTDIR with a prefix of its own and checks
+# that every installed file is where a Debian system looks for it.
+#   cmake -DBUILD_DIR=... -DSCRATCH=... -P CheckInstall.cmake
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${SCRATCH}
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /opt/pcs
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+set(root ${SCRATCH}/opt/pcs)
+foreach(path bin/panelcraftsmith share/man/man1/panelcraftsmith.1.gz share/doc/panelcraftsmith/README.md
+             share/doc/panelcraftsmith/copyright share/bash-completion/completions/panelcraftsmith)
+  if(NOT EXISTS ${root}/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+execute_process(COMMAND gzip -t ${root}/share/man/man1/panelcraftsmith.1.gz RESULT_VARIABLE broken)
+if(broken)
+  message(FATAL_ERROR "the installed manual page is not a gzip file")
+endif()
+execute_process(COMMAND ${root}/bin/panelcraftsmith --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+if(failed OR NOT version MATCHES "^panelcraftsmith ")
+  message(FATAL_ERROR "the installed program does not run: ${version}")
+endif()
+file(REMOVE_RECURSE ${SCRATCH})
