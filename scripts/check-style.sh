@@ -24,8 +24,7 @@ check_tidy() {
     cmake --preset default >/dev/null || return 1
     build=build
   fi
-  # The tests are left out until their own findings are mended; src/ and fuzz/ pass.
-  run-clang-tidy-14 -quiet -j "$jobs" -p "$build" "$PWD/(src|fuzz)/" 2>/dev/null |
+  run-clang-tidy-14 -quiet -j "$jobs" -p "$build" "$PWD/(src|fuzz|tests|bench)/" 2>/dev/null |
     grep -v -e '^clang-tidy-14 ' -e '^[0-9]* warnings* generated' -e '^Suppressed' -e '^Use -header-filter' \
       -e '^Enabled checks:' -e '^$' -e '^    '
   return "${PIPESTATUS[0]}"

@@ -137,9 +137,9 @@ void PtySession::resize(int rows, int columns) {
     screen_.resize(rows, columns);
 }
 
-void PtySession::signal(int signalNumber) { kill(child_, signalNumber); }
+void PtySession::signal(int signalNumber) const { kill(child_, signalNumber); }
 
-void PtySession::sendUnread(std::string_view bytes) {
+void PtySession::sendUnread(std::string_view bytes) const {
     while (!bytes.empty()) {
         ssize_t written = write(master_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;

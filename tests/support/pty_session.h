@@ -54,7 +54,7 @@ public:
     void drain();
     // Resizes the pty (the child gets SIGWINCH) and the emulator.
     void resize(int rows, int columns);
-    void signal(int signalNumber);
+    void signal(int signalNumber) const;
     // Blanks the emulator's screen, as a terminal that lost its contents.
     void clearEmulator() { screen_.feed("\x1b[H\x1b[2J"); }
     // The child's wait status once it ended (or stopped, with WUNTRACED semantics).
@@ -63,7 +63,7 @@ public:
     // The same, reading none of the child's output meanwhile (a terminal that is not read).
     std::optional<int> waitForExitUnread(double timeoutSeconds = Patience);
     // Writes the bytes to the child's input without reading its output.
-    void sendUnread(std::string_view bytes);
+    void sendUnread(std::string_view bytes) const;
     pid_t pid() const { return child_; }
 
     const VtermScreen& screen() const { return screen_; }
