@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/editor.h"
 #include "editor/main_loop.h"
 #include "editor/startup.h"
+#include "model/editor.h"
 #include "platform/pc_keys.h"
 #include "platform/scripted_platform.h"
 #include "platform/terminal/renderer.h"
@@ -42,7 +42,8 @@ Display designedScreen() {
     for (int row = 1; row <= 22; ++row)
         for (int col = 1; col <= static_cast<int>(text.size()); ++col)
             display.at(row, col).character = static_cast<std::uint8_t>(text[col - 1]);
-    for (int col = 1; col <= ScreenColumns; ++col) display.at(25, col) = {'L', col % 8 == 1 ? std::uint8_t{0x07} : std::uint8_t{0x70}};
+    for (int col = 1; col <= ScreenColumns; ++col)
+        display.at(25, col) = {'L', col % 8 == 1 ? std::uint8_t{0x07} : std::uint8_t{0x70}};
     return display;
 }
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "prompts/answer_parser.h"
 #include "fuzz_support.h"
+#include "prompts/answer_parser.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-using pcs::fuzz::require;
 using pcs::fuzz::FuzzInput;
+using pcs::fuzz::require;
 
 constexpr std::size_t Columns = 80;
 

@@ -5,8 +5,7 @@ namespace {
 
 std::string glyph(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
 
-void addEdge(std::vector<OutlineCell>& cells, int row, int left, int right, BoxPart leftCorner,
-             BoxPart rightCorner) {
+void addEdge(std::vector<OutlineCell>& cells, int row, int left, int right, BoxPart leftCorner, BoxPart rightCorner) {
     cells.push_back({row, left, leftCorner});
     for (int column = left + 1; column < right; ++column) cells.push_back({row, column, BoxPart::HorizontalSide});
     cells.push_back({row, right, rightCorner});

@@ -41,8 +41,7 @@ std::optional<RowBlock> usedRows(const std::array<std::string, DesignRows>& rows
     auto first = std::find_if(rows.begin(), rows.end(), used);
     if (first == rows.end()) return std::nullopt;
     auto last = std::find_if(rows.rbegin(), rows.rend(), used);
-    return RowBlock{.first = static_cast<int>(first - rows.begin()) + 1,
-                    .last = static_cast<int>(rows.rend() - last)};
+    return RowBlock{.first = static_cast<int>(first - rows.begin()) + 1, .last = static_cast<int>(rows.rend() - last)};
 }
 
 int centredBlockTop(RowBlock block) { return MiddleRow - halfRoundedToEven(block.last - block.first); }

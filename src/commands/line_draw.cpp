@@ -9,9 +9,9 @@
 #include "commands/line_operations.h"
 #include "commands/pen_corners.h"
 #include "commands/undo_keys.h"
-#include "model/key_bindings.h"
-#include "model/editor.h"
 #include "help/help_pages.h"
+#include "model/editor.h"
+#include "model/key_bindings.h"
 
 namespace pcs {
 namespace {

@@ -50,7 +50,7 @@ static_assert(characterCode("Enter") == ControlChar::Enter && characterCode("Esc
 consteval std::uint8_t scanCode(std::string_view name) { return detail::namedPress(name).scanCode; }
 
 // The keys of traps 1-14, in trap order.
-inline constexpr std::array<std::string_view, 14> FixedTrapKeys = {"F1", "F2", "F3", "F4",  "F5", "F6",    "F7",
+inline constexpr std::array<std::string_view, 14> FixedTrapKeys = {"F1", "F2", "F3",  "F4", "F5",   "F6",    "F7",
                                                                    "F8", "F9", "F10", "Up", "Left", "Right", "Down"};
 
 // The fixed trap that catches a key: "F1" is trap 1, "Down" trap 14.

@@ -168,7 +168,8 @@ void Screen::fastPrint(std::string_view text, int row, int column, std::uint8_t 
 void Screen::paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute, int /*page*/,
                              int /*fastWrite*/) {
     for (int r = std::max(top, 1); r <= std::min(bottom, ScreenRows); ++r)
-        for (int c = std::max(left, 1); c <= std::min(right, ScreenColumns); ++c) display_.at(r, c).attribute = attribute;
+        for (int c = std::max(left, 1); c <= std::min(right, ScreenColumns); ++c)
+            display_.at(r, c).attribute = attribute;
 }
 
 void Screen::keepInSight(int top, int bottom) {

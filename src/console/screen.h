@@ -67,10 +67,9 @@ public:
 
     // Cell output. Cells outside the 25 x 80 display are never written: both
     // clip here, the one place, since callers may reach past an edge.
-    void fastPrint(std::string_view text, int row, int column, std::uint8_t attribute, int page = 0,
-                   int fastWrite = 1);
-    void paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute,
-                         int page = 0, int fastWrite = 1);
+    void fastPrint(std::string_view text, int row, int column, std::uint8_t attribute, int page = 0, int fastWrite = 1);
+    void paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute, int page = 0,
+                         int fastWrite = 1);
 
     // The rows of a window just drawn, kept in sight on a short terminal until the
     // screen is cleared.

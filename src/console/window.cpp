@@ -62,8 +62,7 @@ void drawShadow(Screen& screen, const WindowParameters& window, Extent extent) {
     if (window.shadow < 0) {
         // paintAttributes clips its rectangle to the display itself.
         screen.paintAttributes(top, left - 3, bottom + 1, left - 2, attribute, window.page, window.FastWrite);
-        screen.paintAttributes(bottom + 2, left - 3, bottom + 2, right - 1, attribute, window.page,
-                               window.FastWrite);
+        screen.paintAttributes(bottom + 2, left - 3, bottom + 2, right - 1, attribute, window.page, window.FastWrite);
         return;
     }
     const std::string strip(2, static_cast<char>(ShadeCharacter));
@@ -127,10 +126,8 @@ void drawWindow(WindowConsole console, WindowParameters& window) {
     console.screen.keepInSight(window.top - 1, window.bottom + (window.shadow != 0 ? 2 : 1));  // frame, shadow
     if (window.style < 0 || window.style >= static_cast<int>(FrameStyles.size())) window.style = 0;
     const bool inverted = window.right < window.left || window.bottom < window.top;  // would never finish growing
-    if (window.explode == Explode && !inverted)
-        growFromCentre(console, window);
-    else
-        drawExtent(console.screen, window, {window.top, window.left, window.bottom, window.right});
+    if (window.explode == Explode && !inverted) growFromCentre(console, window);
+    else drawExtent(console.screen, window, {window.top, window.left, window.bottom, window.right});
     window.title.clear();
     window.shadow = 0;
     window.explode = 0;

@@ -23,15 +23,15 @@ struct WindowParameters {
     int left = 1;
     int bottom = 1;
     int right = 1;
-    int style = 0;       // 0 blank, 1 single, 2 double, 3 double sides, 4 double top and bottom
-    int foreground = 14; // 0-31, as for colorAttribute
-    int background = 1;  // 0-15
-    int explode = 0;     // Explode, or anything else for full size at once
-    int shadow = 0;      // 0 none, ShadowBlack, ShadowGrey, or a positive attribute for shade characters
-    int titleColour = 0; // TitleFrameColour, or the foreground of the title text
-    std::string title;   // code page 437; empty for none
+    int style = 0;        // 0 blank, 1 single, 2 double, 3 double sides, 4 double top and bottom
+    int foreground = 14;  // 0-31, as for colorAttribute
+    int background = 1;   // 0-15
+    int explode = 0;      // Explode, or anything else for full size at once
+    int shadow = 0;       // 0 none, ShadowBlack, ShadowGrey, or a positive attribute for shade characters
+    int titleColour = 0;  // TitleFrameColour, or the foreground of the title text
+    std::string title;    // code page 437; empty for none
     int page = 0;
-    int FastWrite = 1;   // 0: the growth is paced slower, as a retrace-waiting adapter shows it
+    int FastWrite = 1;  // 0: the growth is paced slower, as a retrace-waiting adapter shows it
 };
 
 // What drawWindow needs of the console: it writes cells, presents each growth

@@ -25,7 +25,8 @@ constexpr std::string_view UsageText =
     "  --name IDENT    the array's name (c; default from OUTPUT's name)\n"
     "  --scale N       whole-number scale, 1 to 16 (png; 1 is 640x384)\n"
     "  --font PATH     the PSF console font to draw with (png; default\n"
-    "                  " PCS_DEFAULT_FONT ")\n"
+    "                  " PCS_DEFAULT_FONT
+    ")\n"
     "  --crlf          CR LF line ends (text)\n"
     "  --lossy         replace what cannot be converted with ?, cut long lines and\n"
     "                  lines after the 24th, and warn about each instead of refusing\n"

@@ -9,14 +9,14 @@
 #include "commands/line_draw.h"
 #include "commands/line_operations.h"
 #include "commands/undo_keys.h"
-#include "model/key_bindings.h"
-#include "model/control_flow.h"
-#include "model/editor.h"
 #include "files/file_menu.h"
-#include "help/help_pages.h"
 #include "files/programmer_export.h"
 #include "graphics/graphics_mode.h"
 #include "graphics/special_box_menu.h"
+#include "help/help_pages.h"
+#include "model/control_flow.h"
+#include "model/editor.h"
+#include "model/key_bindings.h"
 
 namespace pcs {
 namespace {

@@ -1,12 +1,12 @@
 #include "editor/startup.h"
 
 #include "editor/command_line.h"
-#include "model/control_flow.h"
-#include "model/editor.h"
 #include "editor/main_loop.h"
 #include "editor/title_screens.h"
 #include "files/file_menu.h"
 #include "graphics/graphics_mode.h"
+#include "model/control_flow.h"
+#include "model/editor.h"
 
 namespace pcs {
 

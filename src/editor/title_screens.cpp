@@ -39,8 +39,14 @@ constexpr PageLine NoticePage[] = {
 
 void showPage(Editor& editor, std::span<const PageLine> lines, int fastWrite) {
     editor.screen.clearScreen();
-    WindowParameters window{.top = 2, .left = 4, .bottom = 20, .right = 79, .style = 2,
-                            .foreground = PageForeground, .background = PageBackground, .explode = Explode,
+    WindowParameters window{.top = 2,
+                            .left = 4,
+                            .bottom = 20,
+                            .right = 79,
+                            .style = 2,
+                            .foreground = PageForeground,
+                            .background = PageBackground,
+                            .explode = Explode,
                             .FastWrite = fastWrite};
     drawWindow({editor.screen, editor.keyboard, editor.platform}, window);
     printPageLines(editor.screen, lines, PageColumn);

@@ -12,8 +12,8 @@
 
 #include "console/keyboard.h"
 #include "console/page.h"
-#include "model/editor.h"
 #include "files/file_names.h"
+#include "model/editor.h"
 #include "model/key_bindings.h"
 #include "platform/control_chars.h"
 #include "prompts/prompt_box.h"
@@ -96,7 +96,8 @@ bool readDirectory(const std::string& directory, std::vector<DirectoryEntry>& en
         DirectoryEntry entry{.name = std::string(name), .kind = EntryKind::Other};
         struct stat status {};
         // A link shows what it leads to; a broken one shows as itself.
-        if (::fstatat(fd, item->d_name, &status, 0) == 0 || ::fstatat(fd, item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (::fstatat(fd, item->d_name, &status, 0) == 0 ||
+            ::fstatat(fd, item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
             entry.kind = S_ISDIR(status.st_mode)   ? EntryKind::Directory
                          : S_ISREG(status.st_mode) ? EntryKind::File
                          : S_ISLNK(status.st_mode) ? EntryKind::BrokenLink
@@ -124,8 +125,9 @@ void listDirectory(Editor& editor) {
     std::vector<DirectoryEntry> entries;
     std::vector<std::string> lines = readDirectory(".", entries)
                                          ? formatDirectoryListing(here, entries)
-                                         : std::vector<std::string>{" Directory of " + shownName(here), "",
-                                                                    std::string(" Cannot list it: ") + std::strerror(errno)};
+                                         : std::vector<std::string>{
+                                               " Directory of " + shownName(here), "",
+                                               std::string(" Cannot list it: ") + std::strerror(errno)};
     int row = 0;
     for (const std::string& line : lines) {
         if (row == ListingPageRows) {
@@ -133,7 +135,8 @@ void listDirectory(Editor& editor) {
             row = 0;
         }
         screen.setCursor({.row = ++row, .column = 1});
-        screen.printText(std::string_view(line).substr(0, ScreenColumns - 1));  // no new line: a full page must not scroll
+        screen.printText(
+            std::string_view(line).substr(0, ScreenColumns - 1));  // no new line: a full page must not scroll
     }
 
     screen.setCursor({.row = ListingPageRows + 1, .column = 1});

@@ -95,7 +95,8 @@ bool publish(const char* partial, const char* final) noexcept {
 
 bool EmergencySave::holds(const Editor& editor) const {
     for (int r = 1; r <= DesignRows; ++r)
-        if (std::memcmp(image_.data() + std::ptrdiff_t{r - 1} * (DesignColumns + 2), editor.design.row(r).data(), DesignColumns) != 0)
+        if (std::memcmp(image_.data() + std::ptrdiff_t{r - 1} * (DesignColumns + 2), editor.design.row(r).data(),
+                        DesignColumns) != 0)
             return false;
     return true;
 }

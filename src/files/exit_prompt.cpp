@@ -1,10 +1,10 @@
 #include "files/exit_prompt.h"
 
+#include "files/save_load.h"
 #include "model/control_flow.h"
 #include "model/editor.h"
 #include "prompts/answer_parser.h"
 #include "prompts/prompt_box.h"
-#include "files/save_load.h"
 
 namespace pcs {
 

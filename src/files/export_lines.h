@@ -25,8 +25,7 @@ std::string replaceFirstCaret(std::string_view text, std::int16_t value);
 // the trimmed row and one blank: no line number, no quotes, and no begin or end
 // string either (those of an earlier program export are program text, which a
 // BBS screen must not carry; they stay kept for the next program export).
-std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row,
-                            std::int16_t lineNumber);
+std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row, std::int16_t lineNumber);
 
 // All lines that are written: one per row, LineNumber advanced by LineStep
 // after every row (wrapping within 16 bits, also in `settings`), and for a BBS

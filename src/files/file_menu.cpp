@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "model/key_bindings.h"
-#include "model/editor.h"
 #include "files/directory_listing.h"
 #include "help/help_pages.h"
+#include "model/editor.h"
+#include "model/key_bindings.h"
 
 namespace pcs {
 namespace {

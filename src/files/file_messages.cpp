@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "model/editor.h"
 #include "files/file_errors.h"
 #include "files/in_place_write.h"
+#include "model/editor.h"
 #include "prompts/prompt_box.h"
 #include "prompts/quiet_waits.h"
 

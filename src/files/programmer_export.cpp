@@ -3,11 +3,11 @@
 #include <cctype>
 #include <vector>
 
-#include "model/editor.h"
-#include "prompts/answer_parser.h"
 #include "files/export_lines.h"
 #include "files/file_messages.h"
 #include "files/file_name_question.h"
+#include "model/editor.h"
+#include "prompts/answer_parser.h"
 #include "prompts/prompt_box.h"
 
 namespace pcs {

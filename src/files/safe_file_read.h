@@ -15,7 +15,7 @@ namespace pcs {
 
 struct LoadedScreen {
     ScreenFileRows rows;  // valid only when error is 0
-    int error = 0;    // an errno value or one of file_errors.h
+    int error = 0;        // an errno value or one of file_errors.h
 };
 
 // Told, before each chunk is read, how far the load has come (bytes of the file

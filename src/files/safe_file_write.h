@@ -35,8 +35,7 @@ struct FileSystemCalls {
 //   limit comes back as EFBIG instead of ending the program.
 // - DirectoryNotSynced: the file is written and in place, only its directory
 //   could not be flushed to disk.
-[[nodiscard]] int writeFileSafely(const std::string& path, std::string_view bytes,
-                                  const FileSystemCalls& calls = {});
+[[nodiscard]] int writeFileSafely(const std::string& path, std::string_view bytes, const FileSystemCalls& calls = {});
 
 // Writes all the bytes at the file's offset, through short writes and
 // interruptions; 0 or the errno value of the write that failed.

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "commands/line_operations.h"
-#include "model/key_bindings.h"
-#include "model/editor.h"
 #include "graphics/graphics_sets.h"
+#include "model/editor.h"
+#include "model/key_bindings.h"
 
 namespace pcs {
 namespace {

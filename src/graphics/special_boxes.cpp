@@ -65,7 +65,7 @@ constexpr int SampleTopRow = 9, SampleNumberRow = 13;
 
 // The chart: eight columns of twelve keys; a blank is an empty cell.
 constexpr std::array<std::string_view, 8> ChartColumns = {
-    "ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZabcdefghij", "klmnopqrstuv",
+    "ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZabcdefghij",  "klmnopqrstuv",
     "wxyz01234567", "89!@#$%^&*()", "-_+=~`{[}]|\\", ":; '<,>.?/  ",
 };
 constexpr std::string_view ChartBar = "│";

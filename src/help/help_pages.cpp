@@ -8,8 +8,8 @@
 
 #include "console/page.h"
 #include "console/window.h"
-#include "model/editor.h"
 #include "help/help_texts.h"
+#include "model/editor.h"
 
 namespace pcs {
 namespace {
@@ -31,7 +31,7 @@ struct HelpPage {
 
 // What differs between the help commands, besides their pages.
 struct HelpCommand {
-    bool clearFirst;        // drawn over the cleared screen, not over the design
+    bool clearFirst;  // drawn over the cleared screen, not over the design
     bool cursorHomeFirst;
     std::span<const HelpPage> pages;
 };
@@ -39,19 +39,36 @@ struct HelpCommand {
 constexpr HelpPage MainHelpPages[] = {
     {.top = 2, .left = 5, .bottom = 21, .right = 77, .column = 4, .lines = MainHelpFirstPage},
     // Its top edge would stand on row 0, off the display: drawWindow does not write it.
-    {.top = 1, .left = 12, .bottom = 21, .right = 72, .column = 11, .lines = MainHelpSecondPage,
+    {.top = 1,
+     .left = 12,
+     .bottom = 21,
+     .right = 72,
+     .column = 11,
+     .lines = MainHelpSecondPage,
      .cursorHomeBeforeWaiting = true},
 };
 constexpr HelpPage FileMenuHelpPages[] = {
-    {.top = 2, .left = 4, .bottom = 19, .right = 60, .column = 4, .lines = FileMenuHelpPage,
-     .extraLine = ExtraLine{20, 15, "<SPACE> to return to PANELCRAFTSMITH"}, .cursorHomeBeforeWaiting = true},
+    {.top = 2,
+     .left = 4,
+     .bottom = 19,
+     .right = 60,
+     .column = 4,
+     .lines = FileMenuHelpPage,
+     .extraLine = ExtraLine{20, 15, "<SPACE> to return to PANELCRAFTSMITH"},
+     .cursorHomeBeforeWaiting = true},
 };
 constexpr HelpPage GraphicsHelpPages[] = {
     {.top = 2, .left = 4, .bottom = 20, .right = 79, .column = 4, .lines = GraphicsHelpPage},
 };
 constexpr HelpPage LineDrawHelpPages[] = {
-    {.top = 2, .left = 4, .bottom = 20, .right = 79, .column = 4, .lines = LineDrawHelpPage,
-     .extraLine = ExtraLine{24, 20, "Press <SPACE> to return to PANELCRAFTSMITH"}, .cursorHomeBeforeWaiting = true},
+    {.top = 2,
+     .left = 4,
+     .bottom = 20,
+     .right = 79,
+     .column = 4,
+     .lines = LineDrawHelpPage,
+     .extraLine = ExtraLine{24, 20, "Press <SPACE> to return to PANELCRAFTSMITH"},
+     .cursorHomeBeforeWaiting = true},
 };
 
 constexpr CursorPlacement HiddenAtHome{.row = 1, .column = 1, .visible = false};
@@ -75,8 +92,13 @@ void enableTraps(Keyboard& keyboard, const TrapsOn& on) {
 
 void showHelpPage(Editor& editor, const HelpPage& page) {
     Screen& screen = editor.screen;
-    WindowParameters window{.top = page.top, .left = page.left, .bottom = page.bottom, .right = page.right,
-                            .style = 0, .foreground = PageForeground, .background = PageBackground,
+    WindowParameters window{.top = page.top,
+                            .left = page.left,
+                            .bottom = page.bottom,
+                            .right = page.right,
+                            .style = 0,
+                            .foreground = PageForeground,
+                            .background = PageBackground,
                             .explode = Explode};
     drawWindow({screen, editor.keyboard, editor.platform}, window);
     printPageLines(screen, page.lines, page.column);

@@ -2,14 +2,14 @@
 // reference to every command. No globals.
 #pragma once
 
-#include "model/box_state.h"
-#include "model/line_draw_state.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "model/box_state.h"
 #include "model/design.h"
 #include "model/export_settings.h"
 #include "model/file_state.h"
 #include "model/graphics_state.h"
+#include "model/line_draw_state.h"
 #include "model/trap_dispatch.h"
 #include "platform/platform.h"
 
@@ -21,14 +21,14 @@ struct Editor {
     Editor& operator=(const Editor&) = delete;
 
     Platform& platform;
-    Screen screen;            // display model, cursor, label line
-    Keyboard keyboard;        // traps, buffer, soft keys
-    TrapHandlers traps;       // what each trap runs, set by the mode's key table
-    Design design;            // EditScreen, the edit cursor, PenChar, the mode flags
-    BoxState boxes;           // the pending mark and BoxCharSet
-    LineDrawState lineDraw;   // the pen
-    GraphicsState graphics;   // the mode indicator, the sets, SpecialBoxSet
-    FileState files;          // CurrentFileName, the command words
+    Screen screen;           // display model, cursor, label line
+    Keyboard keyboard;       // traps, buffer, soft keys
+    TrapHandlers traps;      // what each trap runs, set by the mode's key table
+    Design design;           // EditScreen, the edit cursor, PenChar, the mode flags
+    BoxState boxes;          // the pending mark and BoxCharSet
+    LineDrawState lineDraw;  // the pen
+    GraphicsState graphics;  // the mode indicator, the sets, SpecialBoxSet
+    FileState files;         // CurrentFileName, the command words
     ExportSettings exportSettings;
     // The main mode's key table, installed by start-up; a mode returns to it.
     TrapHandler bindMainKeys = nullptr;

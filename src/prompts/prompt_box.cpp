@@ -74,5 +74,4 @@ std::string askLine(Editor& editor, std::string_view prompt) {
     return readTypedLine(editor);
 }
 
-
 }  // namespace pcs

@@ -16,8 +16,8 @@ namespace pcs {
 struct Editor;
 
 inline constexpr int PromptBoxTop = 21;
-inline constexpr int PromptRow = 22;      // the row of every prompt and message in the box
-inline constexpr int PromptColumn = 31;   // the first column of the interior
+inline constexpr int PromptRow = 22;     // the row of every prompt and message in the box
+inline constexpr int PromptColumn = 31;  // the first column of the interior
 inline constexpr int PromptInteriorWidth = 27;
 
 // The three lines of PromptBox at column 30 (display only); the cursor ends at

@@ -9,8 +9,8 @@
 namespace pcs {
 namespace {
 
-constexpr BoxPart UL = BoxPart::UpperLeft, UR = BoxPart::UpperRight, LL = BoxPart::LowerLeft,
-                  LR = BoxPart::LowerRight, HS = BoxPart::HorizontalSide, VS = BoxPart::VerticalSide;
+constexpr BoxPart UL = BoxPart::UpperLeft, UR = BoxPart::UpperRight, LL = BoxPart::LowerLeft, LR = BoxPart::LowerRight,
+                  HS = BoxPart::HorizontalSide, VS = BoxPart::VerticalSide;
 
 TEST(BoxOutline, CellsInWritingOrder) {
     struct Case {
@@ -18,6 +18,7 @@ TEST(BoxOutline, CellsInWritingOrder) {
         int top, left, bottom, right;
         std::vector<OutlineCell> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"2 x 2: the four corners only", 3, 3, 4, 4, {{3, 3, UL}, {3, 4, UR}, {4, 3, LL}, {4, 4, LR}}},
         {"two rows high: edges, no sides",
@@ -30,6 +31,7 @@ TEST(BoxOutline, CellsInWritingOrder) {
          5, 10, 7, 12,
          {{5, 10, UL}, {5, 11, HS}, {5, 12, UR}, {7, 10, LL}, {7, 11, HS}, {7, 12, LR}, {6, 10, VS}, {6, 12, VS}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(boxOutline(c.top, c.left, c.bottom, c.right), c.expected);

@@ -63,8 +63,8 @@ TEST_F(BoxesTest, CornersInTheWrongPlaceAreRefusedAndTheMarkKept) {
         int row, col;
     };
     const Case cases[] = {
-        {"the mark itself", 10, 40}, {"same column", 15, 40},  {"same row", 10, 60},
-        {"above right", 5, 60},      {"below left", 15, 20},   {"above left", 5, 20},
+        {"the mark itself", 10, 40}, {"same column", 15, 40}, {"same row", 10, 60},
+        {"above right", 5, 60},      {"below left", 15, 20},  {"above left", 5, 20},
     };
     moveTo(10, 40);
     rig.keys("Ctrl+Home");

@@ -10,7 +10,7 @@ namespace {
 using testing::rowWith;
 
 TEST(CentringRules, HalvesRoundAnExactHalfToEven) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {5, 2}, {7, 4}, {9, 4},
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 0},  {2, 1},   {3, 2},   {5, 2},   {7, 4},  {9, 4},
                                          {11, 6}, {13, 6}, {21, 10}, {23, 12}, {79, 40}, {80, 40}};
     for (auto [value, half] : cases) {
         SCOPED_TRACE(value);
@@ -19,9 +19,9 @@ TEST(CentringRules, HalvesRoundAnExactHalfToEven) {
 }
 
 TEST(CentringRules, FirstColumnOfTextByLength) {
-    const std::pair<int, int> cases[] = {{1, 40},  {2, 40},  {3, 39},  {4, 39},  {5, 39}, {6, 38}, {7, 37},
-                                         {8, 37},  {9, 37},  {10, 36}, {11, 35}, {12, 35}, {13, 35}, {14, 34},
-                                         {15, 33}, {77, 3},  {78, 2},  {79, 1},  {80, 1}};
+    const std::pair<int, int> cases[] = {{1, 40},  {2, 40}, {3, 39},  {4, 39},  {5, 39},  {6, 38},  {7, 37},
+                                         {8, 37},  {9, 37}, {10, 36}, {11, 35}, {12, 35}, {13, 35}, {14, 34},
+                                         {15, 33}, {77, 3}, {78, 2},  {79, 1},  {80, 1}};
     for (auto [length, column] : cases) {
         SCOPED_TRACE(length);
         EXPECT_EQ(centredTextColumn(length), column);
@@ -87,7 +87,7 @@ TEST(CentringRules, CentredBlockRowsBySize) {
     struct Case {
         int size, top, bottom;
     };
-    const Case cases[] = {{1, 13, 13}, {2, 13, 14}, {3, 12, 14}, {4, 11, 14}, {5, 11, 15},  {6, 11, 16}, {7, 10, 16},
+    const Case cases[] = {{1, 13, 13}, {2, 13, 14}, {3, 12, 14}, {4, 11, 14}, {5, 11, 15}, {6, 11, 16}, {7, 10, 16},
                           {8, 9, 16},  {12, 7, 18}, {20, 3, 22}, {22, 3, 24}, {23, 2, 24}, {24, 1, 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);

@@ -16,9 +16,9 @@ TEST(StepRules, WrapAtEveryEdge) {
         int row, col, expectedRow, expectedCol;
     };
     const Case cases[] = {
-        {stepUp, "up from row 1", 1, 7, 24, 7},       {stepUp, "up", 5, 7, 4, 7},
-        {stepDown, "down from row 24", 24, 7, 1, 7},  {stepLeft, "left from the first cell", 1, 1, 24, 80},
-        {stepLeft, "left from column 1", 5, 1, 4, 80}, {stepRight, "right from the last cell", 24, 80, 1, 1},
+        {stepUp, "up from row 1", 1, 7, 24, 7},           {stepUp, "up", 5, 7, 4, 7},
+        {stepDown, "down from row 24", 24, 7, 1, 7},      {stepLeft, "left from the first cell", 1, 1, 24, 80},
+        {stepLeft, "left from column 1", 5, 1, 4, 80},    {stepRight, "right from the last cell", 24, 80, 1, 1},
         {stepRight, "right from column 80", 5, 80, 6, 1},
     };
     for (const Case& c : cases) {
@@ -46,8 +46,8 @@ TEST_F(CursorEditsTest, KeysMoveAndWrap) {
         int row, col, expectedRow, expectedCol;
     };
     const Case cases[] = {
-        {"Left", 1, 1, 24, 80}, {"Right", 24, 80, 1, 1}, {"Up", 1, 9, 24, 9},   {"Down", 24, 9, 1, 9},
-        {"Enter", 24, 40, 1, 1}, {"Tab", 3, 75, 4, 3},   {"Tab", 24, 79, 1, 7},
+        {"Left", 1, 1, 24, 80},  {"Right", 24, 80, 1, 1}, {"Up", 1, 9, 24, 9},   {"Down", 24, 9, 1, 9},
+        {"Enter", 24, 40, 1, 1}, {"Tab", 3, 75, 4, 3},    {"Tab", 24, 79, 1, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -30,8 +30,8 @@ TEST_F(IntersectionsTest, ALetterWritesItsJunctionAndTheCursorStays) {
 }
 
 TEST_F(IntersectionsTest, EveryOtherKeyIsUsedUpWithoutEffect) {
-    const char* cases[] = {"q", "e", "5", "Enter", "Tab", "Backspace", "Esc", "Home", "Ctrl+Home",
-                           "PgDn", "Ins", "Del", "Alt+C", "Alt+V", "Alt+R", "End", "Ctrl+PgUp"};
+    const char* cases[] = {"q",    "e",   "5",   "Enter", "Tab",   "Backspace", "Esc", "Home",     "Ctrl+Home",
+                           "PgDn", "Ins", "Del", "Alt+C", "Alt+V", "Alt+R",     "End", "Ctrl+PgUp"};
     rig.editor.design.setRow(12, "  centre me");
     redraw(rig.editor);
     for (const char* key : cases) {

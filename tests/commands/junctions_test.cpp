@@ -26,7 +26,7 @@ TEST(Junctions, EachLetterGivesItsJunction) {
 
 TEST(Junctions, EveryOtherKeyHasNone) {
     using namespace std::string_literals;
-    const std::string cases[] = {"q", "e", "d", "1", "\r", "\x1b", " ", "", "xx",
+    const std::string cases[] = {"q",    "e", "d", "1", "\r", "\x1b", " ", "", "xx",
                                  "\0w"s,   // Ctrl+Home: its extended code is the code of w
                                  "\0G"s};  // Home
     for (const std::string& key : cases) {
@@ -41,8 +41,8 @@ TEST(Junctions, NamedByArmsAndStyle) {
         std::string_view single, doubled;
     };
     const Case cases[] = {
-        {JunctionArms::LeftRightDown, "┬", "╦"}, {JunctionArms::UpDownRight, "├", "╠"},
-        {JunctionArms::UpDownLeft, "┤", "╣"},    {JunctionArms::LeftRightUp, "┴", "╩"},
+        {JunctionArms::LeftRightDown, "┬", "╦"},   {JunctionArms::UpDownRight, "├", "╠"},
+        {JunctionArms::UpDownLeft, "┤", "╣"},      {JunctionArms::LeftRightUp, "┴", "╩"},
         {JunctionArms::UpDownLeftRight, "┼", "╬"},
     };
     for (const Case& c : cases) {

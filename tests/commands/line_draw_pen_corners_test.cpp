@@ -19,11 +19,10 @@ TEST(PenCorners, TheCellLeftGetsThePieceOfBothDirections) {
         const char* glyph;
     };
     const Case cases[] = {
-        {None, Up, "│"},    {None, Left, "─"},  {None, Right, "─"},  {None, Down, "│"},
-        {Up, Up, "│"},      {Up, Left, "┐"},    {Up, Right, "┌"},    {Up, Down, "│"},
-        {Left, Up, "└"},    {Left, Left, "─"},  {Left, Right, "─"},  {Left, Down, "┌"},
-        {Right, Up, "┘"},   {Right, Left, "─"}, {Right, Right, "─"}, {Right, Down, "┐"},
-        {Down, Up, "│"},    {Down, Left, "┘"},  {Down, Right, "└"},  {Down, Down, "│"},
+        {None, Up, "│"},    {None, Left, "─"}, {None, Right, "─"}, {None, Down, "│"},  {Up, Up, "│"},
+        {Up, Left, "┐"},    {Up, Right, "┌"},  {Up, Down, "│"},    {Left, Up, "└"},    {Left, Left, "─"},
+        {Left, Right, "─"}, {Left, Down, "┌"}, {Right, Up, "┘"},   {Right, Left, "─"}, {Right, Right, "─"},
+        {Right, Down, "┐"}, {Down, Up, "│"},   {Down, Left, "┘"},  {Down, Right, "└"}, {Down, Down, "│"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.arrived)) + " then " + std::to_string(static_cast<int>(c.next)));
@@ -38,7 +37,9 @@ TEST(PenCorners, EveryTurnJoinsTheArmItCameFromWithTheArmItLeavesBy) {
         LinePiece piece;
     };
     const Arms turns[] = {
-        {Left, Down, LinePiece::LeftDown}, {Right, Down, LinePiece::RightDown}, {Up, Right, LinePiece::UpRight},
+        {Left, Down, LinePiece::LeftDown},
+        {Right, Down, LinePiece::RightDown},
+        {Up, Right, LinePiece::UpRight},
         {Up, Left, LinePiece::UpLeft},
     };
     auto opposite = [](Direction d) {

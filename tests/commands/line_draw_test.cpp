@@ -25,7 +25,6 @@ struct LineDrawTest : testing::ModeTest {
     }
 };
 
-
 TEST_F(LineDrawTest, LabelsNameWhatTheTogglesWillDo) {
     rig.keys("F6");
     EXPECT_EQ(labels(), (std::vector<std::string>{"Help", "Dbl", "P-Dn", "Redraw", "Xing", "", "", "", "", "Main"}));

@@ -81,8 +81,8 @@ TEST_F(LineOperationsTest, WhichCommandsRepaintTheRulerRow) {
         bool rulerStays;
     };
     const Case cases[] = {
-        {"Ctrl+C", "", true},    {"Ctrl+C", "text", false}, {"Alt+C", "", true},  {"Alt+C", "text", false},
-        {"Alt+V", "", false},    {"Alt+Ins", "", false},    {"Alt+Del", "", false}, {"Ins", "", false},
+        {"Ctrl+C", "", true}, {"Ctrl+C", "text", false}, {"Alt+C", "", true},    {"Alt+C", "text", false},
+        {"Alt+V", "", false}, {"Alt+Ins", "", false},    {"Alt+Del", "", false}, {"Ins", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " on a row with '" + c.rowText + "'");

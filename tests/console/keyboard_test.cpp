@@ -32,10 +32,10 @@ TEST_F(KeyboardTest, CatchingRule) {
         KeyPress press;
         int expectedTrap;  // 0: the key goes to the buffer
     };
-    keyboard.defineKey(15, {ShiftFlag::Ctrl, 0x11});   // Ctrl+W
-    keyboard.defineKey(16, {ShiftFlag::Alt, 0x53});    // Alt+Del
-    keyboard.defineKey(17, {0x01, 0x1E});              // Shift+A, defined with one Shift bit
-    keyboard.defineKey(18, {ShiftFlag::Ctrl, 0x2E});   // defined but left off
+    keyboard.defineKey(15, {ShiftFlag::Ctrl, 0x11});  // Ctrl+W
+    keyboard.defineKey(16, {ShiftFlag::Alt, 0x53});   // Alt+Del
+    keyboard.defineKey(17, {0x01, 0x1E});             // Shift+A, defined with one Shift bit
+    keyboard.defineKey(18, {ShiftFlag::Ctrl, 0x2E});  // defined but left off
     for (int trap : {1, 11, 15, 16, 17}) keyboard.enableTrap(trap);
     const Case cases[] = {
         {"F1", key("F1"), 1},
@@ -134,10 +134,14 @@ TEST_F(KeyboardTest, SoftKeysExpandInReadKeyButNotInPollKey) {
 
 TEST_F(KeyboardTest, ReadKeyCodes) {
     const std::pair<const char*, std::string> cases[] = {
-        {"Ins", std::string("\0\x52", 2)},     {"Home", std::string("\0\x47", 2)},
-        {"Ctrl+Home", std::string("\0\x77", 2)}, {"Alt+C", std::string("\0\x2E", 2)},
-        {"Alt+Home", std::string("\0\x97", 2)},  {"Backspace", "\x08"},
-        {"Ctrl+A", "\x01"},                      {"Esc", "\x1B"},
+        {"Ins", std::string("\0\x52", 2)},
+        {"Home", std::string("\0\x47", 2)},
+        {"Ctrl+Home", std::string("\0\x77", 2)},
+        {"Alt+C", std::string("\0\x2E", 2)},
+        {"Alt+Home", std::string("\0\x97", 2)},
+        {"Backspace", "\x08"},
+        {"Ctrl+A", "\x01"},
+        {"Esc", "\x1B"},
     };
     for (const auto& [name, expected] : cases) {
         SCOPED_TRACE(name);

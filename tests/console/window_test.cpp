@@ -122,8 +122,8 @@ TEST_F(WindowTest, EachStyleHasItsCornersAndEdges) {
         const char* bottom;
     };
     const Case cases[] = {
-        {0, "    ", "    ", "    "}, {1, "┌──┐", "│  │", "└──┘"}, {2, "╔══╗", "║  ║", "╚══╝"},
-        {3, "╓──╖", "║  ║", "╙──╜"}, {4, "╒══╕", "│  │", "╘══╛"}, {7, "    ", "    ", "    "},
+        {0, "    ", "    ", "    "},  {1, "┌──┐", "│  │", "└──┘"}, {2, "╔══╗", "║  ║", "╚══╝"},
+        {3, "╓──╖", "║  ║", "╙──╜"},  {4, "╒══╕", "│  │", "╘══╛"}, {7, "    ", "    ", "    "},
         {-1, "    ", "    ", "    "},
     };
     for (const Case& c : cases) {
@@ -153,8 +153,13 @@ TEST_F(WindowTest, TitleInBracketsOnlyWhereItFits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         fillDisplay('x');
-        WindowParameters window{.top = 5, .left = 10, .bottom = 6, .right = 9 + c.width, .style = 1,
-                                .titleColour = c.titleColour, .title = "Title"};
+        WindowParameters window{.top = 5,
+                                .left = 10,
+                                .bottom = 6,
+                                .right = 9 + c.width,
+                                .style = 1,
+                                .titleColour = c.titleColour,
+                                .title = "Title"};
         draw(window);
         EXPECT_EQ(glyphs(4, 9, c.width + 2), c.topLine);
         if (c.width == 8) {
@@ -171,8 +176,14 @@ TEST_F(WindowTest, TitleShadowAndExplodeAreResetAfterEveryCall) {
     for (int explode : {Explode, 0}) {
         SCOPED_TRACE(explode);
         screen.setCursor({.visible = true});
-        WindowParameters window{.top = 5, .left = 10, .bottom = 6, .right = 30, .style = 1, .explode = explode,
-                                .shadow = ShadowGrey, .title = "T"};
+        WindowParameters window{.top = 5,
+                                .left = 10,
+                                .bottom = 6,
+                                .right = 30,
+                                .style = 1,
+                                .explode = explode,
+                                .shadow = ShadowGrey,
+                                .title = "T"};
         draw(window);
         EXPECT_TRUE(window.title.empty());
         EXPECT_EQ(window.shadow, 0);

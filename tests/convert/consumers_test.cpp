@@ -12,8 +12,8 @@
 #include "convert/convert_support.h"
 #include "convert/design_image.h"
 #include "convert/text_writer.h"
-#include "support/file_fixtures.h"
 #include "platform/cp437.h"
+#include "support/file_fixtures.h"
 #include "support/vterm_screen.h"
 
 namespace pcs {
@@ -52,8 +52,8 @@ struct Designs {
 
 // The variable is a declarator, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define REQUIRE_PROGRAM(variable, name)                                                      \
-    auto variable = testing::findProgram(name);                                              \
+#define REQUIRE_PROGRAM(variable, name)                                                        \
+    auto variable = testing::findProgram(name);                                                \
     if (!(variable)) {                                                                         \
         GTEST_SKIP() << (name) << " is not installed: scripts/ensure-packages.sh installs it"; \
     }
@@ -110,7 +110,7 @@ std::vector<bool> decodedPixels(const std::string& path, int& width, int& height
     height = static_cast<int>(image.height);
     std::vector<bool> pixels;
     pixels.reserve(grey.size());
-for (std::uint8_t value : grey) pixels.push_back(value > 0x20);
+    for (std::uint8_t value : grey) pixels.push_back(value > 0x20);
     return pixels;
 }
 

@@ -71,7 +71,7 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, std::string_
         if (directory && ::chdir(directory->c_str()) != 0) ::_exit(126);
         std::vector<char*> argv;
         argv.reserve(arguments.size());
-for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         ::execvp(argv[0], argv.data());
         ::_exit(127);

@@ -43,7 +43,7 @@ std::optional<PsfFont> installedFont() {
 }
 
 #define SKIP_WITHOUT_FONT(font)                                                         \
-    if (!(font)) {                                                                        \
+    if (!(font)) {                                                                      \
         GTEST_SKIP() << PCS_DEFAULT_FONT << " is not installed (Debian: console-data)"; \
     }
 

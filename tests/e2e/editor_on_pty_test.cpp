@@ -16,9 +16,7 @@ namespace {
 
 using namespace testing;
 
-void waitForStartUp(PtySession& session) {
-    ASSERT_TRUE(session.passTitlePages()) << session.screenText();
-}
+void waitForStartUp(PtySession& session) { ASSERT_TRUE(session.passTitlePages()) << session.screenText(); }
 
 TEST(EditorOnPty, StartsWithTheLabelLineInItsColours) {
     PtySession session;

@@ -19,10 +19,10 @@
 namespace pcs {
 namespace {
 
+using testing::contents;
 using testing::PtyOptions;
 using testing::PtySession;
 using testing::TemporaryDirectory;
-using testing::contents;
 
 // The terminal as it was before the program: cooked, echoing, signals and flow control on.
 void expectTerminalRestored(const PtySession& session) {

@@ -18,9 +18,7 @@ namespace {
 
 using namespace testing;
 
-void startEditor(PtySession& session) {
-    ASSERT_TRUE(session.passTitlePages()) << session.screenText();
-}
+void startEditor(PtySession& session) { ASSERT_TRUE(session.passTitlePages()) << session.screenText(); }
 
 // Sends an answer once its question shows on the row.
 void answer(PtySession& session, int row, std::string_view question, std::string_view typed) {
@@ -52,7 +50,8 @@ TEST(ModesOnPty, FileMenuSavesTheDesignAndLoadsItBack) {
     session.send(key::F3);
     session.send(TerminalNoise);
     answer(session, 22, "Filename:", "one.scr");
-    EXPECT_TRUE(shows(session, {labelLine(MainLabels), blankRow(2), rowStartsWith(1, "first design "), cursorAt(1, 1)}));
+    EXPECT_TRUE(
+        shows(session, {labelLine(MainLabels), blankRow(2), rowStartsWith(1, "first design "), cursorAt(1, 1)}));
 }
 
 TEST(ModesOnPty, ProgrammerExportAsksItsQuestionsAndWritesTheLines) {
@@ -103,15 +102,17 @@ TEST(ModesOnPty, GraphicsModeTypesTheSetCharactersAndShowsItsHelp) {
     session.send(key::F8);
     ASSERT_TRUE(shows(session, {labelLine(set1)}));
     session.send(key::F1);
-    session.send("\x1b" "2");  // Alt+2
+    session.send(
+        "\x1b"
+        "2");  // Alt+2
     ASSERT_TRUE(shows(session, {labelLine(set2), rowStartsWith(1, "┌ ")}));
     session.send(TerminalNoise);
     session.send(key::F8);
     ASSERT_TRUE(shows(session, {rowStartsWith(1, "┌╣ ")}));
 
     session.send("\x1bh");  // Alt+H
-    ASSERT_TRUE(shows(session, {rowHas(2, "Graphics Mode Help"), coloursAre(1, 3, 21, 80, Yellow, Blue),
-                                labelLine(set2)}));
+    ASSERT_TRUE(
+        shows(session, {rowHas(2, "Graphics Mode Help"), coloursAre(1, 3, 21, 80, Yellow, Blue), labelLine(set2)}));
     session.send(" ");
     ASSERT_TRUE(shows(session, {rowStartsWith(1, "┌╣ "), blankRow(2)}));
     session.send(key::F1);
@@ -205,8 +206,8 @@ TEST(ModesOnPty, ExitQuestionAnsweredYesEndsTheProgramAndRestoresTheTerminal) {
 
 // Keys whose glyphs the screen shows as sent: ASCII and UTF-8 of code page 437.
 std::vector<std::string> pastedKeys() {
-    const std::vector<std::string> unit = {"P", "a", "s", "t", "e", "d", " ", "╔", "═", "╗", " ",
-                                           "1", "2", "3", ",", " ", "░", "▒", "▓", " "};
+    const std::vector<std::string> unit = {"P", "a", "s", "t", "e", "d", " ", "╔", "═", "╗",
+                                           " ", "1", "2", "3", ",", " ", "░", "▒", "▓", " "};
     constexpr std::size_t PasteBytes = std::size_t{100} * 1024;
     std::vector<std::string> keys;
     for (std::size_t bytes = 0; bytes < PasteBytes;) {

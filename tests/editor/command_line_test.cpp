@@ -18,21 +18,22 @@ TEST(CommandWords, EachArgumentIsOneWordAndTheFileNameGoesToSlotOne) {
     const Case cases[] = {
         {{}, {"", ""}},
         {{"design.scr"}, {"", "design.scr"}},
-        {{"design.scr", "other"}, {"", "design.scr"}},  // the name takes the second word's slot
+        {{"design.scr", "other"}, {"", "design.scr"}},           // the name takes the second word's slot
         {{"x", "design.scr"}, {"x", "design.scr"}},              // an option letter, then the name
         {{"x"}, {"x", ""}},                                      // a letter alone names no file
         {{"my login screen.scr"}, {"", "my login screen.scr"}},  // quoted: blanks inside one name
         {{"x", "my file.scr"}, {"x", "my file.scr"}},
-        {{" lead"}, {"", " lead"}},                              // a name's own blanks stay
-        {{"", "design.scr"}, {"", "design.scr"}},                // an empty first word names no file
-        {{"Mixed.Scr"}, {"", "Mixed.Scr"}},                      // case is kept
+        {{" lead"}, {"", " lead"}},                                    // a name's own blanks stay
+        {{"", "design.scr"}, {"", "design.scr"}},                      // an empty first word names no file
+        {{"Mixed.Scr"}, {"", "Mixed.Scr"}},                            // case is kept
         {{"~/art/login-screen.scr"}, {"", "~/art/login-screen.scr"}},  // the shell's job, not ours
-        {{longPath.c_str()}, {"", longPath}},                    // any length
-        {{"-x.scr"}, {"", "-x.scr"}},                            // a leading dash is part of a name
-        {{"--", "-"}, {"", "-"}},                                // "--": the next argument is the name
+        {{longPath.c_str()}, {"", longPath}},                          // any length
+        {{"-x.scr"}, {"", "-x.scr"}},                                  // a leading dash is part of a name
+        {{"--", "-"}, {"", "-"}},                                      // "--": the next argument is the name
         {{"--", "--help"}, {"", "--help"}},
         {{"--"}, {"", ""}},
-        {{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
+        {{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"},
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv{"panelcraftsmith"};

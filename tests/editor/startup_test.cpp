@@ -21,11 +21,8 @@ TEST(Startup, CommandWordsAreSplitBeforeTheTitlePages) {
         const char* fileName;
     };
     const Case cases[] = {
-        {{}, "", ""},
-        {{"Design.scr"}, "", "Design.scr"},
-        {{"q", "Design.scr"}, "q", "Design.scr"},
-        {{"q"}, "q", ""},
-        {{"Design.scr", "other"}, "", "Design.scr"},
+        {{}, "", ""},     {{"Design.scr"}, "", "Design.scr"},          {{"q", "Design.scr"}, "q", "Design.scr"},
+        {{"q"}, "q", ""}, {{"Design.scr", "other"}, "", "Design.scr"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fileName);

@@ -21,7 +21,7 @@ RigOptions startWithKeysTyped(const std::vector<std::string>& names) {
     return {.run = [names](Editor& editor) {
         std::vector<KeyPress> presses;
         presses.reserve(names.size());
-for (const std::string& name : names) presses.push_back(*parseKeyName(name));
+        for (const std::string& name : names) presses.push_back(*parseKeyName(name));
         static_cast<ScriptedPlatform&>(editor.platform).queueKeys(presses);
         runEditor(editor, {});
     }};

@@ -49,7 +49,7 @@ TEST(EmergencySave, WritesTheDesignAsAScreenFileWithoutOverwritingAnything) {
     EXPECT_EQ(bytes.substr(0, 6), "kept  ");
     EXPECT_EQ(bytes.substr(80, 2), "\r\n");
     EXPECT_EQ(bytes.substr(1966), "\r\n");
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(written, &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_FALSE(std::filesystem::exists("/etc/passwd-planted-target"));

@@ -69,8 +69,7 @@ TEST(ExportLines, LineBuilder) {
     ExportSettings quotedUntrimmed;
     quotedUntrimmed.QuoteLines = true;
     const Case cases[] = {
-        {"worked example, row 3", workedExample(), edge, 3, 120,
-         utf8ToCp437(" 120 AT  3,1 SHOW \"  ╔══════╗\";")},
+        {"worked example, row 3", workedExample(), edge, 3, 120, utf8ToCp437(" 120 AT  3,1 SHOW \"  ╔══════╗\";")},
         {"worked example, blank row 5", workedExample(), blank, 5, 140, " 140 AT  5,1 SHOW \"\";"},
         {"nothing asked: the row as it is", plain, edge, 3, 0, edge},
         {"BBS: trimmed row and one blank", bbs, edge, 3, 0, utf8ToCp437("  ╔══════╗ ")},
@@ -80,7 +79,13 @@ TEST(ExportLines, LineBuilder) {
         {"caret alone with offset 100", caretAlone, blank, 24, 0, " 124"},
         {"offset + row wraps in 16 bits", wrappingOffset, blank, 1, 0, "-32768"},
         {"quoted, not trimmed", quotedUntrimmed, blank, 1, 0, "\"" + blank + "\""},
-        {"negative line number", [] { ExportSettings s; s.NumberLines = true; s.RightTrim = true; return s; }(),
+        {"negative line number",
+         [] {
+             ExportSettings s;
+             s.NumberLines = true;
+             s.RightTrim = true;
+             return s;
+         }(),
          row("x"), 1, -5, "-5 x"},
     };
     for (const Case& c : cases) {

@@ -15,8 +15,8 @@
 #include "editor/startup.h"
 #include "files/file_menu.h"
 #include "files/file_messages.h"
-#include "prompts/prompt_box.h"
 #include "platform/cp437.h"
+#include "prompts/prompt_box.h"
 #include "support/editor_rig.h"
 #include "support/file_faults.h"
 #include "support/labels.h"
@@ -34,8 +34,6 @@ const std::string FileMenuLabels = testing::labelLineText(testing::FileMenuLabel
 const std::string MainLabels = testing::labelLineText(testing::MainLabels);
 const std::string BoxTop = "┌───────────────────────────┐";
 
-
-
 std::set<std::string> names(const fs::path& directory) {
     std::set<std::string> found;
     for (const auto& entry : fs::directory_iterator(directory)) found.insert(entry.path().filename().string());
@@ -45,7 +43,8 @@ std::set<std::string> names(const fs::path& directory) {
 // Display cells (row, column) onwards, as UTF-8 glyphs.
 std::string cells(const EditorRig& rig, int row, int column, int count) {
     std::string bytes;
-    for (int c = column; c < column + count; ++c) bytes += static_cast<char>(rig.editor.screen.display().at(row, c).character);
+    for (int c = column; c < column + count; ++c)
+        bytes += static_cast<char>(rig.editor.screen.display().at(row, c).character);
     return cp437ToUtf8(bytes);
 }
 
@@ -125,7 +124,8 @@ TEST_F(FileCommandsTest, AnEmptyNameWithoutADefaultWritesNothing) {
 }
 
 TEST_F(FileCommandsTest, LoadReplacesTheDesignAndPutsTheCursorHome) {
-    std::ofstream("in.scr", std::ios::binary) << "top\r\n\x1A" << "ignored\r\n";
+    std::ofstream("in.scr", std::ios::binary) << "top\r\n\x1A"
+                                              << "ignored\r\n";
     drawSomething();
     load("in.scr");
     EXPECT_EQ(rig.designRow(1), "top" + blanks(77));
@@ -252,7 +252,7 @@ TEST_F(FileCommandsTest, TrappedKeysWhileTypingRunNothingAndThePromptStays) {
     rig.keys("F7 F1 Ctrl+A Backspace d");  // no redraw, no help page: the box stays and the answer is typed
     EXPECT_EQ(cells(rig, 21, 30, 29), BoxTop);
     EXPECT_EQ(cells(rig, 22, 31, 24), "Have You Saved (Y/N):abd");
-    rig.keys("Enter");           // "abd" is no yes: the save question follows
+    rig.keys("Enter");  // "abd" is no yes: the save question follows
     EXPECT_EQ(cells(rig, 22, 30, 10), "│Filename:");
     EXPECT_FALSE(rig.exited());
 }

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "files/directory_listing.h"
-#include "support/file_fixtures.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
 #include "files/in_place_write.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"
+#include "support/file_fixtures.h"
 
 namespace pcs {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "support/file_fixtures.h"
 #include "files/in_place_write.h"
+#include "support/file_fixtures.h"
 
 namespace pcs {
 namespace {

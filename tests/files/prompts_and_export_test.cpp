@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "prompts/prompt_box.h"
 #include "platform/cp437.h"
+#include "prompts/prompt_box.h"
 #include "support/editor_rig.h"
 
 namespace pcs {
@@ -20,8 +20,6 @@ using testing::EditorRig;
 namespace fs = std::filesystem;
 using testing::blanks;
 using testing::contents;
-
-
 
 // Asks once through the prompt operation given and keeps the answer.
 struct AskingRig {
@@ -118,9 +116,7 @@ struct ExportTest : ::testing::Test {
         rig.type(text);
         rig.keys("Enter");
     }
-    void drawEdgeOnRow3() {
-        rig.editor.design.storeCells(3, 3, utf8ToCp437("╔══════╗"));
-    }
+    void drawEdgeOnRow3() { rig.editor.design.storeCells(3, 3, utf8ToCp437("╔══════╗")); }
 };
 
 TEST_F(ExportTest, TheWorkedExample) {

@@ -30,8 +30,6 @@ using testing::contents;
 using testing::inChild;
 using testing::makeFile;
 
-
-
 mode_t modeOf(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0);

@@ -63,7 +63,10 @@ TEST(ScreenFile, ReadingRules) {
         {"zero bytes dropped", std::string("a\0b\r\0\nc\0", 8), rowsOf({"ab", "c"})},
         {"zero between LF and CR", std::string("a\n\0\rb\r", 6), rowsOf({"a\n\rb"})},
         {"1Ah ends the file", lines(3) + "\x1A" + lines(5, "more"), rowsOf({"line1", "line2", "line3"})},
-        {"1Ah inside a line", "ab\x1A" "cd\r\n", rowsOf({"ab"})},
+        {"1Ah inside a line",
+         "ab\x1A"
+         "cd\r\n",
+         rowsOf({"ab"})},
         {"long line cut to 80", hundred + "\r\nnext", rowsOf({std::string(80, 'h'), "next"})},
         {"short line padded", "12345\r\n", rowsOf({"12345"})},
         {"control and high bytes kept", "\x01\x07\x1B\xDB\xFF\r\n", rowsOf({"\x01\x07\x1B\xDB\xFF"})},

@@ -66,7 +66,10 @@ TEST_F(SpecialBoxMenuTest, AChoiceOfOneToEightTakesThatBoxAtOnce) {
         const char* members;  // UL, UR, LL, LR, HS, VS
     };
     const Case cases[] = {
-        {"1", "╔,╗,╚,╝,║,═"}, {"2", "╒,╕,╘,╛,═,│"}, {"5", "░,░,░,░,░,░"}, {"8", "┼,┼,┼,┼,─,│"},
+        {"1", "╔,╗,╚,╝,║,═"},
+        {"2", "╒,╕,╘,╛,═,│"},
+        {"5", "░,░,░,░,░,░"},
+        {"8", "┼,┼,┼,┼,─,│"},
         {"x", "┼,┼,┼,┼,─,│"},  // X keeps the box chosen before
         {"0 Esc F1 Enter Left X", "┼,┼,┼,┼,─,│"},
     };
@@ -156,9 +159,9 @@ TEST_F(SpecialBoxMenuTest, EachPositionShowsTheLastKeyAndEnterStoresIt) {
     EXPECT_EQ(cellGlyph(15, 47), "¢");
     rig.type("═");  // a character entered by its code stands for itself
     rig.keys("Enter");
-    rig.keys("F1 Enter");  // a function key gives the letters of its label, the last one decides
+    rig.keys("F1 Enter");               // a function key gives the letters of its label, the last one decides
     EXPECT_EQ(cellGlyph(17, 47), "≡");  // p, 112 + 128
-    rig.keys("Enter");  // HS repeats the character of VS
+    rig.keys("Enter");                  // HS repeats the character of VS
     EXPECT_EQ(boxGlyphs(), "┬,Ç,¢,═,≡,≡");
     expectMainModeBack();
     for (int r = 1; r <= 24; ++r) expectRow(r, BlankRow);

@@ -13,7 +13,12 @@ TEST(SpecialBoxes, AKeyGivesItsCodePlus128) {
         const char* glyph;
     };
     const Case cases[] = {
-        {"A", "┴"}, {"B", "┬"}, {"Z", "┌"}, {"\x1b", "¢"}, {"@", "└"}, {"\\", "▄"},
+        {"A", "┴"},
+        {"B", "┬"},
+        {"Z", "┌"},
+        {"\x1b", "¢"},
+        {"@", "└"},
+        {"\\", "▄"},
         {std::string{'\0', 'H'}, "Ç"},  // an extended key: its first code is 0
         {"\xCD", "═"},                  // a character entered by its code is taken as it is
     };
@@ -24,9 +29,7 @@ TEST(SpecialBoxes, AKeyGivesItsCodePlus128) {
 }
 
 TEST(SpecialBoxes, PresetsHoldTheirMembersInOrder) {
-    auto glyphs = [](const BoxChars& box) {
-        return cp437ToUtf8(box.UL + box.UR + box.LL + box.LR + box.HS + box.VS);
-    };
+    auto glyphs = [](const BoxChars& box) { return cp437ToUtf8(box.UL + box.UR + box.LL + box.LR + box.HS + box.VS); };
     EXPECT_EQ(glyphs(presetBox(1)), "╔╗╚╝║═");  // "║" along the top and bottom
     EXPECT_EQ(glyphs(presetBox(2)), "╒╕╘╛═│");
     EXPECT_EQ(glyphs(presetBox(3)), "╓╖╙╜─║");

@@ -147,7 +147,7 @@ void countRun(Editor&) {
 struct ModeHelpCase {
     const char* name;
     void (*help)(Editor&);
-    bool overDesign;      // drawn over the design rather than a cleared screen
+    bool overDesign;  // drawn over the design rather than a cleared screen
     int boxTop, boxLeft, boxBottom, boxRight;
     int framedTop, framedBottom, framedLeft, framedRight;  // page rows whose ends are both frame glyphs
     int extraRow, extraColumn;
@@ -168,7 +168,7 @@ constexpr std::array<KeyBinding, 7> ModeKeys = {{
     {.trap = 3, .label = "Load", .command = countRun<3>},
     {.trap = 4, .label = "Dir", .command = countRun<4>},
     {.trap = 10, .label = "Main", .command = countRun<10>},
-    {.trap = 13, .command = countRun<13>},                                // Right
+    {.trap = 13, .command = countRun<13>},                                  // Right
     {.trap = 20, .key = {ShiftFlag::Ctrl, 0x2E}, .command = countRun<20>},  // Ctrl+C
 }};
 
@@ -207,15 +207,14 @@ TEST_P(ModeHelpTest, PageThenTheModeGoesOnWithItsKeysAndLabels) {
     EXPECT_EQ(rig.editor.keyboard.state(6), TrapState::Off);  // what the mode left off stays off
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ModeHelpTest,
-    ::testing::Values(
-        ModeHelpCase{"FileMenu", fileMenuHelp, true, 1, 3, 20, 61, 1, 19, 4, 60, 20, 15,
-                     "<SPACE> to return to PANELCRAFTSMITH"},
-        ModeHelpCase{"Graphics", graphicsHelp, false, 1, 3, 21, 80, 3, 19, 5, 78, 0, 0, nullptr},
-        ModeHelpCase{"LineDraw", lineDrawHelp, false, 1, 3, 21, 80, 1, 8, 4, 79, 24, 20,
-                     "Press <SPACE> to return to PANELCRAFTSMITH"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, ModeHelpTest,
+                         ::testing::Values(ModeHelpCase{"FileMenu", fileMenuHelp, true, 1, 3, 20, 61, 1, 19, 4, 60, 20,
+                                                        15, "<SPACE> to return to PANELCRAFTSMITH"},
+                                           ModeHelpCase{"Graphics", graphicsHelp, false, 1, 3, 21, 80, 3, 19, 5, 78, 0,
+                                                        0, nullptr},
+                                           ModeHelpCase{"LineDraw", lineDrawHelp, false, 1, 3, 21, 80, 1, 8, 4, 79, 24,
+                                                        20, "Press <SPACE> to return to PANELCRAFTSMITH"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HelpPagesTest, GraphicsHelpComesWithAltHInGraphicsModeOnly) {
     rig.keys("Alt+H");

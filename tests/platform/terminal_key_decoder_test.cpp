@@ -52,6 +52,7 @@ void expectKeys(const DecodeCase& c, TerminalFamily family = TerminalFamily::Oth
     EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
 }
 
+// clang-format off
 const DecodeCase EncodingCases[] = {
     // Home and End in every common spelling.
     {"\x1b[H", {"Home"}}, {"\x1b[1~", {"Home"}}, {"\x1bOH", {"Home"}}, {"\x1b[7~", {"Home"}},
@@ -90,12 +91,14 @@ const DecodeCase EncodingCases[] = {
     // Typed text.
     {"aZ 1", {"a", "Z", "Space", "1"}},
 };
+// clang-format on
 
 TEST(TerminalKeyDecoder, DecodesEveryCommonEncoding) {
     for (const DecodeCase& c : EncodingCases) expectKeys(c);
 }
 
 // Bad input is swallowed whole, and the key after it still works.
+// clang-format off
 const DecodeCase GarbageCases[] = {
     {"\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;32;33;34;35;36;"
      "37;38;39;40;41;42;43;44;45;46;47;48;49;50;51;52;53;54;55;56;57;58;59;60;61;62;63;64;65;66;67;68;69;70A"
@@ -117,6 +120,7 @@ const DecodeCase GarbageCases[] = {
     {"\xc3" "x", {"x"}},                  // a lead byte without its continuation
     {"\xed\xa0\x80" "x", {"x"}},          // a surrogate
 };
+// clang-format on
 
 TEST(TerminalKeyDecoder, SwallowsGarbageAndDecodesTheNextKey) {
     for (const DecodeCase& c : GarbageCases) expectKeys(c);
@@ -129,6 +133,7 @@ struct FamilyCase {
     DecodeCase decoded;
 };
 
+// clang-format off
 const FamilyCase FamilyCases[] = {
     // st outside keypad application mode.
     {TerminalFamily::St, {"\x1b[P", {"Del"}}}, {TerminalFamily::St, {"\x1b[4h", {"Ins"}}},
@@ -159,6 +164,7 @@ const FamilyCase FamilyCases[] = {
     {TerminalFamily::Other,
      {"\x1bOp\x1bOy\x1bOn\x1bOk\x1bOm\x1bOj\x1bOo\x1bOM", {"0", "9", ".", "+", "-", "*", "/", "Enter"}}},
 };
+// clang-format on
 
 TEST(TerminalKeyDecoder, DecodesStAndRxvtByTheirTerm) {
     for (const FamilyCase& c : FamilyCases) expectKeys(c.decoded, c.family);
@@ -176,8 +182,9 @@ TEST(TerminalKeyDecoder, TellsTheFamilyFromTerm) {
 TEST(TerminalKeyDecoder, LeftPressIsAClickOnItsCellAndNothingElseOfTheMouseIs) {
     KeyDecoder decoder;
     // Press with Shift/Ctrl held, release; wheel up and down; middle and right buttons; motion.
-    decoder.feed("\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<1;3;3M\x1b[<2;3;3M\x1b[<35;3;3M"
-                 "\x1b[<20;80;25Mq");
+    decoder.feed(
+        "\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<1;3;3M\x1b[<2;3;3M\x1b[<35;3;3M"
+        "\x1b[<20;80;25Mq");
     // The old X10 form, as GNU screen sends it: press at column 3, row 2; release; wheel.
     decoder.feed("\x1b[M #\"\x1b[M##\"\x1b[M`#\"z");
     std::vector<KeyPress> expected = {clickAt(5, 12), clickAt(25, 80), *parseKeyName("q"), clickAt(2, 3),
@@ -195,14 +202,16 @@ struct PasteCase {
 std::vector<KeyPress> pastedKeys(std::string_view typed) {
     std::vector<KeyPress> keys;
     for (char c : typed) {
-        KeyPress key = c == '\r' ? *parseKeyName("Enter") : c == '\t' ? *parseKeyName("Tab")
-                                  : pressForEnteredCode(static_cast<std::uint8_t>(c));
+        KeyPress key = c == '\r'   ? *parseKeyName("Enter")
+                       : c == '\t' ? *parseKeyName("Tab")
+                                   : pressForEnteredCode(static_cast<std::uint8_t>(c));
         keys.push_back(pasted(key, keys.empty()));
     }
     return keys;
 }
 
 TEST(TerminalKeyDecoder, PasteIsCharactersOnly) {
+    // clang-format off
     const PasteCase cases[] = {
         {"hi", "hi", false},
         // Commands inside a paste are dropped: F10, y, Enter types "y" and a new row.
@@ -215,6 +224,7 @@ TEST(TerminalKeyDecoder, PasteIsCharactersOnly) {
         // A click inside a paste is nothing.
         {"\x1b[<0;1;1Mz", "z", false},
     };
+    // clang-format on
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(printable(c.bytes));
         KeyDecoder decoder;
@@ -279,8 +289,8 @@ TEST(TerminalKeyDecoder, KeysCarryNeitherLockStatesNorTheExtendedPrefix) {
 }
 
 TEST(TerminalKeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
-    const std::string_view sequences[] = {"\x1b[1;5H", "\x1b[3;3~", "\x1bOP", "\x1b\x1b[A", "\xe2\x96\x91",
-                                          "\x1b]0;x\x1b\\"};
+    const std::string_view sequences[] = {"\x1b[1;5H",  "\x1b[3;3~",    "\x1bOP",
+                                          "\x1b\x1b[A", "\xe2\x96\x91", "\x1b]0;x\x1b\\"};
     for (std::string_view bytes : sequences)
         for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
             SCOPED_TRACE(printable(bytes) + " cut at " + std::to_string(cut));
@@ -301,11 +311,13 @@ TEST(TerminalKeyDecoder, OverlongSequenceIsSkippedHoweverItIsSplit) {
         std::vector<std::string_view> keys;
     };
     const std::string overlong = "\x1b[" + std::string(70, '0');
+    // clang-format off
     const Case cases[] = {
         {overlong + "1;5H" "x", {"x"}},    // would be Ctrl+Home if it were short
         {overlong + "%<x" "q", {"q"}},     // a parameter byte after an intermediate one
         {overlong + "1$" "A" "q", {"q"}},  // no rxvt Shift+key either
     };
+    // clang-format on
     for (const Case& c : cases)
         for (std::size_t cut = 0; cut < c.bytes.size(); ++cut) {
             SCOPED_TRACE(printable(c.bytes) + " cut at " + std::to_string(cut));

@@ -10,6 +10,7 @@ TEST(AnswerParser, ItemRules) {
         const char* line;
         std::optional<std::string> answer;  // nullopt: "Redo from start"
     };
+    // clang-format off
     const Case cases[] = {
         {"", ""},
         {"   ", ""},
@@ -32,6 +33,7 @@ TEST(AnswerParser, ItemRules) {
         {"$(id)", "$(id)"},
         {"-rf", "-rf"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(parseAnswer(c.line), c.answer);
@@ -45,6 +47,7 @@ TEST(AnswerParser, NumberRules) {
         NumberVerdict verdict;
         int value;
     };
+    // clang-format off
     const Case cases[] = {
         {"", A, 0},          {"   ", A, 0},        {"7", A, 7},           {"  -5  ", A, -5},
         {"+12", A, 12},      {"007", A, 7},        {"2.4", A, 2},         {"2.5", A, 3},
@@ -56,6 +59,7 @@ TEST(AnswerParser, NumberRules) {
         {"-", N, 0},         {".", N, 0},          {"1e3", N, 0},         {"\"5\"", N, 0},
         {"- 5", N, 0},       {"1.2.3", N, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         ParsedNumber parsed = parseNumber(c.line);

@@ -45,11 +45,13 @@ std::vector<KeyPress> everyKey() {
 std::vector<KeyPress> boundKeys() {
     std::vector<KeyPress> keys;
     for (const char* name :
-         {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "Up", "Down", "Left", "Right", "Ins", "Del",
-          "Home", "PgDn", "Ctrl+Home", "Alt+Home", "Ctrl+W", "Ctrl+Z", "Ctrl+A", "Ctrl+S", "Ctrl+C", "Alt+Del",
-          "Alt+Ins", "Alt+C", "Alt+V", "Alt+R", "Alt+H", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7",
-          "Alt+8", "Esc", "Enter", "Tab", "Backspace", "Space", "w", "a", "s", "z", "x", "W", "A", "S", "Z", "X", "y",
-          "n", "1", "2", "9", "0", "Alt+z", "Alt+y", "Alt+z"})
+         {"F1",        "F2",       "F3",     "F4",     "F5",     "F6",     "F7",        "F8",      "F9",
+          "F10",       "Up",       "Down",   "Left",   "Right",  "Ins",    "Del",       "Home",    "PgDn",
+          "Ctrl+Home", "Alt+Home", "Ctrl+W", "Ctrl+Z", "Ctrl+A", "Ctrl+S", "Ctrl+C",    "Alt+Del", "Alt+Ins",
+          "Alt+C",     "Alt+V",    "Alt+R",  "Alt+H",  "Alt+1",  "Alt+2",  "Alt+3",     "Alt+4",   "Alt+5",
+          "Alt+6",     "Alt+7",    "Alt+8",  "Esc",    "Enter",  "Tab",    "Backspace", "Space",   "w",
+          "a",         "s",        "z",      "x",      "W",      "A",      "S",         "Z",       "X",
+          "y",         "n",        "1",      "2",      "9",      "0",      "Alt+z",     "Alt+y",   "Alt+z"})
         keys.push_back(*parseKeyName(name));
     return keys;
 }

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "model/control_flow.h"
 #include "editor/startup.h"
+#include "model/control_flow.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
 

@@ -44,8 +44,8 @@ public:
     std::uint8_t attribute(int r, int c) const { return editor.screen.display().at(r, c).attribute; }
     std::pair<int, int> cursor() const { return {editor.design.CursorRow, editor.design.CursorCol}; }
 
-    bool exited() const { return exited_; }     // the program ended (exit question)
-    bool finished() const { return finished_; } // the editor thread is gone
+    bool exited() const { return exited_; }      // the program ended (exit question)
+    bool finished() const { return finished_; }  // the editor thread is gone
     const std::filesystem::path& directory() const { return directory_; }
 
     ScriptedPlatform platform;

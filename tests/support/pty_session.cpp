@@ -50,7 +50,9 @@ PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, option
     for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     winsize size{.ws_row = static_cast<unsigned short>(options.rows),
-                 .ws_col = static_cast<unsigned short>(options.columns), .ws_xpixel = 0, .ws_ypixel = 0};
+                 .ws_col = static_cast<unsigned short>(options.columns),
+                 .ws_xpixel = 0,
+                 .ws_ypixel = 0};
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     if (child_ < 0) throw std::runtime_error("forkpty failed");
     if (child_ == 0) {
@@ -63,7 +65,8 @@ PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, option
         }
         if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
         constexpr gid_t Nobody = 65534;
-        if (options.asNobody && getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+        if (options.asNobody && getuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
             _exit(125);
         execv(program.c_str(), argv.data());
         _exit(127);
@@ -126,13 +129,14 @@ bool PtySession::waitFor(const std::function<bool()>& predicate, double timeoutS
 }
 
 void PtySession::drain() {
-    while (readOnce(0)) {
-    }
+    while (readOnce(0)) {}
 }
 
 void PtySession::resize(int rows, int columns) {
-    winsize size{.ws_row = static_cast<unsigned short>(rows), .ws_col = static_cast<unsigned short>(columns),
-                 .ws_xpixel = 0, .ws_ypixel = 0};
+    winsize size{.ws_row = static_cast<unsigned short>(rows),
+                 .ws_col = static_cast<unsigned short>(columns),
+                 .ws_xpixel = 0,
+                 .ws_ypixel = 0};
     ioctl(master_, TIOCSWINSZ, &size);
     screen_.resize(rows, columns);
 }

@@ -24,7 +24,7 @@ struct PtyOptions {
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
     std::vector<std::pair<std::string, std::string>> environment;  // variables set in the child
     long fileSizeLimit = -1;                                       // bytes, as `ulimit -f` sets it; -1: unlimited
-    int rows = 25;                       // the pty's size at the start
+    int rows = 25;                                                 // the pty's size at the start
     int columns = 80;
     std::string term = "xterm-256color";
 };

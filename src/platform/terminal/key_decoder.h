@@ -67,7 +67,7 @@ private:
     Skipping skipping_ = Skipping::Nothing;
     TerminalFamily family_;
     bool pasting_ = false;
-    bool pasteStarts_ = false;  // the next pasted key is the paste's first
+    bool pasteStarts_ = false;    // the next pasted key is the paste's first
     bool afterPastedCr_ = false;  // CR LF is one Enter
     bool pasteBell_ = false;
 };

@@ -13,6 +13,7 @@ constexpr TerminalFamily St = TerminalFamily::St, Rxvt = TerminalFamily::Rxvt;
 // Grouped by where the encodings come from; every terminal gets every shared group, since
 // TERM says little about what a terminal (or a multiplexer in between) really sends. Only
 // forms that mean another key elsewhere are tied to a family.
+// clang-format off
 constexpr auto Sequences = std::to_array<KeySequence>({
     // Cursor keys: CSI in normal mode, SS3 in application mode (xterm, tmux, screen, kitty).
     {"\x1b[A", "Up"}, {"\x1b[B", "Down"}, {"\x1b[C", "Right"}, {"\x1b[D", "Left"},
@@ -83,6 +84,7 @@ constexpr auto Sequences = std::to_array<KeySequence>({
     {"\x1bOn", "."}, {"\x1bOl", ","}, {"\x1bOk", "=", Shift}, {"\x1bOm", "-"}, {"\x1bOj", "8", Shift},
     {"\x1bOo", "/"},
 });
+// clang-format on
 
 }  // namespace
 

@@ -18,8 +18,8 @@ TerminalFamily terminalFamilyOf(std::string_view term);
 
 struct KeySequence {
     std::string_view bytes;
-    std::string_view key;        // a name in the PC key table
-    std::uint8_t modifiers = 0;  // pc_keys Modifier bits the sequence itself implies
+    std::string_view key;                  // a name in the PC key table
+    std::uint8_t modifiers = 0;            // pc_keys Modifier bits the sequence itself implies
     std::optional<TerminalFamily> only{};  // a colliding form: this family's meaning
 };
 

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cmath>
 #include <csignal>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <stdexcept>
 
@@ -30,10 +30,8 @@ constexpr int FewestRows = ScreenRows - 1;  // 24 rows show the display through 
 
 // The notice's lines; the size seen is put in after the first.
 constexpr std::array<std::string_view, 4> SmallTerminalNotice = {
-    "Panelcraftsmith needs a terminal of at least 80x24;",
-    "Make it larger, or press q to leave",
-    "(a changed design is saved first and",
-    "its file named)."};
+    "Panelcraftsmith needs a terminal of at least 80x24;", "Make it larger, or press q to leave",
+    "(a changed design is saved first and", "its file named)."};
 
 bool leavesTheNotice(const KeyPress& key) {
     constexpr std::uint8_t F10Scan = 0x44, CtrlC = 3, Esc = ControlChar::Esc;
@@ -239,8 +237,8 @@ std::optional<KeyPress> TerminalPlatform::nextKey(std::optional<double> deadline
             continue;
         }
         if (deadline && now() >= *deadline) return std::nullopt;
-        std::array<pollfd, 2> waits = {{{.fd = input_, .events = POLLIN, .revents = 0},
-                                        {.fd = wakeFd_, .events = POLLIN, .revents = 0}}};
+        std::array<pollfd, 2> waits = {
+            {{.fd = input_, .events = POLLIN, .revents = 0}, {.fd = wakeFd_, .events = POLLIN, .revents = 0}}};
         int ready = poll(waits.data(), waits.size(), pollTimeout(deadline));
         if (ready < 0 && errno != EINTR) throw std::runtime_error("poll failed");
         if (ready > 0 && (waits[0].revents & (POLLIN | POLLHUP | POLLERR))) readInput();

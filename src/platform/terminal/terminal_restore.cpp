@@ -7,8 +7,8 @@
 
 #include <array>
 #include <atomic>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 
 namespace pcs {
 namespace {

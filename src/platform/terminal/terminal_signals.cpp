@@ -151,8 +151,7 @@ SignalEvents takeSignalEvents() {
     SignalEvents events{.resized = resized.exchange(false), .resumed = resumed.exchange(false)};
     if (!events.resized && !events.resumed) return events;
     std::array<char, 64> drain;
-    while (read(wakePipe[0], drain.data(), drain.size()) > 0) {
-    }
+    while (read(wakePipe[0], drain.data(), drain.size()) > 0) {}
     return events;
 }
 
