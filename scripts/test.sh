@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs every test: the suite,
-# the suite again under AddressSanitizer + UndefinedBehaviorSanitizer, and a short
-# bounded fuzzing run of each fuzz target (PCS_FUZZ_SECONDS each, default 20).
+# the style checks (format, clang-tidy, include layers), the suite again under
+# AddressSanitizer + UndefinedBehaviorSanitizer, and a short bounded fuzzing run
+# of each fuzz target (PCS_FUZZ_SECONDS each, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh clang libclang-rt-14-dev
@@ -18,6 +19,9 @@ ctest --preset default -j "$jobs"
 # Once more with the program's output read a few bytes at a time: an end-to-end
 # test that looks before the state it checks is all there fails here every time.
 PCS_PTY_TRICKLE=7 ctest --preset default -j "$jobs"
+
+echo "== style"
+scripts/check-style.sh build
 
 echo "== test suite under the sanitizers"
 cmake --preset asan -DPCS_BUILD_TESTS=ON "$werror" >/dev/null
