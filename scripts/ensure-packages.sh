@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-# libpng-dev, zlib1g-dev and console-data (its font) for the converter; ansilove and chromium
-# for the tests that check its output with them; mandoc for the manual page's lint.
-wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev libpng-dev zlib1g-dev console-data ansilove chromium
-        mandoc "$@")
+# What every build needs (libpng-dev, zlib1g-dev and console-data, its font, for the
+# converter), and whatever the caller names: the tests name the programs they check with.
+wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev libpng-dev zlib1g-dev console-data "$@")
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

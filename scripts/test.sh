@@ -5,7 +5,9 @@
 # of each fuzz target (PCS_FUZZ_SECONDS each, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/ensure-packages.sh clang libclang-rt-14-dev
+# clang for fuzzing; ansilove, chromium and mandoc are the real readers of the
+# converter's outputs and of the manual page.
+scripts/ensure-packages.sh clang libclang-rt-14-dev ansilove chromium mandoc
 shopt -s nullglob
 jobs=$(nproc)
 # Warnings fail the build here, not in the presets: a user's newer compiler may
