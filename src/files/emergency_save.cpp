@@ -54,17 +54,6 @@ bool numberedPath(char* out, std::size_t size, const char* base, const char* suf
     return append(out, size, digits);
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) noexcept {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Where the copy of a design called `current` goes, beside it: "name.save"; a
 // name that is only a directory ("adir/") gets a visible name inside it.
 std::string saveNameBeside(const std::string& current) {
@@ -141,7 +130,7 @@ EmergencySave::Outcome EmergencySave::tryDirectory(const char* base) noexcept {
         if (fd < 0 && errno != EEXIST) return Outcome::NoPlace;
     }
     if (fd < 0) return Outcome::NoPlace;
-    bool complete = writeAll(fd, image_.data(), image_.size());
+    bool complete = writeAll(fd, {image_.data(), image_.size()}, FileSystemCalls{}) == 0;
     complete = ::fsync(fd) == 0 && complete;
     complete = ::close(fd) == 0 && complete;
     if (!complete) {

@@ -139,7 +139,7 @@ private:
 
 }  // namespace
 
-int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) {
+int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) noexcept {
     while (!bytes.empty()) {
         ssize_t written = calls.write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;

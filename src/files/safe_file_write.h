@@ -38,8 +38,9 @@ struct FileSystemCalls {
 [[nodiscard]] int writeFileSafely(const std::string& path, std::string_view bytes, const FileSystemCalls& calls = {});
 
 // Writes all the bytes at the file's offset, through short writes and
-// interruptions; 0 or the errno value of the write that failed.
-[[nodiscard]] int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls);
+// interruptions; 0 or the errno value of the write that failed. Async-signal-safe
+// (the emergency save calls it from a fatal signal's handler).
+[[nodiscard]] int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) noexcept;
 
 // Async-signal-safe: removes the temporary file of a save that a fatal signal
 // interrupted (the save cannot finish now).
