@@ -11,8 +11,8 @@
 #include <map>
 
 #include "files/file_messages.h"
-#include "files/safe_file_read.h"
-#include "files/safe_file_write.h"
+#include "disk/safe_file_read.h"
+#include "disk/safe_file_write.h"
 #include "support/file_faults.h"
 
 namespace pcs {
