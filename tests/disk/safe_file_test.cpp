@@ -18,9 +18,9 @@
 #include <sstream>
 
 #include "disk/file_errors.h"
-#include "files/file_messages.h"
 #include "disk/safe_file_read.h"
 #include "disk/safe_file_write.h"
+#include "files/file_messages.h"
 
 namespace pcs {
 namespace {

@@ -9,8 +9,8 @@
 #include <cerrno>
 
 #include "disk/file_errors.h"
-#include "files/file_messages.h"
 #include "disk/safe_file_write.h"
+#include "files/file_messages.h"
 #include "support/editor_rig.h"
 #include "support/file_fixtures.h"
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <map>
 
-#include "files/file_messages.h"
 #include "disk/safe_file_read.h"
 #include "disk/safe_file_write.h"
+#include "files/file_messages.h"
 #include "support/file_faults.h"
 
 namespace pcs {
