@@ -36,11 +36,63 @@ TEST(ConvertCommand, EveryFormatIsWrittenSilently) {
 
 TEST(ConvertCommand, TextThroughAScreenFileAndBackIsTheSameText) {
     testing::ScratchDirectory scratch;
-    std::string text = designToText(testing::everyGlyphDesign("\x0D\x1A"), LineEnd::Lf);
+    std::string text = designToText(testing::everyGlyphDesign(std::string_view("\0", 1)), LineEnd::Lf);
     makeFile(scratch / "in.txt", text);
     ASSERT_EQ(runConvert({(scratch / "in.txt").string(), (scratch / "mid.scr").string()}).status, 0);
     ASSERT_EQ(runConvert({(scratch / "mid.scr").string(), (scratch / "out.txt").string()}).status, 0);
     EXPECT_EQ(contents(scratch / "out.txt"), text);
+}
+
+// A design as the editor saves it with the bytes that end lines and files
+// elsewhere: 1Ah, CR, LF, a zero byte, FFh, inside rows and at their ends.
+ScreenFileRows designWithLineEndBytes(bool withZero) {
+    ScreenFileRows rows = testing::boxDesign();
+    rows[4].replace(3, 5, "\x1A\x0D\x0A\xFF\x0D");
+    rows[5] = std::string(79, '\xB0') + '\x0A';
+    rows[6] = std::string(79, '\xB1') + '\x0D';
+    rows[22] = "\x1A" + std::string(78, ' ') + '\xFF';
+    rows[23] = std::string(80, '\x1A');
+    if (withZero) rows[7][9] = '\0';
+    return rows;
+}
+
+TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText) {
+    struct Chain {
+        const char* what;
+        bool withZero;
+        std::vector<std::vector<std::string>> steps;  // each the options, then input and output names
+        std::string warning;                          // on standard error, "@" the directory
+    };
+    const Chain chains[] = {
+        {"screen to screen", true, {{"in.scr", "out.scr"}}, ""},
+        {"screen to text and back", false, {{"in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
+        {"text with CR LF", false, {{"--crlf", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
+        {"through standard streams", false, {{"--to=text", "in.scr", "-"}, {"--from=text", "-", "out.scr"}}, ""},
+        {"a zero byte made a blank", true, {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}},
+         "panelcraftsmith convert: @/in.scr:8:10: byte 00h cannot be written to text output: text has no "
+         "character for it: written as a blank\n"},
+    };
+    for (const Chain& chain : chains) {
+        SCOPED_TRACE(chain.what);
+        testing::ScratchDirectory scratch;
+        ScreenFileRows design = designWithLineEndBytes(chain.withZero);
+        makeFile(scratch / "in.scr", writeScreenFile(design));
+        std::string piped, warnings;
+        for (const std::vector<std::string>& step : chain.steps) {
+            std::vector<std::string> arguments;
+            for (const std::string& argument : step)
+                arguments.push_back(argument.find('.') != std::string::npos ? (scratch / argument).string() : argument);
+            testing::ProcessResult result = runConvert(arguments, piped);
+            ASSERT_EQ(result.status, 0) << result.err;
+            piped = result.out;
+            warnings += result.err;
+        }
+        if (chain.withZero && !chain.warning.empty()) design[7][9] = ' ';
+        EXPECT_EQ(contents(scratch / "out.scr"), writeScreenFile(design));
+        std::string expected = chain.warning;
+        if (std::size_t at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, scratch.path.string());
+        EXPECT_EQ(warnings, expected);
+    }
 }
 
 TEST(ConvertCommand, StandardInputAndOutput) {
@@ -162,11 +214,15 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
          {"--lossy", "@/in.ans", "@/out.txt"},
          "@/in.ans:2:1: an escape sequence (colour or cursor move): only plain code page 437 text is read"},
-        {"a byte a screen file cannot hold",
-         [](const fs::path& d) { makeFile(d / "in.txt", "\n\na♪\n"); },
-         {"@/in.txt", "@/out.scr"},
-         "@/in.txt:3:2: ♪ (0Dh) cannot be written to screen output: it would be read as a control byte "
-         "(--lossy writes ?)"},
+        {"a zero byte, which text cannot show",
+         [](const fs::path& d) {
+             ScreenFileRows rows = testing::boxDesign();
+             rows[2][1] = '\0';
+             makeFile(d / "in.scr", writeScreenFile(rows));
+         },
+         {"@/in.scr", "@/out.txt"},
+         "@/in.scr:3:2: byte 00h cannot be written to text output: text has no character for it "
+         "(--lossy writes a blank)"},
         {"a byte an ansi file cannot hold",
          [](const fs::path& d) { makeFile(d / "in.txt", "◙\n"); },
          {"@/in.txt", "@/out.ans"},
