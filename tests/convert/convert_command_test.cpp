@@ -1,5 +1,6 @@
 // The converter as a program: silent success, one line and status 1 on every
 // fault, the output file never half written, standard input and output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 
 #include "convert/convert_support.h"
 #include "convert/text_writer.h"
+#include "disk/file_descriptor.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -93,6 +95,25 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         if (std::size_t at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, scratch.path.string());
         EXPECT_EQ(warnings, expected);
     }
+}
+
+TEST(ConvertCommand, TheHolesOfASparseScreenFileAreSkippedAsTheEditorsLoadSkipsThem) {
+    testing::ScratchDirectory scratch;
+    const fs::path big = scratch / "big.scr";
+    constexpr off_t Gigabyte = off_t{1} << 30;
+    {
+        FileDescriptor file(::open(big.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_EQ(::pwrite(file.get(), "first\r\n", 7, 0), 7);
+        ASSERT_EQ(::pwrite(file.get(), "second\r\n", 8, 100 * Gigabyte), 8);  // after a hole of 100 GB
+        ASSERT_EQ(::ftruncate(file.get(), 200 * Gigabyte), 0);
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(big.c_str(), &status), 0);
+    if (status.st_blocks * 512 > Gigabyte) GTEST_SKIP() << "the file system here keeps no holes";
+    // Reading every zero byte of it takes minutes.
+    testing::ProcessResult result = runConvert({big.string(), (scratch / "out.txt").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(contents(scratch / "out.txt"), "first\nsecond\n" + std::string(22, '\n'));
 }
 
 TEST(ConvertCommand, StandardInputAndOutput) {
