@@ -15,6 +15,26 @@ Art blankArt(int width, int height) {
 
 namespace {
 
+struct FormatEntry {
+    FileFormat format;
+    std::string_view name;
+    bool readable;
+};
+
+constexpr std::array Formats{
+    FormatEntry{FileFormat::Screen, "screen", true}, FormatEntry{FileFormat::Text, "text", true},
+    FormatEntry{FileFormat::Ansi, "ansi", true},     FormatEntry{FileFormat::AnsiUtf8, "ansi-utf8", false},
+    FormatEntry{FileFormat::Bin, "bin", true},       FormatEntry{FileFormat::XBin, "xb", true},
+    FormatEntry{FileFormat::Html, "html", false},    FormatEntry{FileFormat::Png, "png", false},
+    FormatEntry{FileFormat::C, "c", false},
+};
+
+const FormatEntry& entryOf(FileFormat format) {
+    for (const FormatEntry& entry : Formats)
+        if (entry.format == format) return entry;
+    return Formats[0];
+}
+
 struct Ending {
     std::string_view suffix;
     FileFormat format;
@@ -30,9 +50,10 @@ constexpr std::array Endings{
     Ending{".png", FileFormat::Png},
     Ending{".scr", FileFormat::Screen},
     Ending{".txt", FileFormat::Text},
-    Ending{".asc", FileFormat::Text},
-    Ending{".nfo", FileFormat::Text},
-    Ending{".diz", FileFormat::Text},
+    // PC text as art viewers read it: ANSI that may have no colours.
+    Ending{".asc", FileFormat::Ansi},
+    Ending{".nfo", FileFormat::Ansi},
+    Ending{".diz", FileFormat::Ansi},
     Ending{".xb", FileFormat::XBin},
     Ending{".h", FileFormat::C},
 };
@@ -40,7 +61,7 @@ constexpr std::array Endings{
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
     return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                      [](char lower, char given) { return std::tolower(static_cast<unsigned char>(given)) == lower; });
 }
 
 }  // namespace
@@ -53,6 +74,26 @@ std::optional<FileFormat> formatFromFileName(std::string_view path) {
         if (name.size() > ending.suffix.size() && endsWithIgnoringCase(name, ending.suffix)) return ending.format;
     }
     return std::nullopt;
+}
+
+std::string_view formatName(FileFormat format) { return entryOf(format).name; }
+
+std::optional<FileFormat> formatFromName(std::string_view name) {
+    for (const FormatEntry& entry : Formats)
+        if (entry.name == name) return entry.format;
+    return std::nullopt;
+}
+
+bool isReadableFormat(FileFormat format) { return entryOf(format).readable; }
+
+std::string formatList(bool readableOnly) {
+    std::string list;
+    for (const FormatEntry& entry : Formats) {
+        if (readableOnly && !entry.readable) continue;
+        if (!list.empty()) list += ", ";
+        list += entry.name;
+    }
+    return list;
 }
 
 }  // namespace pcs

@@ -67,6 +67,8 @@ struct FormatError {
     std::string message;
 };
 
+enum class Strictness { Refuse, Lossy };  // what a reader or writer does with what it cannot hold
+
 struct ArtRead {
     Art art;
     std::vector<FormatError> warnings;
@@ -84,5 +86,13 @@ enum class FileFormat { Screen, Text, Ansi, AnsiUtf8, Bin, XBin, Html, Png, C };
 // By the file name's ending, in either case, the longest first (".utf8.ans"
 // before ".ans"); nothing for a name the table does not know.
 std::optional<FileFormat> formatFromFileName(std::string_view path);
+// The names the command line gives them: screen, text, ansi, ansi-utf8, bin, xb,
+// html, png, c.
+std::string_view formatName(FileFormat format);
+std::optional<FileFormat> formatFromName(std::string_view name);
+// Only these hold art that can be read back.
+bool isReadableFormat(FileFormat format);
+// "screen, text, ...", every format or the readable ones.
+std::string formatList(bool readableOnly);
 
 }  // namespace pcs

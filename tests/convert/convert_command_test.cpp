@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "convert/convert_support.h"
-#include "convert/text_writer.h"
 #include "disk/file_descriptor.h"
+#include "formats/sauce.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -38,7 +38,7 @@ TEST(ConvertCommand, EveryFormatIsWrittenSilently) {
 
 TEST(ConvertCommand, TextThroughAScreenFileAndBackIsTheSameText) {
     testing::ScratchDirectory scratch;
-    std::string text = designToText(testing::everyGlyphDesign(std::string_view("\0", 1)), LineEnd::Lf);
+    std::string text = testing::textOf(testing::everyGlyphDesign(std::string_view("\0", 1)), LineEnd::Lf);
     makeFile(scratch / "in.txt", text);
     ASSERT_EQ(runConvert({(scratch / "in.txt").string(), (scratch / "mid.scr").string()}).status, 0);
     ASSERT_EQ(runConvert({(scratch / "mid.scr").string(), (scratch / "out.txt").string()}).status, 0);
@@ -70,7 +70,9 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         {"screen to text and back", false, {{"in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
         {"text with CR LF", false, {{"--crlf", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
         {"through standard streams", false, {{"--to=text", "in.scr", "-"}, {"--from=text", "-", "out.scr"}}, ""},
-        {"a zero byte made a blank", true, {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}},
+        {"a zero byte made a blank",
+         true,
+         {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}},
          "panelcraftsmith convert: @/in.scr:8:10: byte 00h cannot be written to text output: text has no "
          "character for it: written as a blank\n"},
     };
@@ -92,7 +94,8 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         if (chain.withZero && !chain.warning.empty()) design[7][9] = ' ';
         EXPECT_EQ(contents(scratch / "out.scr"), writeScreenFile(design));
         std::string expected = chain.warning;
-        if (std::size_t at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, scratch.path.string());
+        if (std::size_t at = expected.find('@'); at != std::string::npos)
+            expected.replace(at, 1, scratch.path.string());
         EXPECT_EQ(warnings, expected);
     }
 }
@@ -117,12 +120,12 @@ TEST(ConvertCommand, TheHolesOfASparseScreenFileAreSkippedAsTheEditorsLoadSkipsT
 }
 
 TEST(ConvertCommand, StandardInputAndOutput) {
-    std::string text = designToText(testing::boxDesign(), LineEnd::Lf);
+    std::string text = testing::textOf(testing::boxDesign(), LineEnd::Lf);
     testing::ProcessResult screen = runConvert({"--from", "text", "--to", "screen", "-", "-"}, text);
     ASSERT_EQ(screen.status, 0) << screen.err;
     EXPECT_EQ(screen.out, writeScreenFile(testing::boxDesign()));
     testing::ProcessResult back = runConvert({"--from=screen", "--to=text", "--crlf", "-", "-"}, screen.out);
-    EXPECT_EQ(back.out, designToText(testing::boxDesign(), LineEnd::CrLf));
+    EXPECT_EQ(back.out, testing::textOf(testing::boxDesign(), LineEnd::CrLf));
 }
 
 TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
@@ -231,10 +234,21 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          },
          {"@/in.txt", "@/out.txt"},
          "@/in.txt:25:1: more than 24 lines (--lossy cuts them)"},
-        {"an escape sequence in ansi",
-         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
+        {"a cursor move in ansi",
+         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed\x1B[5C"); },
          {"--lossy", "@/in.ans", "@/out.txt"},
-         "@/in.ans:2:1: an escape sequence (colour or cursor move): only plain code page 437 text is read"},
+         "@/in.ans:2:11: the escape sequence ESC[5C is not read: only colours (ESC[...m) are"},
+        {"colours to text",
+         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
+         {"@/in.ans", "@/out.txt"},
+         "@/in.ans: text holds no colours (--lossy drops them, or use ansi)"},
+        {"more than 1000 columns from SAUCE",
+         [](const fs::path& d) {
+             Sauce sauce{.tinfo1 = 65535, .tinfo2 = 65535};
+             makeFile(d / "in.ans", "ok" + sauceBlock(sauce, 2));
+         },
+         {"@/in.ans", "@/out.txt"},
+         "@/in.ans: SAUCE says 65535 columns: at most 1000"},
         {"a zero byte, which text cannot show",
          [](const fs::path& d) {
              ScreenFileRows rows = testing::boxDesign();
@@ -275,8 +289,8 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
         {"an unknown extension",
          writeDesign,
          {"@/in.scr", "@/out.pdf"},
-         "the format of \"@/out.pdf\" is not known from its name: give --to FORMAT (one of screen, text, ansi, html, "
-         "png, c)"},
+         "the format of \"@/out.pdf\" is not known from its name: give --to FORMAT (one of screen, text, ansi, "
+         "ansi-utf8, bin, xb, html, png, c)"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);

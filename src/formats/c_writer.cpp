@@ -1,10 +1,11 @@
-#include "convert/c_header_writer.h"
+#include "formats/c_writer.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "convert/text_writer.h"
+#include "formats/pc_colours.h"
+#include "formats/text_writer.h"
 
 namespace pcs {
 namespace {
@@ -47,6 +48,22 @@ std::string literal(std::string_view text) {
     return out + "\"";
 }
 
+// Eight cells a line, in hexadecimal.
+std::string cellArray(const Art& art, std::string_view name) {
+    std::string out = "/* Each cell as character | attribute << 8, row after row. */\n";
+    out += "static const uint16_t " + std::string(name) + "_cells[" + std::to_string(art.height) + " * " +
+           std::to_string(art.width) + "] = {";
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < art.cells.size(); ++i) {
+        out += i % 8 == 0 ? "\n    " : " ";
+        unsigned value = art.cells[i].character | (art.cells[i].attribute << 8);
+        out += "0x";
+        for (int shift = 12; shift >= 0; shift -= 4) out += Digits[(value >> shift) & 0x0F];
+        out += ',';
+    }
+    return out + "\n};\n\n";
+}
+
 }  // namespace
 
 bool isUsableIdentifier(std::string_view name) {
@@ -72,17 +89,23 @@ std::string identifierFromFileName(std::string_view path) {
     return "design";
 }
 
-std::string designToCHeader(const ScreenFileRows& rows, std::string_view name) {
+std::string writeCHeader(const Art& art, std::string_view name) {
     std::string upper = upperCase(name);
-    std::string header = "/* " + std::string(name) +
-                         ": a design of 24 rows of 80 columns as UTF-8 text;\n"
+    std::string rows = std::to_string(art.height);
+    std::string header = "/* " + std::string(name) + ": a design of " + rows + " rows of " + std::to_string(art.width) +
+                         " columns as UTF-8 text;\n"
                          "   puts() of each row prints it. */\n";
     header += "#ifndef " + upper + "_ROWS\n";
-    header += "#define " + upper + "_ROWS 24\n";
-    header += "#define " + upper + "_COLUMNS 80\n\n";
-    header += "static const char *const " + std::string(name) + "[24] = {\n";
-    for (const std::string& row : rows) header += "    " + literal(rowGlyphs(row)) + ",\n";
-    header += "};\n\n#endif\n";
+    header += "#define " + upper + "_ROWS " + rows + "\n";
+    header += "#define " + upper + "_COLUMNS " + std::to_string(art.width) + "\n\n";
+    bool attributes = std::any_of(art.cells.begin(), art.cells.end(),
+                                  [](const Cell& cell) { return cell.attribute != PlainAttribute; });
+    if (attributes) header += "#include <stdint.h>\n\n";
+    header += "static const char *const " + std::string(name) + "[" + rows + "] = {\n";
+    for (int row = 1; row <= art.height; ++row) header += "    " + literal(rowText(art, row)) + ",\n";
+    header += "};\n\n";
+    if (attributes) header += cellArray(art, name);
+    header += "#endif\n";
     return header;
 }
 

@@ -1,11 +1,12 @@
-// The design as a C header that compiles as C and C++: the 24 rows as UTF-8
-// string literals, so that puts() of each prints the text output. Pure.
+// The art as a C header that compiles as C and C++: the rows as UTF-8 string
+// literals, so that puts() of each prints the text output, and, when any cell
+// is not light grey on black, every cell as character | attribute << 8. Pure.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "disk/screen_file.h"
+#include "formats/art.h"
 
 namespace pcs {
 
@@ -16,6 +17,6 @@ bool isUsableIdentifier(std::string_view name);
 // usable is left.
 std::string identifierFromFileName(std::string_view path);
 
-std::string designToCHeader(const ScreenFileRows& rows, std::string_view name);
+std::string writeCHeader(const Art& art, std::string_view name);
 
 }  // namespace pcs

@@ -3,6 +3,7 @@
 // file, gzip'd or not, as the fonts are shipped.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,6 +36,14 @@ struct FontParse {
 };
 
 FontParse parsePsfFont(std::string_view bytes);
+
+// The glyph of every code page 437 byte in the font, found through the
+// character the display shows for it, or the first byte it has none for.
+struct Cp437Glyphs {
+    std::array<std::size_t, 256> index{};
+    std::string missing;
+};
+Cp437Glyphs findCp437Glyphs(const PsfFont& font);
 // A regular file only; its problem as a sentence, naming nothing but the problem.
 FontParse loadPsfFont(const std::string& path);
 

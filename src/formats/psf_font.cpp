@@ -1,4 +1,4 @@
-#include "convert/psf_font.h"
+#include "formats/psf_font.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
+#include "platform/cp437.h"
 #include "platform/utf8.h"
 
 namespace pcs {
@@ -164,6 +166,23 @@ FontParse loadPsfFont(const std::string& path) {
     if (count < 0) return {.error = errorNumber == Z_ERRNO ? std::strerror(errno) : "broken gzip data: " + gzipError};
     if (bytes.size() > LargestFontFile) return {.error = "larger than any console font"};
     return parsePsfFont(bytes);
+}
+
+Cp437Glyphs findCp437Glyphs(const PsfFont& font) {
+    Cp437Glyphs glyphs;
+    for (int byte = 0; byte < 256; ++byte) {
+        std::string_view shown = cp437Glyph(static_cast<std::uint8_t>(byte));
+        char32_t codePoint = decodeUtf8(shown).codePoint;
+        auto index = font.glyphFor(codePoint);
+        if (!index) {
+            std::array<char, 40> what{};
+            std::snprintf(what.data(), what.size(), "byte %02Xh (U+%04X ", byte, static_cast<unsigned>(codePoint));
+            glyphs.missing = std::string(what.data()) + std::string(shown) + ")";
+            return glyphs;
+        }
+        glyphs.index[static_cast<std::size_t>(byte)] = *index;
+    }
+    return glyphs;
 }
 
 }  // namespace pcs
