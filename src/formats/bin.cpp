@@ -15,14 +15,19 @@ ArtRead refused(std::string message) { return {.error = FormatError{.message = s
 ArtRead readBin(std::string_view bytes) {
     SauceSplit split = splitSauce(bytes);
     const std::optional<Sauce>& sauce = split.sauce;
-    bool sauceWidth = sauce && sauce->dataType == SauceBinaryTextData && sauce->fileType > 0;
-    int width = sauceWidth ? 2 * sauce->fileType : DefaultWidth;
+    bool binary = sauce && sauce->dataType == SauceBinaryTextData;
+    // The width in half columns; some writers leave it out and give TInfo1.
+    int sauceWidth = !binary ? 0 : sauce->fileType > 0 ? 2 * sauce->fileType : sauce->tinfo1;
+    int width = sauceWidth > 0 ? sauceWidth : DefaultWidth;
+    if (width > LargestArtWidth)
+        return refused("SAUCE says " + std::to_string(width) + " columns: at most " + std::to_string(LargestArtWidth));
     std::size_t rowSize = 2 * static_cast<std::size_t>(width);
     std::size_t size = split.content.size();
     if (size == 0) return refused("no cells: a BIN file holds at least one row");
     if (size % rowSize != 0)
         return refused(std::to_string(size) + " bytes are not a whole number of rows of " + std::to_string(rowSize) +
-                       " bytes (" + std::to_string(width) + " columns" + (sauceWidth ? ", as SAUCE says" : "") + ")");
+                       " bytes (" + std::to_string(width) + " columns" + (sauceWidth > 0 ? ", as SAUCE says" : "") +
+                       ")");
     if (size / rowSize > static_cast<std::size_t>(LargestArtHeight))
         return refused(std::to_string(size / rowSize) + " rows: more than " + std::to_string(LargestArtHeight));
     ArtRead read;
@@ -49,6 +54,9 @@ ArtWrite writeBin(const Art& art) {
         written.bytes += static_cast<char>(cell.attribute);
     }
     Sauce sauce = sauceFor(art, SauceBinaryTextData, static_cast<std::uint8_t>(art.width / 2));
+    // Art viewers take the size from here too.
+    sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
+    sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
     written.bytes += sauceBlock(sauce, static_cast<std::uint32_t>(written.bytes.size()));
     return written;
 }

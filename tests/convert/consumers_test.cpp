@@ -48,15 +48,6 @@ struct Designs {
     }
 };
 
-// The variable is a declarator, which parentheses would break.
-// NOLINTBEGIN(bugprone-macro-parentheses)
-#define REQUIRE_PROGRAM(variable, name)                                                        \
-    auto variable = testing::findProgram(name);                                                \
-    if (!(variable)) {                                                                         \
-        GTEST_SKIP() << (name) << " is not installed: scripts/ensure-packages.sh installs it"; \
-    }
-// NOLINTEND(bugprone-macro-parentheses)
-
 TEST(Consumers, TheCHeaderCompilesAsC11AndCxx17AndPrintsTheText) {
     Designs designs;
     const std::pair<const char*, const char*> compilers[] = {{"gcc", "-std=c11"},

@@ -50,6 +50,15 @@ std::string rowGlyphs(std::string_view row) {
     return text;
 }
 
+Art colourArt(int width, int height, bool iceColours) {
+    Art art = blankArt(width, height);
+    art.iceColours = iceColours;
+    for (std::size_t i = 0; i < art.cells.size(); ++i)
+        art.cells[i] = {.character = static_cast<std::uint8_t>('A' + i % 26),
+                        .attribute = static_cast<std::uint8_t>(i % 256)};
+    return art;
+}
+
 ScreenFileRows boxDesign() {
     ScreenFileRows rows;
     rows.fill(std::string(80, ' '));

@@ -31,6 +31,9 @@ ArtFitted fitRows(ScreenFileRows& rows, FileFormat format, Strictness strictness
 std::string_view trimmedRow(std::string_view row);
 std::string rowGlyphs(std::string_view row);
 
+// Letters in every attribute, cell after cell, over `width` x `height` cells.
+Art colourArt(int width, int height, bool iceColours);
+
 struct ScratchDirectory {
     std::filesystem::path path;
     ScratchDirectory();
@@ -55,3 +58,13 @@ ProcessResult runConvert(const std::vector<std::string>& arguments, std::string_
 std::optional<std::string> findProgram(std::string_view name);
 
 }  // namespace pcs::testing
+
+// Skips the test when the program is not installed.
+// The variable is a declarator, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define REQUIRE_PROGRAM(variable, name)                                                        \
+    auto variable = testing::findProgram(name);                                                \
+    if (!(variable)) {                                                                         \
+        GTEST_SKIP() << (name) << " is not installed: scripts/ensure-packages.sh installs it"; \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
