@@ -31,6 +31,11 @@ constexpr std::string_view UsageText =
     "                  " PCS_DEFAULT_FONT
     ")\n"
     "  --crlf          CR LF line ends (text)\n"
+    "  --encoding ENC  cp437 or utf8: how the ansi INPUT is read (default: utf8\n"
+    "                  when it is valid UTF-8 beyond ASCII, else cp437)\n"
+    "  --strict        refuse ansi INPUT with what art viewers skip (an unknown or\n"
+    "                  cut-off escape sequence, a colour code with no PC form, a\n"
+    "                  character with no code page 437 glyph), at its line and column\n"
     "  --lossy         replace what cannot be converted with ? (a zero byte in text\n"
     "                  with a blank), cut long lines and lines after the 24th, drop\n"
     "                  colours from text and screen output and what a screen file\n"
@@ -38,8 +43,10 @@ constexpr std::string_view UsageText =
     "  --help          show this text and exit\n"
     "\n"
     "Text input: UTF-8, at most 24 lines of 80 columns, tabs every 8 columns, escape\n"
-    "sequences refused. Ansi input: code page 437 with colour codes, wrapped at the\n"
-    "SAUCE width (else 80) as art viewers show it. Bin: character and attribute\n"
+    "sequences refused. Ansi input: code page 437 or UTF-8 text with the escape\n"
+    "sequences of ANSI.SYS (colours, cursor moves, erases), wrapped at the SAUCE\n"
+    "width (else 80) and as tall as the art, as art viewers show it; what they skip\n"
+    "is skipped, a character with no glyph is ?. Bin: character and attribute\n"
     "bytes, the width from SAUCE or 80. The SAUCE record's fields are kept.\n"
     "Success prints nothing and exits 0; an error prints one line and exits 1, leaving\n"
     "any existing OUTPUT as it was.\n"
@@ -51,18 +58,19 @@ constexpr std::string_view UsageText =
     "  panelcraftsmith convert login.bin login.utf8.ans && cat login.utf8.ans\n"
     "  panelcraftsmith convert --to c --name menu_screen menu.txt - > menu_screen.h\n";
 
-enum class OptionId { From, To, Title, Author, Group, NoSauce, Name, Scale, Font, Crlf, Lossy, Help };
+enum class OptionId { From, To, Title, Author, Group, NoSauce, Name, Scale, Font, Crlf, Encoding, Strict, Lossy, Help };
 
-// Which outputs an option means something for; an option given for another
-// output is refused rather than silently ignored.
+// Which outputs (or inputs) an option means something for; an option given for
+// another is refused rather than silently ignored.
 struct OptionEntry {
     std::string_view name;
     OptionId id;
     bool takesValue;
     std::initializer_list<FileFormat> outputs;  // empty: any
+    std::initializer_list<FileFormat> inputs = {};  // empty: any
 };
 
-const std::array<OptionEntry, 12> Options = {{
+const std::array<OptionEntry, 14> Options = {{
     {.name = "--from", .id = OptionId::From, .takesValue = true, .outputs = {}},
     {.name = "--to", .id = OptionId::To, .takesValue = true, .outputs = {}},
     {.name = "--title",
@@ -85,6 +93,8 @@ const std::array<OptionEntry, 12> Options = {{
     {.name = "--scale", .id = OptionId::Scale, .takesValue = true, .outputs = {FileFormat::Png}},
     {.name = "--font", .id = OptionId::Font, .takesValue = true, .outputs = {FileFormat::Png}},
     {.name = "--crlf", .id = OptionId::Crlf, .takesValue = false, .outputs = {FileFormat::Text}},
+    {.name = "--encoding", .id = OptionId::Encoding, .takesValue = true, .outputs = {}, .inputs = {FileFormat::Ansi}},
+    {.name = "--strict", .id = OptionId::Strict, .takesValue = false, .outputs = {}, .inputs = {FileFormat::Ansi}},
     {.name = "--lossy", .id = OptionId::Lossy, .takesValue = false, .outputs = {}},
     {.name = "--help", .id = OptionId::Help, .takesValue = false, .outputs = {}},
 }};
@@ -116,7 +126,13 @@ std::string applyOption(const OptionEntry& option, std::string_view value, Conve
     case OptionId::Font: request.font = std::string(value); break;
     case OptionId::NoSauce: request.noSauce = true; break;
     case OptionId::Crlf: request.crlf = true; break;
+    case OptionId::Strict: request.strict = true; break;
     case OptionId::Lossy: request.lossy = true; break;
+    case OptionId::Encoding:
+        if (value == "cp437") request.encoding = AnsiEncoding::Cp437;
+        else if (value == "utf8") request.encoding = AnsiEncoding::Utf8;
+        else return "--encoding takes cp437 or utf8, not " + quoted(value);
+        break;
     case OptionId::Help: request.help = true; break;
     case OptionId::Scale: {
         int scale = 0;
@@ -187,10 +203,10 @@ std::string settleFormat(const std::optional<std::string>& named, std::string_vi
     return {};
 }
 
-bool appliesTo(const OptionEntry& option, FileFormat output) {
-    if (option.outputs.size() == 0) return true;
-    for (FileFormat format : option.outputs)
-        if (format == output) return true;
+bool isAmong(std::initializer_list<FileFormat> formats, FileFormat format) {
+    if (formats.size() == 0) return true;
+    for (FileFormat among : formats)
+        if (among == format) return true;
     return false;
 }
 
@@ -211,10 +227,14 @@ ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments)
         return {.error = error};
     if (std::string error = settleFormat(collected.to, request.output, false, request.to); !error.empty())
         return {.error = error};
-    for (const OptionEntry* option : collected.given)
-        if (!appliesTo(*option, request.to))
+    for (const OptionEntry* option : collected.given) {
+        if (!isAmong(option->outputs, request.to))
             return {.error = std::string(option->name) + " does not apply to " + std::string(formatName(request.to)) +
                              " output"};
+        if (!isAmong(option->inputs, request.from))
+            return {.error = std::string(option->name) + " does not apply to " +
+                             std::string(formatName(request.from)) + " input"};
+    }
     return parsed;
 }
 

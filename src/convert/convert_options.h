@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/ansi_reader.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -29,6 +30,8 @@ struct ConvertRequest {
     bool noSauce = false;               // ansi, xb
     bool crlf = false;                  // text
     bool lossy = false;
+    AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi input
+    bool strict = false;                           // ansi input
     bool help = false;  // --help: nothing else is looked at
 };
 

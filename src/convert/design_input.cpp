@@ -41,12 +41,14 @@ std::string readAll(ByteSource& source, bool& tooLarge) {
 Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.column, error.message}; }
 
 // The art in bytes of a format that is read whole.
-void readArtBytes(std::string_view bytes, FileFormat format, Strictness strictness, InputArt& input) {
+void readArtBytes(std::string_view bytes, const InputRules& rules, InputArt& input) {
+    FileFormat format = rules.format;
+    Strictness strictness = rules.strictness;
     ArtRead read;
     switch (format) {
     case FileFormat::Bin: read = readBin(bytes); break;
     case FileFormat::XBin: read = readXBin(bytes); break;
-    case FileFormat::Ansi: read = readAnsi(bytes, {}); break;
+    case FileFormat::Ansi: read = readAnsi(bytes, {.encoding = rules.encoding, .strict = rules.strictAnsi}); break;
     default: {
         DesignRead text = readDesignText(bytes, TextEncoding::Utf8, strictness);
         input.art = artFromScreenRows(text.rows);
@@ -68,7 +70,8 @@ std::string failureText(int error) {
     return std::strerror(error);
 }
 
-InputArt readInputArt(const std::string& path, FileFormat format, Strictness strictness) {
+InputArt readInputArt(const std::string& path, const InputRules& rules) {
+    FileFormat format = rules.format;
     InputArt input;
     bool standardInput = path == StandardStream;
     OpenedFile opened = standardInput ? OpenedFile{.file = FileDescriptor(::dup(STDIN_FILENO))} : openRegularFile(path);
@@ -94,7 +97,7 @@ InputArt readInputArt(const std::string& path, FileFormat format, Strictness str
             input.failure = "larger than 32 MiB: not a design";
             return input;
         }
-        readArtBytes(bytes, format, strictness, input);
+        readArtBytes(bytes, rules, input);
     }
     if (source.error() != 0) input.failure = failureText(source.error());
     return input;

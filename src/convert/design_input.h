@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "convert/diagnostic.h"
+#include "formats/ansi_reader.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -27,7 +28,14 @@ struct InputArt {
 // An errno value or one of disk/file_errors.h as words.
 std::string failureText(int error);
 
+struct InputRules {
+    FileFormat format = FileFormat::Screen;
+    Strictness strictness = Strictness::Refuse;
+    AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi
+    bool strictAnsi = false;                       // ansi: what viewers skip is an error
+};
+
 // "-" is standard input.
-InputArt readInputArt(const std::string& path, FileFormat format, Strictness strictness);
+InputArt readInputArt(const std::string& path, const InputRules& rules);
 
 }  // namespace pcs

@@ -1,23 +1,78 @@
 #include "formats/ansi_reader.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
-#include "formats/pc_colours.h"
+#include "formats/ansi_parameters.h"
+#include "formats/ansi_pen.h"
+#include "formats/hex_byte.h"
 #include "formats/sauce.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
 
 constexpr int TabWidth = 8;
-constexpr int ShortestArt = 24;
 constexpr char Escape = '\x1B';
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// The PC colour of an SGR colour number 0-7 (the table is its own inverse).
-std::uint8_t pcColourOfAnsi(int ansi) { return AnsiColourOfPc[static_cast<std::size_t>(ansi)]; }
+// ECMA-48's byte classes of a control sequence after ESC [.
+bool isParameterByte(char byte) { return byte >= 0x30 && byte <= 0x3F; }
+bool isIntermediateByte(char byte) { return byte >= 0x20 && byte <= 0x2F; }
+bool isFinalByte(char byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool isPlainParameterText(std::string_view text) {
+    return text.find_first_not_of("0123456789;:") == std::string_view::npos;
+}
 
-class AnsiReader {
+bool hasByteBeyondAscii(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<std::uint8_t>(byte) >= 0x80; });
+}
+
+std::string codePointName(char32_t codePoint) {
+    std::string digits = "0000";
+    for (char32_t rest = codePoint; rest > 0xFFFF; rest >>= 4) digits += '0';
+    for (std::size_t i = digits.size(); i-- > 0; codePoint >>= 4) digits[i] = "0123456789ABCDEF"[codePoint & 0xF];
+    return "U+" + digits;
+}
+
+// UTF-8 text as code page 437 bytes, one a character, '?' for a character
+// without a glyph; the first of those is kept for strict reading.
+struct DecodedText {
+    std::string bytes;
+    std::optional<FormatError> unmapped;
+};
+
+DecodedText decodeUtf8Text(std::string_view text) {
+    DecodedText decoded;
+    decoded.bytes.reserve(text.size());
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    int line = 1, column = 0;
+    while (!text.empty()) {
+        Utf8Sequence sequence = decodeUtf8(text);
+        std::size_t length = sequence.status == Utf8Status::Truncated ? text.size() : sequence.length;
+        bool valid = sequence.status == Utf8Status::Valid;
+        std::optional<std::uint8_t> byte = valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
+        ++column;
+        if (!byte && !decoded.unmapped)
+            decoded.unmapped = FormatError{
+                line, column,
+                valid ? codePointName(sequence.codePoint) + " has no code page 437 glyph (read as ?)" : "a byte that is not UTF-8 (read as ?)"};
+        char character = static_cast<char>(byte.value_or('?'));
+        decoded.bytes += character;
+        if (character == '\n') {
+            ++line;
+            column = 0;
+        }
+        text.remove_prefix(length);
+    }
+    return decoded;
+}
+
+class AnsiPage {
 public:
-    AnsiReader(int width, bool iceColours) : width_(width) {
+    AnsiPage(int width, bool iceColours, bool strict) : width_(width), strict_(strict), pen_(iceColours) {
         read_.art.width = width;
         read_.art.height = 0;
         read_.art.cells.clear();
@@ -26,117 +81,234 @@ public:
 
     ArtRead read(std::string_view bytes) {
         for (std::size_t at = 0; at < bytes.size() && !read_.error;) at = take(bytes, at);
-        if (read_.error) return std::move(read_);
         Art& art = read_.art;
-        art.height = std::max(art.height, ShortestArt);
-        art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height));
+        if (art.height == 0) {  // nothing written: one blank row
+            art.height = 1;
+            art.cells.assign(static_cast<std::size_t>(width_), Cell{});
+        }
         return std::move(read_);
     }
 
 private:
-    void fail(std::string message) { read_.error = FormatError{line_, inputColumn_, std::move(message)}; }
-    // A fault of the sequence that starts at the input's column `column`.
-    std::size_t failSequence(int column, std::string message, std::size_t end) {
-        inputColumn_ = column;
-        fail(std::move(message));
-        return end;
-    }
-
     // The next character or sequence at `at`; returns where the one after starts.
     std::size_t take(std::string_view bytes, std::size_t at) {
+        if (column_ == width_) {  // the character before filled the row
+            moveDown(1);
+            column_ = 0;
+        }
         char byte = bytes[at];
-        ++inputColumn_;
         switch (byte) {
-        case '\r':
-            if (at + 1 < bytes.size() && bytes[at + 1] == '\n') return at + 1;  // the LF ends the line
-            column_ = 1;
+        case '\n':
+            moveDown(1);
+            column_ = 0;
+            ++line_;
+            lineStart_ = at + 1;
             return at + 1;
-        case '\n': newLine(); return at + 1;
-        case '\t': column_ = std::min(((column_ - 1) / TabWidth + 1) * TabWidth + 1, width_ + 1); return at + 1;
+        case '\r': column_ = 0; return at + 1;
+        case '\t': column_ = std::min((column_ / TabWidth + 1) * TabWidth, width_); return at + 1;
         case Escape: return sequence(bytes, at);
-        default: put(static_cast<std::uint8_t>(byte)); return at + 1;
+        default: put(static_cast<std::uint8_t>(byte), at); return at + 1;
         }
     }
 
-    void newLine() {
-        // A line that filled its row has wrapped already: the line end moves down once more.
-        if (column_ > width_) ++row_;
-        ++row_;
-        column_ = 1;
-        ++line_;
-        inputColumn_ = 0;
-    }
-
-    void put(std::uint8_t character) {
-        if (column_ > width_) {
-            ++row_;
-            column_ = 1;
-        }
-        if (row_ > LargestArtHeight) return fail("more than " + std::to_string(LargestArtHeight) + " rows");
+    void put(std::uint8_t character, std::size_t at) {
         Art& art = read_.art;
-        if (row_ > art.height) {
-            art.height = row_;
-            art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height));
+        if (row_ >= LargestArtHeight) {
+            read_.error = FormatError{line_, columnOf(at),
+                                      "the art goes on past row " + std::to_string(LargestArtHeight) +
+                                          ", the most it can have"};
+            return;
         }
-        art.at(row_, column_) = {character, attribute_};
+        if (row_ >= art.height) {
+            art.height = row_ + 1;
+            art.cells.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(art.height));
+            written_.resize(static_cast<std::size_t>(art.height));
+        }
+        art.at(row_ + 1, column_ + 1) = {character, pen_.attribute()};
+        Written& written = written_[static_cast<std::size_t>(row_)];
+        if (written.first == written.end) {
+            written = {column_, column_ + 1};
+            writtenRows_.insert(row_);
+        } else {
+            written.first = std::min(written.first, column_);
+            written.end = std::max(written.end, column_ + 1);
+        }
         ++column_;
     }
 
+    // ESC [ parameters intermediates final, as ECMA-48 builds one.
     std::size_t sequence(std::string_view bytes, std::size_t at) {
-        int column = inputColumn_;
-        if (at + 1 >= bytes.size() || bytes[at + 1] != '[')
-            return failSequence(column, "an escape that starts no sequence", bytes.size());
-        std::size_t end = bytes.find_first_not_of("0123456789;", at + 2);
-        if (end == std::string_view::npos)
-            return failSequence(column, "an escape sequence cut off by the end of the file", bytes.size());
-        std::string_view parameters = bytes.substr(at + 2, end - at - 2);
-        inputColumn_ += static_cast<int>(end - at);
-        if (bytes[end] != 'm')
-            return failSequence(column,
-                                "the escape sequence ESC[" + std::string(parameters) + bytes[end] +
-                                    " is not read: only colours (ESC[...m) are",
-                                bytes.size());
-        if (parameters.empty()) attribute_ = PlainAttribute;
-        for (std::size_t from = 0; from <= parameters.size() && !parameters.empty();) {
-            std::size_t semicolon = std::min(parameters.find(';', from), parameters.size());
-            std::string_view number = parameters.substr(from, semicolon - from);
-            if (!applySgr(number))
-                return failSequence(
-                    column, "the colour code " + std::string(number) + " is not read (0, 1, 5, 30-37 and 40-47 are)",
-                    bytes.size());
-            from = semicolon + 1;
+        std::size_t start = at;
+        if (at + 1 >= bytes.size() || bytes[at + 1] != '[') {
+            skipped(start, "an escape that starts no sequence (ESC [ does)");
+            return at + 1;  // the byte after it shows as it is
         }
+        std::size_t end = at + 2;
+        while (end < bytes.size() && isParameterByte(bytes[end])) ++end;
+        std::size_t parametersEnd = end;
+        while (end < bytes.size() && isIntermediateByte(bytes[end])) ++end;
+        if (end == bytes.size()) {
+            skipped(start, "an escape sequence cut off by the end of the art");
+            return end;
+        }
+        if (!isFinalByte(bytes[end])) {  // a control or a PC character inside it: it starts afresh
+            skipped(start, "an escape sequence broken by byte " + hexByte(static_cast<std::uint8_t>(bytes[end])));
+            return end;
+        }
+        std::string_view parameters = bytes.substr(at + 2, parametersEnd - at - 2);
+        bool plain = parametersEnd == end && isPlainParameterText(parameters);
+        char final = bytes[end];
+        if (plain && final == 'm') {
+            if (std::optional<int> unread = pen_.applySgr(parameters))
+                skipped(start, "the colour code " + std::to_string(*unread) + " has no PC form (viewers skip it)");
+            return end + 1;
+        }
+        if (!(plain && run(final, parameters)) && !isMode(final, parameters))
+            skipped(start, "the escape sequence ESC[" + std::string(bytes.substr(at + 2, end - at - 2)) + final +
+                               " means nothing on a page of art (viewers skip it)");
         return end + 1;
     }
 
-    bool applySgr(std::string_view number) {
-        if (number.size() > 3) return false;
-        int value = 0;
-        for (char digit : number) value = value * 10 + (digit - '0');
-        if (value == 0) {
-            attribute_ = PlainAttribute;
-        } else if (value == 1) {
-            attribute_ |= 0x08;
-        } else if (value == 5) {
-            attribute_ |= BlinkBit;
-        } else if (value >= 30 && value <= 37) {
-            attribute_ = static_cast<std::uint8_t>((attribute_ & 0xF8) | pcColourOfAnsi(value - 30));
-        } else if (value >= 40 && value <= 47) {
-            attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | (pcColourOfAnsi(value - 40) << 4));
-        } else {
-            return false;
+    // Set and reset mode, with or without a private marker: nothing to draw.
+    static bool isMode(char final, std::string_view parameters) {
+        return (final == 'h' || final == 'l') &&
+               (parameters.empty() || isPlainParameterText(parameters.substr(parameters.front() >= '<' ? 1 : 0)));
+    }
+
+    // The sequence's effect; false for one this page does not know.
+    bool run(char final, std::string_view parameters) {
+        AnsiParameters values(parameters);
+        switch (final) {
+        case 'A': moveUp(values.nextOr(1)); return true;
+        case 'B': moveDown(values.nextOr(1)); return true;
+        case 'C': column_ = std::min(column_ + values.nextOr(1), width_); return true;  // to the wrap, as viewers
+        case 'D': column_ = std::max(column_ - values.nextOr(1), 0); return true;
+        case 'E':
+            moveDown(values.nextOr(1));
+            column_ = 0;
+            return true;
+        case 'F':
+            moveUp(values.nextOr(1));
+            column_ = 0;
+            return true;
+        case 'G': column_ = std::min(values.nextOr(1), width_) - 1; return true;
+        case 'H':
+        case 'f': {
+            int row = values.nextOr(1);
+            int column = values.nextOr(1);
+            row_ = std::min(row, LargestArtHeight + 1) - 1;
+            column_ = std::min(column, width_) - 1;
+            return true;
         }
+        case 's':
+            savedRow_ = row_;
+            savedColumn_ = column_;
+            return true;
+        case 'u':
+            row_ = savedRow_;
+            column_ = savedColumn_;
+            return true;
+        case 'J': return eraseInPage(values.nextOr(0));
+        case 'K': return eraseInLine(values.nextOr(0));
+        case 't': return pen_.applyTrueColour(parameters);
+        default: return false;
+        }
+    }
+
+    void moveUp(int rows) { row_ = std::max(row_ - rows, 0); }
+    // Below the largest art there is nothing to write: the row stops one past it.
+    void moveDown(int rows) { row_ = std::min(row_ + rows, LargestArtHeight); }
+
+    // Erased cells are blanks in light grey on black, as a cell never written.
+    // Only the written part of a row is filled, so that erasing costs no more
+    // than the writing did, however often a file erases.
+    void erase(int row, int fromColumn, int toColumn) {
+        if (row >= read_.art.height) return;
+        Written& written = written_[static_cast<std::size_t>(row)];
+        fromColumn = std::max(fromColumn, written.first);
+        toColumn = std::min(toColumn, written.end);
+        if (fromColumn >= toColumn) return;
+        auto rowStart = read_.art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width_;
+        std::fill(rowStart + fromColumn, rowStart + toColumn, Cell{});
+        if (fromColumn == written.first) written.first = toColumn;
+        if (toColumn == written.end) written.end = fromColumn;
+        if (written.first >= written.end) {
+            written = {};
+            writtenRows_.erase(row);
+        }
+    }
+
+    bool eraseInLine(int mode) {
+        if (mode > 2) return false;
+        erase(row_, mode == 0 ? column_ : 0, mode == 1 ? column_ + 1 : width_);
         return true;
     }
 
+    bool eraseInPage(int mode) {
+        Art& art = read_.art;
+        switch (mode) {
+        case 0:  // the rows below end the art, until something is written there
+            eraseInLine(0);
+            if (row_ + 1 < art.height) cutHeight(row_ + 1);
+            return true;
+        case 1:
+            while (!writtenRows_.empty() && *writtenRows_.begin() < row_) {
+                int row = *writtenRows_.begin();
+                erase(row, 0, width_);
+            }
+            eraseInLine(1);
+            return true;
+        case 2:  // the page starts again, as viewers clear it
+            cutHeight(0);
+            row_ = column_ = 0;
+            return true;
+        default: return false;
+        }
+    }
+
+    void cutHeight(int height) {
+        Art& art = read_.art;
+        art.height = height;
+        art.cells.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height));
+        written_.resize(static_cast<std::size_t>(height));
+        writtenRows_.erase(writtenRows_.lower_bound(height), writtenRows_.end());
+    }
+
+    int columnOf(std::size_t at) const { return static_cast<int>(at - lineStart_) + 1; }
+
+    void skipped(std::size_t at, std::string message) {
+        if (!strict_) return;
+        read_.error = FormatError{line_, columnOf(at), std::move(message)};
+    }
+
+    struct Written {  // the columns of a row that may hold something, [first, end)
+        int first = 0, end = 0;
+    };
+
     ArtRead read_;
+    std::vector<Written> written_;  // a row each
+    std::set<int> writtenRows_;     // the rows whose Written is not empty
     int width_;
-    int row_ = 1;  // where the next character goes, 1-based
-    int column_ = 1;
-    std::uint8_t attribute_ = PlainAttribute;
+    bool strict_;
+    AnsiPen pen_;
+    int row_ = 0;  // where the next character goes, 0-based; column_ == width_: past the row's end
+    int column_ = 0;
+    int savedRow_ = 0, savedColumn_ = 0;
     int line_ = 1;  // of the input, for messages
-    int inputColumn_ = 0;
+    std::size_t lineStart_ = 0;
 };
+
+bool isUtf8Art(std::string_view content, AnsiEncoding encoding) {
+    if (encoding != AnsiEncoding::Detect) return encoding == AnsiEncoding::Utf8;
+    return hasByteBeyondAscii(content) && isValidUtf8(content);
+}
+
+// The earlier of two faults of strict reading.
+std::optional<FormatError> firstOf(std::optional<FormatError> one, std::optional<FormatError> other) {
+    if (!one || !other) return one ? one : other;
+    bool oneFirst = one->line < other->line || (one->line == other->line && one->column <= other->column);
+    return oneFirst ? one : other;
+}
 
 }  // namespace
 
@@ -149,7 +321,16 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
     if (width > LargestArtWidth)
         return {.error = FormatError{.message = "SAUCE says " + std::to_string(width) + " columns: at most " +
                                                 std::to_string(LargestArtWidth)}};
-    ArtRead read = AnsiReader(width, characterData && (sauce->flags & SauceIceColours)).read(content);
+    bool iceColours = characterData && (sauce->flags & SauceIceColours);
+    AnsiPage page(width, iceColours, options.strict);
+    ArtRead read;
+    if (isUtf8Art(content, options.encoding)) {
+        DecodedText decoded = decodeUtf8Text(content);
+        read = page.read(decoded.bytes);
+        if (options.strict) read.error = firstOf(read.error, decoded.unmapped);
+    } else {
+        read = page.read(content);
+    }
     read.art.sauce = sauce;
     return read;
 }

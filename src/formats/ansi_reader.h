@@ -1,12 +1,18 @@
-// Reading ANSI art: code page 437 bytes with SGR colour codes, laid out as art
-// viewers lay them out. Pure, one pass over the bytes.
-// - The width is SAUCE's, else 80; a line wraps there. iCE colours come from
-//   SAUCE's flag. 1Ah and the SAUCE record end the art.
-// - CR LF and LF end a line; a lone CR goes back to the first column; a tab
-//   moves to the next multiple of 8 columns.
-// - SGR 0, 1, 5, 30-37 and 40-47 set the attribute; any other escape sequence
-//   is refused at its line and column.
-// - The art is at least 24 rows, as a screen is, and at most LargestArtHeight.
+// Reading ANSI art as art viewers show it: code page 437 (or UTF-8) text with
+// the escape sequences of ANSI.SYS, laid out on a page as wide as SAUCE says
+// (else 80) and as tall as the art. Pure, one pass over the bytes, memory
+// bounded by the art's size, never by a number the file gives.
+// - Encoding: code page 437, or UTF-8 when the text is valid UTF-8 and has a
+//   character beyond ASCII; a character without a code page 437 glyph is '?'.
+// - Text: LF ends a line; CR goes back to the first column; a tab moves to the
+//   next multiple of 8 columns; every other byte, control bytes included, shows
+//   its glyph. The line wraps after the last column; 1Ah and the SAUCE record
+//   end the art.
+// - Sequences: SGR (colours, bold, blink or bright backgrounds with iCE colours,
+//   inverse, 256 colours and 24-bit colours to the nearest of the 16), cursor
+//   moves (A B C D E F G H f), save and restore (s u), erase (J K); modes (h l)
+//   and the rest are skipped whole, as viewers skip them.
+// - The art is as tall as its lowest character, at most LargestArtHeight rows.
 #pragma once
 
 #include <string_view>
@@ -15,8 +21,14 @@
 
 namespace pcs {
 
+enum class AnsiEncoding { Detect, Cp437, Utf8 };
+
 struct AnsiReadOptions {
     int defaultWidth = 80;  // without a SAUCE width
+    AnsiEncoding encoding = AnsiEncoding::Detect;
+    // What viewers skip (an unknown or cut-off sequence, a colour code without a
+    // PC form, a character without a glyph) is an error at its line and column.
+    bool strict = false;
 };
 
 ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options);

@@ -152,7 +152,7 @@ TEST(AnsiReader, ReadsColourCodesLineEndsAndWrapsAtTheSauceWidth) {
     ASSERT_FALSE(read.error) << read.error->message;
     const Art& art = read.art;
     EXPECT_EQ(art.width, 10);
-    EXPECT_EQ(art.height, 24);  // a screen's height at least
+    EXPECT_EQ(art.height, 4);  // as tall as its lowest character
     EXPECT_EQ(art.at(1, 1), (Cell{'A', 0x1E}));
     EXPECT_EQ(art.at(1, 2), (Cell{'B', 0x1E}));
     EXPECT_EQ(art.at(2, 9), (Cell{'C', 0x07}));  // the tab went to column 9
