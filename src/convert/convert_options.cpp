@@ -66,7 +66,7 @@ struct OptionEntry {
     std::string_view name;
     OptionId id;
     bool takesValue;
-    std::initializer_list<FileFormat> outputs;  // empty: any
+    std::initializer_list<FileFormat> outputs;      // empty: any
     std::initializer_list<FileFormat> inputs = {};  // empty: any
 };
 
@@ -232,8 +232,8 @@ ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments)
             return {.error = std::string(option->name) + " does not apply to " + std::string(formatName(request.to)) +
                              " output"};
         if (!isAmong(option->inputs, request.from))
-            return {.error = std::string(option->name) + " does not apply to " +
-                             std::string(formatName(request.from)) + " input"};
+            return {.error = std::string(option->name) + " does not apply to " + std::string(formatName(request.from)) +
+                             " input"};
     }
     return parsed;
 }

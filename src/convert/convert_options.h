@@ -32,7 +32,7 @@ struct ConvertRequest {
     bool lossy = false;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi input
     bool strict = false;                           // ansi input
-    bool help = false;  // --help: nothing else is looked at
+    bool help = false;                             // --help: nothing else is looked at
 };
 
 struct ParsedRequest {

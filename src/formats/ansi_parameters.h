@@ -13,8 +13,8 @@ inline constexpr int LargestAnsiParameter = 99999;
 
 struct AnsiParameter {
     int value = 0;
-    bool given = false;               // digits were there; an empty one takes its default
-    std::string_view subParameters;   // what follows its first ':' ("5:196" of "38:5:196")
+    bool given = false;              // digits were there; an empty one takes its default
+    std::string_view subParameters;  // what follows its first ':' ("5:196" of "38:5:196")
 };
 
 class AnsiParameters {

@@ -58,7 +58,8 @@ DecodedText decodeUtf8Text(std::string_view text) {
         if (!byte && !decoded.unmapped)
             decoded.unmapped = FormatError{
                 line, column,
-                valid ? codePointName(sequence.codePoint) + " has no code page 437 glyph (read as ?)" : "a byte that is not UTF-8 (read as ?)"};
+                valid ? codePointName(sequence.codePoint) + " has no code page 437 glyph (read as ?)"
+                      : "a byte that is not UTF-8 (read as ?)"};
         char character = static_cast<char>(byte.value_or('?'));
         decoded.bytes += character;
         if (character == '\n') {
@@ -114,9 +115,9 @@ private:
     void put(std::uint8_t character, std::size_t at) {
         Art& art = read_.art;
         if (row_ >= LargestArtHeight) {
-            read_.error = FormatError{line_, columnOf(at),
-                                      "the art goes on past row " + std::to_string(LargestArtHeight) +
-                                          ", the most it can have"};
+            read_.error = FormatError{
+                line_, columnOf(at),
+                "the art goes on past row " + std::to_string(LargestArtHeight) + ", the most it can have"};
             return;
         }
         if (row_ >= art.height) {
