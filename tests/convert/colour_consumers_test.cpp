@@ -3,12 +3,12 @@
 // our PNG to each cell's own colours; a browser has each cell's colours in the
 // page; C and C++ compilers take the cells array.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <set>
 
 #include "convert/convert_support.h"
+#include "convert/png_cells.h"
 #include "formats/bin.h"
 #include "formats/pc_colours.h"
 #include "support/file_fixtures.h"
@@ -16,55 +16,20 @@
 namespace pcs {
 namespace {
 
+using testing::CellColours;
+using testing::cellColours;
+using testing::cellDifferences;
 using testing::contents;
 using testing::makeFile;
+using testing::packedColour;
 using testing::runConvert;
 using testing::runProcess;
 
 constexpr int Columns = 80;
 constexpr int Rows = 30;  // more than a screen: any size goes through
 
-// The colours each cell of 8x16 pixels shows, row after row.
-using CellColours = std::vector<std::set<std::uint32_t>>;
-
-CellColours cellColours(const std::string& path, int columns, int rows) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-    if (image.width != static_cast<png_uint_32>(columns * 8) || image.height != static_cast<png_uint_32>(rows * 16))
-        return {};
-    CellColours cells(static_cast<std::size_t>(columns * rows));
-    for (std::size_t y = 0; y < image.height; ++y)
-        for (std::size_t x = 0; x < image.width; ++x) {
-            const std::uint8_t* pixel = &rgb[3 * (y * image.width + x)];
-            cells[(y / 16) * static_cast<std::size_t>(columns) + x / 8].insert(
-                static_cast<std::uint32_t>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
-        }
-    return cells;
-}
-
-std::uint32_t packed(const Rgb& colour) {
-    return static_cast<std::uint32_t>(colour.red << 16 | colour.green << 8 | colour.blue);
-}
-
-// The cells whose colours differ, as "row,column" (the first few).
 std::string differences(const CellColours& ours, const CellColours& theirs) {
-    if (ours.size() != theirs.size()) return "images of other sizes";
-    std::string list;
-    int count = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-        if (ours[i] == theirs[i]) continue;
-        if (++count > 3) continue;
-        list += std::to_string(i / Columns + 1) + "," + std::to_string(i % Columns + 1) + " (ours";
-        for (std::uint32_t colour : ours[i]) list += " " + std::to_string(colour);
-        list += ", theirs";
-        for (std::uint32_t colour : theirs[i]) list += " " + std::to_string(colour);
-        list += ") ";
-    }
-    return count == 0 ? "" : std::to_string(count) + " cells: " + list;
+    return cellDifferences(ours, theirs, Columns);
 }
 
 struct ColourFiles {
@@ -92,8 +57,8 @@ TEST(ColourConsumers, OurPngShowsEachCellInItsOwnColours) {
         int wrong = 0;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             std::uint8_t attribute = art.cells[i].attribute;
-            std::set<std::uint32_t> expected = {packed(VgaColours[foregroundOf(attribute)]),
-                                                packed(VgaColours[backgroundOf(attribute, ice)])};
+            std::set<std::uint32_t> expected = {packedColour(VgaColours[foregroundOf(attribute)]),
+                                                packedColour(VgaColours[backgroundOf(attribute, ice)])};
             wrong += cells[i] != expected;
         }
         EXPECT_EQ(wrong, 0);
