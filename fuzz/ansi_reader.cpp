@@ -1,0 +1,65 @@
+// The ANSI reader on any bytes, as a viewer reads them and strictly: a page of
+// the art's limits or one of the two clear refusals; strict reading refuses at
+// a place or takes the same cells; what was read, written by our ANSI writer,
+// reads back as the same cells.
+#include <string>
+
+#include "convert/control_bytes.h"
+#include "formats/ansi_reader.h"
+#include "formats/ansi_writer.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using pcs::fuzz::require;
+
+// A zero byte at a row's end is written as nothing and reads back as a blank.
+std::vector<pcs::Cell> zeroAsBlank(std::vector<pcs::Cell> cells) {
+    for (pcs::Cell& cell : cells)
+        if (cell == pcs::Cell{0, 0x07}) cell = pcs::Cell{};
+    return cells;
+}
+
+bool isRefusal(const pcs::FormatError& error) {
+    return error.message.starts_with("SAUCE says") || error.message.find("past row 10000") != std::string::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    pcs::fuzz::FuzzInput input(pcs::fuzz::bytesOf(data, size));
+    std::uint8_t choice = input.byte();
+    auto encoding = static_cast<pcs::AnsiEncoding>(choice % 3);
+    std::string_view bytes = input.rest();
+
+    pcs::ArtRead viewer = pcs::readAnsi(bytes, {.encoding = encoding});
+    if (viewer.error) {
+        require(isRefusal(*viewer.error), "a viewer's reading refuses only a page too wide or too tall");
+        return 0;
+    }
+    const pcs::Art& art = viewer.art;
+    require(art.width >= 1 && art.width <= pcs::LargestArtWidth && art.height >= 1 &&
+                art.height <= pcs::LargestArtHeight,
+            "the page is within the art's limits");
+    require(art.cells.size() == static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height),
+            "the page has its cells");
+
+    pcs::ArtRead strict = pcs::readAnsi(bytes, {.encoding = encoding, .strict = true});
+    if (strict.error)
+        require(strict.error->line >= 1 && strict.error->column >= 1, "a strict refusal has a line and a column");
+    else
+        require(strict.art.cells == art.cells && strict.art.height == art.height, "strict reading takes the same cells");
+
+    pcs::Art fitted = art;
+    pcs::fitArtToFormat(fitted, pcs::FileFormat::Ansi, pcs::Strictness::Lossy);
+    fitted.sauce = art.sauce.value_or(pcs::Sauce{});
+    pcs::ArtWrite written = pcs::writeAnsi(fitted);
+    require(!written.error, "the fitted page is written");
+    pcs::ArtRead again = pcs::readAnsi(written.bytes, {.encoding = pcs::AnsiEncoding::Cp437, .strict = true});
+    require(!again.error, "our ANSI reads back strictly");
+    require(again.art.width == fitted.width && again.art.height == fitted.height &&
+                again.art.iceColours == fitted.iceColours,
+            "our ANSI reads back at the same size");
+    require(zeroAsBlank(again.art.cells) == zeroAsBlank(fitted.cells), "our ANSI reads back as the same cells");
+    return 0;
+}
