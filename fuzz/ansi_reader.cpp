@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const pcs::Art& art = viewer.art;
-    require(art.width >= 1 && art.width <= pcs::LargestArtWidth && art.height >= 1 &&
-                art.height <= pcs::LargestArtHeight,
-            "the page is within the art's limits");
+    require(
+        art.width >= 1 && art.width <= pcs::LargestArtWidth && art.height >= 1 && art.height <= pcs::LargestArtHeight,
+        "the page is within the art's limits");
     require(art.cells.size() == static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height),
             "the page has its cells");
 
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (strict.error)
         require(strict.error->line >= 1 && strict.error->column >= 1, "a strict refusal has a line and a column");
     else
-        require(strict.art.cells == art.cells && strict.art.height == art.height, "strict reading takes the same cells");
+        require(strict.art.cells == art.cells && strict.art.height == art.height,
+                "strict reading takes the same cells");
 
     // One column is left out: the writer's blank on an empty row after a full
     // one fills that row by itself, and its CR LF then adds a row.
