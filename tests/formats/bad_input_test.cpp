@@ -41,7 +41,7 @@ TEST(BadInput, EachReaderRefusesWithAClearMessage) {
         {"a bin whose SAUCE claims 65535 columns", readBin,
          withSauce(std::string(160, 'x'), Sauce{.dataType = SauceBinaryTextData, .fileType = 0, .tinfo1 = 65535}),
          "SAUCE says 65535 columns: at most 1000"},
-        {"a bin of more than 10000 rows", readBin, std::string(160 * 10001, 'x'), "10001 rows: more than 10000"},
+        {"a bin of more than 10000 rows", readBin, std::string(std::size_t{160} * 10001, 'x'), "10001 rows: more than 10000"},
         {"no XBin magic", readXBin, "XBIX" + std::string(20, '\0'), "not an XBin file"},
         {"an XBin header cut short", readXBin, std::string("XBIN\x1A\x50", 6), "header is cut short"},
         {"an XBin of no cells", readXBin, xbinHeader(0, 25, 16, 0), "an XBin of 0x25 cells"},
