@@ -13,10 +13,8 @@
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
-#include "formats/ansi_reader.h"
-#include "formats/bin.h"
+#include "formats/art_files.h"
 #include "formats/screen_rows.h"
-#include "formats/xbin.h"
 
 namespace pcs {
 namespace {
@@ -42,19 +40,14 @@ Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.co
 
 // The art in bytes of a format that is read whole.
 void readArtBytes(std::string_view bytes, FileFormat format, Strictness strictness, InputArt& input) {
-    ArtRead read;
-    switch (format) {
-    case FileFormat::Bin: read = readBin(bytes); break;
-    case FileFormat::XBin: read = readXBin(bytes); break;
-    case FileFormat::Ansi: read = readAnsi(bytes, {}); break;
-    default: {
+    if (!holdsArt(format)) {
         DesignRead text = readDesignText(bytes, TextEncoding::Utf8, strictness);
         input.art = artFromScreenRows(text.rows);
         input.warnings = std::move(text.warnings);
         input.error = std::move(text.error);
         return;
     }
-    }
+    ArtRead read = readArtBytes(format, bytes);
     input.art = std::move(read.art);
     for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
     if (read.error) input.error = diagnosticOf(*read.error);
