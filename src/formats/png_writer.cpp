@@ -138,17 +138,13 @@ bool writeImage(png_structp png, png_infop info, const Image& image, std::vector
     png_set_IHDR(png, info, width, height, image.bitDepth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, image.palette.data(), static_cast<int>(image.palette.size()));
-    if (image.bitDepth == 1) {
-        // A picture of text compresses as well with a small deflate state; the
-        // default one is most of the converter's memory.
-        png_set_compression_mem_level(png, CompressionMemoryLevel);
-        png_set_compression_window_bits(png, CompressionWindowBits);
-    } else {
-        // Coloured cells repeat a row of glyph lines more than 4 KiB back; the
-        // fastest level finds those repeats at a quarter of the default's time
-        // and about its size.
-        png_set_compression_level(png, ColourCompressionLevel);
-    }
+    // A picture of text compresses as well with a small deflate state; the
+    // default one is most of the converter's memory.
+    png_set_compression_mem_level(png, CompressionMemoryLevel);
+    png_set_compression_window_bits(png, CompressionWindowBits);
+    // Coloured cells deflate at a quarter of the default level's time at the
+    // fastest level, for a file about a quarter larger.
+    if (image.bitDepth > 1) png_set_compression_level(png, ColourCompressionLevel);
     png_write_info(png, info);
     for (png_uint_32 y = 0; y < height; ++y) {
         drawPixelRow(image.art, image.glyphs, image.scale, image.bitDepth, static_cast<int>(y), indices, packed);
