@@ -23,9 +23,9 @@ inline constexpr int MainTrapCount = 22;
 // catches, as readKey gives it (trap 0).
 struct KeyBinding {
     int trap = 0;
-    std::string_view label{};  // F1-F10 only
-    UserKey key{};             // traps 15-25 only: userKey("Ctrl+W")
-    std::uint8_t code = 0;     // an extended key, (0, code): bufferCode("Alt+Z")
+    std::string_view label{};    // F1-F10 only
+    UserKey key{};               // traps 15-25 only: userKey("Ctrl+W")
+    std::uint8_t code = 0;       // an extended key, (0, code): bufferCode("Alt+Z")
     std::uint8_t character = 0;  // a character: characterCode("Enter")
     TrapHandler command = nullptr;
 };
