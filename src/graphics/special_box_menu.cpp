@@ -43,14 +43,9 @@ constexpr std::array<LegendLine, 4> Legend = {{
 // No trap is on while the menu runs, so every key, a function key as the
 // letters of its label, comes through readKey.
 std::string readMenuKey(Editor& editor) {
-    for (;;) {
-        disableTraps(editor.keyboard, 1, MainTrapCount);
-        editor.screen.showLabels(false);
-        std::string key = editor.keyboard.readKey();
-        dispatchTraps(editor);
-        if (!key.empty()) return key;
-        editor.keyboard.waitForInput();
-    }
+    disableTraps(editor.keyboard, 1, MainTrapCount);
+    editor.screen.showLabels(false);
+    return readUntrappedKey(editor);
 }
 
 void leaveSpecialBoxMenu(Editor& editor) {
