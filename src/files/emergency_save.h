@@ -16,6 +16,7 @@
 #include <string>
 
 #include "disk/screen_file.h"
+#include "platform/visible_text.h"
 
 namespace pcs {
 
@@ -45,7 +46,7 @@ private:
     std::array<std::array<char, PathLimit>, Places> bases_{};  // "name.save" in each place, in order
     std::array<char, PathLimit + 16> written_{};
     std::array<char, PathLimit + 16> partial_{};
-    std::array<char, PathLimit + 128> report_{};
+    std::array<char, VisibleBytesPerByte * (PathLimit + 16) + 128> report_{};  // the path as visibleText shows it
     std::optional<std::string> namedAfter_;  // the file name the paths were made from
     volatile bool changed_ = false;
     volatile bool shortCopyRemoved_ = false;
