@@ -35,8 +35,8 @@ std::string describe(std::uint8_t byte, const ByteLimits& limits) {
     std::snprintf(hex.data(), hex.size(), "%02Xh", byte);
     std::string_view glyph = cp437Glyph(byte);
     std::string what = glyph == " " ? "byte " + std::string(hex.data()) : std::string(glyph) + " (" + hex.data() + ")";
-    return what + " cannot be written to " + std::string(formatName(limits.format)) + " output: " +
-           std::string(limits.why);
+    return what + " cannot be written to " + std::string(formatName(limits.format)) +
+           " output: " + std::string(limits.why);
 }
 
 std::string standInName(char standIn) { return standIn == ' ' ? "a blank" : std::string(1, standIn); }

@@ -70,7 +70,9 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         {"screen to text and back", false, {{"in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
         {"text with CR LF", false, {{"--crlf", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
         {"through standard streams", false, {{"--to=text", "in.scr", "-"}, {"--from=text", "-", "out.scr"}}, ""},
-        {"a zero byte made a blank", true, {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}},
+        {"a zero byte made a blank",
+         true,
+         {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}},
          "panelcraftsmith convert: @/in.scr:8:10: byte 00h cannot be written to text output: text has no "
          "character for it: written as a blank\n"},
     };
@@ -92,7 +94,8 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         if (chain.withZero && !chain.warning.empty()) design[7][9] = ' ';
         EXPECT_EQ(contents(scratch / "out.scr"), writeScreenFile(design));
         std::string expected = chain.warning;
-        if (std::size_t at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, scratch.path.string());
+        if (std::size_t at = expected.find('@'); at != std::string::npos)
+            expected.replace(at, 1, scratch.path.string());
         EXPECT_EQ(warnings, expected);
     }
 }

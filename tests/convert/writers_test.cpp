@@ -20,8 +20,10 @@ ScreenFileRows blankRows() {
 TEST(TextWriter, EachRowsGlyphsTrimmedOfBlanksAndFFhAsANoBreakSpace) {
     ScreenFileRows rows = blankRows();
     rows[0].replace(0, 4, "\xC9\xCD\x01\x7F");
-    rows[1].replace(0, 5, "a\xFF" "b \xFF");  // FFh is not a blank, also at the end of a row
-    rows[2].replace(0, 3, "c\0\0", 3);         // zero bytes at the end are trimmed like blanks
+    rows[1].replace(0, 5,
+                    "a\xFF"
+                    "b \xFF");          // FFh is not a blank, also at the end of a row
+    rows[2].replace(0, 3, "c\0\0", 3);  // zero bytes at the end are trimmed like blanks
     std::string text = designToText(rows, LineEnd::Lf);
     EXPECT_EQ(text, "╔═☺⌂\na\u00A0b \u00A0\nc\n" + std::string(21, '\n'));
     EXPECT_EQ(designToText(rows, LineEnd::CrLf).substr(0, 14), "╔═☺⌂\r\n");
@@ -121,12 +123,10 @@ TEST(ControlBytes, RefusedOrReplacedWhereTheFormatCannotHoldThem) {
     const Case cases[] = {
         {Format::Screen, nullptr, 0, bytes, 0},  // its exact layout holds every byte
         {Format::Text,
-         "byte 00h cannot be written to text output: text has no character for it (--lossy writes a blank)",
-         2,
+         "byte 00h cannot be written to text output: text has no character for it (--lossy writes a blank)", 2,
          "a \x0D\x07\x1A\x0A\xFF", 1},
         {Format::Ansi,
-         "♪ (0Dh) cannot be written to ansi output: it would be read as a control byte (--lossy writes ?)",
-         3,
+         "♪ (0Dh) cannot be written to ansi output: it would be read as a control byte (--lossy writes ?)", 3,
          "a ????\xFF", 4},  // the zero byte is the blank it shows, without a word
         {Format::Html, nullptr, 0, bytes, 0},
     };
