@@ -63,18 +63,14 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         const char* what;
         bool withZero;
         std::vector<std::vector<std::string>> steps;  // each the options, then input and output names
-        std::string warning;                          // on standard error, "@" the directory
+        bool zeroMadeBlank = false;                   // with a warning
     };
     const Chain chains[] = {
-        {"screen to screen", true, {{"in.scr", "out.scr"}}, ""},
-        {"screen to text and back", false, {{"in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
-        {"text with CR LF", false, {{"--crlf", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
-        {"through standard streams", false, {{"--to=text", "in.scr", "-"}, {"--from=text", "-", "out.scr"}}, ""},
-        {"a zero byte made a blank",
-         true,
-         {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}},
-         "panelcraftsmith convert: @/in.scr:8:10: byte 00h cannot be written to text output: text has no "
-         "character for it: written as a blank\n"},
+        {"screen to screen", true, {{"in.scr", "out.scr"}}},
+        {"screen to text and back", false, {{"in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}},
+        {"text with CR LF", false, {{"--crlf", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}},
+        {"through standard streams", false, {{"--to=text", "in.scr", "-"}, {"--from=text", "-", "out.scr"}}},
+        {"a zero byte made a blank", true, {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, true},
     };
     for (const Chain& chain : chains) {
         SCOPED_TRACE(chain.what);
@@ -84,6 +80,7 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         std::string piped, warnings;
         for (const std::vector<std::string>& step : chain.steps) {
             std::vector<std::string> arguments;
+            arguments.reserve(step.size());
             for (const std::string& argument : step)
                 arguments.push_back(argument.find('.') != std::string::npos ? (scratch / argument).string() : argument);
             testing::ProcessResult result = runConvert(arguments, piped);
@@ -91,12 +88,12 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
             piped = result.out;
             warnings += result.err;
         }
-        if (chain.withZero && !chain.warning.empty()) design[7][9] = ' ';
+        if (chain.zeroMadeBlank) design[7][9] = ' ';
         EXPECT_EQ(contents(scratch / "out.scr"), writeScreenFile(design));
-        std::string expected = chain.warning;
-        if (std::size_t at = expected.find('@'); at != std::string::npos)
-            expected.replace(at, 1, scratch.path.string());
-        EXPECT_EQ(warnings, expected);
+        EXPECT_EQ(warnings, !chain.zeroMadeBlank ? ""
+                                                 : "panelcraftsmith convert: " + (scratch / "in.scr").string() +
+                                                       ":8:10: byte 00h cannot be written to text output: text has "
+                                                       "no character for it: written as a blank\n");
     }
 }
 
