@@ -46,9 +46,7 @@ constexpr std::string_view UsageText =
     "  xfce4-terminal: Shift+Alt+V and Shift+Alt+H for Alt+V and Alt+H\n";
 
 // A blank ends a word of the command line, so a word never ends in one.
-std::string_view withoutTrailingBlanks(std::string_view word) {
-    return word.substr(0, word.find_last_not_of(' ') + 1);
-}
+std::string_view withoutTrailingBlanks(std::string_view word) { return word.substr(0, word.find_last_not_of(' ') + 1); }
 
 }  // namespace
 
