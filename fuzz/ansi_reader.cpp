@@ -21,7 +21,7 @@ std::vector<pcs::Cell> zeroAsBlank(std::vector<pcs::Cell> cells) {
 }
 
 bool isRefusal(const pcs::FormatError& error) {
-    return error.message.starts_with("SAUCE says") || error.message.find("past row 10000") != std::string::npos;
+    return error.message.starts_with("SAUCE says") || error.message.find("more than 10000 rows") != std::string::npos;
 }
 
 }  // namespace

@@ -12,9 +12,7 @@
 #include "convert/convert_options.h"
 #include "convert/design_input.h"
 #include "disk/safe_file_write.h"
-#include "formats/ansi_utf8_writer.h"
-#include "formats/ansi_writer.h"
-#include "formats/bin.h"
+#include "formats/art_files.h"
 #include "formats/c_writer.h"
 #include "formats/html_writer.h"
 #include "formats/pc_colours.h"
@@ -22,9 +20,9 @@
 #include "formats/sauce.h"
 #include "formats/screen_rows.h"
 #include "formats/text_writer.h"
-#include "formats/xbin.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
+#include "platform/visible_text.h"
 
 namespace pcs {
 namespace {
@@ -36,8 +34,10 @@ struct ConvertFailure {
     std::string message;
 };
 
+// Every line names outside text (file names, option values): escape bytes in
+// them are shown, never sent to the terminal.
 void say(std::string_view line) {
-    std::string text = std::string(Program) + std::string(line) + "\n";
+    std::string text = std::string(Program) + visibleText(line) + "\n";
     std::fputs(text.c_str(), stderr);
 }
 
@@ -162,10 +162,10 @@ std::string outputBytes(Art& art, const ConvertRequest& request, const std::stri
         return writeCHeader(art, name);
     }
     case FileFormat::Png: return pngOf(art, request);
-    case FileFormat::Ansi: return written(writeAnsi(art), input);
-    case FileFormat::AnsiUtf8: return written(writeAnsiUtf8(art), input);
-    case FileFormat::Bin: return written(writeBin(art), input);
-    case FileFormat::XBin: return written(writeXBin(art), input);
+    case FileFormat::Ansi:
+    case FileFormat::AnsiUtf8:
+    case FileFormat::Bin:
+    case FileFormat::XBin: return written(writeArtBytes(request.to, art), input);
     }
     return {};
 }

@@ -13,10 +13,8 @@
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
-#include "formats/ansi_reader.h"
-#include "formats/bin.h"
+#include "formats/art_files.h"
 #include "formats/screen_rows.h"
-#include "formats/xbin.h"
 
 namespace pcs {
 namespace {
@@ -42,21 +40,14 @@ Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.co
 
 // The art in bytes of a format that is read whole.
 void readArtBytes(std::string_view bytes, const InputRules& rules, InputArt& input) {
-    FileFormat format = rules.format;
-    Strictness strictness = rules.strictness;
-    ArtRead read;
-    switch (format) {
-    case FileFormat::Bin: read = readBin(bytes); break;
-    case FileFormat::XBin: read = readXBin(bytes); break;
-    case FileFormat::Ansi: read = readAnsi(bytes, {.encoding = rules.encoding, .strict = rules.strictAnsi}); break;
-    default: {
-        DesignRead text = readDesignText(bytes, TextEncoding::Utf8, strictness);
+    if (!holdsArt(rules.format)) {
+        DesignRead text = readDesignText(bytes, TextEncoding::Utf8, rules.strictness);
         input.art = artFromScreenRows(text.rows);
         input.warnings = std::move(text.warnings);
         input.error = std::move(text.error);
         return;
     }
-    }
+    ArtRead read = readArtBytes(rules.format, bytes, {.encoding = rules.encoding, .strict = rules.strictAnsi});
     input.art = std::move(read.art);
     for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
     if (read.error) input.error = diagnosticOf(*read.error);

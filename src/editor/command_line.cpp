@@ -19,8 +19,9 @@ constexpr std::string_view UsageText =
     "  --         ends the options: the next argument is FILE, even if it starts with -\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
-    "  convert    convert a design between screen, text, ansi, html, png and c\n"
-    "             files without a terminal (convert --help tells more)\n"
+    "  convert    convert a design or coloured art of any size between screen,\n"
+    "             text, ansi, bin, xb, html, png and c files without a terminal\n"
+    "             (convert --help tells more)\n"
     "\n"
     "In the editor, F1 shows the keys of each mode.\n"
     "Esc stops a load that takes long. Killed or crashed, the editor keeps a\n"
@@ -45,9 +46,7 @@ constexpr std::string_view UsageText =
     "  xfce4-terminal: Shift+Alt+V and Shift+Alt+H for Alt+V and Alt+H\n";
 
 // A blank ends a word of the command line, so a word never ends in one.
-std::string_view withoutTrailingBlanks(std::string_view word) {
-    return word.substr(0, word.find_last_not_of(' ') + 1);
-}
+std::string_view withoutTrailingBlanks(std::string_view word) { return word.substr(0, word.find_last_not_of(' ') + 1); }
 
 }  // namespace
 

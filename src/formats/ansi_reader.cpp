@@ -115,9 +115,8 @@ private:
     void put(std::uint8_t character, std::size_t at) {
         Art& art = read_.art;
         if (row_ >= LargestArtHeight) {
-            read_.error = FormatError{
-                line_, columnOf(at),
-                "the art goes on past row " + std::to_string(LargestArtHeight) + ", the most it can have"};
+            read_.error = FormatError{line_, columnOf(at),
+                                      "more than " + std::to_string(LargestArtHeight) + " rows, the most art can have"};
             return;
         }
         if (row_ >= art.height) {

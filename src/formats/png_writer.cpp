@@ -11,8 +11,9 @@
 namespace pcs {
 namespace {
 
-constexpr int CompressionMemoryLevel = 4;      // zlib's 1-9; 8 is its default
-constexpr int CompressionWindowBits = 12;      // 4 KiB: more than the rows of a glyph row
+constexpr int CompressionMemoryLevel = 4;  // zlib's 1-9; 8 is its default
+constexpr int CompressionWindowBits = 12;  // 4 KiB: more than the rows of a glyph row
+constexpr int ColourCompressionLevel = 1;
 constexpr std::uint8_t SecondGlyphSet = 0x08;  // with 512 glyphs, the foreground's bright bit picks the second 256
 
 // Where a cell's glyph comes from: the art's font (8 pixels wide) or the console font.
@@ -27,10 +28,14 @@ public:
 
     bool pixel(const Cell& cell, int x, int y) const {
         if (!artFont_) return consoleFont_.pixel(glyphs_.index[cell.character], x, y);
+        return (line(cell, y) >> (7 - x)) & 1;
+    }
+    // Glyphs of 8 pixels a line: one line of the cell's glyph, the leftmost pixel in the top bit.
+    bool eightWide() const { return width() == 8; }
+    std::uint8_t line(const Cell& cell, int y) const {
+        if (!artFont_) return consoleFont_.glyph(glyphs_.index[cell.character])[static_cast<std::size_t>(y)];
         std::size_t glyph = cell.character + (twoSets() && (cell.attribute & SecondGlyphSet) ? 256u : 0u);
-        std::uint8_t line =
-            artFont_->bitmaps[glyph * static_cast<std::size_t>(artFont_->height) + static_cast<std::size_t>(y)];
-        return (line >> (7 - x)) & 1;
+        return artFont_->bitmaps[glyph * static_cast<std::size_t>(artFont_->height) + static_cast<std::size_t>(y)];
     }
 
 private:
@@ -58,20 +63,13 @@ void keepError(png_structp png, png_const_charp message) {
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-// The colour numbers of one pixel row, one byte a pixel.
-void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int y, std::vector<std::uint8_t>& indices) {
-    int cellHeight = glyphs.height() * scale;
-    int row = y / cellHeight + 1;
-    int glyphY = y % cellHeight / scale;
-    int cellWidth = glyphs.width() * scale;
-    std::size_t at = 0;
-    for (int column = 1; column <= art.width; ++column) {
-        const Cell& cell = art.at(row, column);
-        auto foreground = static_cast<std::uint8_t>(foregroundOf(cell.attribute) & (glyphs.twoSets() ? 0x07 : 0x0F));
-        auto background = static_cast<std::uint8_t>(backgroundOf(cell.attribute, art.iceColours));
-        for (int x = 0; x < cellWidth; ++x)
-            indices[at++] = glyphs.pixel(cell, x / scale, glyphY) ? foreground : background;
-    }
+struct CellColour {
+    std::uint8_t foreground, background;
+};
+
+CellColour colourOf(const Cell& cell, const GlyphSource& glyphs, bool iceColours) {
+    return {static_cast<std::uint8_t>(foregroundOf(cell.attribute) & (glyphs.twoSets() ? 0x07 : 0x0F)),
+            static_cast<std::uint8_t>(backgroundOf(cell.attribute, iceColours))};
 }
 
 // Indices packed into the image's bit depth: 1 (light grey is 1) or 4.
@@ -84,6 +82,50 @@ void packRow(const std::vector<std::uint8_t>& indices, int bitDepth, std::vector
             packed[x / 2] |= static_cast<png_byte>(x % 2 == 0 ? indices[x] << 4 : indices[x]);
         }
     }
+}
+
+// One pixel row, packed. Glyphs of 8 pixels go a glyph line at a time, at
+// scale 1 straight into the packed row; wider ones a pixel at a time.
+void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitDepth, int y,
+                  std::vector<std::uint8_t>& indices, std::vector<png_byte>& packed) {
+    int cellHeight = glyphs.height() * scale;
+    int row = y / cellHeight + 1;
+    int glyphY = y % cellHeight / scale;
+    if (glyphs.eightWide() && scale == 1) {
+        std::size_t at = 0;
+        for (int column = 1; column <= art.width; ++column) {
+            const Cell& cell = art.at(row, column);
+            std::uint8_t line = glyphs.line(cell, glyphY);
+            if (bitDepth == 1) {
+                packed[at++] = line;  // light grey on black: a set bit is colour 1
+                continue;
+            }
+            CellColour colour = colourOf(cell, glyphs, art.iceColours);
+            for (int pair = 0; pair < 4; ++pair, line = static_cast<std::uint8_t>(line << 2)) {
+                std::uint8_t left = (line & 0x80) ? colour.foreground : colour.background;
+                std::uint8_t right = (line & 0x40) ? colour.foreground : colour.background;
+                packed[at++] = static_cast<png_byte>(left << 4 | right);
+            }
+        }
+        return;
+    }
+    int cellWidth = glyphs.width() * scale;
+    std::size_t at = 0;
+    for (int column = 1; column <= art.width; ++column) {
+        const Cell& cell = art.at(row, column);
+        CellColour colour = colourOf(cell, glyphs, art.iceColours);
+        if (glyphs.eightWide()) {
+            std::uint8_t line = glyphs.line(cell, glyphY);
+            for (int bit = 7; bit >= 0; --bit) {
+                std::uint8_t index = (line >> bit) & 1 ? colour.foreground : colour.background;
+                for (int copy = 0; copy < scale; ++copy) indices[at++] = index;
+            }
+            continue;
+        }
+        for (int x = 0; x < cellWidth; ++x)
+            indices[at++] = glyphs.pixel(cell, x / scale, glyphY) ? colour.foreground : colour.background;
+    }
+    packRow(indices, bitDepth, packed);
 }
 
 struct Image {
@@ -108,10 +150,12 @@ bool writeImage(png_structp png, png_infop info, const Image& image, std::vector
     // default one is most of the converter's memory.
     png_set_compression_mem_level(png, CompressionMemoryLevel);
     png_set_compression_window_bits(png, CompressionWindowBits);
+    // Coloured cells deflate at a quarter of the default level's time at the
+    // fastest level, for a file about a quarter larger.
+    if (image.bitDepth > 1) png_set_compression_level(png, ColourCompressionLevel);
     png_write_info(png, info);
     for (png_uint_32 y = 0; y < height; ++y) {
-        drawPixelRow(image.art, image.glyphs, image.scale, static_cast<int>(y), indices);
-        packRow(indices, image.bitDepth, packed);
+        drawPixelRow(image.art, image.glyphs, image.scale, image.bitDepth, static_cast<int>(y), indices, packed);
         png_write_row(png, packed.data());
     }
     png_write_end(png, info);

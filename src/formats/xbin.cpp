@@ -32,8 +32,9 @@ std::uint16_t word(std::string_view bytes, std::size_t at) {
 
 std::uint8_t byteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
 
-// The compressed cells into `cells`; what is wrong with them, or nothing.
-std::string decompress(std::string_view data, std::vector<Cell>& cells) {
+// The compressed cells into `cells`, `used` the bytes they took; what is wrong
+// with them, or nothing.
+std::string decompress(std::string_view data, std::vector<Cell>& cells, std::size_t& used) {
     std::size_t at = 0;
     std::size_t filled = 0;
     while (filled < cells.size()) {
@@ -58,6 +59,7 @@ std::string decompress(std::string_view data, std::vector<Cell>& cells) {
             cells[filled++] = cell;
         }
     }
+    used = at;
     return {};
 }
 
@@ -66,9 +68,7 @@ std::string decompress(std::string_view data, std::vector<Cell>& cells) {
 ArtRead readXBin(std::string_view bytes) {
     if (!bytes.starts_with(Magic)) return refused("not an XBin file: it does not start with XBIN and 1Ah");
     if (bytes.size() < HeaderSize) return refused("the XBin header is cut short");
-    SauceSplit split = splitSauce(bytes);
-    // A record is only one when it comes after the header.
-    std::string_view body = split.content.size() >= HeaderSize ? split.content : bytes;
+    std::string_view body = bytes;
     int width = word(body, 5);
     int height = word(body, 7);
     int fontHeight = byteAt(body, 9);
@@ -110,13 +110,17 @@ ArtRead readXBin(std::string_view bytes) {
     art.width = width;
     art.height = height;
     art.cells.assign(cellCount, Cell{});
+    std::size_t used = 2 * cellCount;
     if (flags & Compressed) {
-        if (std::string problem = decompress(data, art.cells); !problem.empty()) return refused(problem);
+        if (std::string problem = decompress(data, art.cells, used); !problem.empty()) return refused(problem);
     } else {
         for (std::size_t i = 0; i < cellCount; ++i) art.cells[i] = {byteAt(data, 2 * i), byteAt(data, 2 * i + 1)};
     }
     art.iceColours = flags & NonBlink;
-    if (body.data() == split.content.data() && body.size() == split.content.size()) art.sauce = split.sauce;
+    // The header says where the cells end: a record is SAUCE only after them,
+    // and "SAUCE00" among the cells is theirs.
+    SauceSplit split = splitSauce(bytes);
+    if (split.content.size() >= at + used) art.sauce = split.sauce;
     return read;
 }
 

@@ -26,7 +26,7 @@ struct FixedDate {
 };
 
 struct Case {
-    const char* output;  // in golden/
+    const char* output;  // in golden/ (the C header as .h.golden, away from the style checks)
     std::vector<std::string> options;
 };
 
@@ -61,7 +61,8 @@ TEST(ByteIdentity, APlainDesignGivesTodaysBytesInEveryOutputFromEveryInput) {
             testing::ProcessResult result = testing::runConvert(arguments);
             ASSERT_EQ(result.status, 0) << result.err;
             EXPECT_EQ(result.err, "");
-            EXPECT_TRUE(contents(output) == contents(Golden / c.output)) << "the bytes differ";
+            std::string golden = std::string(c.output) + (std::string(c.output).ends_with(".h") ? ".golden" : "");
+            EXPECT_TRUE(contents(output) == contents(Golden / golden)) << "the bytes differ";
         }
     }
 }

@@ -338,7 +338,7 @@ TEST(AnsiReader, HostileSizesAreRefusedOrBoundedAndReadInOnePass) {
          {escape("10001;1HA"), std::string(10000, '\n') + "A", escape("99999B") + escape("99999B") + "A"}) {
         ArtRead read = readAnsi(beyond, {});
         ASSERT_TRUE(read.error);
-        EXPECT_NE(read.error->message.find("past row 10000"), std::string::npos);
+        EXPECT_NE(read.error->message.find("more than 10000 rows"), std::string::npos);
     }
     // Cursor moves without end, and erases over a tall page, cost no more than their bytes.
     std::string moves;

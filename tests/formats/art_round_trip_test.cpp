@@ -115,6 +115,18 @@ TEST(ArtRoundTrip, WithoutSauceAnsiAndXBinWriteNoRecordAndBinWritesOneForItsWidt
     EXPECT_EQ(splitSauce(writeBin(art).bytes).sauce->flags & SauceIceColours, SauceIceColours);
 }
 
+// The bytes "SAUCE00" where a record would start, in an XBin without one: the
+// header says they are cells.
+TEST(ArtRoundTrip, SauceTextAmongTheCellsOfAnXBinIsCells) {
+    Art art = blankArt(64, 2);  // 11 + 256 bytes: the record would start at the 65th cell
+    const std::vector<Cell> spelt = {{'S', 'A'}, {'U', 'C'}, {'E', '0'}, {'0', 0x1E}};
+    std::copy(spelt.begin(), spelt.end(), art.cells.begin() + 64);
+    ArtRead read = readXBin(writeXBin(art).bytes);
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_FALSE(read.art.sauce);
+    EXPECT_TRUE(read.art.cells == art.cells);
+}
+
 // Runs of each kind, one of them over a row's end, as other programs write them.
 TEST(ArtRoundTrip, CompressedXBinIsRead) {
     std::string file = std::string("XBIN\x1A", 5) + std::string("\x03\x00\x02\x00\x10\x04", 6);
