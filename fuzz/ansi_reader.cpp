@@ -4,6 +4,7 @@
 // reads back as the same cells.
 #include <string>
 
+#include "art_checks.h"
 #include "convert/control_bytes.h"
 #include "formats/ansi_reader.h"
 #include "formats/ansi_writer.h"
@@ -38,11 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const pcs::Art& art = viewer.art;
-    require(
-        art.width >= 1 && art.width <= pcs::LargestArtWidth && art.height >= 1 && art.height <= pcs::LargestArtHeight,
-        "the page is within the art's limits");
-    require(art.cells.size() == static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height),
-            "the page has its cells");
+    // Cursor moves reach any row of the page: the bytes bound no more than that.
+    pcs::fuzz::requireArtWithin(art, static_cast<std::size_t>(art.width) * pcs::LargestArtHeight);
 
     pcs::ArtRead strict = pcs::readAnsi(bytes, {.encoding = encoding, .strict = true});
     if (strict.error)
