@@ -87,6 +87,7 @@ public:
             art.height = 1;
             art.cells.assign(static_cast<std::size_t>(width_), Cell{});
         }
+        art.cells.shrink_to_fit();  // the rows grew by doubling: the art is kept a while
         return std::move(read_);
     }
 
