@@ -18,7 +18,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$bench_build/bench/panelcraftsmith_viewer_art" "$work"
 
-for file in "$work"/*.ans; do
+for file in "$work"/*.ans "$work"/*.diz; do
   name="$(basename "$file")"
   viewer="ansilove -S -q -o $work/viewer.png $file"
   echo "== $name ($(stat -c %s "$file") bytes)"

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -38,8 +40,16 @@ std::string readAll(ByteSource& source, bool& tooLarge) {
 
 Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.column, error.message}; }
 
+// A FILE_ID.DIZ is shown no wider than its text, as viewers show it.
+bool isDescriptionFile(std::string_view path) {
+    constexpr std::string_view Ending = ".diz";
+    return path.size() > Ending.size() &&
+           std::equal(Ending.begin(), Ending.end(), path.end() - static_cast<std::ptrdiff_t>(Ending.size()),
+                      [](char lower, char given) { return std::tolower(static_cast<unsigned char>(given)) == lower; });
+}
+
 // The art in bytes of a format that is read whole.
-void readArtBytes(std::string_view bytes, const InputRules& rules, InputArt& input) {
+void readArtBytes(std::string_view bytes, const std::string& path, const InputRules& rules, InputArt& input) {
     if (!holdsArt(rules.format)) {
         DesignRead text = readDesignText(bytes, TextEncoding::Utf8, rules.strictness);
         input.art = artFromScreenRows(text.rows);
@@ -47,7 +57,9 @@ void readArtBytes(std::string_view bytes, const InputRules& rules, InputArt& inp
         input.error = std::move(text.error);
         return;
     }
-    ArtRead read = readArtBytes(rules.format, bytes, {.encoding = rules.encoding, .strict = rules.strictAnsi});
+    ArtRead read = readArtBytes(
+        rules.format, bytes,
+        {.encoding = rules.encoding, .strict = rules.strictAnsi, .narrowToArt = isDescriptionFile(path)});
     input.art = std::move(read.art);
     for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
     if (read.error) input.error = diagnosticOf(*read.error);
@@ -88,7 +100,7 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
             input.failure = "larger than 32 MiB: not a design";
             return input;
         }
-        readArtBytes(bytes, rules, input);
+        readArtBytes(bytes, path, rules, input);
     }
     if (source.error() != 0) input.failure = failureText(source.error());
     return input;

@@ -73,7 +73,8 @@ DecodedText decodeUtf8Text(std::string_view text) {
 
 class AnsiPage {
 public:
-    AnsiPage(int width, bool iceColours, bool strict) : width_(width), strict_(strict), pen_(iceColours) {
+    AnsiPage(int width, bool iceColours, const AnsiReadOptions& options)
+        : width_(width), strict_(options.strict), narrow_(options.narrowToArt), pen_(iceColours) {
         read_.art.width = width;
         read_.art.height = 0;
         read_.art.cells.clear();
@@ -87,6 +88,7 @@ public:
             art.height = 1;
             art.cells.assign(static_cast<std::size_t>(width_), Cell{});
         }
+        if (narrow_ && widest_ > 0 && widest_ < width_) narrowTo(widest_);
         art.cells.shrink_to_fit();  // the rows grew by doubling: the art is kept a while
         return std::move(read_);
     }
@@ -135,6 +137,7 @@ private:
             written.end = std::max(written.end, column_ + 1);
         }
         ++column_;
+        widest_ = std::max(widest_, column_);
     }
 
     // ESC [ parameters intermediates final, as ECMA-48 builds one.
@@ -261,6 +264,7 @@ private:
             return true;
         case 2:  // the page starts again, as viewers clear it
             cutHeight(0);
+            widest_ = 0;
             row_ = column_ = 0;
             return true;
         default: return false;
@@ -273,6 +277,16 @@ private:
         art.cells.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height));
         written_.resize(static_cast<std::size_t>(height));
         writtenRows_.erase(writtenRows_.lower_bound(height), writtenRows_.end());
+    }
+
+    // The page cut to its first `width` columns, where all it wrote is.
+    void narrowTo(int width) {
+        Art& art = read_.art;
+        for (int row = 1; row < art.height; ++row)  // the first row is in place
+            std::copy_n(art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width_, width,
+                        art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width);
+        art.width = width;
+        art.cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(art.height));
     }
 
     int columnOf(std::size_t at) const { return static_cast<int>(at - lineStart_) + 1; }
@@ -291,6 +305,8 @@ private:
     std::set<int> writtenRows_;     // the rows whose Written is not empty
     int width_;
     bool strict_;
+    bool narrow_;
+    int widest_ = 0;  // the columns written since the page last started
     AnsiPen pen_;
     int row_ = 0;  // where the next character goes, 0-based; column_ == width_: past the row's end
     int column_ = 0;
@@ -323,7 +339,7 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
         return {.error = FormatError{.message = "SAUCE says " + std::to_string(width) + " columns: at most " +
                                                 std::to_string(LargestArtWidth)}};
     bool iceColours = characterData && (sauce->flags & SauceIceColours);
-    AnsiPage page(width, iceColours, options.strict);
+    AnsiPage page(width, iceColours, options);
     ArtRead read;
     if (isUtf8Art(content, options.encoding)) {
         DecodedText decoded = decodeUtf8Text(content);

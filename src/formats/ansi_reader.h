@@ -12,7 +12,8 @@
 //   inverse, 256 colours and 24-bit colours to the nearest of the 16), cursor
 //   moves (A B C D E F G H f), save and restore (s u), erase (J K); modes (h l)
 //   and the rest are skipped whole, as viewers skip them.
-// - The art is as tall as its lowest character, at most LargestArtHeight rows.
+// - The art is as tall as its lowest character, at most LargestArtHeight rows
+//   (and, when asked, as wide as its widest row).
 #pragma once
 
 #include <string_view>
@@ -29,6 +30,9 @@ struct AnsiReadOptions {
     // What viewers skip (an unknown or cut-off sequence, a colour code without a
     // PC form, a character without a glyph) is an error at its line and column.
     bool strict = false;
+    // As wide as the widest row written, up to the width: a FILE_ID.DIZ, which
+    // viewers show no wider than its text.
+    bool narrowToArt = false;
 };
 
 ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options);

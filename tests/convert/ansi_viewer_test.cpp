@@ -34,7 +34,7 @@ TEST(AnsiViewer, OurPngAndTheViewersShowTheSameColourInEveryCell) {
         ASSERT_EQ(theirs.status, 0) << theirs.err;
         PngCells ourCells = pngCells(input + ".png");
         PngCells theirCells = pngCells(input + ".viewer.png");
-        ASSERT_GT(ourCells.rows, 3);
+        ASSERT_GE(ourCells.rows, 3);
         EXPECT_EQ(ourCells.columns, theirCells.columns);
         EXPECT_EQ(ourCells.rows, theirCells.rows);
         EXPECT_EQ(cellDifferences(ourCells.colours, theirCells.colours, ourCells.columns), "");

@@ -122,6 +122,10 @@ std::vector<ViewerCase> viewerCases() {
         {"narrow.ans", withSauce(ArtMaker(4, 40, true).make(300), 40, true)},
         {"wide.ans", withSauce(ArtMaker(5, 132, false).make(500), 132, false)},
         {"tall.ans", tallArt()},
+        // Viewers show a FILE_ID.DIZ no wider than its widest row.
+        {"file_id.diz",
+         "\x1B[1;36m  My Release\r\n\x1B[0;37m\xC4\xC4\xC4\xC4\xC4 a text of at most forty-four columns\r\n"
+         "\x1B[44mand a line in blue\x1B[0m\r\n"},
     };
 }
 

@@ -258,6 +258,15 @@ TEST(AnsiReader, EachSequenceGivesTheCellsAViewerShows) {
     }
 }
 
+TEST(AnsiReader, ADescriptionIsAsWideAsItsWidestRowSinceThePageLastStarted) {
+    std::string text = std::string(60, 'x') + escape("2J") + "ab\r\n" + escape("44m") + "abcd" + escape("2D") + "\r\nz";
+    ArtRead read = readAnsi(text, {.narrowToArt = true});
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(read.art.width, 4);
+    EXPECT_EQ(rowsOf(read.art), "ab  \na[23]b[23]c[23]d[23]\nz[23]   \n");
+    EXPECT_EQ(readAnsi(text, {}).art.width, 80);
+}
+
 TEST(AnsiReader, WithoutSauceThePageIs80ColumnsAndBlinks) {
     ArtRead read = readAnsi(std::string(80, 'x') + "y" + escape("5mz"), {});
     ASSERT_FALSE(read.error);
