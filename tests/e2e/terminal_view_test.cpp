@@ -227,6 +227,62 @@ TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     EXPECT_FALSE(session.screen().altScreen());
 }
 
+// The cursor style the terminal reported in time is the one put back; an answer
+// after the device attributes, or after 200 ms, is swallowed and the default sent.
+TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
+    struct Case {
+        std::string_view name;
+        std::string answer;
+        double delay;
+        std::string_view restored;
+    };
+    const std::string steadyBlock = "\x1bP1$r2 q\x1b\\", attributes = "\x1b[?62;22c";
+    const Case cases[] = {
+        {"answered", steadyBlock + attributes, 0.0, "\x1b[2 q"},
+        {"attributes first", attributes + steadyBlock, 0.0, "\x1b[0 q"},
+        {"too late", steadyBlock + attributes, 0.5, "\x1b[0 q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtySession session;
+        ASSERT_TRUE(session.waitFor([&] { return session.output().find("\x1bP$q q\x1b\\\x1b[c") != std::string::npos; }));
+        if (c.delay > 0) session.waitFor([] { return false; }, c.delay);
+        session.send(c.answer);
+        ASSERT_TRUE(session.passTitlePages());
+        session.send("a");
+        ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 1, 2); })) << session.screenText();
+        EXPECT_TRUE(session.rowText(1).starts_with("a ")) << "nothing of the answer typed";
+        session.send(key::F10);
+        ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Have You Saved (Y/N):"); }));
+        session.send("y");
+        session.send(key::Enter);
+        ASSERT_TRUE(session.waitForExit());
+        session.drain();
+        EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) + "\x1b[H\x1b[2J\x1b[?1049l"
+                                               "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+                                               "\x1b[?1;7;25;1000;1006;1036;2004r"));
+    }
+}
+
+// GNU screen holds a lone Esc while mouse reports are on: under it none are asked for.
+TEST(TerminalView, UnderGnuScreenNoMouseReportsAreAskedFor) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> environment;
+        bool mouse;
+    };
+    const Case cases[] = {
+        {{{"STY", "1.pts-0.host"}, {"TMUX", ""}}, false},
+        {{{"STY", "1.pts-0.host"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}, true},  // tmux inside screen
+        {{{"STY", ""}, {"TMUX", ""}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mouse ? "mouse" : "no mouse");
+        PtySession session(PtyOptions{.environment = c.environment, .term = "screen"});
+        ASSERT_TRUE(session.passTitlePages());
+        EXPECT_EQ(session.output().find("\x1b[?1000h") != std::string::npos, c.mouse);
+    }
+}
+
 TEST(TerminalView, TooSmallATerminalSaysBothSizesAndLeavesSavingAChangedDesign) {
     for (bool changed : {false, true}) {
         SCOPED_TRACE(changed ? "changed design" : "unchanged design");

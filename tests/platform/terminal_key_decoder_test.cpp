@@ -350,7 +350,7 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         {"a\x1bP1$r5 q\x1b\\b", "5", false, {"a", "b"}},       // late, between keys
         {"\x1bP0$r2 q\x1b\\", "2", false, {}},                 // older xterm's flag
         {"\x1bP0$r\x1b\\\x1b[?1;2cx", std::nullopt, true, {"x"}},  // not known; then DA
-        {"\x1b[?1;2c" "\x1bP1$r2 q\x1b\\", "2", true, {}},      // DA first: both noted, the platform decides
+        {"\x1b[?1;2c" "\x1bP1$r2 q\x1b\\", std::nullopt, true, {}},  // after DA: too late
         {"\x1bP1$r0m\x1b\\", std::nullopt, false, {}},         // another setting's answer
         {"\x1bP1$r1234 q\x1b\\", std::nullopt, false, {}},     // no such style
         {"\x1bP1$r2 q\x07y", "2", false, {"y"}},                // ended by BEL

@@ -213,7 +213,9 @@ void KeyDecoder::endControlString() {
     bool answer = std::exchange(inControlString_, false) && body.size() > 5 && (body[0] == '0' || body[0] == '1') &&
                   body.substr(1, 2) == "$r" && body.ends_with(" q");
     std::string_view style = answer ? body.substr(3, body.size() - 5) : std::string_view{};
-    if (!style.empty() && style.size() <= 2 && std::ranges::all_of(style, [](char c) { return isDigit(c); }))
+    bool afterAttributes = deviceAttributes_;  // answered after the request sent behind it: too late
+    if (!afterAttributes && !style.empty() && style.size() <= 2 &&
+        std::ranges::all_of(style, [](char c) { return isDigit(c); }))
         cursorStyle_ = std::string(style);
     controlString_.clear();
 }

@@ -39,7 +39,8 @@ public:
     void endPaste();
     // A paste held a character with no code page 437 byte since the last call.
     bool takePasteBell() { return std::exchange(pasteBell_, false); }
-    // The cursor style the terminal reported (DECSCUSR's number, as digits), once.
+    // The cursor style the terminal reported (DECSCUSR's number, as digits), once;
+    // not one that came after device attributes not yet taken.
     std::optional<std::string> takeCursorStyle() { return std::exchange(cursorStyle_, std::nullopt); }
     // The terminal answered a device attributes request since the last call.
     bool takeDeviceAttributes() { return std::exchange(deviceAttributes_, false); }

@@ -55,8 +55,13 @@ std::optional<std::pair<int, int>> viewStepOf(const KeyPress& key) {
     return std::nullopt;
 }
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
 // GNU screen, not tmux (whose TERM may be screen too).
-bool underGnuScreen() { return std::getenv("STY") != nullptr && std::getenv("TMUX") == nullptr; }
+bool underGnuScreen() { return isSet("STY") && !isSet("TMUX"); }
 
 std::terminate_handler previousTerminate = nullptr;
 
