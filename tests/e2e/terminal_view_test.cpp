@@ -76,11 +76,11 @@ TEST(TerminalView, ASmallWindowFollowsTheCursorWithTheLabelsFittedAndClicksOnWha
     std::string pan;
     for (std::string_view step : {key::Right, key::Right, key::Right, key::Down}) pan += step;
     session.send(pan);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(3, "║Panelcraftsmith - "); }))
-        << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(3, "║Panelcraftsmith - "); })) << session.screenText();
     session.send(" ");
-    ASSERT_TRUE(session.waitFor([&] { return session.screenText().find("Panelcraftsmith is free software") != std::string::npos; }))
-        << session.screenText();
+    ASSERT_TRUE(session.waitFor([&] {
+        return session.screenText().find("Panelcraftsmith is free software") != std::string::npos;
+    })) << session.screenText();
     session.send(" ");
     // Four cells a label: its number and three letters.
     const std::string labels = "1Hel2Fil3Alt4Pro5Xin6Dra7Red8GRP9Ini10Ex";
@@ -245,7 +245,8 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PtySession session;
-        ASSERT_TRUE(session.waitFor([&] { return session.output().find("\x1bP$q q\x1b\\\x1b[c") != std::string::npos; }));
+        ASSERT_TRUE(
+            session.waitFor([&] { return session.output().find("\x1bP$q q\x1b\\\x1b[c") != std::string::npos; }));
         if (c.delay > 0) session.waitFor([] { return false; }, c.delay);
         session.send(c.answer);
         ASSERT_TRUE(session.passTitlePages());
@@ -258,7 +259,8 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
         session.send(key::Enter);
         ASSERT_TRUE(session.waitForExit());
         session.drain();
-        EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) + "\x1b[H\x1b[2J\x1b[?1049l"
+        EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) +
+                                               "\x1b[H\x1b[2J\x1b[?1049l"
                                                "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
                                                "\x1b[?1;7;25;1000;1006;1036;2004r"));
     }

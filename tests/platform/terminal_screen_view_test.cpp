@@ -87,7 +87,7 @@ TEST(ScreenView, EightyByTwentyFourShowsTwentyThreeRowsAndTheLabelLine) {
 // corner and back: the cursor is always shown on its own cell, the label line
 // on the last row of the view, fitted; the view moves only when it must.
 TEST(ScreenView, EverySizeShowsTheCursorAndTheLabelLine) {
-    const TerminalSize sizes[] = {{12, 40}, {13, 41}, {15, 49}, {20, 50}, {20, 60}, {20, 71}, {23, 79},
+    const TerminalSize sizes[] = {{12, 40}, {13, 41}, {15, 49}, {20, 50}, {20, 60},  {20, 71}, {23, 79},
                                   {23, 80}, {24, 80}, {25, 80}, {25, 60}, {30, 100}, {60, 200}};
     const TerminalPosition path[] = {{1, 1}, {24, 80}, {24, 79}, {12, 40}, {1, 80}, {24, 1}, {13, 41}, {1, 1}};
     for (const TerminalSize& size : sizes) {
