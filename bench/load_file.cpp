@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "files/safe_file_read.h"
+#include "disk/safe_file_read.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "files/safe_file_read.h"
-#include "files/safe_file_write.h"
-#include "files/screen_file.h"
+#include "disk/safe_file_read.h"
+#include "disk/safe_file_write.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "convert/sauce.h"
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 

@@ -11,7 +11,7 @@
 #include "convert/diagnostic.h"
 #include "convert/formats.h"
 #include "convert/text_reader.h"
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 

@@ -16,7 +16,7 @@
 #include "convert/html_writer.h"
 #include "convert/png_writer.h"
 #include "convert/text_writer.h"
-#include "files/safe_file_write.h"
+#include "disk/safe_file_write.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -123,13 +123,8 @@ std::string outputBytes(const ScreenFileRows& rows, const ConvertRequest& reques
 }
 
 void writeToStandardOutput(std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0)
-            throw ConvertFailure{"standard output: cannot write: " + failureText(written < 0 ? errno : EIO)};
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (int error = writeAll(STDOUT_FILENO, bytes, {}))
+        throw ConvertFailure{"standard output: cannot write: " + failureText(error)};
 }
 
 bool isSameFile(const struct stat& input, const std::string& output) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "convert/psf_font.h"
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 

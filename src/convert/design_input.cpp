@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "convert/convert_options.h"
-#include "files/file_descriptor.h"
-#include "files/file_errors.h"
+#include "disk/file_descriptor.h"
+#include "disk/file_errors.h"
 
 namespace pcs {
 namespace {
@@ -42,25 +42,14 @@ std::string failureText(int error) {
 InputDesign readInputDesign(const std::string& path, Format format, Strictness strictness) {
     InputDesign input;
     bool standardInput = path == StandardStream;
-    FileDescriptor file(standardInput ? ::dup(STDIN_FILENO)
-                                      : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        input.failure = failureText(standardInput ? errno : openFailure(path));
+    OpenedFile opened = standardInput ? OpenedFile{.file = FileDescriptor(::dup(STDIN_FILENO))} : openRegularFile(path);
+    if (standardInput && opened.file.get() < 0) opened.error = errno;
+    if (opened.error) {
+        input.failure = failureText(opened.error);
         return input;
     }
-    if (!standardInput) {
-        struct stat status {};
-        if (::fstat(file.get(), &status) != 0) {
-            input.failure = failureText(errno);
-            return input;
-        }
-        if (!S_ISREG(status.st_mode)) {
-            input.failure = failureText(S_ISDIR(status.st_mode) ? EISDIR : NotRegularFile);
-            return input;
-        }
-        input.identity = status;
-    }
-    DescriptorSource source(file.get());
+    if (!standardInput) input.identity = opened.status;
+    DescriptorSource source(opened.file.get());
     if (format == Format::Screen) {
         input.rows = readScreenFile(source);
     } else {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 

@@ -11,7 +11,8 @@
 #include <cstring>
 #include <utility>
 
-#include "files/file_descriptor.h"
+#include "disk/file_descriptor.h"
+#include "disk/file_errors.h"
 #include "platform/utf8.h"
 
 namespace pcs {
@@ -145,14 +146,13 @@ FontParse parsePsfFont(std::string_view bytes) {
 }
 
 FontParse loadPsfFont(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) return {.error = std::strerror(errno)};
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) return {.error = std::strerror(errno)};
-    if (!S_ISREG(status.st_mode)) return {.error = "not a regular file"};
-    gzFile compressed = ::gzdopen(file.get(), "rb");  // reads a file that is not gzip'd as it is
+    OpenedFile opened = openRegularFile(path);
+    if (opened.error == NotRegularFile || opened.error == EISDIR) return {.error = "not a regular file"};
+    if (opened.error == BrokenLink) return {.error = std::strerror(ENOENT)};
+    if (opened.error) return {.error = std::strerror(opened.error)};
+    gzFile compressed = ::gzdopen(opened.file.get(), "rb");  // reads a file that is not gzip'd as it is
     if (!compressed) return {.error = "cannot be read"};
-    file.release();
+    opened.file.release();
     std::string bytes;
     std::array<char, std::size_t{16} * 1024> chunk{};  // console fonts are a few KiB
     int count = 0;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "convert/diagnostic.h"
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 

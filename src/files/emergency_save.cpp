@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "files/safe_file_write.h"
+#include "disk/safe_file_write.h"
 #include "model/editor.h"
 
 namespace pcs {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "files/file_errors.h"
-#include "files/in_place_write.h"
+#include "disk/file_errors.h"
+#include "disk/in_place_write.h"
 #include "model/editor.h"
 #include "prompts/prompt_box.h"
 #include "prompts/quiet_waits.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "files/safe_file_read.h"
+#include "disk/safe_file_read.h"
 
 namespace pcs {
 

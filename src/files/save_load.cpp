@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "files/file_errors.h"
+#include "disk/file_errors.h"
+#include "disk/safe_file_read.h"
+#include "disk/screen_file.h"
 #include "files/file_messages.h"
 #include "files/file_name_question.h"
 #include "files/load_progress.h"
-#include "files/safe_file_read.h"
-#include "files/screen_file.h"
 #include "model/editor.h"
 #include "prompts/prompt_box.h"
 

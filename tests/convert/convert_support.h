@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs::testing {
 

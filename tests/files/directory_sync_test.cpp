@@ -8,9 +8,9 @@
 
 #include <cerrno>
 
-#include "files/file_errors.h"
+#include "disk/file_errors.h"
+#include "disk/safe_file_write.h"
 #include "files/file_messages.h"
-#include "files/safe_file_write.h"
 #include "support/editor_rig.h"
 #include "support/file_fixtures.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/safe_file_write.h"
+#include "disk/safe_file_write.h"
 #include "support/editor_rig.h"
 
 namespace pcs {

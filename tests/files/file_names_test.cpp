@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "disk/in_place_write.h"
 #include "files/directory_listing.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
-#include "files/in_place_write.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
 #include "support/editor_rig.h"

@@ -10,9 +10,9 @@
 #include <functional>
 #include <map>
 
+#include "disk/safe_file_read.h"
+#include "disk/safe_file_write.h"
 #include "files/file_messages.h"
-#include "files/safe_file_read.h"
-#include "files/safe_file_write.h"
 #include "support/file_faults.h"
 
 namespace pcs {

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/file_errors.h"
-#include "files/safe_file_write.h"
+#include "disk/file_errors.h"
+#include "disk/safe_file_write.h"
 #include "support/editor_rig.h"
 
 namespace pcs {

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "files/file_errors.h"
+#include "disk/file_errors.h"
 
 namespace pcs::testing {
 namespace {

@@ -17,10 +17,10 @@
 #include <functional>
 #include <sstream>
 
-#include "files/file_errors.h"
+#include "disk/file_errors.h"
+#include "disk/safe_file_read.h"
+#include "disk/safe_file_write.h"
 #include "files/file_messages.h"
-#include "files/safe_file_read.h"
-#include "files/safe_file_write.h"
 
 namespace pcs {
 namespace {

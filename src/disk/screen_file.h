@@ -1,7 +1,7 @@
 // The screen file format, and nothing else: 24 lines of 80 bytes of
 // code page 437, each ended by CR LF. The writer gives the exact 1968 bytes; the
 // reader is a pure function over bytes that also takes files written by other
-// programs. Neither touches a file: safe_file_write.* and screen_file_io.* do.
+// programs. Neither touches a file: safe_file_read.* and safe_file_write.* do.
 #pragma once
 
 #include <array>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 

@@ -1,4 +1,4 @@
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 #include <cstdint>
 #include <cstring>

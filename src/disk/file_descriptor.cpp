@@ -1,12 +1,13 @@
-#include "files/file_descriptor.h"
+#include "disk/file_descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
-#include "files/file_errors.h"
+#include "disk/file_errors.h"
 
 namespace pcs {
 
@@ -33,6 +34,16 @@ int openFailure(const std::string& path) {
     struct stat status {};
     if (error == ENOENT && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return BrokenLink;
     return error;
+}
+
+OpenedFile openRegularFile(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return {.error = openFailure(path)};
+    OpenedFile opened{.file = std::move(file)};
+    if (::fstat(opened.file.get(), &opened.status) != 0) return {.error = errno};
+    if (S_ISDIR(opened.status.st_mode)) return {.error = EISDIR};
+    if (!S_ISREG(opened.status.st_mode)) return {.error = NotRegularFile};
+    return opened;
 }
 
 }  // namespace pcs

@@ -1,4 +1,4 @@
-#include "files/in_place_write.h"
+#include "disk/in_place_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "files/file_descriptor.h"
-#include "files/file_errors.h"
+#include "disk/file_descriptor.h"
+#include "disk/file_errors.h"
 
 namespace pcs {
 namespace {

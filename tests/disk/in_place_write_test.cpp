@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "files/in_place_write.h"
+#include "disk/in_place_write.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {

@@ -1,4 +1,4 @@
-#include "files/safe_file_read.h"
+#include "disk/safe_file_read.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <limits>
 
-#include "files/file_descriptor.h"
-#include "files/file_errors.h"
+#include "disk/file_descriptor.h"
+#include "disk/file_errors.h"
 
 namespace pcs {
 namespace {
@@ -67,14 +67,10 @@ private:
 }  // namespace
 
 LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) return {.error = openFailure(path)};
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) return {.error = errno};
-    if (S_ISDIR(status.st_mode)) return {.error = EISDIR};
-    if (!S_ISREG(status.st_mode)) return {.error = NotRegularFile};
+    OpenedFile opened = openRegularFile(path);
+    if (opened.error) return {.error = opened.error};
 
-    SparseFileSource source(file.get(), status.st_size, progress);
+    SparseFileSource source(opened.file.get(), opened.status.st_size, progress);
     LoadedScreen loaded{.rows = readScreenFile(source)};
     loaded.error = source.error();
     return loaded;

@@ -1,12 +1,15 @@
-// Reading through a file descriptor: the descriptor closed when its owner goes,
-// the bytes handed to the screen file reader, and why an open failed.
+// Reading through a file descriptor: the one way a file is opened for reading
+// (never waiting, only a regular file), the descriptor closed when its owner
+// goes, the bytes handed to a reader, and why an open failed.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <span>
 #include <string>
 #include <utility>
 
-#include "files/screen_file.h"
+#include "disk/screen_file.h"
 
 namespace pcs {
 
@@ -15,8 +18,10 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
@@ -38,5 +43,15 @@ private:
 
 // Why opening `path` just failed: errno, or BrokenLink for a link to nothing.
 int openFailure(const std::string& path);
+
+struct OpenedFile {
+    FileDescriptor file{-1};
+    struct stat status {};  // of the descriptor opened, so no stat-then-open race
+    int error = 0;          // an errno value, NotRegularFile or BrokenLink; the file then is -1
+};
+
+// Opens `path` for reading without waiting (a FIFO cannot hang it) and keeps it
+// only if it is a regular file (a directory is EISDIR).
+OpenedFile openRegularFile(const std::string& path);
 
 }  // namespace pcs

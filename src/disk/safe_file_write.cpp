@@ -1,4 +1,4 @@
-#include "files/safe_file_write.h"
+#include "disk/safe_file_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <utility>
 
-#include "files/file_errors.h"
+#include "disk/file_errors.h"
 
 namespace pcs {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/safe_file_write.h"
+#include "disk/safe_file_write.h"
 
 namespace pcs {
 
