@@ -78,6 +78,7 @@ TEST(ScreenView, EightyByTwentyFourShowsTwentyThreeRowsAndTheLabelLine) {
     }
     // A window on rows 21-24 (its frame on 20-25): rows 2-24, the label line under them.
     console.screen.keepInSight(20, 25, 10, 70);
+    console.screen.setCursor(HiddenCursor);  // as a window is drawn
     console.screen.present();
     view.follow(console.platform.lastFrame(), 24, 80);
     EXPECT_EQ(designRowsShown(view), std::make_pair(2, 24));
@@ -157,6 +158,13 @@ TEST(ScreenView, APageLargerThanTheViewIsReadWithTheArrows) {
     EXPECT_FALSE(view.pan(1, 0)) << "the page fits";
     view.follow(console.at(5, 5), 12, 40);
     EXPECT_FALSE(view.pan(1, 0)) << "the cursor is up: the arrows are keys";
+
+    console.screen.keepInSight(1, ScreenRows, 1, ScreenColumns);  // a window larger than the view, typed in
+    const Display& window = console.at(20, 70);
+    view.follow(window, 12, 40);
+    Display shown = view.project(window);
+    ASSERT_TRUE(shown.cursorVisible);
+    EXPECT_EQ(view.displayCell({shown.cursorRow, shown.cursorCol}), (TerminalPosition{20, 70}));
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ void ScreenView::follow(const Display& display, int terminalRows, int terminalCo
     page_ = !display.cursorVisible;
     firstRow_ = followedStart(firstRow_, focusRows_.first, focusRows_.last, blockRows(), lastBlockRow());
     firstColumn_ = followedStart(firstColumn_, focusColumns_.first, focusColumns_.last, columns_, ScreenColumns);
+    if (!display.cursorVisible) return;
+    if (!labelLine_ || display.cursorRow < ScreenRows)
+        firstRow_ = followedStart(firstRow_, display.cursorRow, display.cursorRow, blockRows(), lastBlockRow());
+    firstColumn_ = followedStart(firstColumn_, display.cursorCol, display.cursorCol, columns_, ScreenColumns);
 }
 
 bool ScreenView::pan(int rowStep, int columnStep) {

@@ -19,12 +19,15 @@ inline constexpr int FewestViewColumns = 40;
 class ScreenView {
 public:
     // The view for a terminal of this size (at least FewestViewRows x
-    // FewestViewColumns), from where it was to where the display's focus is.
+    // FewestViewColumns), from where it was to where the display's focus is;
+    // a visible cursor is always in it, even in a window larger than the view.
     void follow(const Display& display, int terminalRows, int terminalColumns);
     // Moves the view a step over a page larger than it (the focus of a display
     // whose cursor is hidden); says whether it moved.
     bool pan(int rowStep, int columnStep);
 
+    // The display it follows has its cursor hidden: the arrows may move the view.
+    bool showsPage() const { return page_; }
     int rows() const { return rows_; }
     int columns() const { return columns_; }
     // The display cell shown at a cell of the view (1-based), if any.

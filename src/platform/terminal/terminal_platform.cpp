@@ -211,11 +211,15 @@ void TerminalPlatform::takeDecodedKeys() {
 // Bytes waiting are not yet a key: a report or a mouse event decodes to nothing,
 // and counting it would hold back the frame of the key before it. The rest of a
 // paste is: its end always comes as a key (pasteEnd), so it is shown once, at its end.
+// Nor is an arrow over a page: it may only move the view, over the display that
+// is about to be presented.
 bool TerminalPlatform::keyWaiting() {
-    if (!keys_.empty()) return true;
-    pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
-    if (poll(&terminal, 1, 0) > 0) readInput();
-    return !keys_.empty() || decoder_.pasting();
+    if (keys_.empty()) {
+        pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
+        if (poll(&terminal, 1, 0) > 0) readInput();
+    }
+    if (decoder_.pasting()) return true;
+    return !keys_.empty() && !(view_.showsPage() && viewStepOf(keys_.front()));
 }
 
 // Milliseconds until the deadline or the end of an escape sequence's grace time,
