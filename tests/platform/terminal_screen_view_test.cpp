@@ -143,12 +143,14 @@ TEST(ScreenView, APageLargerThanTheViewIsReadWithTheArrows) {
     ScreenView view;
     view.follow(page, 12, 40);
     EXPECT_EQ(view.displayCell({1, 1}), (TerminalPosition{1, 1}));
-    int steps = 0;
-    while (view.pan(1, 0)) ++steps;
-    EXPECT_EQ(steps, TextRows - 11) << "down to row 24 above the label line";
-    EXPECT_EQ(view.displayCell({11, 1}), (TerminalPosition{TextRows, 1}));
-    for (steps = 0; view.pan(0, 1);) ++steps;
-    EXPECT_EQ(steps, 40);
+    // Past the page's edge the arrows stay the view's: they never end the page.
+    for (int step = 0; step < 30; ++step) EXPECT_TRUE(view.pan(1, 0));
+    EXPECT_EQ(view.displayCell({11, 1}), (TerminalPosition{TextRows, 1})) << "down to row 24 above the label line";
+    for (int step = 0; step < 39; ++step) EXPECT_TRUE(view.pan(0, 1));
+    EXPECT_EQ(view.displayCell({11, 40}), (TerminalPosition{TextRows, ScreenColumns - 1}));
+    EXPECT_TRUE(view.pan(0, 1));
+    EXPECT_EQ(view.displayCell({11, 40}), (TerminalPosition{TextRows, ScreenColumns}));
+    EXPECT_TRUE(view.pan(0, 1));
     EXPECT_EQ(view.displayCell({11, 40}), (TerminalPosition{TextRows, ScreenColumns}));
     EXPECT_TRUE(view.pan(-1, -1));
     view.follow(page, 12, 40);  // the same page presented again: the view stays where it was moved
@@ -156,6 +158,9 @@ TEST(ScreenView, APageLargerThanTheViewIsReadWithTheArrows) {
 
     view.follow(page, 25, 80);
     EXPECT_FALSE(view.pan(1, 0)) << "the page fits";
+    view.follow(page, 25, 40);
+    EXPECT_FALSE(view.pan(1, 0)) << "the page fits that way: Up and Down are keys";
+    EXPECT_TRUE(view.pan(0, 1));
     view.follow(console.at(5, 5), 12, 40);
     EXPECT_FALSE(view.pan(1, 0)) << "the cursor is up: the arrows are keys";
 

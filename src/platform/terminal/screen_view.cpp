@@ -42,10 +42,11 @@ void ScreenView::follow(const Display& display, int terminalRows, int terminalCo
 
 bool ScreenView::pan(int rowStep, int columnStep) {
     if (!page_) return false;
+    // A step along a page larger than the view is the view's, at its edge too.
     auto step = [](int& start, int by, Span focus, int shown, int length) {
         if (by == 0 || focus.first < 1 || focus.last - focus.first + 1 <= shown) return false;
-        int moved = followedStart(start + by, focus.first, focus.last, shown, length);
-        return std::exchange(start, moved) != moved;
+        start = followedStart(start + by, focus.first, focus.last, shown, length);
+        return true;
     };
     bool rows = step(firstRow_, rowStep, focusRows_, blockRows(), lastBlockRow());
     bool columns = step(firstColumn_, columnStep, focusColumns_, columns_, ScreenColumns);

@@ -22,8 +22,9 @@ public:
     // FewestViewColumns), from where it was to where the display's focus is;
     // a visible cursor is always in it, even in a window larger than the view.
     void follow(const Display& display, int terminalRows, int terminalColumns);
-    // Moves the view a step over a page larger than it (the focus of a display
-    // whose cursor is hidden); says whether it moved.
+    // Moves the view a step over a page larger than it that way (the focus of a
+    // display whose cursor is hidden), as far as the page goes; says whether the
+    // step was the view's.
     bool pan(int rowStep, int columnStep);
 
     // The display it follows has its cursor hidden: the arrows may move the view.
