@@ -1,7 +1,9 @@
 // The program: its arguments become the command words, the terminal becomes the PC.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -31,8 +33,10 @@ int main(int argc, char** argv) {
         return pcs::runConvertCommand(arguments);
     }
     if (auto text = pcs::informationalOutput(argc, argv)) {  // before the terminal check: works in a pipe
-        std::fputs(text->c_str(), stdout);
-        return 0;
+        // A full disk or a closed pipe is only seen once the buffer is flushed.
+        if (std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+        std::fprintf(stderr, "panelcraftsmith: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("panelcraftsmith: not a terminal\n", stderr);
