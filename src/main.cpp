@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         std::fputs("panelcraftsmith: not a terminal\n", stderr);
         return 1;
     }
+    const char* exitReport = nullptr;  // said once the terminal is itself again
     try {
         pcs::TerminalPlatform terminal;
         pcs::Editor* running = nullptr;
@@ -55,10 +56,12 @@ int main(int argc, char** argv) {
             pcs::runEditor(editor, pcs::commandWordsFromArguments(argc, argv));
         } catch (const pcs::ExitProgram&) {
             pcs::setEmergencyHook(nullptr);
-            return 0;  // the platform's destructor restores the terminal
-        }
+            exitReport = emergencySave.keepAtExit(editor);
+        }  // the platform's destructor restores the terminal
     } catch (const std::exception& error) {
         std::fprintf(stderr, "panelcraftsmith: %s\n", error.what());
         return 1;
     }
+    if (exitReport) std::fputs(exitReport, stderr);
+    return 0;
 }
