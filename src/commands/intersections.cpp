@@ -10,9 +10,12 @@ namespace pcs {
 namespace {
 
 // Trapped keys keep running their commands meanwhile, so the cursor may move
-// before the key comes; F5 itself is held until this wait ends.
+// before the key comes; F5 itself is held until this wait ends. A paste ends the
+// wait as no key and is left whole for the mode, which types or refuses it.
 std::string waitForUntrappedKey(Editor& editor) {
+    Keyboard::PastesAre leftForTheMode(editor.keyboard, PasteUse::Typed);
     for (;;) {
+        if (editor.keyboard.pasteWaiting()) return {};
         std::string key = editor.keyboard.readKey();
         dispatchTraps(editor);
         if (!key.empty()) return key;

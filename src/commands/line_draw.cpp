@@ -93,6 +93,7 @@ void lineDrawMode(Editor& editor) {
             for (int trap = MainTrapCount + 1; trap <= TrapCount; ++trap) keyboard.disableTrap(trap);
         }
     } modeTrapsOff{editor.keyboard};
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // the pen takes no text
     Design& d = editor.design;
     d.LeaveMode = false;
     for (;;) {

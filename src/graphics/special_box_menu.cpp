@@ -47,6 +47,7 @@ void disableMainTraps(Editor& editor) {
 // No trap is on while the menu runs, so every key, a function key as the
 // letters of its label, comes through readKey.
 std::string readMenuKey(Editor& editor) {
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);
     for (;;) {
         disableMainTraps(editor);
         editor.screen.showLabels(false);

@@ -41,6 +41,7 @@ void dispatchTraps(Editor& editor) {
 }
 
 PolledKey waitAnyKey(Editor& editor) {
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a paste is no key struck
     for (;;) {
         PolledKey key = editor.keyboard.pollKey();
         if (key.kind != KeyKind::None) return key;

@@ -22,7 +22,7 @@ struct TrapHandlers {
 void dispatchTraps(Editor& editor);
 
 // Any key ends the wait, ordinary or extended, and is used up; pending traps are
-// dispatched meanwhile, as in every waiting loop.
+// dispatched meanwhile, as in every waiting loop. A paste is refused.
 PolledKey waitAnyKey(Editor& editor);
 
 }  // namespace pcs
