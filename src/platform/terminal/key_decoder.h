@@ -59,6 +59,7 @@ private:
     Step decodeLinuxFunctionKey(std::size_t at);
     static Step decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final);
     Step decodePasted(std::size_t at);
+    Step pasteMarker(std::size_t length, bool begins);
     Step decodeUtf8(std::size_t at) const;
     std::uint8_t byteAt(std::size_t at) const { return static_cast<std::uint8_t>(pending_[at]); }
 
@@ -68,6 +69,7 @@ private:
     TerminalFamily family_;
     bool pasting_ = false;
     bool pasteStarts_ = false;    // the next pasted key is the paste's first
+    int innerPastes_ = 0;         // begin markers inside the paste not yet ended
     bool afterPastedCr_ = false;  // CR LF is one Enter
     bool pasteBell_ = false;
 };
