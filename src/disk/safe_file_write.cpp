@@ -23,7 +23,7 @@ namespace {
 constexpr int SymbolicLinkLimit = 40;  // as the kernel's own limit
 constexpr std::size_t TemporaryBaseLimit = 200;
 constexpr std::string_view TemporaryTemplate = "XXXXXX";  // mkostemp's letters and digits go here
-constexpr std::time_t StaleAfterSeconds = 24 * 60 * 60;
+constexpr std::time_t StaleAfterSeconds = std::time_t{24} * 60 * 60;
 
 void ignoreIfUnhandled(int signalNumber) {
     struct sigaction current {};
