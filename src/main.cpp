@@ -17,6 +17,7 @@
 #include "platform/idle_hook_platform.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/visible_text.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
             exitReport = emergencySave.keepAtExit(editor);
         }  // the platform's destructor restores the terminal
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "panelcraftsmith: %s\n", error.what());
+        std::fprintf(stderr, "panelcraftsmith: %s\n", pcs::visibleText(error.what()).c_str());
         return 1;
     }
     if (exitReport) std::fputs(exitReport, stderr);

@@ -37,7 +37,7 @@ void Design::setRow(int r, std::string_view text) {
     storeCells(r, 1, padded);
 }
 
-void Design::replaceAll(const DesignRowTexts& rows, std::string from, std::string to) {
+void Design::replaceAll(const ScreenFileRows& rows, std::string from, std::string to) {
     history.beginLoad(std::move(from), std::move(to));
     for (int r = 1; r <= DesignRows; ++r) setRow(r, rows[r - 1]);
     markSaved();
