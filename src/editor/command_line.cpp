@@ -48,7 +48,8 @@ constexpr std::string_view UsageText =
     "    maptimeout 10 in ~/.screenrc. No clicks under screen.\n"
     "  st: Ctrl+Ins, Ctrl+Del, Ctrl+End, Shift+End for Alt+Ins, Alt+Del,\n"
     "    Ctrl+Home, Alt+Home\n"
-    "  xfce4-terminal: Shift+Alt+V and Shift+Alt+H for Alt+V and Alt+H\n";
+    "  xfce4-terminal: Shift+Alt+V, Shift+Alt+H, Shift+Alt+A for Alt+V, Alt+H,\n"
+    "    Alt+A\n";
 
 // A blank ends a word of the command line, so a word never ends in one.
 std::string_view withoutTrailingBlanks(std::string_view word) { return word.substr(0, word.find_last_not_of(' ') + 1); }
