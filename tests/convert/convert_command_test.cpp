@@ -125,6 +125,26 @@ TEST(ConvertCommand, StandardInputAndOutput) {
     EXPECT_EQ(back.out, testing::textOf(testing::boxDesign(), LineEnd::CrLf));
 }
 
+TEST(ConvertCommand, AnsiInputIsReadInTheEncodingGivenOrFoundOut) {
+    const std::string utf8 = "caf\xC3\xA9";  // café
+    struct Reading {
+        std::vector<std::string> options;
+        std::string fourthCell;  // character and attribute bytes in the bin output
+    };
+    const Reading readings[] = {
+        {{}, "\x82\x07"},
+        {{"--encoding", "utf8"}, "\x82\x07"},
+        {{"--encoding=cp437"}, "\xC3\x07"},
+    };
+    for (const Reading& reading : readings) {
+        std::vector<std::string> arguments = reading.options;
+        for (const char* argument : {"--from", "ansi", "--to", "bin", "-", "-"}) arguments.emplace_back(argument);
+        testing::ProcessResult result = runConvert(arguments, utf8);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out.substr(6, 2), reading.fourthCell);
+    }
+}
+
 TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
     testing::ScratchDirectory scratch;
     makeFile(scratch / "in.txt", "a€b\n" + std::string(90, 'x') + "\n");
