@@ -215,10 +215,18 @@ TextArtRead readTextArt(std::string_view bytes, Strictness strictness) {
                              {.columns = LargestArtWidth, .rows = LargestArtHeight});
     TextArtRead read{.warnings = std::move(text.warnings), .error = std::move(text.error)};
     if (read.error) return read;
+    // Blanks after a row's last character and rows of blanks at the end widen
+    // and lengthen nothing.
     std::size_t width = Columns;
-    for (const std::string& row : text.rows) width = std::max(width, row.size());
-    read.art = blankArt(static_cast<int>(width), std::max(ScreenFileLineCount, static_cast<int>(text.rows.size())));
-    for (std::size_t row = 0; row < text.rows.size(); ++row)
+    std::size_t height = 0;
+    for (std::size_t row = 0; row < text.rows.size(); ++row) {
+        std::string& characters = text.rows[row];
+        characters.erase(characters.find_last_not_of(' ') + 1);
+        width = std::max(width, characters.size());
+        if (!characters.empty()) height = row + 1;
+    }
+    read.art = blankArt(static_cast<int>(width), std::max(ScreenFileLineCount, static_cast<int>(height)));
+    for (std::size_t row = 0; row < height; ++row)
         for (std::size_t column = 0; column < text.rows[row].size(); ++column)
             read.art.at(static_cast<int>(row + 1), static_cast<int>(column + 1)).character = static_cast<std::uint8_t>(
                 text.rows[row][column]);
