@@ -51,8 +51,8 @@ bool isDescriptionFile(std::string_view path) {
 // The art in bytes of a format that is read whole.
 void readArtBytes(std::string_view bytes, const std::string& path, const InputRules& rules, InputArt& input) {
     if (!holdsArt(rules.format)) {
-        DesignRead text = readDesignText(bytes, TextEncoding::Utf8, rules.strictness);
-        input.art = artFromScreenRows(text.rows);
+        TextArtRead text = readTextArt(bytes, rules.strictness);
+        input.art = std::move(text.art);
         input.warnings = std::move(text.warnings);
         input.error = std::move(text.error);
         return;
