@@ -26,6 +26,13 @@ bool isPlainParameterText(std::string_view text) {
     return text.find_first_not_of("0123456789;:") == std::string_view::npos;
 }
 
+// The parameters of a sequence for a message: a long run is cut.
+std::string shortened(std::string_view parameters) {
+    constexpr std::size_t Longest = 24;
+    if (parameters.size() <= Longest) return std::string(parameters);
+    return std::string(parameters.substr(0, Longest)) + "...";
+}
+
 bool hasByteBeyondAscii(std::string_view bytes) {
     return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<std::uint8_t>(byte) >= 0x80; });
 }
@@ -144,7 +151,7 @@ private:
     std::size_t sequence(std::string_view bytes, std::size_t at) {
         std::size_t start = at;
         if (at + 1 >= bytes.size() || bytes[at + 1] != '[') {
-            skipped(start, "an escape that starts no sequence (ESC [ does)");
+            skipped(start, [] { return std::string("an escape that starts no sequence (ESC [ does)"); });
             return at + 1;  // the byte after it shows as it is
         }
         std::size_t end = at + 2;
@@ -152,11 +159,13 @@ private:
         std::size_t parametersEnd = end;
         while (end < bytes.size() && isIntermediateByte(bytes[end])) ++end;
         if (end == bytes.size()) {
-            skipped(start, "an escape sequence cut off by the end of the art");
+            skipped(start, [] { return std::string("an escape sequence cut off by the end of the art"); });
             return end;
         }
         if (!isFinalByte(bytes[end])) {  // a control or a PC character inside it: it starts afresh
-            skipped(start, "an escape sequence broken by byte " + hexByte(static_cast<std::uint8_t>(bytes[end])));
+            skipped(start, [&] {
+                return "an escape sequence broken by byte " + hexByte(static_cast<std::uint8_t>(bytes[end]));
+            });
             return end;
         }
         std::string_view parameters = bytes.substr(at + 2, parametersEnd - at - 2);
@@ -164,12 +173,16 @@ private:
         char final = bytes[end];
         if (plain && final == 'm') {
             if (std::optional<int> unread = pen_.applySgr(parameters))
-                skipped(start, "the colour code " + std::to_string(*unread) + " has no PC form (viewers skip it)");
+                skipped(start, [&] {
+                    return "the colour code " + std::to_string(*unread) + " has no PC form (viewers skip it)";
+                });
             return end + 1;
         }
         if (!(plain && run(final, parameters)) && !isMode(final, parameters))
-            skipped(start, "the escape sequence ESC[" + std::string(bytes.substr(at + 2, end - at - 2)) + final +
-                               " means nothing on a page of art (viewers skip it)");
+            skipped(start, [&] {
+                return "the escape sequence ESC[" + shortened(bytes.substr(at + 2, end - at - 2)) + final +
+                       " means nothing on a page of art (viewers skip it)";
+            });
         return end + 1;
     }
 
@@ -291,9 +304,10 @@ private:
 
     int columnOf(std::size_t at) const { return static_cast<int>(at - lineStart_) + 1; }
 
-    void skipped(std::size_t at, std::string message) {
-        if (!strict_) return;
-        read_.error = FormatError{line_, columnOf(at), std::move(message)};
+    // What viewers skip, at the sequence that starts at `at`: an error when reading strictly.
+    template <class Message>
+    void skipped(std::size_t at, Message message) {
+        if (strict_) read_.error = FormatError{line_, columnOf(at), message()};
     }
 
     struct Written {  // the columns of a row that may hold something, [first, end)

@@ -289,6 +289,8 @@ TEST(AnsiReader, StrictReadingRefusesWhatViewersSkipAtItsLineAndColumn) {
         {"an unknown sequence", "ok\r\n  " + escape("5X"), 2, 3,
          "the escape sequence ESC[5X means nothing on a page of art (viewers skip it)"},
         {"a private sequence that is not a mode", escape("?5m"), 1, 1, "ESC[?5m means nothing"},
+        {"a long unknown sequence, named shortly", escape(manyParameters(1000) + "X"), 1, 1,
+         "ESC[1;1;1;1;1;1;1;1;1;1;1;1;...X means nothing"},
         {"a colour code with no PC form", "A" + escape("4m"), 1, 2, "the colour code 4 has no PC form"},
         {"a 256-colour code without its number", escape("38;5m"), 1, 1, "the colour code 38 has no PC form"},
         {"a cut-off sequence", "AB" + escape("1;3"), 1, 3, "an escape sequence cut off by the end of the art"},
