@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "convert/convert_support.h"
-#include "convert/text_writer.h"
 #include "disk/file_descriptor.h"
+#include "formats/sauce.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -38,7 +38,7 @@ TEST(ConvertCommand, EveryFormatIsWrittenSilently) {
 
 TEST(ConvertCommand, TextThroughAScreenFileAndBackIsTheSameText) {
     testing::ScratchDirectory scratch;
-    std::string text = designToText(testing::everyGlyphDesign(std::string_view("\0", 1)), LineEnd::Lf);
+    std::string text = testing::textOf(testing::everyGlyphDesign(std::string_view("\0", 1)), LineEnd::Lf);
     makeFile(scratch / "in.txt", text);
     ASSERT_EQ(runConvert({(scratch / "in.txt").string(), (scratch / "mid.scr").string()}).status, 0);
     ASSERT_EQ(runConvert({(scratch / "mid.scr").string(), (scratch / "out.txt").string()}).status, 0);
@@ -117,17 +117,17 @@ TEST(ConvertCommand, TheHolesOfASparseScreenFileAreSkippedAsTheEditorsLoadSkipsT
 }
 
 TEST(ConvertCommand, StandardInputAndOutput) {
-    std::string text = designToText(testing::boxDesign(), LineEnd::Lf);
+    std::string text = testing::textOf(testing::boxDesign(), LineEnd::Lf);
     testing::ProcessResult screen = runConvert({"--from", "text", "--to", "screen", "-", "-"}, text);
     ASSERT_EQ(screen.status, 0) << screen.err;
     EXPECT_EQ(screen.out, writeScreenFile(testing::boxDesign()));
     testing::ProcessResult back = runConvert({"--from=screen", "--to=text", "--crlf", "-", "-"}, screen.out);
-    EXPECT_EQ(back.out, designToText(testing::boxDesign(), LineEnd::CrLf));
+    EXPECT_EQ(back.out, testing::textOf(testing::boxDesign(), LineEnd::CrLf));
 }
 
 TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
     testing::ScratchDirectory scratch;
-    makeFile(scratch / "in.txt", "a€b\n" + std::string(90, 'x') + "\n");
+    makeFile(scratch / "in.txt", "a€b\n" + std::string(1010, 'x') + "\n");
     testing::ProcessResult result = runConvert(
         {"--lossy", (scratch / "in.txt").string(), (scratch / "o.txt").string()});
     EXPECT_EQ(result.status, 0);
@@ -135,8 +135,8 @@ TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
     EXPECT_EQ(result.err, "panelcraftsmith convert: " + in +
                               ":1:2: U+20AC € has no code page 437 glyph: written as ?\n"
                               "panelcraftsmith convert: " +
-                              in + ":2:81: the line is longer than 80 columns: cut\n");
-    EXPECT_EQ(contents(scratch / "o.txt").substr(0, 85), "a?b\n" + std::string(80, 'x') + "\n");
+                              in + ":2:1001: the line is longer than 1000 columns: cut\n");
+    EXPECT_EQ(contents(scratch / "o.txt").substr(0, 1005), "a?b\n" + std::string(1000, 'x') + "\n");
 }
 
 TEST(ConvertCommand, HelpAndUsage) {
@@ -215,26 +215,37 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          [](const fs::path& d) { makeFile(d / "in.txt", "ok\n  ab😀\n"); },
          {"@/in.txt", "@/out.txt"},
          "@/in.txt:2:5: U+1F600 😀 has no code page 437 glyph (--lossy writes ?)"},
-        {"a line over 80 columns",
-         [](const fs::path& d) { makeFile(d / "in.txt", std::string(81, '-') + "\n"); },
+        {"a line over 1000 columns",
+         [](const fs::path& d) { makeFile(d / "in.txt", std::string(1001, '-') + "\n"); },
          {"@/in.txt", "@/out.txt"},
-         "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
-        {"a tab past column 80",
-         [](const fs::path& d) { makeFile(d / "in.txt", "\t\t\t\t\t\t\t\t\t\t-\r\n"); },
+         "@/in.txt:1:1001: the line is longer than 1000 columns (--lossy cuts it)"},
+        {"a tab past column 1000",
+         [](const fs::path& d) { makeFile(d / "in.txt", std::string(125, '\t') + "-\r\n"); },
          {"@/in.txt", "@/out.txt"},
-         "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
-        {"25 lines",
+         "@/in.txt:1:1001: the line is longer than 1000 columns (--lossy cuts it)"},
+        {"10001 lines",
          [](const fs::path& d) {
              std::string text;
-             for (int i = 0; i < 25; ++i) text += "x\r\n";
+             for (int i = 0; i < 10001; ++i) text += "x\r\n";
              makeFile(d / "in.txt", text);
          },
          {"@/in.txt", "@/out.txt"},
-         "@/in.txt:25:1: more than 24 lines (--lossy cuts them)"},
-        {"an escape sequence in ansi",
-         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
+         "@/in.txt:10001:1: more than 10000 lines (--lossy cuts them)"},
+        {"a cursor move in ansi",
+         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed\x1B[5C"); },
          {"--lossy", "@/in.ans", "@/out.txt"},
-         "@/in.ans:2:1: an escape sequence (colour or cursor move): only plain code page 437 text is read"},
+         "@/in.ans:2:11: the escape sequence ESC[5C is not read: only colours (ESC[...m) are"},
+        {"colours to text",
+         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
+         {"@/in.ans", "@/out.txt"},
+         "@/in.ans: text holds no colours (--lossy drops them, or use ansi)"},
+        {"more than 1000 columns from SAUCE",
+         [](const fs::path& d) {
+             Sauce sauce{.tinfo1 = 65535, .tinfo2 = 65535};
+             makeFile(d / "in.ans", "ok" + sauceBlock(sauce, 2));
+         },
+         {"@/in.ans", "@/out.txt"},
+         "@/in.ans: SAUCE says 65535 columns: at most 1000"},
         {"a zero byte, which text cannot show",
          [](const fs::path& d) {
              ScreenFileRows rows = testing::boxDesign();
@@ -280,7 +291,7 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          writeDesign,
          {"@/in.scr", "@/a\xc2\x9b\xff.pdf"},
          "the format of \"@/a\\xC2\\x9B\\xFF.pdf\" is not known from its name: give --to FORMAT (one of screen, "
-         "text, ansi, html, png, c)"},
+         "text, ansi, ansi-utf8, bin, xb, html, png, c)"},
         {"a C1 control in a SAUCE title",
          writeDesign,
          {"--title", "a\xc2\x9b", "@/in.scr", "@/out.ans"},
@@ -296,8 +307,8 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
         {"an unknown extension",
          writeDesign,
          {"@/in.scr", "@/out.pdf"},
-         "the format of \"@/out.pdf\" is not known from its name: give --to FORMAT (one of screen, text, ansi, html, "
-         "png, c)"},
+         "the format of \"@/out.pdf\" is not known from its name: give --to FORMAT (one of screen, text, ansi, "
+         "ansi-utf8, bin, xb, html, png, c)"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
