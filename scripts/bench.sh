@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (installing what is missing) in build-bench/ and runs
 # them all: Google Benchmark inside the program, the editor on a pty beside the
-# floor, then the converter as whole processes beside ansilove.
+# floor, then the converter as whole processes beside ansilove, the ANSI reader,
+# and the art viewer's files drawn by both.
 # scripts/bench.sh [RUNS [IDLE_SECONDS]] (pty runs, default 15 runs, 10 s idle).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,3 +18,9 @@ build-bench/bench/panelcraftsmith_ptybench --runs "${1:-15}" --idle "${2:-10}"
 
 echo "== the converter, whole processes"
 bench/convert_bench.sh build-bench/panelcraftsmith
+
+echo "== the ANSI reader (Google Benchmark)"
+build-bench/bench/panelcraftsmith_ansi_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+echo "== the art viewer's files to PNG, beside ansilove"
+bench/ansi_viewer_bench.sh build-bench build-bench/panelcraftsmith
