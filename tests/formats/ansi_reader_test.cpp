@@ -337,7 +337,7 @@ TEST(AnsiReader, UTF8ArtIsReadThroughTheCodePage437Glyphs) {
     EXPECT_EQ(forced.art.at(1, 1), (Cell{'?', 0x07}));
 }
 
-TEST(AnsiReader, HostileSizesAreRefusedOrBoundedAndReadInOnePass) {
+TEST(AnsiReader, HostileSizesAreRefusedAndEndlessMovesAndErasesStayOnThePage) {
     ArtRead wide = readAnsi(withSauce("A", 65535, false), {});
     ASSERT_TRUE(wide.error);
     EXPECT_EQ(wide.error->message, "SAUCE says 65535 columns: at most 1000");
@@ -351,7 +351,7 @@ TEST(AnsiReader, HostileSizesAreRefusedOrBoundedAndReadInOnePass) {
         ASSERT_TRUE(read.error);
         EXPECT_NE(read.error->message.find("more than 10000 rows"), std::string::npos);
     }
-    // Cursor moves without end, and erases over a tall page, cost no more than their bytes.
+    // Cursor moves without end, and erases over a tall page (bench/ansi_reader_bench.cpp times them).
     std::string moves;
     for (int i = 0; i < 100000; ++i) moves += escape("99999B") + escape("99999A") + escape("99999C");
     EXPECT_EQ(readAnsi(moves, {}).art.height, 1);
