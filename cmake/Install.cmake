@@ -4,11 +4,21 @@
 include(GNUInstallDirs)
 
 install(TARGETS panelcraftsmith RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops what dh_strip drops from a
+# program: the compilers' .comment and the .note section.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/panelcraftsmith\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
 find_program(PCS_GZIP gzip REQUIRED)
 add_subdirectory(doc)  # the manual page
 
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Where the README points, at the same relative paths as in the source tree.
+install(FILES doc/screenshot.png doc/terminals.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 install(FILES completion/panelcraftsmith DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 

@@ -5,9 +5,10 @@
 # of each fuzz target (PCS_FUZZ_SECONDS each, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# clang for fuzzing; ansilove, chromium and mandoc are the real readers of the
-# converter's outputs and of the manual page.
-scripts/ensure-packages.sh clang libclang-rt-14-dev ansilove chromium mandoc
+# clang for fuzzing and the clang build; ansilove, chromium and mandoc are the real
+# readers of the converter's outputs and of the manual page, bash-completion of
+# the completion.
+scripts/ensure-packages.sh clang libclang-rt-14-dev ansilove chromium mandoc bash-completion
 shopt -s nullglob
 jobs=$(nproc)
 # Warnings fail the build here, not in the presets: a user's newer compiler may
