@@ -12,25 +12,25 @@ failures=0
 
 # The sorted words the completion offers for the line, the last word being completed.
 offered() {
-    COMP_WORDS=("$@")
-    COMP_CWORD=$(($# - 1))
-    COMP_LINE="$*"
-    COMP_POINT=${#COMP_LINE}
-    COMPREPLY=()
-    _panelcraftsmith panelcraftsmith "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    printf '%s\n' "${COMPREPLY[@]}" | sort
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  COMP_LINE="$*"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _panelcraftsmith panelcraftsmith "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  printf '%s\n' "${COMPREPLY[@]}" | sort
 }
 
 optionsInHelp() {
-    "$program" "$@" --help | grep -oE '^  --[a-z-]+' | tr -d ' ' | sort
+  "$program" "$@" --help | grep -oE '^  --[a-z-]+' | tr -d ' ' | sort
 }
 
 expect() {
-    local what=$1 wanted=$2 got=$3
-    if [[ $wanted != "$got" ]]; then
-        echo "$what: offered" $got "; wanted" $wanted
-        failures=$((failures + 1))
-    fi
+  local what=$1 wanted=$2 got=$3
+  if [[ $wanted != "$got" ]]; then
+    echo "$what: offered" $got "; wanted" $wanted
+    failures=$((failures + 1))
+  fi
 }
 
 expect "panelcraftsmith -" "$(optionsInHelp)" "$(offered panelcraftsmith -)"
