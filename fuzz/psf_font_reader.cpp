@@ -59,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (font.unicode.empty())
         for (char32_t character : {U'\0', U'A', U'\xFF', U'\x1FF'}) {
-            auto inOrder = character < font.glyphCount ? std::optional<std::size_t>(character) : std::nullopt;
-            require(font.glyphFor(character) == inOrder, "a font without a table is in code page order");
+            auto found = font.glyphFor(character);
+            bool inOrder = character < font.glyphCount ? found && *found == character : !found;
+            require(inOrder, "a font without a table is in code page order");
         }
 
     pcs::DesignImage drawn = pcs::drawDesign(everyByte(), font, 1);
