@@ -33,4 +33,11 @@ execute_process(COMMAND ${root}/bin/panelcraftsmith --version OUTPUT_VARIABLE ve
 if(failed OR NOT version MATCHES "^panelcraftsmith ")
   message(FATAL_ERROR "the installed program does not run: ${version}")
 endif()
+# The converter is a module beside the program's install, found from wherever it is installed.
+file(WRITE ${SCRATCH}/design.txt "an installed conversion\n")
+execute_process(COMMAND ${root}/bin/panelcraftsmith convert ${SCRATCH}/design.txt ${SCRATCH}/design.png
+                ERROR_VARIABLE problem RESULT_VARIABLE failed)
+if(failed OR NOT EXISTS ${SCRATCH}/design.png)
+  message(FATAL_ERROR "the installed program does not convert: ${problem}")
+endif()
 file(REMOVE_RECURSE ${SCRATCH})

@@ -4,13 +4,15 @@
 include(GNUInstallDirs)
 
 install(TARGETS panelcraftsmith RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (the package's) also drops what dh_strip drops from a
-# program: the compilers' .comment and the .note section.
+install(TARGETS panelcraftsmith_converter LIBRARY DESTINATION ${PCS_MODULE_DIR})
+# A stripped install (the package's) also drops what dh_strip drops: the
+# compilers' .comment and the .note section.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/panelcraftsmith\"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(file ${CMAKE_INSTALL_BINDIR}/panelcraftsmith ${PCS_MODULE_DIR}/$<TARGET_FILE_NAME:panelcraftsmith_converter>)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()")
 
 find_program(PCS_GZIP gzip REQUIRED)
