@@ -17,6 +17,7 @@
 #include "platform/idle_hook_platform.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/visible_text.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
             return 0;  // the platform's destructor restores the terminal
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "panelcraftsmith: %s\n", error.what());
+        std::fprintf(stderr, "panelcraftsmith: %s\n", pcs::visibleText(error.what()).c_str());
         return 1;
     }
 }

@@ -170,6 +170,21 @@ TEST(EmergencySaveOnSignal, ATerminalThatTakesNoOutputDoesNotHoldTheDyingProgram
     EXPECT_EQ(state.c_lflag & (ICANON | ECHO | ISIG), static_cast<tcflag_t>(ICANON | ECHO | ISIG));
 }
 
+TEST(EmergencySaveOnSignal, ANameWithEscapeBytesIsNamedWithoutThem) {
+    TemporaryDirectory directory;
+    const std::string name = "\x1b]0;owned\x07\x9b.scr";  // would set the terminal's title
+    PtySession session(PtyOptions{.arguments = {name}, .directory = directory.path.string()});
+    ASSERT_TRUE(session.passTitlePages());
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(25).starts_with("1Help   2File"); }, 12.0));
+    session.send("kept");
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("kept"); }));
+    session.signal(SIGTERM);
+    ASSERT_TRUE(session.waitForExit());
+    expectCompleteCopy(directory.path / (name + ".save"), "kept");
+    EXPECT_TRUE(contains(session.output(), "the design was saved in \\x1B]0;owned\\x07\\x9B.scr.save\r\n"));
+    EXPECT_FALSE(contains(session.output(), "\x1b]0;"));
+}
+
 TEST(EmergencySaveOnSignal, AnUnchangedDesignLeavesNoFile) {
     TemporaryDirectory directory;
     PtySession session(PtyOptions{.directory = directory.path.string()});
