@@ -18,6 +18,7 @@ bool actedOnTheDisplay(const CellWrite& cell) {
 // as a redraw shows it.
 void showReplay(Editor& editor, const std::optional<StepReplay>& step) {
     if (!step) return;  // nothing to undo or redo: the key does nothing, as an unbound one
+    if (step->fileName) editor.files.CurrentFileName = *step->fileName;  // a save goes where the design came from
     if (std::any_of(step->cells.begin(), step->cells.end(), actedOnTheDisplay)) return redraw(editor);
     for (const CellWrite& cell : step->cells)
         editor.screen.fastPrint(std::string_view(&cell.byte, 1), cell.row, cell.column, TextAttribute);

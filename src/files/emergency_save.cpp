@@ -175,6 +175,11 @@ const char* EmergencySave::writeNow() noexcept {
     return saved ? written_.data() : nullptr;
 }
 
+const char* EmergencySave::keepAtExit(const Editor& editor) {
+    refresh(editor);
+    return changed_ ? writeAndReport() : nullptr;
+}
+
 const char* EmergencySave::writeAndReport() noexcept {
     char* report = report_.data();
     report[0] = '\0';

@@ -32,6 +32,10 @@ public:
     // Async-signal-safe. writeNow, then one line for stderr that says where the
     // design is or that it could not be kept.
     const char* writeAndReport() noexcept;
+    // The user quit with changes never saved (the exit question takes the user's
+    // word for it): the copy is written all the same. The line for stderr, or
+    // nullptr when nothing needed keeping.
+    const char* keepAtExit(const Editor& editor);
 
 private:
     static constexpr std::size_t PathLimit = 4096;

@@ -1,6 +1,7 @@
 #include "model/design.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/editor.h"
 
@@ -36,7 +37,8 @@ void Design::setRow(int r, std::string_view text) {
     storeCells(r, 1, padded);
 }
 
-void Design::replaceAll(const ScreenFileRows& rows) {
+void Design::replaceAll(const ScreenFileRows& rows, std::string from, std::string to) {
+    history.beginLoad(std::move(from), std::move(to));
     for (int r = 1; r <= DesignRows; ++r) setRow(r, rows[r - 1]);
     markSaved();
 }

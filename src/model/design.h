@@ -39,8 +39,9 @@ struct Design {
     void setRow(int r, std::string_view text);
     // Stores bytes from (r, c) on, cut at column 80.
     void storeCells(int r, int c, std::string_view bytes);
-    // A load: every row replaced, and the result counts as the design on disk.
-    void replaceAll(const ScreenFileRows& rows);
+    // A load: every row replaced, and the result counts as the design on disk,
+    // now the file `to` instead of `from` (one step, which undo takes back with the name).
+    void replaceAll(const ScreenFileRows& rows, std::string from, std::string to);
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();
 

@@ -259,10 +259,12 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
         session.send(key::Enter);
         ASSERT_TRUE(session.waitForExit());
         session.drain();
+        // The typed "a" was never saved, so the emergency copy's line follows the restore.
         EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) +
                                                "\x1b[H\x1b[2J\x1b[?1049l"
                                                "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                               "\x1b[?1;7;25;1000;1006;1036;2004r"));
+                                               "\x1b[?1;7;25;1000;1006;1036;2004r"
+                                               "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"));
     }
 }
 

@@ -262,6 +262,16 @@ TEST(TerminalKeyDecoder, PasteSplitAnywhereIsTheSame) {
     }
 }
 
+// Text that held a paste, markers and all, is pasted as one paste.
+TEST(TerminalKeyDecoder, NestedPasteMarkersKeepOnePaste) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b[200~a\x1b[200~b\x1b[201~c\x1b[201~q\x1b[201~");
+    std::vector<KeyPress> expected = pastedKeys("abc");
+    expected.push_back(pasteEnd());
+    expected.push_back(*parseKeyName("q"));
+    EXPECT_EQ(decodeAll(decoder), expected);
+}
+
 TEST(TerminalKeyDecoder, APasteWhoseEndNeverCameEndsWhenGivenUp) {
     KeyDecoder decoder;
     decoder.feed("\x1b[200~a\x1b[2");

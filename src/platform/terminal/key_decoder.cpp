@@ -157,6 +157,7 @@ void KeyDecoder::flush() {
 
 void KeyDecoder::endPaste() {
     if (!std::exchange(pasting_, false)) return;
+    innerPastes_ = 0;
     pending_.clear();  // a sequence cut off by the lost end marker
     skipping_ = Skipping::Nothing;
     keys_.push_back(pasteEnd());
@@ -278,13 +279,8 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
         deviceAttributes_ = true;
         return {length};
     }
-    if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates) {
-        bool ends = pasting_ && parameters == PasteEnds;
-        pasting_ = parameters == PasteBegins;
-        pasteStarts_ = pasting_;
-        afterPastedCr_ = false;
-        return {length, ends ? std::optional(pasteEnd()) : std::nullopt};
-    }
+    if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates)
+        return pasteMarker(length, parameters == PasteBegins);
     // X10 mouse report: three bytes follow (st's Ctrl+Del is the same CSI M, but st reports SGR).
     if (final == 'M' && parameters.empty() && !intermediates && family_ != TerminalFamily::St) {
         if (pending_.size() < at + length + 3) return {};
@@ -331,6 +327,20 @@ KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view pa
     auto [button, column, row] = values;
     if (final != 'M' || count != values.size()) return {length};
     return {length, clickOf(button, column, row)};
+}
+
+// Markers inside a paste (text that held a paste) nest: the paste goes on, one
+// paste, until the marker that ends the first.
+KeyDecoder::Step KeyDecoder::pasteMarker(std::size_t length, bool begins) {
+    if (pasting_) {
+        if (begins) ++innerPastes_;
+        else if (innerPastes_ > 0) --innerPastes_;
+        else pasting_ = false;
+        return {length, pasting_ ? std::nullopt : std::optional(pasteEnd())};
+    }
+    pasting_ = pasteStarts_ = begins;  // an end without a beginning is nothing
+    afterPastedCr_ = false;
+    return {length};
 }
 
 // Inside a paste only characters, Enter and Tab come out; a sequence is decoded

@@ -65,6 +65,7 @@ private:
     Step decodeLinuxFunctionKey(std::size_t at);
     static Step decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final);
     Step decodePasted(std::size_t at);
+    Step pasteMarker(std::size_t length, bool begins);
     Step decodeUtf8(std::size_t at) const;
     void keepControlStringByte(std::uint8_t byte);
     void endControlString();
@@ -76,6 +77,7 @@ private:
     TerminalFamily family_;
     bool pasting_ = false;
     bool pasteStarts_ = false;    // the next pasted key is the paste's first
+    int innerPastes_ = 0;         // begin markers inside the paste not yet ended
     bool afterPastedCr_ = false;  // CR LF is one Enter
     bool pasteBell_ = false;
     std::string controlString_;  // the start of a DCS being skipped, for the reports in it
