@@ -1,13 +1,14 @@
 // The console font reader on any bytes (the font is a file the user names): a
 // font it accepts has glyphs of 1 to 64 pixels a side, as many bitmaps as its
 // header says, taken from the bytes after the header, and a Unicode table that is
-// sorted and names only glyphs that exist; a design drawn with it is an image of
-// 80x24 cells of the glyph's size, or names the byte the font cannot show.
+// sorted and names only glyphs that exist; a design drawn with it is a PNG image,
+// refused only when the font has no glyph for a byte.
 #include <algorithm>
 #include <string>
 
-#include "convert/design_image.h"
-#include "convert/psf_font.h"
+#include "formats/art.h"
+#include "formats/png_writer.h"
+#include "formats/psf_font.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -23,14 +24,11 @@ std::size_t headerSize(std::string_view bytes) {
 }
 
 // A design that uses every byte, so each of the 256 glyphs is looked up.
-pcs::ScreenFileRows everyByte() {
-    pcs::ScreenFileRows rows;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row].assign(80, ' ');
-        for (std::size_t column = 0; column < 80; ++column)
-            rows[row][column] = static_cast<char>((row * 80 + column) % 256);
-    }
-    return rows;
+pcs::Art everyByte() {
+    pcs::Art art = pcs::blankArt(80, 24);
+    for (std::size_t cell = 0; cell < art.cells.size(); ++cell)
+        art.cells[cell].character = static_cast<std::uint8_t>(cell % 256);
+    return art;
 }
 
 }  // namespace
@@ -64,11 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(inOrder, "a font without a table is in code page order");
         }
 
-    pcs::DesignImage drawn = pcs::drawDesign(everyByte(), font, 1);
-    if (drawn.error.empty())
-        require(drawn.image.width == 80 * font.width && drawn.image.height == 24 * font.height &&
-                    drawn.image.bits.size() == drawn.image.bytesPerRow * static_cast<std::size_t>(drawn.image.height),
-                "the image is 80x24 cells of the glyph's size");
-    else require(!pcs::findCp437Glyphs(font).missing.empty(), "only a font without a glyph for a byte fails");
+    pcs::ArtWrite drawn = pcs::writePng(everyByte(), font, 1);
+    bool everyGlyph = pcs::findCp437Glyphs(font).missing.empty();
+    require(drawn.error.has_value() != everyGlyph, "refused exactly when the font lacks a glyph for a byte");
+    if (everyGlyph) require(drawn.bytes.starts_with("\x89PNG\r\n\x1a\n"), "a PNG image");
     return 0;
 }
