@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "commands/attribute_picker.h"
 #include "commands/boxes.h"
+#include "commands/colour_keys.h"
 #include "commands/cursor_edits.h"
 #include "commands/intersections.h"
 #include "commands/line_draw.h"
@@ -55,7 +57,7 @@ struct ExtendedKeyCommand {
 };
 
 // Extended keys no trap catches in the main mode, as readKey gives them (0, code).
-constexpr std::array<ExtendedKeyCommand, 10> MainExtendedKeys = {{
+constexpr std::array<ExtendedKeyCommand, 13> MainExtendedKeys = {{
     {bufferCode("Ins"), insertChar},
     {bufferCode("Del"), deleteChar},
     {bufferCode("Home"), markSingleBox},
@@ -66,6 +68,9 @@ constexpr std::array<ExtendedKeyCommand, 10> MainExtendedKeys = {{
     {bufferCode("Alt+R"), showRuler},
     {bufferCode("Alt+Z"), undoChange},
     {bufferCode("Alt+Y"), redoChange},
+    {bufferCode("Alt+A"), pickAttribute},
+    {bufferCode("Alt+U"), takeAttributeUnderCursor},
+    {bufferCode("Alt+I"), toggleIceColours},
 }};
 constexpr std::uint8_t AltH = bufferCode("Alt+H");  // graphics help, only while graphics mode is on
 

@@ -39,6 +39,7 @@ void fileMenu(Editor& editor) {
             continue;
         }
         editor.keyboard.waitForInput(Reading::TrapsOnly);
+        editor.keyboard.dropBufferedKeys(ColourKeyCodes);
     }
 }
 

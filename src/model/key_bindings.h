@@ -2,6 +2,8 @@
 // one function, so each mode's table reads like the table that defines it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -15,6 +17,11 @@ namespace pcs {
 // The main mode binds traps 1-22; a mode that takes the keyboard over switches
 // these off first. Traps 23-25 are graphics mode's and line draw's own.
 inline constexpr int MainTrapCount = 22;
+
+// Alt+A, Alt+U and Alt+I, the colour keys: only the main and graphics modes take
+// them. A menu or a pause that leaves typed keys for later drops these.
+inline constexpr std::array<std::uint8_t, 3> ColourKeyCodes = {bufferCode("Alt+A"), bufferCode("Alt+U"),
+                                                               bufferCode("Alt+I")};
 
 struct KeyBinding {
     int trap = 0;
