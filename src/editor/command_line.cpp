@@ -19,8 +19,9 @@ constexpr std::string_view UsageText =
     "  --         ends the options: the next argument is FILE, even if it starts with -\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
-    "  convert    convert a design between screen, text, ansi, html, png and c\n"
-    "             files without a terminal (convert --help tells more)\n"
+    "  convert    convert a design or coloured art of any size between screen,\n"
+    "             text, ansi, bin, xb, html, png and c files without a terminal\n"
+    "             (convert --help tells more)\n"
     "\n"
     "In the editor, F1 shows the keys of each mode.\n"
     "Esc stops a load that takes long. Killed or crashed, the editor keeps a\n"
@@ -44,16 +45,22 @@ constexpr std::string_view UsageText =
     "    Ctrl+Home, Alt+Home\n"
     "  xfce4-terminal: Shift+Alt+V and Shift+Alt+H for Alt+V and Alt+H\n";
 
+// A blank ends a word of the command line, so a word never ends in one.
+std::string_view withoutTrailingBlanks(std::string_view word) {
+    return word.substr(0, word.find_last_not_of(' ') + 1);
+}
+
 }  // namespace
 
 CommandWordList commandWordsFromArguments(std::span<const std::string_view> arguments) {
     if (!arguments.empty() && arguments.front() == "--") {
         CommandWordList words{};
-        if (arguments.size() > 1) words[1] = arguments[1];
+        if (arguments.size() > 1) words[1] = withoutTrailingBlanks(arguments[1]);
         return words;
     }
     CommandWordList words{};
-    for (std::size_t slot = 0; slot < arguments.size() && slot < words.size(); ++slot) words[slot] = arguments[slot];
+    for (std::size_t slot = 0; slot < arguments.size() && slot < words.size(); ++slot)
+        words[slot] = withoutTrailingBlanks(arguments[slot]);
     if (words[0].size() > 1) words[1] = std::exchange(words[0], {});
     return words;
 }

@@ -24,6 +24,10 @@ TEST(CommandWords, EachArgumentIsOneWordAndTheFileNameGoesToSlotOne) {
         {{"my login screen.scr"}, {"", "my login screen.scr"}},  // quoted: blanks inside one name
         {{"x", "my file.scr"}, {"x", "my file.scr"}},
         {{" lead"}, {"", " lead"}},                                    // a name's own blanks stay
+        {{"demo.scr  "}, {"", "demo.scr"}},                            // but a blank ends a word
+        {{"x ", "demo.scr "}, {"x", "demo.scr"}},                      // "x " is still a letter
+        {{"   "}, {"", ""}},
+        {{"--", "-x.scr "}, {"", "-x.scr"}},
         {{"", "design.scr"}, {"", "design.scr"}},                      // an empty first word names no file
         {{"Mixed.Scr"}, {"", "Mixed.Scr"}},                            // case is kept
         {{"~/art/login-screen.scr"}, {"", "~/art/login-screen.scr"}},  // the shell's job, not ours
