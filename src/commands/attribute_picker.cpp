@@ -6,6 +6,7 @@
 #include "console/key_names.h"
 #include "console/page.h"
 #include "console/window.h"
+#include "formats/pc_colours.h"
 #include "help/help_pages.h"
 #include "model/editor.h"
 
@@ -33,8 +34,8 @@ constexpr std::uint8_t MarkLeft = 0x10;   // ►
 constexpr std::uint8_t MarkRight = 0x11;  // ◄
 constexpr std::uint8_t BrightWhite = 0x0F;
 
-int foregroundOf(std::uint8_t attribute) { return attribute & 0x0F; }
-int backgroundOf(std::uint8_t attribute) { return attribute >> 4; }  // 0-15: bit 7 is the row's upper half
+// The picker's row of an attribute: its background 0-15, bit 7 giving the lower eight.
+int rowOf(std::uint8_t attribute) { return backgroundOf(attribute, true); }
 std::uint8_t attributeOf(int foreground, int background) {
     return static_cast<std::uint8_t>(((background & 15) << 4) | (foreground & 15));
 }
@@ -47,9 +48,9 @@ std::string hexText(std::uint8_t value) {
 // The sample of an attribute: its background either side of a █ in its foreground;
 // the choice has marks instead of the blanks, in a colour its background shows.
 void drawSample(Screen& screen, std::uint8_t attribute, bool chosen, bool iceColours) {
-    const int row = Top + backgroundOf(attribute);
+    const int row = Top + rowOf(attribute);
     const int column = FirstSampleColumn + foregroundOf(attribute) * SampleCells;
-    const int shownBackground = iceColours ? backgroundOf(attribute) : backgroundOf(attribute) & 7;
+    const int shownBackground = backgroundOf(attribute, iceColours);
     const auto markAttribute = static_cast<std::uint8_t>((attribute & 0xF0) |
                                                          ((shownBackground ^ BrightWhite) & BrightWhite));
     const std::string blank(1, chosen ? static_cast<char>(MarkLeft) : ' ');
@@ -124,7 +125,7 @@ std::optional<PickerEnd> readPickerInput(Editor& editor, std::uint8_t& choice) {
 }  // namespace
 
 std::string attributeName(std::uint8_t attribute, bool iceColours) {
-    const int background = iceColours ? backgroundOf(attribute) : backgroundOf(attribute) & 7;
+    const int background = backgroundOf(attribute, iceColours);
     std::string name = std::string(PcColourNames[foregroundOf(attribute)]) + " on " +
                        std::string(PcColourNames[background]);
     if (!iceColours && (attribute & 0x80) != 0) name += ", blinking";
@@ -132,7 +133,7 @@ std::string attributeName(std::uint8_t attribute, bool iceColours) {
 }
 
 std::optional<std::uint8_t> movedChoice(std::uint8_t choice, std::uint8_t extendedCode) {
-    const int foreground = foregroundOf(choice), background = backgroundOf(choice);
+    const int foreground = foregroundOf(choice), background = rowOf(choice);
     switch (extendedCode) {
     case bufferCode("Right"): return attributeOf(foreground + 1, background);
     case bufferCode("Left"): return attributeOf(foreground + 15, background);

@@ -24,6 +24,7 @@ void Design::clear() {
     currentAttribute = PlainAttribute;
     for (int r = 1; r <= DesignRows; ++r) setRow(r, "");
     setIceColours(false);
+    sauce.reset();
     markSaved();
 }
 
@@ -103,6 +104,7 @@ void Design::replaceAll(const DesignRowTexts& rows) {
 void Design::replaceAll(const DesignCells& cells) {
     for (int r = 1; r <= DesignRows; ++r) storeCells(r, 1, std::span<const Cell>(&cells.at(r, 1), DesignColumns));
     setIceColours(cells.iceColours);
+    sauce.reset();
     markSaved();
 }
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/art.h"
+#include "formats/pc_colours.h"
 #include "model/undo_history.h"
 #include "platform/platform.h"
 
@@ -24,7 +26,6 @@ struct Editor;
 inline constexpr int DesignRows = 24;
 inline constexpr int DesignColumns = 80;
 
-inline constexpr std::uint8_t PlainAttribute = 0x07;  // light grey on black: every design before colour
 inline constexpr std::uint8_t BlankCharacter = ' ';
 
 using DesignRowTexts = std::array<std::string, DesignRows>;
@@ -55,6 +56,7 @@ struct Design {
     bool RestoreMainKeys = false;
     bool RedisplayFileMenu = false;
     bool changedSinceSave = false;  // set by every store, and by undo unless it reached the saved state
+    std::optional<Sauce> sauce;     // the record of the art file last loaded, written back with a new date
     UndoHistory history;
 
     Design();
