@@ -129,11 +129,12 @@ for count in 1000 10000; do
 done
 
 # Sparse inputs: a 10 GiB hole, and a design's first row, 100 GiB of hole and a
-# last row. The holes are skipped as the editor's load skips them.
-echo "== sparse screen files to text"
+# last row. The holes are skipped as the editor's load skips them. To standard
+# output, so that the flush of a file output does not hide the read.
+echo "== sparse screen files to text (standard output)"
 truncate -s 10G hole10g.scr
 printf 'first\r\n' > sparse200g.scr && truncate -s 100G sparse200g.scr
 printf 'last\r\n' >> sparse200g.scr && truncate -s 200G sparse200g.scr
-hyperfine -N --warmup 3 --runs 30 --export-json sparse.json \
-  "$binary convert hole10g.scr hole.txt" "$binary convert sparse200g.scr sparse.txt" >/dev/null
+hyperfine -N --warmup 3 --runs 30 --export-json sparse.json "$binary --version" \
+  "$binary convert --to text hole10g.scr -" "$binary convert --to text sparse200g.scr -" >/dev/null
 median sparse.json

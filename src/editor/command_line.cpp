@@ -24,31 +24,36 @@ constexpr std::string_view UsageText =
     "             (convert --help tells more)\n"
     "\n"
     "In the editor, F1 shows the keys of each mode.\n"
-    "Esc stops a load that takes long. Killed or crashed, the editor keeps a\n"
-    "changed design in NAME.save and says on stderr where it is.\n"
+    "Esc stops a load that takes long. Killed, crashed, or left with Y at \"Have\n"
+    "You Saved\" while changes were never saved, the editor keeps the design in\n"
+    "NAME.save and says on stderr where it is.\n"
     "\n"
     "  Alt+Z      undo the last change to the design\n"
     "  Alt+Y      redo the change undone last\n"
     "Where Alt does not reach the editor, Esc then z and Esc then y are the same\n"
     "keys when the letter follows within 35 ms (after that, Esc is a key of its own).\n"
     "\n"
-    "Terminals: on 80x24 a 24-row view follows the cursor and the label line; a\n"
-    "larger window shows the screen framed in its middle. A click on a label acts\n"
+    "Terminals: smaller than 80x25 (down to 40x12) a view follows the cursor or\n"
+    "the open window, the label line always on its last row; the arrows move it\n"
+    "over a page larger than it (help, title, special box menu). A larger window\n"
+    "shows the screen framed in its middle. A click on a label acts\n"
     "as its function key (where the desktop keeps F1 or F10), a click on the design\n"
     "moves the cursor there; Shift+drag still selects text. A paste is typed as\n"
-    "characters, never as commands.\n"
+    "characters, never as commands, and never answers a question: its line ends\n"
+    "are dropped there, and where nothing is typed the whole paste is.\n"
     "  Alt keys typing letters like \xc3\xb6 (tmux or screen in xterm): set the xterm\n"
     "    resource XTerm*metaSendsEscape: true\n"
     "  Esc slow in tmux: set -sg escape-time 10 in ~/.tmux.conf\n"
-    "  GNU screen takes Ctrl+A: press Ctrl+A then a\n"
+    "  GNU screen takes Ctrl+A: Ctrl+A and a letter is its command (Ctrl+A x\n"
+    "    locks the terminal); Ctrl+A then a gives the editor Ctrl+A. Esc slow:\n"
+    "    maptimeout 10 in ~/.screenrc. No clicks under screen.\n"
     "  st: Ctrl+Ins, Ctrl+Del, Ctrl+End, Shift+End for Alt+Ins, Alt+Del,\n"
     "    Ctrl+Home, Alt+Home\n"
-    "  xfce4-terminal: Shift+Alt+V and Shift+Alt+H for Alt+V and Alt+H\n";
+    "  xfce4-terminal: Shift+Alt+V, Shift+Alt+H, Shift+Alt+A for Alt+V, Alt+H,\n"
+    "    Alt+A\n";
 
 // A blank ends a word of the command line, so a word never ends in one.
-std::string_view withoutTrailingBlanks(std::string_view word) {
-    return word.substr(0, word.find_last_not_of(' ') + 1);
-}
+std::string_view withoutTrailingBlanks(std::string_view word) { return word.substr(0, word.find_last_not_of(' ') + 1); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "formats/xbin.h"
 #include "model/design_art.h"
 #include "model/editor.h"
+#include "platform/visible_text.h"
 
 namespace pcs {
 namespace {
@@ -40,6 +41,16 @@ bool append(char* out, std::size_t size, const char* text) noexcept {
     if (length + more + 1 > size) return false;
     std::memcpy(out + length, text, more + 1);
     return true;
+}
+
+// Appends outside text as visibleText shows it, without allocating; false when
+// it does not fit (nothing is appended then).
+bool appendVisible(char* out, std::size_t size, const char* text) noexcept {
+    std::size_t length = std::strlen(out);
+    std::size_t room = size - length - 1;
+    std::size_t needed = visibleTextInto(text, {out + length, room});
+    out[needed <= room ? length + needed : length] = '\0';
+    return needed <= room;
 }
 
 // "base", or "base.N" for N > 0, with a suffix before the number.
@@ -182,6 +193,11 @@ const char* EmergencySave::writeNow() noexcept {
     return saved ? written_.data() : nullptr;
 }
 
+const char* EmergencySave::keepAtExit(const Editor& editor) {
+    refresh(editor);
+    return changed_ ? writeAndReport() : nullptr;
+}
+
 const char* EmergencySave::writeAndReport() noexcept {
     char* report = report_.data();
     report[0] = '\0';
@@ -193,7 +209,7 @@ const char* EmergencySave::writeAndReport() noexcept {
     }
     if (const char* path = writeNow()) {
         append(report, report_.size(), "the design was saved in ");
-        append(report, report_.size(), path);
+        appendVisible(report, report_.size(), path);  // a name's escape bytes must not reach the terminal
         append(report, report_.size(), imageIsXBin_ ? " (as XBin, with its colours)\n" : "\n");
         return report;
     }

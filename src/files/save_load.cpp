@@ -43,18 +43,19 @@ void writeDesign(Editor& editor) {
     editor.design.markSaved();
 }
 
-// One step: undo brings back the design it replaced. A refused file leaves the design as it was.
-void takeLoadedArt(Editor& editor, const Art& art) {
-    if (std::optional<std::string> refusal = takeArt(editor.design, art))
+// One step: undo brings back the design it replaced, and that design's name. A
+// refused file leaves the design as it was.
+void takeLoadedArt(Editor& editor, const Art& art, const std::string& previousName) {
+    if (std::optional<std::string> refusal = takeArt(editor.design, art, previousName, editor.files.CurrentFileName))
         showFileMessage(editor, "Refused: " + *refusal);
 }
 
-void readArtFile(Editor& editor, FileFormat format) {
+void readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
     LoadedBytes loaded = loadFileBytes(editor.files.CurrentFileName, LargestArtFile);
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
     DesignFileRead read = readDesignFile(format, loaded.bytes);
     if (read.refusal) return showFileMessage(editor, *read.refusal);
-    takeLoadedArt(editor, read.art);
+    takeLoadedArt(editor, read.art, previousName);
 }
 
 // `previousName`: the name before the question, which a stopped load gives back,
@@ -63,7 +64,7 @@ void readDesign(Editor& editor, const std::string& previousName) {
     writeInPromptBox(editor, "Reading ");
     editor.screen.present();  // a large file takes a moment
     const FileFormat format = designFileFormat(editor.files.CurrentFileName);
-    if (format != FileFormat::Screen) return readArtFile(editor, format);
+    if (format != FileFormat::Screen) return readArtFile(editor, format, previousName);
     PromptBoxLoadProgress progress(editor);
     LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName, &progress);
     progress.finish();
@@ -72,7 +73,8 @@ void readDesign(Editor& editor, const std::string& previousName) {
         return;
     }
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
-    editor.design.replaceAll(loaded.rows);  // one step: undo brings back the design it replaced
+    // One step: undo brings back the design it replaced, and that design's name.
+    editor.design.replaceAll(loaded.rows, previousName, editor.files.CurrentFileName);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ inline constexpr PageLine MainHelpFirstPage[] = {
     {19, "║whatever characters are 'under' it.             │                        ║"},
     {20, "╚═══════════════════╦════════════════════════════╧════╦═══════════════════╝"},
     {21, "     Drawn using    ║ <SPACE> for the next help page. ║  Panelcraftsmith"},
-    {22, "                    ╚═════════════════════════════════╝"},
+    {22, "                    ╚═════════════════════════════════╝ Arrows pan the view"},
 };
 
 inline constexpr PageLine MainHelpSecondPage[] = {

@@ -1,6 +1,7 @@
 #include "model/design.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/editor.h"
 
@@ -90,7 +91,7 @@ void Design::setIceColours(bool on) {
     changedSinceSave = true;
 }
 
-void Design::replaceAll(const DesignRowTexts& rows) {
+void Design::replaceAll(const ScreenFileRows& rows, std::string from, std::string to) {
     DesignCells cells;
     for (int r = 1; r <= DesignRows; ++r)
         for (int c = 1; c <= DesignColumns; ++c) {
@@ -98,10 +99,11 @@ void Design::replaceAll(const DesignRowTexts& rows) {
             char ch = static_cast<std::size_t>(c) <= text.size() ? text[c - 1] : ' ';
             cells.at(r, c) = {static_cast<std::uint8_t>(ch), PlainAttribute};
         }
-    replaceAll(cells);
+    replaceAll(cells, std::move(from), std::move(to));
 }
 
-void Design::replaceAll(const DesignCells& cells) {
+void Design::replaceAll(const DesignCells& cells, std::string from, std::string to) {
+    history.beginLoad(std::move(from), std::move(to));
     for (int r = 1; r <= DesignRows; ++r) storeCells(r, 1, std::span<const Cell>(&cells.at(r, 1), DesignColumns));
     setIceColours(cells.iceColours);
     sauce.reset();

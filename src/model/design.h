@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "disk/screen_file.h"
 #include "formats/art.h"
 #include "formats/pc_colours.h"
 #include "model/undo_history.h"
@@ -23,12 +24,12 @@ namespace pcs {
 
 struct Editor;
 
-inline constexpr int DesignRows = 24;
-inline constexpr int DesignColumns = 80;
+// The design is what a screen file holds: its rows are the file's rows.
+inline constexpr int DesignRows = ScreenFileLineCount;
+inline constexpr int DesignColumns = static_cast<int>(ScreenFileColumns);
 
 inline constexpr std::uint8_t BlankCharacter = ' ';
 
-using DesignRowTexts = std::array<std::string, DesignRows>;
 using AttributeRow = std::array<std::uint8_t, DesignColumns>;
 using DesignRowAttributes = std::array<AttributeRow, DesignRows>;
 // A design's cells as a file holds them, row-major: what loads and saves exchange.
@@ -46,7 +47,7 @@ struct DesignCells {
 bool isBlankCell(Cell cell);
 
 struct Design {
-    DesignRowTexts EditScreen;       // each exactly DesignColumns bytes; read it, store through the functions below
+    ScreenFileRows EditScreen;       // each exactly DesignColumns bytes; read it, store through the functions below
     DesignRowAttributes Attributes;  // the attribute of each character of EditScreen, stored with it
     std::uint8_t currentAttribute = PlainAttribute;  // what every character and blank the editor puts gets
     int CursorRow = 1;
@@ -83,9 +84,10 @@ struct Design {
     void setRowCells(int r, std::span<const Cell> cells);
     // Bit 7 of an attribute: bright background (on) or blink (off). A change, as a store is.
     void setIceColours(bool on);
-    // A load: every cell replaced, and the result counts as the design on disk.
-    void replaceAll(const DesignRowTexts& rows);
-    void replaceAll(const DesignCells& cells);
+    // A load: every cell replaced, and the result counts as the design on disk,
+    // now the file `to` instead of `from` (one step, which undo takes back with the name).
+    void replaceAll(const ScreenFileRows& rows, std::string from, std::string to);
+    void replaceAll(const DesignCells& cells, std::string from, std::string to);
     DesignCells allCells() const;
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();

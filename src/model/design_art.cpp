@@ -1,5 +1,7 @@
 #include "model/design_art.h"
 
+#include <utility>
+
 namespace pcs {
 
 Art designArt(const Design& design, const std::string& date) {
@@ -12,7 +14,7 @@ Art designArt(const Design& design, const std::string& date) {
     return art;
 }
 
-std::optional<std::string> takeArt(Design& design, const Art& art) {
+std::optional<std::string> takeArt(Design& design, const Art& art, std::string from, std::string to) {
     if (art.height > DesignRows) return "more than 24 rows";
     if (art.width > DesignColumns) return "over 80 columns";
     DesignCells cells;
@@ -20,7 +22,7 @@ std::optional<std::string> takeArt(Design& design, const Art& art) {
     for (int r = 1; r <= art.height; ++r)
         for (int c = 1; c <= art.width; ++c) cells.at(r, c) = art.at(r, c);
     cells.iceColours = art.iceColours;
-    design.replaceAll(cells);
+    design.replaceAll(cells, std::move(from), std::move(to));
     design.sauce = art.sauce;
     return std::nullopt;
 }

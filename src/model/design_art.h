@@ -15,8 +15,8 @@ namespace pcs {
 Art designArt(const Design& design, const std::string& date);
 
 // Takes the art's cells, iCE setting and SAUCE record into the design, as a
-// load: one step, and the result counts as the design on disk. Art the design
+// load of the file `to` over that of `from` (Design::replaceAll). Art the design
 // cannot hold is refused, the design left as it was: the reason is returned.
-std::optional<std::string> takeArt(Design& design, const Art& art);
+std::optional<std::string> takeArt(Design& design, const Art& art, std::string from, std::string to);
 
 }  // namespace pcs

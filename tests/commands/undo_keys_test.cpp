@@ -29,15 +29,15 @@ void moveTo(EditorRig& rig, int row, int col) {
     rig.editor.design.CursorCol = col;
 }
 
-DesignRowTexts blankDesign() {
-    DesignRowTexts rows;
+ScreenFileRows blankDesign() {
+    ScreenFileRows rows;
     rows.fill(BlankRow);
     return rows;
 }
 
 // The design holds these rows, the edit cursor and the visible one are on this
 // cell, and every design row is on the display as it is stored.
-void expectState(const EditorRig& rig, const DesignRowTexts& rows, std::pair<int, int> cursor) {
+void expectState(const EditorRig& rig, const ScreenFileRows& rows, std::pair<int, int> cursor) {
     EXPECT_EQ(rig.editor.design.EditScreen, rows);
     EXPECT_EQ(rig.cursor(), cursor);
     EXPECT_EQ(rig.editor.screen.display().cursorRow, cursor.first);
@@ -92,10 +92,10 @@ TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainInItsMode) {
         redraw(rig.editor);
         moveTo(rig, c.start.first, c.start.second);
         rig.keys(c.setup);
-        const DesignRowTexts before = rig.editor.design.EditScreen;
+        const ScreenFileRows before = rig.editor.design.EditScreen;
         const std::pair<int, int> cursorBefore = rig.cursor();
         rig.keys(c.command);
-        const DesignRowTexts after = rig.editor.design.EditScreen;
+        const ScreenFileRows after = rig.editor.design.EditScreen;
         const std::pair<int, int> cursorAfter = rig.cursor();
         ASSERT_NE(before, after) << "the command changed nothing";
         const std::string labels = rig.row(25);
@@ -154,7 +154,7 @@ TEST(UndoKeys, UndoOfATypedClearShowsTheDesignAgain) {
     rig.editor.design.setRow(3, "kept on row 3");
     redraw(rig.editor);
     moveTo(rig, 5, 7);
-    const DesignRowTexts before = rig.editor.design.EditScreen;
+    const ScreenFileRows before = rig.editor.design.EditScreen;
     rig.keys("Ctrl+L");
     ASSERT_EQ(rig.row(3), BlankRow);
     rig.keys("Alt+z");
@@ -237,7 +237,7 @@ TEST(UndoKeys, UndoOfALoadBringsBackTheDesignItReplaced) {
     rig.keys("Enter");
     ASSERT_EQ(rig.designRow(1), rowWith(1, "loaded"));
     ASSERT_FALSE(rig.editor.design.changedSinceSave);
-    DesignRowTexts loaded = rig.editor.design.EditScreen;
+    ScreenFileRows loaded = rig.editor.design.EditScreen;
 
     rig.keys("Alt+z");
     EXPECT_EQ(rig.designRow(1), rowWith(1, "mine"));
@@ -246,6 +246,39 @@ TEST(UndoKeys, UndoOfALoadBringsBackTheDesignItReplaced) {
     rig.keys("Alt+y");
     expectState(rig, loaded, {1, 1});
     EXPECT_FALSE(rig.editor.design.changedSinceSave);
+}
+
+std::string firstRowOfFile(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::string row(80, '\0');
+    in.read(row.data(), static_cast<std::streamsize>(row.size()));
+    return row;
+}
+
+// Undo of a load gives back the name of the design it brings back, so a save
+// then goes to that design's file and never over the file that was loaded.
+TEST(UndoKeys, UndoOfALoadGivesBackTheNameAndRedoTheLoadedOne) {
+    EditorRig rig;
+    writeScreenFileWithFirstRow("victim.scr", "victim");
+    rig.type("MINE");
+    rig.keys("F2 F2");
+    rig.type("mine.scr");
+    rig.keys("Enter F2 F3");
+    rig.type("victim.scr");
+    rig.keys("Enter");
+    ASSERT_EQ(rig.designRow(1), rowWith(1, "victim"));
+
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.designRow(1), rowWith(1, "MINE"));
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "mine.scr");
+    EXPECT_FALSE(rig.editor.design.changedSinceSave) << "MINE is what mine.scr holds";
+    rig.keys("F2 F2 Enter");
+    EXPECT_EQ(firstRowOfFile("victim.scr"), rowWith(1, "victim"));
+    EXPECT_EQ(firstRowOfFile("mine.scr"), rowWith(1, "MINE"));
+
+    rig.keys("Alt+y");
+    EXPECT_EQ(rig.designRow(1), rowWith(1, "victim"));
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "victim.scr");
 }
 
 TEST(UndoKeys, AFailedLoadOrSaveRecordsNothing) {

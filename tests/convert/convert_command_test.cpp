@@ -63,18 +63,14 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         const char* what;
         bool withZero;
         std::vector<std::vector<std::string>> steps;  // each the options, then input and output names
-        std::string warning;                          // on standard error, "@" the directory
+        bool zeroMadeBlank = false;                   // with a warning
     };
     const Chain chains[] = {
-        {"screen to screen", true, {{"in.scr", "out.scr"}}, ""},
-        {"screen to text and back", false, {{"in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
-        {"text with CR LF", false, {{"--crlf", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, ""},
-        {"through standard streams", false, {{"--to=text", "in.scr", "-"}, {"--from=text", "-", "out.scr"}}, ""},
-        {"a zero byte made a blank",
-         true,
-         {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}},
-         "panelcraftsmith convert: @/in.scr:8:10: byte 00h cannot be written to text output: text has no "
-         "character for it: written as a blank\n"},
+        {"screen to screen", true, {{"in.scr", "out.scr"}}},
+        {"screen to text and back", false, {{"in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}},
+        {"text with CR LF", false, {{"--crlf", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}},
+        {"through standard streams", false, {{"--to=text", "in.scr", "-"}, {"--from=text", "-", "out.scr"}}},
+        {"a zero byte made a blank", true, {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, true},
     };
     for (const Chain& chain : chains) {
         SCOPED_TRACE(chain.what);
@@ -84,6 +80,7 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
         std::string piped, warnings;
         for (const std::vector<std::string>& step : chain.steps) {
             std::vector<std::string> arguments;
+            arguments.reserve(step.size());
             for (const std::string& argument : step)
                 arguments.push_back(argument.find('.') != std::string::npos ? (scratch / argument).string() : argument);
             testing::ProcessResult result = runConvert(arguments, piped);
@@ -91,12 +88,12 @@ TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText)
             piped = result.out;
             warnings += result.err;
         }
-        if (chain.withZero && !chain.warning.empty()) design[7][9] = ' ';
+        if (chain.zeroMadeBlank) design[7][9] = ' ';
         EXPECT_EQ(contents(scratch / "out.scr"), writeScreenFile(design));
-        std::string expected = chain.warning;
-        if (std::size_t at = expected.find('@'); at != std::string::npos)
-            expected.replace(at, 1, scratch.path.string());
-        EXPECT_EQ(warnings, expected);
+        EXPECT_EQ(warnings, !chain.zeroMadeBlank ? ""
+                                                 : "panelcraftsmith convert: " + (scratch / "in.scr").string() +
+                                                       ":8:10: byte 00h cannot be written to text output: text has "
+                                                       "no character for it: written as a blank\n");
     }
 }
 
@@ -286,6 +283,27 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          },
          {"--font", "@/font.psf", "@/in.scr", "@/out.png"},
          "@/font.psf: cannot use the font: not a PSF console font"},
+        {"escape bytes in a file name",
+         [](const fs::path&) {},
+         {"@/\x1b]0;x\x07.scr", "@/out.txt"},
+         "@/\\x1B]0;x\\x07.scr: cannot read: No such file or directory"},
+        {"a C1 control and bytes that are not UTF-8 in an output's name",
+         writeDesign,
+         {"@/in.scr", "@/a\xc2\x9b\xff.pdf"},
+         "the format of \"@/a\\xC2\\x9B\\xFF.pdf\" is not known from its name: give --to FORMAT (one of screen, "
+         "text, ansi, ansi-utf8, bin, xb, html, png, c)"},
+        {"a C1 control in a SAUCE title",
+         writeDesign,
+         {"--title", "a\xc2\x9b", "@/in.scr", "@/out.ans"},
+         "--title: \\xC2\\x9B has no code page 437 glyph for SAUCE"},
+        {"an escape sequence as an option's value",
+         writeDesign,
+         {"--scale", "\x1b[2J", "@/in.scr", "@/out.png"},
+         "--scale takes a whole number from 1 to 16, not \"\\x1B[2J\""},
+        {"an escape sequence as an option",
+         writeDesign,
+         {"--\x1b[31m", "@/in.scr", "@/out.png"},
+         "unknown option --\\x1B[31m (see --help)"},
         {"an unknown extension",
          writeDesign,
          {"@/in.scr", "@/out.pdf"},
