@@ -26,6 +26,7 @@ void typedKeyThroughTheMainLoop(benchmark::State& state) {
     resetEditor(editor);
     bindMainKeys(editor);
     std::vector<KeyPress> batch;
+    batch.reserve(KeysPerBatch);
     for (int i = 0; i < KeysPerBatch; ++i) batch.push_back(pressForCharacter(static_cast<std::uint8_t>('a' + i % 26)));
     for (auto _ : state) {
         platform.queueKeys(batch);

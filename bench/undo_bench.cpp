@@ -36,6 +36,7 @@ struct BenchEditor {
 
 std::vector<KeyPress> typedLetters(int count) {
     std::vector<KeyPress> keys;
+    keys.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) keys.push_back(pressForCharacter(static_cast<std::uint8_t>('a' + i % 26)));
     return keys;
 }
