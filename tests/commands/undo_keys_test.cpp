@@ -365,7 +365,7 @@ TEST(UndoKeys, HelpOutputNamesTheKeysAndTheirEscForms) {
     const char* argv[] = {"panelcraftsmith", "--help"};
     std::optional<std::string> help = informationalOutput(2, argv);
     ASSERT_TRUE(help);
-    for (const char* text : {"Alt+Z", "Alt+Y", "Esc then z", "Esc then y"})
+    for (const char* text : {"Alt+Z", "Alt+Y", "Alt+A", "Alt+U", "Alt+I", "Esc then the letter"})
         EXPECT_NE(help->find(text), std::string::npos) << text;
 }
 
