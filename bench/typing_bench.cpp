@@ -74,8 +74,8 @@ void rendererDiffForATypedLetter(benchmark::State& state) {
 }
 BENCHMARK(rendererDiffForATypedLetter);
 
-void rendererFullFrame(benchmark::State& state) {
-    Display display = designedScreen();
+// The full frame of the display, made again each time; its bytes.
+std::string fullFramesOf(benchmark::State& state, const Display& display) {
     TerminalRenderer renderer;
     std::string bytes;
     for (auto _ : state) {
@@ -83,7 +83,11 @@ void rendererFullFrame(benchmark::State& state) {
         renderer.render(display, FrameKind::Full, bytes);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.counters["frame_bytes"] = static_cast<double>(bytes.size());
+    return bytes;
+}
+
+void rendererFullFrame(benchmark::State& state) {
+    state.counters["frame_bytes"] = static_cast<double>(fullFramesOf(state, designedScreen()).size());
 }
 BENCHMARK(rendererFullFrame);
 
@@ -106,13 +110,7 @@ void rendererFullFrameOfAColourDesign(benchmark::State& state) {
     Display display = designedScreen();  // for its label line
     for (int row = 1; row <= TextRows; ++row)
         for (int col = 1; col <= ScreenColumns; ++col) display.at(row, col) = art.at(row, col);
-    TerminalRenderer renderer;
-    std::string bytes;
-    for (auto _ : state) {
-        bytes.clear();
-        renderer.render(display, FrameKind::Full, bytes);
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    const std::string bytes = fullFramesOf(state, display);
     const double ansiBytes = static_cast<double>(writeArtBytes(FileFormat::Ansi, art).bytes.size());
     state.counters["frame_bytes"] = static_cast<double>(bytes.size());
     state.counters["ansi_file_bytes"] = ansiBytes;

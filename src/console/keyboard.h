@@ -66,6 +66,18 @@ struct PolledKey {
 // runs no handlers: keys are only caught meanwhile).
 enum class Reading { BufferAndTraps, TrapsOnly, BufferOnly, Nothing };
 
+// Counts one more for as long as it lives: the nesting scopes of the keyboard.
+class ScopedCount {
+public:
+    explicit ScopedCount(int& count) : count_(count) { ++count_; }
+    ~ScopedCount() { --count_; }
+    ScopedCount(const ScopedCount&) = delete;
+    ScopedCount& operator=(const ScopedCount&) = delete;
+
+private:
+    int& count_;
+};
+
 class Keyboard {
 public:
     Keyboard(Platform& platform, Screen& screen) : platform_(platform), screen_(screen) {}
@@ -118,28 +130,16 @@ public:
     // the prompt, which takes what it can type and ignores the rest, so no
     // command runs over the prompt and no file command starts inside another.
     // Nests; the traps keep their states meanwhile.
-    class TrapsSuspended {
+    class TrapsSuspended : ScopedCount {
     public:
-        explicit TrapsSuspended(Keyboard& keyboard) : keyboard_(keyboard) { ++keyboard_.trapsSuspended_; }
-        ~TrapsSuspended() { --keyboard_.trapsSuspended_; }
-        TrapsSuspended(const TrapsSuspended&) = delete;
-        TrapsSuspended& operator=(const TrapsSuspended&) = delete;
-
-    private:
-        Keyboard& keyboard_;
+        explicit TrapsSuspended(Keyboard& keyboard) : ScopedCount(keyboard.trapsSuspended_) {}
     };
 
     // While a window of the editor's own is up, a click anywhere on the text view
     // is kept for it (takeClick), whatever the traps and prompts. Nests.
-    class ClicksForWindow {
+    class ClicksForWindow : ScopedCount {
     public:
-        explicit ClicksForWindow(Keyboard& keyboard) : keyboard_(keyboard) { ++keyboard_.clicksForWindow_; }
-        ~ClicksForWindow() { --keyboard_.clicksForWindow_; }
-        ClicksForWindow(const ClicksForWindow&) = delete;
-        ClicksForWindow& operator=(const ClicksForWindow&) = delete;
-
-    private:
-        Keyboard& keyboard_;
+        explicit ClicksForWindow(Keyboard& keyboard) : ScopedCount(keyboard.clicksForWindow_) {}
     };
 
     TrapState state(int trap) const { return traps_[trap - 1].state; }

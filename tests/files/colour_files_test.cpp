@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,22 +12,13 @@
 #include "formats/art_files.h"
 #include "formats/sauce.h"
 #include "support/editor_rig.h"
+#include "support/file_fixtures.h"
 
 namespace pcs {
 namespace {
 
+using testing::contents;
 using testing::EditorRig;
-
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A rig that notes each message the prompt box shows (row 22, columns 31-57).
 struct ColourFilesTest : ::testing::Test {
@@ -146,7 +135,7 @@ TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeBytes(c.name, c.bytes);
+        testing::makeFile(c.name, c.bytes);
         rig.keys("F9");
         rig.type("kept");
         const DesignCells before = rig.editor.design.allCells();
@@ -162,7 +151,7 @@ TEST_F(ColourFilesTest, AFileInTheScreenFileLayoutLoadsAsOneWhateverItsName) {
     ScreenFileRows rows;
     for (std::string& row : rows) row.assign(80, '.');
     rows[4].replace(0, 9, "row five!");
-    writeBytes("old.bin", writeScreenFile(rows));
+    testing::makeFile("old.bin", writeScreenFile(rows));
     load("old.bin");
     EXPECT_EQ(rig.editor.design.row(5).substr(0, 9), "row five!");
     EXPECT_FALSE(rig.editor.design.hasColour());
@@ -175,7 +164,7 @@ TEST_F(ColourFilesTest, TheSauceRecordKeepsItsNamesAndTakesTheDateOfTheSave) {
     for (const char* name : {"signed.ans", "signed.bin", "signed.xb"}) {
         SCOPED_TRACE(name);
         FileFormat format = designFileFormat(name);
-        writeBytes(name, writeArtBytes(format, art).bytes);
+        testing::makeFile(name, writeArtBytes(format, art).bytes);
         load(name);
         EXPECT_EQ(rig.editor.design.cell(1, 1), (Cell{'S', 0x4E}));
         save(name);
