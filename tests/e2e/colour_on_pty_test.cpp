@@ -17,7 +17,7 @@ namespace {
 
 using namespace testing;
 
-constexpr int LightCyan = 14, LightBlue = 12, Red = 1;  // ANSI palette indexes
+constexpr int LightCyan = 14, Red = 1;  // ANSI palette indexes
 constexpr std::string_view AltA =
                                "\x1b"
                                "a",
