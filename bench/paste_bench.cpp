@@ -14,7 +14,7 @@
 namespace pcs {
 namespace {
 
-constexpr std::size_t PasteBytes = 100 * 1024;
+constexpr std::size_t PasteBytes = std::size_t{100} * 1024;
 
 // Text with rows, box drawing and accented letters, as a paste from a browser looks.
 std::string pasteOf100Kilobytes() {

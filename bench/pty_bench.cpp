@@ -30,7 +30,14 @@ using testing::PtySession;
 constexpr int KeysOneAtATime = 30;
 constexpr int BurstKeys = 30;
 constexpr std::string_view Right = "\x1b[C", Down = "\x1b[B", F3 = "\x1b[13~", F6 = "\x1b[17~", F7 = "\x1b[18~",
-                           F10 = "\x1b[21~";
+                           F10 = "\x1b[21~", Left = "\x1b[D",
+                           AltA =
+                               "\x1b"
+                               "a",
+                           AltU =
+                               "\x1b"
+                               "u",
+                           Up = "\x1b[A";
 constexpr char CtrlQ = 0x11;
 
 struct Program {
@@ -188,14 +195,43 @@ void penRun(const Program& program, Results& results) {
     quit(pty, program, From::LineDraw);
 }
 
+// Typing in a colour picked with Alt+A (light cyan on blue, over the 07h blanks),
+// and Alt+U changing the current colour back and forth between two cells.
+void colourRun(const Program& program, Results& results) {
+    auto note = [&](const std::string& figure, double value) { results[figure][program.label].push_back(value); };
+    PtySession pty(optionsFor(program));
+    PtyProbe probe(pty);
+    waitUntilReady(pty, program, false);
+    pty.send(std::string(AltA) + std::string(Right) + std::string(Right) + std::string(Right) + std::string(Right) +
+             std::string(Down) + "\r");
+    if (!pty.waitFor([&] { return pty.screenText().find("Colour") == std::string::npos; }, 5)) fail("no picker");
+    probe.send("a");  // the first key of the colour may set the pen
+    KeySeries typed = typeOneAtATime(probe, letter);
+    double totalBytes = 0;
+    for (double bytes : typed.bytes) totalBytes += bytes;
+    note("bytes per typed key in colour, one at a time", totalBytes / KeysOneAtATime);
+    note("typed key in colour: first-byte latency, median (ms)", median(typed.latencies));
+    probe.send(std::string(Down) + std::string(Left));  // onto the 07h blank under the last letter typed
+    double changeBytes = 0;
+    for (int i = 0; i < 10; ++i) {
+        changeBytes += static_cast<double>(probe.send(std::string(AltU)).bytes);  // 07h here, then the colour above
+        probe.send(std::string(i % 2 == 0 ? Up : Down));
+    }
+    note("colour change by Alt+U (bytes)", changeBytes / 10);
+    quit(pty, program);
+}
+
 void printTable(const Results& results, const std::vector<Program>& programs, int runs, double idleSeconds) {
     const std::vector<std::string> order = {"bytes per typed key, one at a time",
                                             "most bytes for one typed key",
                                             "bytes per typed key, burst of 30",
                                             "bytes per pen move (Right, pen down)",
+                                            "bytes per typed key in colour, one at a time",
+                                            "colour change by Alt+U (bytes)",
                                             "typed key: first-byte latency, median (ms)",
                                             "typed key: first-byte latency, 90th percentile (ms)",
                                             "pen move: first-byte latency, median (ms)",
+                                            "typed key in colour: first-byte latency, median (ms)",
                                             "burst of 30 keys: to the last byte (ms)",
                                             "F7 full frame (bytes)",
                                             "start-up: first byte (ms)",
@@ -251,6 +287,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {  // interleaved, so a busy moment hits both alike
         for (const Program& program : programs) typingRun(program, idleSeconds, results);
         for (const Program& program : programs) penRun(program, results);
+        colourRun(programs.front(), results);
     }
     printTable(results, programs, runs, idleSeconds);
 }

@@ -1,6 +1,7 @@
 // What one keystroke costs inside the program: the main loop handling a typed key
 // (on a scripted platform, so no terminal is involved), and the renderer turning
-// the resulting display into bytes, for one typed letter and for a full frame.
+// the resulting display into bytes, for one typed letter and for a full frame,
+// plain and of a design in colour beside its ANSI file.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "editor/main_loop.h"
 #include "editor/startup.h"
+#include "formats/art_files.h"
 #include "model/editor.h"
 #include "platform/pc_keys.h"
 #include "platform/scripted_platform.h"
@@ -26,6 +28,7 @@ void typedKeyThroughTheMainLoop(benchmark::State& state) {
     resetEditor(editor);
     bindMainKeys(editor);
     std::vector<KeyPress> batch;
+    batch.reserve(KeysPerBatch);
     for (int i = 0; i < KeysPerBatch; ++i) batch.push_back(pressForCharacter(static_cast<std::uint8_t>('a' + i % 26)));
     for (auto _ : state) {
         platform.queueKeys(batch);
@@ -71,8 +74,8 @@ void rendererDiffForATypedLetter(benchmark::State& state) {
 }
 BENCHMARK(rendererDiffForATypedLetter);
 
-void rendererFullFrame(benchmark::State& state) {
-    Display display = designedScreen();
+// The full frame of the display, made again each time; its bytes.
+std::string fullFramesOf(benchmark::State& state, const Display& display) {
     TerminalRenderer renderer;
     std::string bytes;
     for (auto _ : state) {
@@ -80,9 +83,40 @@ void rendererFullFrame(benchmark::State& state) {
         renderer.render(display, FrameKind::Full, bytes);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.counters["frame_bytes"] = static_cast<double>(bytes.size());
+    return bytes;
+}
+
+void rendererFullFrame(benchmark::State& state) {
+    state.counters["frame_bytes"] = static_cast<double>(fullFramesOf(state, designedScreen()).size());
 }
 BENCHMARK(rendererFullFrame);
+
+// A design in colour over the whole screen: every row full of text whose colour
+// changes every 8 cells (16 foregrounds), on a background that changes every 3
+// rows, and the same design as an ANSI file: the frame against the file's bytes.
+Art colourDesign() {
+    Art art = blankArt(ScreenColumns, TextRows);
+    const std::string text = "Welcome to the board * files * messages * doors * ";
+    for (int row = 1; row <= TextRows; ++row)
+        for (int col = 1; col <= ScreenColumns; ++col)
+            art.at(row, col) = {static_cast<std::uint8_t>(text[(row + col) % text.size()]),
+                                static_cast<std::uint8_t>((((row - 1) / 3) % 8) << 4 | ((row + (col - 1) / 8) % 16))};
+    art.sauce = Sauce{};
+    return art;
+}
+
+void rendererFullFrameOfAColourDesign(benchmark::State& state) {
+    const Art art = colourDesign();
+    Display display = designedScreen();  // for its label line
+    for (int row = 1; row <= TextRows; ++row)
+        for (int col = 1; col <= ScreenColumns; ++col) display.at(row, col) = art.at(row, col);
+    const std::string bytes = fullFramesOf(state, display);
+    const double ansiBytes = static_cast<double>(writeArtBytes(FileFormat::Ansi, art).bytes.size());
+    state.counters["frame_bytes"] = static_cast<double>(bytes.size());
+    state.counters["ansi_file_bytes"] = ansiBytes;
+    state.counters["frame_to_ansi"] = static_cast<double>(bytes.size()) / ansiBytes;
+}
+BENCHMARK(rendererFullFrameOfAColourDesign);
 
 }  // namespace
 }  // namespace pcs

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,18 @@ struct PolledKey {
 // the buffer (a prompt, which runs no handlers), or nothing (a timed pause that
 // runs no handlers: keys are only caught meanwhile).
 enum class Reading { BufferAndTraps, TrapsOnly, BufferOnly, Nothing };
+
+// Counts one more for as long as it lives: the nesting scopes of the keyboard.
+class ScopedCount {
+public:
+    explicit ScopedCount(int& count) : count_(count) { ++count_; }
+    ~ScopedCount() { --count_; }
+    ScopedCount(const ScopedCount&) = delete;
+    ScopedCount& operator=(const ScopedCount&) = delete;
+
+private:
+    int& count_;
+};
 
 class Keyboard {
 public:
@@ -117,21 +130,25 @@ public:
     // the prompt, which takes what it can type and ignores the rest, so no
     // command runs over the prompt and no file command starts inside another.
     // Nests; the traps keep their states meanwhile.
-    class TrapsSuspended {
+    class TrapsSuspended : ScopedCount {
     public:
-        explicit TrapsSuspended(Keyboard& keyboard) : keyboard_(keyboard) { ++keyboard_.trapsSuspended_; }
-        ~TrapsSuspended() { --keyboard_.trapsSuspended_; }
-        TrapsSuspended(const TrapsSuspended&) = delete;
-        TrapsSuspended& operator=(const TrapsSuspended&) = delete;
+        explicit TrapsSuspended(Keyboard& keyboard) : ScopedCount(keyboard.trapsSuspended_) {}
+    };
 
-    private:
-        Keyboard& keyboard_;
+    // While a window of the editor's own is up, a click anywhere on the text view
+    // is kept for it (takeClick), whatever the traps and prompts. Nests.
+    class ClicksForWindow : ScopedCount {
+    public:
+        explicit ClicksForWindow(Keyboard& keyboard) : ScopedCount(keyboard.clicksForWindow_) {}
     };
 
     TrapState state(int trap) const { return traps_[trap - 1].state; }
     bool pending(int trap) const { return traps_[trap - 1].pending; }
     bool bufferEmpty() const { return buffer_.empty() && softKeyText_.empty(); }
     void clearBuffer();
+    // Takes the extended keys with these codes out of the buffer: keys that only
+    // some modes take are not kept for a later one.
+    void dropBufferedKeys(std::span<const std::uint8_t> extendedCodes);
 
 private:
     struct Trap {
@@ -166,6 +183,7 @@ private:
     std::deque<BufferedKey> buffer_;
     std::string softKeyText_;  // the rest of an untrapped function key's label
     int trapsSuspended_ = 0;
+    int clicksForWindow_ = 0;
     PasteUse pasteUse_ = PasteUse::Typed;
     bool refusingPaste_ = false;  // the rest of this paste is dropped too
     bool fullBellRung_ = false;   // until a key leaves the buffer

@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "commands/attribute_picker.h"
 #include "commands/boxes.h"
+#include "commands/colour_keys.h"
 #include "commands/cursor_edits.h"
 #include "commands/intersections.h"
 #include "commands/line_draw.h"
@@ -62,6 +64,9 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+R"), .command = showRuler},
     {.code = bufferCode("Alt+Z"), .command = undoChange},
     {.code = bufferCode("Alt+Y"), .command = redoChange},
+    {.code = bufferCode("Alt+A"), .command = pickAttribute},
+    {.code = bufferCode("Alt+U"), .command = takeAttributeUnderCursor},
+    {.code = bufferCode("Alt+I"), .command = toggleIceColours},
     {.character = characterCode("Enter"), .command = newLine},
     {.character = characterCode("Backspace"), .command = eraseLeft},
     {.character = characterCode("Tab"), .command = tabRight},

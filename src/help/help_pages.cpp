@@ -72,6 +72,10 @@ constexpr HelpPage LineDrawHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
 };
 
+constexpr HelpPage AttributePickerHelpPages[] = {
+    {.top = 4, .left = 17, .bottom = 20, .right = 64, .column = 16, .lines = AttributePickerHelpPage},
+};
+
 constexpr CursorPlacement HiddenAtHome{.row = 1, .column = 1, .visible = false};
 
 // The traps of the calling mode that are on (a held one, the help's own, counts).
@@ -143,6 +147,10 @@ void graphicsHelp(Editor& editor) {
 
 void lineDrawHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = LineDrawHelpPages});
+}
+
+void attributePickerHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = false, .cursorHomeFirst = false, .pages = AttributePickerHelpPages});
 }
 
 }  // namespace pcs

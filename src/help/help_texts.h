@@ -71,9 +71,9 @@ inline constexpr PageLine FileMenuHelpPage[] = {
     {11, "║      Names may be as long as the system allows;       ║"},
     {12, "║          a longer name scrolls in the field.          ║"},
     {13, "╟───────────────────────────────────────────────────────╢"},
-    {14, "║  PANELCRAFTSMITH files are saved as plain ascii, with ║"},
-    {15, "║     no tokenization or compression.  Saving a file    ║"},
-    {16, "║ writes 24 rows of 80 columns, 1968 bytes with CR LF.  ║"},
+    {14, "║   A name ending .ans, .bin or .xb keeps the colours   ║"},
+    {15, "║  (ANSI, BIN, XBin); any other name saves plain ascii, ║"},
+    {16, "║    uncompressed: 24 rows of 80 columns, 1968 bytes.   ║"},
     {17, "╠═══════════════════════════════════════════════════════╣"},
     {18, "║        This screen drawn using PANELCRAFTSMITH        ║"},
     {19, "╚═══════════════════════════════════════════════════════╝"},
@@ -125,6 +125,29 @@ inline constexpr PageLine LineDrawHelpPage[] = {
     {19, "   the cursor keys.  When the 'pen' is up, the cursor keys move the cursor   "},
     {20, "                           without drawing a line.                           "},
     {21, "                                                                             "},
+};
+
+// The colour keys and the attribute picker (F1 in the picker); the text's first row is 3.
+inline constexpr PageLine AttributePickerHelpPage[] = {
+    {3, "╔════════════════════════════════════════════════╗"},
+    {4, "║                 << Colours >>                  ║"},
+    {5, "╟────────────────────────────────────────────────╢"},
+    {6, "║ ALT+A picks the colour of what you type:       ║"},
+    {7, "║   16 foregrounds across, 16 backgrounds down.  ║"},
+    {8, "║   Right, Left: the next, previous foreground.  ║"},
+    {9, "║   Down, Up: the next, previous background.     ║"},
+    {10, "║   ENTER or a click takes a colour, ESC keeps   ║"},
+    {11, "║   the one you had.                             ║"},
+    {12, "║ ALT+U takes the colour under the cursor.       ║"},
+    {13, "║ ALT+I turns iCE colours on and off: bit 7      ║"},
+    {14, "║   gives the backgrounds 8-15 bright instead    ║"},
+    {15, "║   of blinking.                                 ║"},
+    {16, "╟────────────────────────────────────────────────╢"},
+    {17, "║ While the colour is not light grey on black,   ║"},
+    {18, "║ a ■ at the bottom right shows it.              ║"},
+    {19, "║ Save as .ans, .bin or .xb to keep colours.     ║"},
+    {20, "╚════════════════════════════════════════════════╝"},
+    {21, "         <SPACE> to return to the colours"},
 };
 
 }  // namespace pcs

@@ -97,6 +97,8 @@ Display ScreenView::project(const Display& display) const {
     if (cursor) std::tie(view.cursorRow, view.cursorCol) = std::pair(cursor->row, cursor->col);
     view.cursorStart = display.cursorStart;
     view.cursorStop = display.cursorStop;
+    view.iceColours = display.iceColours;
+    view.typingAttribute = display.typingAttribute;  // it goes with the cursor, wherever the view puts that
     return view;
 }
 
