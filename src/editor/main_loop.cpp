@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "blocks/block_mode.h"
 #include "commands/boxes.h"
 #include "commands/cursor_edits.h"
 #include "commands/intersections.h"
@@ -55,7 +56,7 @@ struct ExtendedKeyCommand {
 };
 
 // Extended keys no trap catches in the main mode, as readKey gives them (0, code).
-constexpr std::array<ExtendedKeyCommand, 10> MainExtendedKeys = {{
+constexpr std::array<ExtendedKeyCommand, 12> MainExtendedKeys = {{
     {bufferCode("Ins"), insertChar},
     {bufferCode("Del"), deleteChar},
     {bufferCode("Home"), markSingleBox},
@@ -66,6 +67,8 @@ constexpr std::array<ExtendedKeyCommand, 10> MainExtendedKeys = {{
     {bufferCode("Alt+R"), showRuler},
     {bufferCode("Alt+Z"), undoChange},
     {bufferCode("Alt+Y"), redoChange},
+    {bufferCode("Alt+B"), blockMode},
+    {bufferCode("Alt+P"), pasteBlock},
 }};
 constexpr std::uint8_t AltH = bufferCode("Alt+H");  // graphics help, only while graphics mode is on
 
@@ -78,16 +81,31 @@ void runExtendedKey(Editor& editor, std::uint8_t code) {
 }
 
 // A paste is one undo step however long: its keys are one change group, which
-// the next key not pasted, or the next paste, ends.
+// the next key not pasted, or the next paste, ends. Its rows start where it did.
 void groupPastedKeys(Design& d, Keyboard::KeyOrigin origin) {
     if (!origin.pasted || origin.startsPaste) d.endChangeGroup();
-    if (origin.startsPaste) d.beginChangeGroup();
+    if (origin.startsPaste) {
+        d.beginChangeGroup();
+        d.PasteColumn = d.CursorCol;
+    }
 }
 
-void runCharacter(Editor& editor) {
+// A pasted line end goes on at the paste's first column, so pasted rows keep their shape.
+void pastedLineEnd(Editor& editor) {
+    Design& d = editor.design;
+    d.PenChar.clear();
+    newLine(editor);
+    d.CursorCol = d.PasteColumn;
+    showCursor(editor);
+}
+
+void runCharacter(Editor& editor, Keyboard::KeyOrigin origin) {
     Design& d = editor.design;
     switch (d.PenChar[0]) {
-    case ControlChar::Enter: d.PenChar.clear(); return newLine(editor);
+    case ControlChar::Enter:
+        if (origin.pasted) return pastedLineEnd(editor);
+        d.PenChar.clear();
+        return newLine(editor);
     case ControlChar::Backspace: d.PenChar.clear(); return eraseLeft(editor);
     case ControlChar::Tab: d.PenChar.clear(); return tabRight(editor);
     case DoubleQuote: d.PenChar.clear(); return;
@@ -128,7 +146,7 @@ void mainLoopPass(Editor& editor) {
         d.PenChar.clear();
         runExtendedKey(editor, code);
     } else {
-        runCharacter(editor);
+        runCharacter(editor, origin);
     }
     d.stepBoundary();
 }

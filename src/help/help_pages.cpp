@@ -71,6 +71,17 @@ constexpr HelpPage LineDrawHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
 };
 
+constexpr HelpPage BlockHelpPages[] = {
+    {.top = 2,
+     .left = 4,
+     .bottom = 21,
+     .right = 79,
+     .column = 4,
+     .lines = BlockHelpPage,
+     .extraLine = ExtraLine{23, 20, "Press <SPACE> to return to the block"},
+     .cursorHomeBeforeWaiting = true},
+};
+
 constexpr CursorPlacement HiddenAtHome{.row = 1, .column = 1, .visible = false};
 
 // The traps of the calling mode that are on (a held one, the help's own, counts).
@@ -144,6 +155,10 @@ void graphicsHelp(Editor& editor) {
 
 void lineDrawHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = LineDrawHelpPages});
+}
+
+void blockHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = BlockHelpPages});
 }
 
 }  // namespace pcs

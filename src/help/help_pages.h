@@ -9,5 +9,6 @@ void mainHelp(Editor& editor);
 void fileMenuHelp(Editor& editor);
 void graphicsHelp(Editor& editor);
 void lineDrawHelp(Editor& editor);
+void blockHelp(Editor& editor);
 
 }  // namespace pcs

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace pcs {
 
@@ -97,6 +98,8 @@ public:
     virtual void bell() = 0;
     // Monotonic seconds.
     virtual double now() = 0;
+    // Offers text to the clipboard of the machine the user sits at (a copied block).
+    virtual void copyToClipboard(std::string_view utf8) = 0;
 };
 
 }  // namespace pcs

@@ -9,6 +9,9 @@
 #include <deque>
 #include <mutex>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -23,6 +26,7 @@ public:
     std::optional<KeyPress> nextKey(std::optional<double> deadline) override;
     void bell() override;
     double now() override;
+    void copyToClipboard(std::string_view utf8) override;
 
     void queueKeys(std::span<const KeyPress> keys);
     void advanceClock(double seconds);
@@ -40,6 +44,8 @@ public:
     int frameCount() const { return frames_; }
     int fullFrameCount() const { return fullFrames_; }
     int bellCount() const { return bells_; }
+    // What was offered to the clipboard, oldest first.
+    const std::vector<std::string>& clipboardTexts() const { return clipboardTexts_; }
 
 private:
     std::mutex mutex_;
@@ -55,6 +61,7 @@ private:
     int frames_ = 0;
     int fullFrames_ = 0;
     int bells_ = 0;
+    std::vector<std::string> clipboardTexts_;
 };
 
 }  // namespace pcs

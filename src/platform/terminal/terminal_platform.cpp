@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "platform/control_chars.h"
+#include "platform/terminal/clipboard_sequence.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -167,8 +168,12 @@ void TerminalPlatform::showNotice() {
     noticeShown_ = true;
 }
 
+void TerminalPlatform::copyToClipboard(std::string_view utf8) { clipboardPending_ = clipboardSequence(utf8); }
+
 void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_.clear();
+    frame_ += clipboardPending_;
+    clipboardPending_.clear();
     if (largeEnough()) {
         updateViewport(display);
         renderer_.render(display, kind, frame_);

@@ -1,0 +1,63 @@
+#include "blocks/block_view.h"
+
+#include <string>
+
+#include "blocks/cell_block.h"
+#include "model/editor.h"
+
+namespace pcs {
+namespace {
+
+struct ShownCell {
+    BlockCell cell;
+    bool inBlock = false;
+};
+
+ShownCell shownCell(const Editor& editor, int row, int col) {
+    const BlockState& blocks = editor.blocks;
+    if (!blocks.Floating) {
+        const Design& d = editor.design;
+        BlockRect marked = rectBetween(blocks.MarkRow, blocks.MarkCol, d.CursorRow, d.CursorCol);
+        return {.cell = designCell(d, row, col), .inBlock = marked.contains(row, col)};
+    }
+    const FloatingBlock& floating = *blocks.Floating;
+    const Design& d = editor.design;
+    const BlockRect over{.top = d.CursorRow,
+                         .left = d.CursorCol,
+                         .bottom = d.CursorRow + floating.cells.rows - 1,
+                         .right = d.CursorCol + floating.cells.columns - 1};
+    if (over.contains(row, col)) return {.cell = floating.cells.at(row - over.top, col - over.left), .inBlock = true};
+    if (floating.liftedFrom && floating.liftedFrom->contains(row, col)) return {.cell = blankCell()};
+    return {.cell = designCell(editor.design, row, col)};
+}
+
+}  // namespace
+
+void showBlockView(Editor& editor) {
+    Screen& screen = editor.screen;
+    std::string run;
+    for (int row = 1; row <= DesignRows; ++row) {
+        // Cells of one attribute go out together.
+        int runStart = 1;
+        std::uint8_t runAttribute = 0;
+        run.clear();
+        for (int col = 1; col <= DesignColumns; ++col) {
+            ShownCell shown = shownCell(editor, row, col);
+            std::uint8_t attribute = cellAttribute(shown.cell);
+            if (shown.inBlock) attribute = reversedAttribute(attribute);
+            if (!run.empty() && attribute != runAttribute) {
+                screen.fastPrint(run, row, runStart, runAttribute);
+                run.clear();
+            }
+            if (run.empty()) {
+                runStart = col;
+                runAttribute = attribute;
+            }
+            run += shown.cell.character;
+        }
+        screen.fastPrint(run, row, runStart, runAttribute);
+    }
+    showCursor(editor);
+}
+
+}  // namespace pcs
