@@ -270,25 +270,25 @@ std::vector<KeyPress> pasteOf(std::string_view text) {
 TEST(UndoKeys, APasteIsOneStep) {
     EditorRig rig;
     rig.type("x");
-    rig.press(pasteOf("hello\rworld"));
+    rig.press(pasteOf("hello\rworld"));  // its second row starts where it did, at column 2
     rig.press(pasteOf("!!"));
     rig.type("?");
     rig.keys("Alt+Del");
     ASSERT_EQ(rig.designRow(1), rowWith(1, "xhello"));
     ASSERT_EQ(rig.designRow(2), BlankRow);
     rig.keys("Alt+z");
-    EXPECT_EQ(rig.designRow(2), rowWith(1, "world!!?"));
+    EXPECT_EQ(rig.designRow(2), rowWith(2, "world!!?"));
     rig.keys("Alt+z");
-    EXPECT_EQ(rig.designRow(2), rowWith(1, "world!!"));
+    EXPECT_EQ(rig.designRow(2), rowWith(2, "world!!"));
     rig.keys("Alt+z");
-    EXPECT_EQ(rig.designRow(2), rowWith(1, "world"));
+    EXPECT_EQ(rig.designRow(2), rowWith(2, "world"));
     rig.keys("Alt+z");
     EXPECT_EQ(rig.designRow(1), rowWith(1, "x"));
     EXPECT_EQ(rig.designRow(2), BlankRow);
     EXPECT_EQ(rig.cursor(), std::make_pair(1, 2));
     rig.keys("Alt+y");
-    EXPECT_EQ(rig.designRow(2), rowWith(1, "world"));
-    EXPECT_EQ(rig.cursor(), std::make_pair(2, 6));
+    EXPECT_EQ(rig.designRow(2), rowWith(2, "world"));
+    EXPECT_EQ(rig.cursor(), std::make_pair(2, 7));
 }
 
 TEST(UndoKeys, HelpOutputNamesTheKeysAndTheirEscForms) {

@@ -6,6 +6,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -65,8 +66,15 @@ std::optional<std::uint8_t> byteNamed(const std::string& name) {
     return cp437FromCodePoint(static_cast<char32_t>(codePoint));
 }
 
+// Named as mirror images, but not paired: the pointers and triangles of the
+// control range keep their direction in a mirrored block.
+constexpr std::array<std::string_view, 4> KeptAsTheyAre = {
+    "BLACK RIGHT-POINTING POINTER", "BLACK LEFT-POINTING POINTER", "BLACK UP-POINTING TRIANGLE",
+    "BLACK DOWN-POINTING TRIANGLE"};
+
 std::uint8_t mirrorByName(std::uint8_t byte, std::span<const WordSwap> swaps) {
     const std::string name = unicodeName(byte);
+    if (std::find(KeptAsTheyAre.begin(), KeptAsTheyAre.end(), name) != KeptAsTheyAre.end()) return byte;
     // A slash turned either way leans the other way; its names share no word to swap.
     if (name == "SOLIDUS") return *byteNamed("REVERSE SOLIDUS");
     if (name == "REVERSE SOLIDUS") return *byteNamed("SOLIDUS");
