@@ -81,13 +81,13 @@ void Keyboard::pressClick(const KeyPress& click) {
     if (onTheTextView && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
 }
 
-void Keyboard::press(const KeyPress& key) {
+void Keyboard::press(const KeyPress& key, bool heldOver) {
     if (key.source == KeySource::Click) return pressClick(key);
     if (key.source == KeySource::Keyboard)
         if (int trap = catchingTrap(key)) return markPending(trap);
     if (key.ascii == 0 && key.extended == 0) return;  // a combination the BIOS gives no code
     std::string labelText = isUnmodifiedFunctionKey(key) ? screen_.label(key.scanCode - F1Scan + 1) : std::string();
-    buffer_.push_back({key, std::move(labelText)});
+    buffer_.push_back({key, std::move(labelText), heldOver});
 }
 
 std::optional<int> Keyboard::nextDueTrap() const {
@@ -124,8 +124,9 @@ std::string Keyboard::readKey() {
     }
     if (buffer_.empty()) return {};
     KeyPress key = buffer_.front().key;
+    lastKeyOrigin_ = {
+        .pasted = key.source == KeySource::Paste, .startsPaste = key.startsPaste, .heldOver = buffer_.front().heldOver};
     buffer_.pop_front();
-    lastKeyOrigin_ = {.pasted = key.source == KeySource::Paste, .startsPaste = key.startsPaste};
     if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
     return std::string{'\0', static_cast<char>(key.extended)};
 }
@@ -157,7 +158,7 @@ bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {
     if (!platform_.keyWaiting()) screen_.present();  // a burst is presented once, after its last key
     std::optional<KeyPress> key = platform_.nextKey(deadline);
     if (!key) return false;
-    press(*key);
+    press(*key, !buffer);
     return true;
 }
 

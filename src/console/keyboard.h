@@ -71,6 +71,7 @@ public:
     struct KeyOrigin {
         bool pasted = false;
         bool startsPaste = false;
+        bool heldOver = false;  // pressed while the waiting loop read no keys: typed for later
     };
     KeyOrigin lastKeyOrigin() const { return lastKeyOrigin_; }
 
@@ -81,7 +82,8 @@ public:
     // pasted key is never caught. A click on a label acts as that function key;
     // one on the text view is kept for the mode while its arrows are trapped
     // (the arrows move the edit cursor there), and is nothing otherwise.
-    void press(const KeyPress& key);
+    // `heldOver`: the waiting loop reads no keys, so this one waits for a later reader.
+    void press(const KeyPress& key, bool heldOver = false);
     // The text view cell last clicked, once.
     std::optional<ClickedCell> takeClick() { return std::exchange(click_, std::nullopt); }
 
@@ -127,6 +129,7 @@ private:
     struct BufferedKey {
         KeyPress key;
         std::string labelText;
+        bool heldOver = false;
     };
     std::deque<BufferedKey> buffer_;
     std::string softKeyText_;  // the rest of an untrapped function key's label

@@ -1,5 +1,6 @@
 #include "editor/main_loop.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -71,10 +72,14 @@ constexpr std::array<ExtendedKeyCommand, 12> MainExtendedKeys = {{
     {bufferCode("Alt+P"), pasteBlock},
 }};
 constexpr std::uint8_t AltH = bufferCode("Alt+H");  // graphics help, only while graphics mode is on
+// Keys that start a mode act only when pressed here, never typed ahead in a menu or a pause.
+constexpr std::array<std::uint8_t, 2> OnlyPressedHere = {bufferCode("Alt+B"), bufferCode("Alt+P")};
 
 constexpr char DoubleQuote = '"';
 
-void runExtendedKey(Editor& editor, std::uint8_t code) {
+void runExtendedKey(Editor& editor, std::uint8_t code, Keyboard::KeyOrigin origin) {
+    if (origin.heldOver && std::find(OnlyPressedHere.begin(), OnlyPressedHere.end(), code) != OnlyPressedHere.end())
+        return;
     if (code == AltH && inGraphicsMode(editor.graphics)) return graphicsHelp(editor);
     for (const ExtendedKeyCommand& entry : MainExtendedKeys)
         if (entry.code == code) return entry.command(editor);
@@ -144,7 +149,7 @@ void mainLoopPass(Editor& editor) {
     if (d.PenChar.size() == 2) {
         auto code = static_cast<std::uint8_t>(d.PenChar[1]);
         d.PenChar.clear();
-        runExtendedKey(editor, code);
+        runExtendedKey(editor, code, origin);
     } else {
         runCharacter(editor, origin);
     }

@@ -7,61 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mode_test.h"
+#include "block_test.h"
+#include "blocks/cell_block.h"
 #include "platform/pc_keys.h"
 
 namespace pcs {
 namespace {
 
-using testing::BlankRow;
 using testing::EditorRig;
 using testing::rowWith;
-
-const testing::LabelTexts BlockLabels = {"Help", "Copy", "Cut", "Erase", "Fill", "Paint", "MirX", "MirY", "Move", "Main"};
-const std::vector<std::string> BlockLabelStrings = testing::labelStrings(BlockLabels);
-
-const std::vector<std::string> Box = {"┌──┐", "│a(│", "│▀/│", "└──┘"};
-
-// A single box from (2, 2) to (5, 5), with characters inside that mirror and some that do not.
-void drawBox(EditorRig& rig) {
-    for (std::size_t i = 0; i < Box.size(); ++i)
-        rig.editor.design.setRow(2 + static_cast<int>(i), utf8ToCp437(rowWith(2, Box[i])));
-    redraw(rig.editor);
-}
-
-// Alt+B on the box's top-left corner, the cursor on its bottom-right one.
-void markBox(EditorRig& rig) {
-    rig.editor.design.CursorRow = 2;
-    rig.editor.design.CursorCol = 2;
-    rig.keys("Alt+B Down Down Down Right Right Right");
-}
-
-// The cells of the text view shown in reverse video, as "row,col" texts.
-std::vector<std::string> reversedCells(const EditorRig& rig) {
-    std::vector<std::string> cells;
-    for (int r = 1; r <= DesignRows; ++r)
-        for (int c = 1; c <= DesignColumns; ++c)
-            if (rig.attribute(r, c) != TextAttribute) cells.push_back(std::to_string(r) + "," + std::to_string(c));
-    return cells;
-}
-
-// Rows from `top` on, in the design and on the display alike.
-void expectRows(const EditorRig& rig, int top, int left, const std::vector<std::string>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int r = top + static_cast<int>(i);
-        SCOPED_TRACE("row " + std::to_string(r));
-        EXPECT_EQ(rig.designRow(r), rowWith(left, rows[i]));
-        EXPECT_EQ(rig.row(r), rowWith(left, rows[i]));
-    }
-}
-
-std::vector<std::string> labelsOf(const EditorRig& rig) {
-    std::vector<std::string> texts;
-    for (int key = 1; key <= LabelCount; ++key) texts.push_back(cp437ToUtf8(rig.editor.screen.label(key)));
-    return texts;
-}
+using namespace testing::block;
 
 struct BlockModeTest : testing::ModeTest {};
+
 
 TEST_F(BlockModeTest, TheMarkedBlockIsShownReversedOnTheDisplayOnly) {
     drawBox(rig);
@@ -139,6 +97,91 @@ TEST(BlockMode, EachCommandByItsKeyAndItsLetter) {
         EXPECT_EQ(labelsOf(rig), testing::MainLabelStrings) << "the command ended the mode";
         EXPECT_TRUE(reversedCells(rig).empty());
     }
+}
+
+// The rows as text, exactly as the text writer writes them: glyphs, trailing blanks dropped.
+TEST(BlockMode, CopyAndCutHandTheBlockToTheTerminalAsText) {
+    for (const char* command : {"c", "F3"}) {
+        SCOPED_TRACE(command);
+        EditorRig rig;
+        drawBox(rig);
+        markBox(rig);
+        rig.keys("Right Right Down");  // two blank columns and a blank row more
+        rig.keys(command);
+        EXPECT_EQ(rig.platform.clipboardTexts(), std::vector<std::string>{"┌──┐\n│a(│\n│▀/│\n└──┘\n"});
+    }
+    EditorRig rig;
+    drawBox(rig);
+    markBox(rig);
+    rig.keys("e");
+    EXPECT_TRUE(rig.platform.clipboardTexts().empty()) << "only a copy goes out";
+}
+
+TEST(BlockMode, APasteFromOutsideRunsNoBlockCommand) {
+    EditorRig rig;
+    drawBox(rig);
+    markBox(rig);
+    rig.paste("kefm");
+    EXPECT_EQ(labelsOf(rig), BlockLabelStrings);
+    rig.keys("Esc");
+    expectRows(rig, 2, 2, Box);
+}
+
+// Started from graphics mode, the block mode hands back to it: its labels, its
+// keys and the set Fill chose.
+TEST_F(BlockModeTest, FromGraphicsModeItGoesBackToGraphicsMode) {
+    rig.keys("F8 Alt+3");
+    const std::vector<std::string> setThree = labels();
+    placeCursor(10, 10);
+    rig.keys("Alt+B Right Esc");
+    EXPECT_EQ(labels(), setThree);
+    expectCursor(10, 11);
+    rig.keys("F1");
+    expectRow(10, rowWith(11, "╒"));
+    rig.keys("Alt+B f Alt+2 F2");  // a block of one cell
+    expectRow(10, rowWith(11, "╒╗"));
+    rig.keys("F1");  // set 2's first key now
+    expectRow(10, rowWith(11, "╒╔"));
+    rig.keys("Esc");
+    EXPECT_EQ(labels(), testing::MainLabelStrings);
+}
+
+// Where the keyboard belongs to something else, Alt+B and Alt+P are used up
+// there and nothing is left to start a block afterwards.
+TEST(BlockMode, AltBAndAltPDoNothingWhereTheyAreNotTheMainModesKeys) {
+    const char* cases[] = {
+        "F2 Alt+B Alt+P F10",           // the file menu
+        "F2 F2 Alt+B Alt+P Enter",      // a prompt
+        "F1 Alt+B Alt+P",               // a help page, two pages
+        "F6 Alt+B Alt+P F10",           // line draw
+        "F5 Alt+B F5 Alt+P",            // the junction wait
+        "F3 Alt+B Alt+P x",             // the special box menu
+        "F8 F1 Alt+H Alt+B Alt+P Esc",  // graphics mode's help page
+    };
+    for (const char* keys : cases) {
+        SCOPED_TRACE(keys);
+        EditorRig rig;
+        rig.editor.blocks.Clipboard = blockOfSize(1, 1, cellOf('Q'));
+        rig.keys(keys);
+        EXPECT_TRUE(reversedCells(rig).empty());
+        rig.keys("Esc");  // leaves a block mode or graphics mode if one had started
+        EXPECT_EQ(labelsOf(rig), testing::MainLabelStrings);
+        for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(rig.designRow(r).find('Q'), std::string::npos) << r;
+    }
+}
+
+// A paste from outside keeps its rows' shape wherever it starts.
+TEST(BlockMode, APastedLineEndGoesOnAtThePastesColumn) {
+    EditorRig rig;
+    rig.editor.design.CursorRow = 3;
+    rig.editor.design.CursorCol = 10;
+    rig.paste("┌─┐\r│x│\r└─┘");
+    EXPECT_EQ(rig.designRow(3), rowWith(10, "┌─┐"));
+    EXPECT_EQ(rig.designRow(4), rowWith(10, "│x│"));
+    EXPECT_EQ(rig.designRow(5), rowWith(10, "└─┘"));
+    EXPECT_EQ(rig.cursor(), std::make_pair(5, 13));
+    rig.keys("Enter");  // a typed line end still goes to column 1
+    EXPECT_EQ(rig.cursor(), std::make_pair(6, 1));
 }
 
 }  // namespace
