@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "blocks/block_commands.h"
@@ -16,13 +15,6 @@
 
 namespace pcs {
 namespace {
-
-// A key no trap catches, as readKey gives it: a character, or an extended code.
-struct BlockKey {
-    std::uint8_t character = 0;
-    std::uint8_t code = 0;
-    TrapHandler command = nullptr;
-};
 
 // The arrows stop at the design's edges.
 void moveCursorBy(Editor& editor, int rows, int columns) {
@@ -37,7 +29,7 @@ void cursorDownToEdge(Editor& editor) { moveCursorBy(editor, 1, 0); }
 
 void liftBlockCommand(Editor& editor) { liftBlock(editor); }
 
-constexpr auto MarkingTraps = std::to_array<KeyBinding>({
+constexpr auto MarkingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("F1"), .label = "Help", .command = blockHelp},
     {.trap = fixedTrap("F2"), .label = "Copy", .command = copyBlock},
     {.trap = fixedTrap("F3"), .label = "Cut", .command = cutBlock},
@@ -52,8 +44,6 @@ constexpr auto MarkingTraps = std::to_array<KeyBinding>({
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
     {.trap = fixedTrap("Right"), .command = cursorRightToEdge},
     {.trap = fixedTrap("Down"), .command = cursorDownToEdge},
-});
-constexpr auto MarkingKeys = std::to_array<BlockKey>({
     {.character = 'c', .command = copyBlock},
     {.character = 'k', .command = cutBlock},
     {.character = 'e', .command = eraseBlock},
@@ -77,7 +67,7 @@ void selectSetForFill(Editor& editor) {
     selectGraphicsSet(editor, Set);
 }
 
-constexpr auto FillingTraps = std::to_array<KeyBinding>({
+constexpr auto FillingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("F1"), .command = fillWithSetKey<1>},
     {.trap = fixedTrap("F2"), .command = fillWithSetKey<2>},
     {.trap = fixedTrap("F3"), .command = fillWithSetKey<3>},
@@ -88,8 +78,6 @@ constexpr auto FillingTraps = std::to_array<KeyBinding>({
     {.trap = fixedTrap("F8"), .command = fillWithSetKey<8>},
     {.trap = fixedTrap("F9"), .command = fillWithSetKey<9>},
     {.trap = fixedTrap("F10"), .command = fillWithSetKey<10>},
-});
-constexpr auto FillingKeys = std::to_array<BlockKey>({
     {.code = bufferCode("Alt+1"), .command = selectSetForFill<1>},
     {.code = bufferCode("Alt+2"), .command = selectSetForFill<2>},
     {.code = bufferCode("Alt+3"), .command = selectSetForFill<3>},
@@ -109,53 +97,38 @@ void fillWithTypedKey(Editor& editor, std::string_view key) {
 }
 
 // Only the arrows, Enter and Esc act while a block floats; the labels are blank.
-constexpr auto FloatingTraps = std::to_array<KeyBinding>({
+constexpr auto FloatingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("Up"), .command = cursorUpToEdge},
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
     {.trap = fixedTrap("Right"), .command = cursorRightToEdge},
     {.trap = fixedTrap("Down"), .command = cursorDownToEdge},
-});
-constexpr auto FloatingKeys = std::to_array<BlockKey>({
     {.character = characterCode("Enter"), .command = stampFloatingBlock},
     {.character = characterCode("Esc"), .command = dropFloatingBlock},
 });
 
 struct PhaseKeys {
-    KeyBindings traps;
-    std::span<const BlockKey> keys;
+    KeyBindings keys;
     void (*otherKey)(Editor&, std::string_view) = nullptr;  // a key no row names; ignored without
 };
 
-const PhaseKeys& keysOf(BlockPhase phase) {
-    static const PhaseKeys marking{.traps = MarkingTraps, .keys = MarkingKeys};
-    static const PhaseKeys filling{.traps = FillingTraps, .keys = FillingKeys, .otherKey = fillWithTypedKey};
-    static const PhaseKeys floating{.traps = FloatingTraps, .keys = FloatingKeys};
-    if (phase == BlockPhase::Filling) return filling;
-    if (phase == BlockPhase::Floating) return floating;
-    return marking;
-}
-
-TrapHandler commandOf(std::span<const BlockKey> keys, std::string_view key) {
-    const bool extended = key.size() == 2 && key.front() == '\0';
-    if (key.size() != 1 && !extended) return nullptr;
-    const auto byte = static_cast<std::uint8_t>(key.back());
-    for (const BlockKey& row : keys)
-        if ((extended ? row.code : row.character) == byte && byte != 0) return row.command;
-    return nullptr;
+PhaseKeys keysOf(BlockPhase phase) {
+    if (phase == BlockPhase::Filling) return {.keys = FillingKeys, .otherKey = fillWithTypedKey};
+    if (phase == BlockPhase::Floating) return {.keys = FloatingKeys};
+    return {.keys = MarkingKeys};
 }
 
 // Each key the loop runs itself is one undo step, as in the main loop.
-void runKey(Editor& editor, const PhaseKeys& keys, std::string_view key) {
+void runKey(Editor& editor, const PhaseKeys& phase, std::string_view key) {
     Design& d = editor.design;
     d.stepBoundary();
-    if (TrapHandler command = commandOf(keys.keys, key)) command(editor);
-    else if (keys.otherKey) keys.otherKey(editor, key);
+    if (TrapHandler command = commandForKey(phase.keys, key)) command(editor);
+    else if (phase.otherKey) phase.otherKey(editor, key);
     d.stepBoundary();
 }
 
 void installPhase(Editor& editor, BlockPhase phase) {
-    for (int trap = 1; trap <= TrapCount; ++trap) editor.keyboard.disableTrap(trap);
-    installKeyBindings(editor, keysOf(phase).traps);
+    disableTraps(editor.keyboard, 1, TrapCount);
+    installKeyBindings(editor, keysOf(phase).keys);
     if (phase == BlockPhase::Filling) showSetLabels(editor);
 }
 

@@ -39,12 +39,12 @@ const std::string& boxMember(const BoxChars& set, BoxPart part) {
 }
 
 BoxChars boxCharsOf(const BoxGlyphs& glyphs) {
-    return {.UL = glyph(glyphs.upperLeft),
-            .UR = glyph(glyphs.upperRight),
-            .LL = glyph(glyphs.lowerLeft),
-            .LR = glyph(glyphs.lowerRight),
-            .HS = glyph(glyphs.horizontal),
-            .VS = glyph(glyphs.vertical)};
+    return {.UL = glyph(glyphs.UL),
+            .UR = glyph(glyphs.UR),
+            .LL = glyph(glyphs.LL),
+            .LR = glyph(glyphs.LR),
+            .HS = glyph(glyphs.HS),
+            .VS = glyph(glyphs.VS)};
 }
 
 BoxChars singleBoxChars() { return boxCharsOf(boxGlyphs(LineStyle::Single)); }

@@ -7,23 +7,11 @@
 #include "model/editor.h"
 
 namespace pcs {
-namespace {
-
-// Trapped keys keep running their commands meanwhile, so the cursor may move
-// before the key comes; F5 itself is held until this wait ends.
-std::string waitForUntrappedKey(Editor& editor) {
-    for (;;) {
-        std::string key = editor.keyboard.readKey();
-        dispatchTraps(editor);
-        if (!key.empty()) return key;
-        editor.keyboard.waitForInput();
-    }
-}
-
-}  // namespace
 
 void intersectionKey(Editor& editor) {
-    std::string key = waitForUntrappedKey(editor);
+    // Trapped keys keep running their commands meanwhile, so the cursor may move
+    // before the key comes; F5 itself is held until this wait ends.
+    std::string key = readUntrappedKey(editor);
     // A key that stands for no junction is used up without effect.
     if (std::optional<std::uint8_t> junction = junctionForKey(key)) {
         editor.design.PenChar = std::string(1, static_cast<char>(*junction));

@@ -76,9 +76,9 @@ void bindArrows(Editor& editor) {
 
 void enterLineDrawMode(Editor& editor) {
     editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineStyle::Single)};
-    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
+    disableTraps(editor.keyboard, 1, MainTrapCount);
     installKeyBindings(editor, LineDrawKeyBindings);
-    for (int trap = FirstArrowTrap; trap <= LastArrowTrap; ++trap) editor.keyboard.enableTrap(trap);
+    enableTraps(editor.keyboard, FirstArrowTrap, LastArrowTrap);
 }
 
 }  // namespace
@@ -89,9 +89,7 @@ void lineDrawMode(Editor& editor) {
     // nothing would switch off 23-25 (Ctrl+A, Ctrl+S and Alt+R of this mode).
     struct ModeTrapsOff {
         Keyboard& keyboard;
-        ~ModeTrapsOff() {
-            for (int trap = MainTrapCount + 1; trap <= TrapCount; ++trap) keyboard.disableTrap(trap);
-        }
+        ~ModeTrapsOff() { disableTraps(keyboard, MainTrapCount + 1, TrapCount); }
     } modeTrapsOff{editor.keyboard};
     Design& d = editor.design;
     d.LeaveMode = false;

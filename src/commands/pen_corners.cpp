@@ -4,21 +4,18 @@
 
 namespace pcs {
 
-LineChars lineChars(LineStyle style) {
-    BoxChars box = boxCharsOf(boxGlyphs(style));
-    return {.UL = box.UL, .UR = box.UR, .LL = box.LL, .LR = box.LR, .HL = box.HS, .VL = box.VS};
-}
+BoxChars lineChars(LineStyle style) { return boxCharsOf(boxGlyphs(style)); }
 
-const std::string& pieceChar(const LineChars& chars, LinePiece piece) {
+const std::string& pieceChar(const BoxChars& chars, LinePiece piece) {
     switch (piece) {
     case LinePiece::RightDown: return chars.UL;
     case LinePiece::LeftDown: return chars.UR;
     case LinePiece::UpRight: return chars.LL;
     case LinePiece::UpLeft: return chars.LR;
-    case LinePiece::LeftRight: return chars.HL;
+    case LinePiece::LeftRight: return chars.HS;
     case LinePiece::UpDown: break;
     }
-    return chars.VL;
+    return chars.VS;
 }
 
 }  // namespace pcs

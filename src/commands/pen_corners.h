@@ -38,7 +38,7 @@ constexpr LinePiece penPiece(Direction arrived, Direction next) {
 }
 
 // The pen draws Single or Double lines.
-LineChars lineChars(LineStyle style);
-const std::string& pieceChar(const LineChars& chars, LinePiece piece);
+BoxChars lineChars(LineStyle style);
+const std::string& pieceChar(const BoxChars& chars, LinePiece piece);
 
 }  // namespace pcs

@@ -77,11 +77,11 @@ void drawExtent(Screen& screen, const WindowParameters& window, Extent extent) {
     const std::uint8_t attribute = colorAttribute(window.foreground, window.background);
     const BoxGlyphs& style = FrameStyles[static_cast<std::size_t>(window.style)];
 
-    std::string topLine = frameLine(style.upperLeft, style.horizontal, style.upperRight, width);
+    std::string topLine = frameLine(style.UL, style.HS, style.UR, width);
     const bool titleFits = !window.title.empty() && static_cast<int>(window.title.size()) <= width - 3;
     if (titleFits) topLine.replace(1, window.title.size() + 2, "[" + window.title + "]");
-    const std::string middleLine = frameLine(style.vertical, ' ', style.vertical, width);
-    const std::string bottomLine = frameLine(style.lowerLeft, style.horizontal, style.lowerRight, width);
+    const std::string middleLine = frameLine(style.VS, ' ', style.VS, width);
+    const std::string bottomLine = frameLine(style.LL, style.HS, style.LR, width);
 
     printClipped(screen, window, topLine, extent.top - 1, extent.left - 1, attribute);
     for (int row = extent.top; row <= extent.bottom; ++row)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "blocks/block_mode.h"
 #include "commands/boxes.h"
@@ -25,8 +26,12 @@ namespace {
 
 void initEditorCommand(Editor& editor) { initEditor(editor); }
 
-// F8's label is GraphicsToggleLabel, set after the table is installed.
-constexpr std::array<KeyBinding, MainTrapCount> MainKeyBindings = {{
+// The double quote is not typed: its key does nothing.
+void ignoreKey(Editor& /*editor*/) {}
+
+// F8's label is GraphicsToggleLabel, set after the table is installed. Graphics
+// mode reads its own table first (graphics/graphics_mode.h).
+constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.trap = fixedTrap("F1"), .label = "Help", .command = mainHelp},
     {.trap = fixedTrap("F2"), .label = "File", .command = fileMenu},
     {.trap = fixedTrap("F3"), .label = "AltBox", .command = specialBoxMenu},
@@ -34,7 +39,7 @@ constexpr std::array<KeyBinding, MainTrapCount> MainKeyBindings = {{
     {.trap = fixedTrap("F5"), .label = "Xing", .command = intersectionKey},
     {.trap = fixedTrap("F6"), .label = "Draw", .command = lineDrawMode},
     {.trap = fixedTrap("F7"), .label = "Redraw", .command = redrawWholeFrame},
-    {.trap = fixedTrap("F8"), .command = toggleGraphicsMode},
+    {.trap = fixedTrap("F8"), .command = enterGraphicsMode},
     {.trap = fixedTrap("F9"), .label = "Init", .command = initEditorCommand},
     {.trap = fixedTrap("F10"), .label = "Exit", .command = exitPrompt},
     {.trap = fixedTrap("Up"), .command = cursorUp},
@@ -49,40 +54,32 @@ constexpr std::array<KeyBinding, MainTrapCount> MainKeyBindings = {{
     {.trap = 20, .key = userKey("Ctrl+C"), .command = centreLine},
     {.trap = 21, .key = userKey("Alt+Del"), .command = deleteLine},
     {.trap = 22, .key = userKey("Alt+Ins"), .command = insertLine},
-}};
+    // The keys no trap catches, as the loop reads them; any other character is typed.
+    {.code = bufferCode("Ins"), .command = insertChar},
+    {.code = bufferCode("Del"), .command = deleteChar},
+    {.code = bufferCode("Home"), .command = markSingleBox},
+    {.code = bufferCode("PgDn"), .command = completeBox},
+    {.code = bufferCode("Ctrl+Home"), .command = markDoubleBox},
+    {.code = bufferCode("Alt+C"), .command = centreHorizontally},
+    {.code = bufferCode("Alt+V"), .command = centreVertically},
+    {.code = bufferCode("Alt+R"), .command = showRuler},
+    {.code = bufferCode("Alt+Z"), .command = undoChange},
+    {.code = bufferCode("Alt+Y"), .command = redoChange},
+    {.code = bufferCode("Alt+B"), .command = blockMode},
+    {.code = bufferCode("Alt+P"), .command = pasteBlock},
+    {.character = characterCode("Enter"), .command = newLine},
+    {.character = characterCode("Backspace"), .command = eraseLeft},
+    {.character = characterCode("Tab"), .command = tabRight},
+    {.character = characterCode("\""), .command = ignoreKey},
+});
 
-struct ExtendedKeyCommand {
-    std::uint8_t code;
-    TrapHandler command;
-};
-
-// Extended keys no trap catches in the main mode, as readKey gives them (0, code).
-constexpr std::array<ExtendedKeyCommand, 12> MainExtendedKeys = {{
-    {bufferCode("Ins"), insertChar},
-    {bufferCode("Del"), deleteChar},
-    {bufferCode("Home"), markSingleBox},
-    {bufferCode("PgDn"), completeBox},
-    {bufferCode("Ctrl+Home"), markDoubleBox},
-    {bufferCode("Alt+C"), centreHorizontally},
-    {bufferCode("Alt+V"), centreVertically},
-    {bufferCode("Alt+R"), showRuler},
-    {bufferCode("Alt+Z"), undoChange},
-    {bufferCode("Alt+Y"), redoChange},
-    {bufferCode("Alt+B"), blockMode},
-    {bufferCode("Alt+P"), pasteBlock},
-}};
-constexpr std::uint8_t AltH = bufferCode("Alt+H");  // graphics help, only while graphics mode is on
 // Keys that start a mode act only when pressed here, never typed ahead in a menu or a pause.
 constexpr std::array<std::uint8_t, 2> OnlyPressedHere = {bufferCode("Alt+B"), bufferCode("Alt+P")};
 
-constexpr char DoubleQuote = '"';
-
-void runExtendedKey(Editor& editor, std::uint8_t code, Keyboard::KeyOrigin origin) {
-    if (origin.heldOver && std::find(OnlyPressedHere.begin(), OnlyPressedHere.end(), code) != OnlyPressedHere.end())
-        return;
-    if (code == AltH && inGraphicsMode(editor.graphics)) return graphicsHelp(editor);
-    for (const ExtendedKeyCommand& entry : MainExtendedKeys)
-        if (entry.code == code) return entry.command(editor);
+bool actsOnlyWhenPressedHere(std::string_view key) {
+    return key.size() == 2 && key.front() == '\0' &&
+           std::find(OnlyPressedHere.begin(), OnlyPressedHere.end(), static_cast<std::uint8_t>(key.back())) !=
+               OnlyPressedHere.end();
 }
 
 // A paste is one undo step however long: its keys are one change group, which
@@ -98,30 +95,26 @@ void groupPastedKeys(Design& d, Keyboard::KeyOrigin origin) {
 // A pasted line end goes on at the paste's first column, so pasted rows keep their shape.
 void pastedLineEnd(Editor& editor) {
     Design& d = editor.design;
-    d.PenChar.clear();
     newLine(editor);
     d.CursorCol = d.PasteColumn;
     showCursor(editor);
 }
 
-void runCharacter(Editor& editor, Keyboard::KeyOrigin origin) {
+TrapHandler commandFor(const Editor& editor, std::string_view key) {
+    if (inGraphicsMode(editor.graphics))
+        if (TrapHandler command = commandForKey(graphicsKeyBindings(), key)) return command;
+    return commandForKey(MainKeyBindings, key);
+}
+
+// The key in PenChar: its row's command, or, for a character no row names, the character typed.
+void runKey(Editor& editor, Keyboard::KeyOrigin origin) {
     Design& d = editor.design;
-    switch (d.PenChar[0]) {
-    case ControlChar::Enter:
-        if (origin.pasted) return pastedLineEnd(editor);
-        d.PenChar.clear();
-        return newLine(editor);
-    case ControlChar::Backspace: d.PenChar.clear(); return eraseLeft(editor);
-    case ControlChar::Tab: d.PenChar.clear(); return tabRight(editor);
-    case DoubleQuote: d.PenChar.clear(); return;
-    case ControlChar::Esc:
-        if (inGraphicsMode(editor.graphics)) {
-            d.PenChar.clear();
-            return leaveGraphicsMode(editor);
-        }
-        break;
-    }
-    typeChar(editor);
+    if (origin.heldOver && actsOnlyWhenPressedHere(d.PenChar)) return d.PenChar.clear();
+    TrapHandler command = commandFor(editor, d.PenChar);
+    if (command == newLine && origin.pasted) command = pastedLineEnd;
+    if (command == nullptr && d.PenChar.size() == 1) return typeChar(editor);
+    d.PenChar.clear();  // an extended key no row names does nothing
+    if (command != nullptr) command(editor);
 }
 
 }  // namespace
@@ -146,13 +139,7 @@ void mainLoopPass(Editor& editor) {
     }
     groupPastedKeys(d, origin);
     d.stepBoundary();  // each key the loop runs itself is an undo step of its own, or part of a paste's
-    if (d.PenChar.size() == 2) {
-        auto code = static_cast<std::uint8_t>(d.PenChar[1]);
-        d.PenChar.clear();
-        runExtendedKey(editor, code, origin);
-    } else {
-        runCharacter(editor, origin);
-    }
+    runKey(editor, origin);
     d.stepBoundary();
 }
 

@@ -115,7 +115,7 @@ bool readDirectory(const std::string& directory, std::vector<DirectoryEntry>& en
 
 void listDirectory(Editor& editor) {
     Screen& screen = editor.screen;
-    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
+    disableTraps(editor.keyboard, 1, MainTrapCount);
     screen.showLabels(false);
     screen.clearScreen();
 

@@ -20,7 +20,7 @@ constexpr std::array<KeyBinding, 5> FileMenuBindings = {{
 
 // Steps 1-7: every main trap off (23-25 are not the file menu's to touch), the five labels and traps of the menu on.
 void showFileMenu(Editor& editor) {
-    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
+    disableTraps(editor.keyboard, 1, MainTrapCount);
     installKeyBindings(editor, FileMenuBindings);
     editor.design.RedisplayFileMenu = false;
 }

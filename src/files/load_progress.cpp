@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/key_names.h"
 #include "model/editor.h"
 #include "prompts/prompt_box.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr double QuietSeconds = 0.5;    // a load this short shows nothing
 constexpr double RefreshSeconds = 0.1;  // at most ten updates a second
 constexpr double KeySeconds = 0.01;     // keys looked at a hundred times a second, not at every chunk
-constexpr std::uint8_t EscCode = 27;
 
 bool slow(double started, double now) { return now - started >= QuietSeconds; }
 
@@ -26,7 +26,7 @@ bool PromptBoxLoadProgress::anEscWasTyped() {
         platform.keyWaiting();  // takes in what the terminal sent; a lone Esc comes once its grace time is over
         std::optional<KeyPress> key = platform.nextKey(platform.now());
         if (!key) return esc;
-        esc = esc || key->ascii == EscCode;
+        esc = esc || key->ascii == characterCode("Esc");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "commands/line_operations.h"
 #include "graphics/graphics_sets.h"
+#include "help/help_pages.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
 
@@ -22,7 +23,7 @@ void selectGraphicsSetCommand(Editor& editor) {
 
 // Traps 11-14 (the cursor keys) keep their main commands. The digits are those
 // of the main keyboard row, scan codes 2 to 9, not the numeric pad.
-constexpr std::array<KeyBinding, 21> GraphicsKeyBindings = {{
+constexpr auto GraphicsKeyBindings = std::to_array<KeyBinding>({
     {.trap = fixedTrap("F1"), .command = graphicsKeyCommand<1>},
     {.trap = fixedTrap("F2"), .command = graphicsKeyCommand<2>},
     {.trap = fixedTrap("F3"), .command = graphicsKeyCommand<3>},
@@ -44,7 +45,10 @@ constexpr std::array<KeyBinding, 21> GraphicsKeyBindings = {{
     {.trap = 23, .key = userKey("Ctrl+C"), .command = centreLine},
     {.trap = 24, .key = userKey("Alt+Del"), .command = deleteLine},
     {.trap = 25, .key = userKey("Alt+Ins"), .command = insertLine},
-}};
+    // Read by the main loop before the main mode's rows.
+    {.code = bufferCode("Alt+H"), .command = graphicsHelp},
+    {.character = characterCode("Esc"), .command = leaveGraphicsMode},
+});
 
 }  // namespace
 
@@ -57,25 +61,20 @@ void loadGraphicsSets(Editor& editor) {
     }
 }
 
-void toggleGraphicsMode(Editor& editor) {
-    if (inGraphicsMode(editor.graphics)) return leaveGraphicsMode(editor);
-    enterGraphicsMode(editor);
-}
-
 void enterGraphicsMode(Editor& editor) {
     editor.graphics.GraphicsToggleLabel = GraphicsModeLabel;
-    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
+    disableTraps(editor.keyboard, 1, MainTrapCount);
     editor.graphics.CurrentSet = 1;
     // Labels, the Alt+digit keys and traps 1-10, 15-25 on; the set's characters go on the labels.
     installKeyBindings(editor, GraphicsKeyBindings);
     showSetLabels(editor);
-    for (int trap = 1; trap <= TrapCount; ++trap) editor.keyboard.enableTrap(trap);
+    enableTraps(editor.keyboard, 1, TrapCount);
     applyGraphicsBindings(editor);
 }
 
 void leaveGraphicsMode(Editor& editor) {
     editor.graphics.GraphicsToggleLabel = TextModeLabel;
-    for (int trap = 1; trap <= TrapCount; ++trap) editor.keyboard.disableTrap(trap);
+    disableTraps(editor.keyboard, 1, TrapCount);
     editor.bindMainKeys(editor);  // traps 23-25 stay off in text mode
 }
 
@@ -99,5 +98,7 @@ void showSetLabels(Editor& editor) {
 }
 
 void applyGraphicsBindings(Editor& editor) { bindKeyTable(editor, GraphicsKeyBindings); }
+
+KeyBindings graphicsKeyBindings() { return GraphicsKeyBindings; }
 
 }  // namespace pcs

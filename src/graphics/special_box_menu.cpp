@@ -40,28 +40,19 @@ constexpr std::array<LegendLine, 4> Legend = {{
     {23, "HS = Horizontal Side"},
 }};
 
-void disableMainTraps(Editor& editor) {
-    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.disableTrap(trap);
-}
-
 // No trap is on while the menu runs, so every key, a function key as the
 // letters of its label, comes through readKey.
 std::string readMenuKey(Editor& editor) {
-    for (;;) {
-        disableMainTraps(editor);
-        editor.screen.showLabels(false);
-        std::string key = editor.keyboard.readKey();
-        dispatchTraps(editor);
-        if (!key.empty()) return key;
-        editor.keyboard.waitForInput();
-    }
+    disableTraps(editor.keyboard, 1, MainTrapCount);
+    editor.screen.showLabels(false);
+    return readUntrappedKey(editor);
 }
 
 void leaveSpecialBoxMenu(Editor& editor) {
     editor.design.LeaveMode = true;
     editor.design.RestoreMainKeys = true;  // the main loop shows the labels again
     redraw(editor);
-    for (int trap = 1; trap <= MainTrapCount; ++trap) editor.keyboard.enableTrap(trap);
+    enableTraps(editor.keyboard, 1, MainTrapCount);
 }
 
 // Only the display changes here; the last key before Enter decides.

@@ -10,7 +10,7 @@ namespace pcs {
 namespace {
 
 constexpr BoxGlyphs sidesSwapped(BoxGlyphs box) {
-    std::swap(box.horizontal, box.vertical);
+    std::swap(box.HS, box.VS);
     return box;
 }
 
@@ -18,7 +18,7 @@ constexpr BoxGlyphs filledWith(std::uint8_t block) { return {block, block, block
 
 constexpr BoxGlyphs crossCorners(LineStyle style) {
     BoxGlyphs box = boxGlyphs(style);
-    box.upperLeft = box.upperRight = box.lowerLeft = box.lowerRight = lineGlyph(Arm::UpDown | Arm::LeftRight, style);
+    box.UL = box.UR = box.LL = box.LR = lineGlyph(Arm::UpDown | Arm::LeftRight, style);
     return box;
 }
 

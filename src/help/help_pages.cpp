@@ -10,6 +10,7 @@
 #include "console/window.h"
 #include "help/help_texts.h"
 #include "model/editor.h"
+#include "model/key_bindings.h"
 
 namespace pcs {
 namespace {
@@ -89,10 +90,8 @@ using TrapsOn = std::array<bool, TrapCount>;
 
 TrapsOn noteAndDisableTraps(Keyboard& keyboard) {
     TrapsOn on{};
-    for (int trap = 1; trap <= TrapCount; ++trap) {
-        on[trap - 1] = keyboard.state(trap) != TrapState::Off;
-        keyboard.disableTrap(trap);
-    }
+    for (int trap = 1; trap <= TrapCount; ++trap) on[trap - 1] = keyboard.state(trap) != TrapState::Off;
+    disableTraps(keyboard, 1, TrapCount);
     return on;
 }
 

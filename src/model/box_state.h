@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "platform/line_glyphs.h"
+
 namespace pcs {
 
 // Six one-character strings; an empty member draws nothing.
-struct BoxChars {
-    std::string UL, UR, LL, LR, HS, VS;
-};
+using BoxChars = BoxSet<std::string>;
 
 struct BoxState {
     int PendingBoxType = 0;  // 0 none, 1 single, 2 double, 3 special

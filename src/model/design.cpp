@@ -36,7 +36,7 @@ void Design::setRow(int r, std::string_view text) {
     storeCells(r, 1, padded);
 }
 
-void Design::replaceAll(const DesignRowTexts& rows) {
+void Design::replaceAll(const ScreenFileRows& rows) {
     for (int r = 1; r <= DesignRows; ++r) setRow(r, rows[r - 1]);
     markSaved();
 }

@@ -5,24 +5,23 @@
 // the undo history, so no command records its changes itself.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "disk/screen_file.h"
 #include "model/undo_history.h"
 
 namespace pcs {
 
 struct Editor;
 
-inline constexpr int DesignRows = 24;
-inline constexpr int DesignColumns = 80;
-
-using DesignRowTexts = std::array<std::string, DesignRows>;
+// The design is what a screen file holds: its rows are the file's rows.
+inline constexpr int DesignRows = ScreenFileLineCount;
+inline constexpr int DesignColumns = static_cast<int>(ScreenFileColumns);
 
 struct Design {
-    DesignRowTexts EditScreen;  // each exactly DesignColumns bytes; read it, store through the functions below
+    ScreenFileRows EditScreen;  // each exactly DesignColumns bytes; read it, store through the functions below
     int CursorRow = 1;
     int CursorCol = 1;
     std::string PenChar;  // the key just read, or the character about to be placed
@@ -42,7 +41,7 @@ struct Design {
     // Stores bytes from (r, c) on, cut at column 80.
     void storeCells(int r, int c, std::string_view bytes);
     // A load: every row replaced, and the result counts as the design on disk.
-    void replaceAll(const DesignRowTexts& rows);
+    void replaceAll(const ScreenFileRows& rows);
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();
 

@@ -3,23 +3,18 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "model/box_state.h"
 
 namespace pcs {
 
 // PenDirection: the direction of the last pen move.
 enum class Direction : std::uint8_t { None = 0, Up = 1, Left = 2, Right = 3, Down = 4 };
 
-// LineCharSet: the six characters pen moves draw with.
-struct LineChars {
-    std::string UL, UR, LL, LR, HL, VL;
-    friend bool operator==(const LineChars&, const LineChars&) = default;
-};
-
 struct LineDrawState {
     bool PenIsDown = false;
     bool DoubleLines = false;
-    LineChars LineCharSet;
+    BoxChars LineCharSet;  // the six characters pen moves draw with
     Direction PenDirection = Direction::None;
 };
 

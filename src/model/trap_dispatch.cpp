@@ -40,6 +40,15 @@ void dispatchTraps(Editor& editor) {
     }
 }
 
+std::string readUntrappedKey(Editor& editor) {
+    for (;;) {
+        std::string key = editor.keyboard.readKey();
+        dispatchTraps(editor);
+        if (!key.empty()) return key;
+        editor.keyboard.waitForInput();
+    }
+}
+
 PolledKey waitAnyKey(Editor& editor) {
     for (;;) {
         PolledKey key = editor.keyboard.pollKey();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "console/keyboard.h"
 
@@ -20,6 +21,10 @@ struct TrapHandlers {
 // Runs every due trap's handler, each held while it runs (a press meanwhile
 // marks it pending again), in the order the traps became due.
 void dispatchTraps(Editor& editor);
+
+// The next key as readKey gives it; pending traps are dispatched meanwhile, so
+// trapped keys keep running their commands while the caller waits.
+std::string readUntrappedKey(Editor& editor);
 
 // Any key ends the wait, ordinary or extended, and is used up; pending traps are
 // dispatched meanwhile, as in every waiting loop.

@@ -48,18 +48,26 @@ constexpr std::uint8_t lineGlyph(Arms arms, LineStyle style) {
     return ' ';
 }
 
-// The six characters of a box outline in one style.
-struct BoxGlyphs {
-    std::uint8_t upperLeft, upperRight, lowerLeft, lowerRight, horizontal, vertical;
+// The six characters of a box outline: the upper left, upper right, lower left
+// and lower right corners, the horizontal and the vertical side. As bytes where
+// the set is fixed (BoxGlyphs), as strings where a member may be empty and draw
+// nothing (BoxChars, model/box_state.h).
+template <typename Glyph>
+struct BoxSet {
+    Glyph UL, UR, LL, LR, HS, VS;
+    friend bool operator==(const BoxSet&, const BoxSet&) = default;
 };
 
+using BoxGlyphs = BoxSet<std::uint8_t>;
+
+// The outline in one style.
 constexpr BoxGlyphs boxGlyphs(LineStyle style) {
-    return {.upperLeft = lineGlyph(Arm::Down | Arm::Right, style),
-            .upperRight = lineGlyph(Arm::Down | Arm::Left, style),
-            .lowerLeft = lineGlyph(Arm::Up | Arm::Right, style),
-            .lowerRight = lineGlyph(Arm::Up | Arm::Left, style),
-            .horizontal = lineGlyph(Arm::LeftRight, style),
-            .vertical = lineGlyph(Arm::UpDown, style)};
+    return {.UL = lineGlyph(Arm::Down | Arm::Right, style),
+            .UR = lineGlyph(Arm::Down | Arm::Left, style),
+            .LL = lineGlyph(Arm::Up | Arm::Right, style),
+            .LR = lineGlyph(Arm::Up | Arm::Left, style),
+            .HS = lineGlyph(Arm::LeftRight, style),
+            .VS = lineGlyph(Arm::UpDown, style)};
 }
 
 }  // namespace pcs

@@ -21,9 +21,9 @@ std::string promptBoxLine(std::uint8_t left, std::uint8_t fill, std::uint8_t rig
 const std::array<std::string, 3>& promptBoxLines() {
     constexpr BoxGlyphs Box = boxGlyphs(LineStyle::Single);
     static const std::array<std::string, 3> lines = {
-        promptBoxLine(Box.upperLeft, Box.horizontal, Box.upperRight),
-        promptBoxLine(Box.vertical, ' ', Box.vertical),
-        promptBoxLine(Box.lowerLeft, Box.horizontal, Box.lowerRight),
+        promptBoxLine(Box.UL, Box.HS, Box.UR),
+        promptBoxLine(Box.VS, ' ', Box.VS),
+        promptBoxLine(Box.LL, Box.HS, Box.LR),
     };
     return lines;
 }

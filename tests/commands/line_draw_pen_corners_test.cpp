@@ -60,8 +60,8 @@ TEST(PenCorners, EveryTurnJoinsTheArmItCameFromWithTheArmItLeavesBy) {
 }
 
 TEST(PenCorners, DoubleLinesUseTheDoubleCharacters) {
-    LineChars doubles = lineChars(LineStyle::Double);
-    EXPECT_EQ(cp437ToUtf8(doubles.UL + doubles.UR + doubles.LL + doubles.LR + doubles.HL + doubles.VL), "╔╗╚╝═║");
+    BoxChars doubles = lineChars(LineStyle::Double);
+    EXPECT_EQ(cp437ToUtf8(doubles.UL + doubles.UR + doubles.LL + doubles.LR + doubles.HS + doubles.VS), "╔╗╚╝═║");
     EXPECT_EQ(cp437ToUtf8(pieceChar(doubles, penPiece(Right, Down))), "╗");
 }
 

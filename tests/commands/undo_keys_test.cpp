@@ -29,15 +29,15 @@ void moveTo(EditorRig& rig, int row, int col) {
     rig.editor.design.CursorCol = col;
 }
 
-DesignRowTexts blankDesign() {
-    DesignRowTexts rows;
+ScreenFileRows blankDesign() {
+    ScreenFileRows rows;
     rows.fill(BlankRow);
     return rows;
 }
 
 // The design holds these rows, the edit cursor and the visible one are on this
 // cell, and every design row is on the display as it is stored.
-void expectState(const EditorRig& rig, const DesignRowTexts& rows, std::pair<int, int> cursor) {
+void expectState(const EditorRig& rig, const ScreenFileRows& rows, std::pair<int, int> cursor) {
     EXPECT_EQ(rig.editor.design.EditScreen, rows);
     EXPECT_EQ(rig.cursor(), cursor);
     EXPECT_EQ(rig.editor.screen.display().cursorRow, cursor.first);
@@ -102,10 +102,10 @@ TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainInItsMode) {
         redraw(rig.editor);
         moveTo(rig, c.start.first, c.start.second);
         rig.keys(c.setup);
-        const DesignRowTexts before = rig.editor.design.EditScreen;
+        const ScreenFileRows before = rig.editor.design.EditScreen;
         const std::pair<int, int> cursorBefore = rig.cursor();
         rig.keys(c.command);
-        const DesignRowTexts after = rig.editor.design.EditScreen;
+        const ScreenFileRows after = rig.editor.design.EditScreen;
         const std::pair<int, int> cursorAfter = rig.cursor();
         ASSERT_NE(before, after) << "the command changed nothing";
         const std::string labels = rig.row(25);
@@ -127,7 +127,7 @@ TEST(UndoKeys, UndoOfATypedClearShowsTheDesignAgain) {
     rig.editor.design.setRow(3, "kept on row 3");
     redraw(rig.editor);
     moveTo(rig, 5, 7);
-    const DesignRowTexts before = rig.editor.design.EditScreen;
+    const ScreenFileRows before = rig.editor.design.EditScreen;
     rig.keys("Ctrl+L");
     ASSERT_EQ(rig.row(3), BlankRow);
     rig.keys("Alt+z");
@@ -210,7 +210,7 @@ TEST(UndoKeys, UndoOfALoadBringsBackTheDesignItReplaced) {
     rig.keys("Enter");
     ASSERT_EQ(rig.designRow(1), rowWith(1, "loaded"));
     ASSERT_FALSE(rig.editor.design.changedSinceSave);
-    DesignRowTexts loaded = rig.editor.design.EditScreen;
+    ScreenFileRows loaded = rig.editor.design.EditScreen;
 
     rig.keys("Alt+z");
     EXPECT_EQ(rig.designRow(1), rowWith(1, "mine"));

@@ -43,6 +43,11 @@ TEST(MainLoop, CharactersTheLoopTakesForItself) {
         {"Caps Lock turns Ctrl+W into a typed 23", "", "↨", 0},
         {"unlisted extended keys do nothing", "PgUp End Alt+H Alt+1 Ctrl+Left F11", "", 0},
         {"Enter and Tab only move", "x Enter Tab y", "x", 0},
+        // A row names a character or an extended code, never both: these bytes are
+        // the codes of Ins, Del, Home, PgDn, Ctrl+Home, Alt+C, Alt+V, Alt+Z, and of a
+        // double quote and Esc.
+        {"characters with a bound key's code are typed", "R S G Q w . / ,", "RSGQw./,", 0},
+        {"extended keys with a bound character's code do nothing", "Alt+G Alt+]", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,7 +42,8 @@ TEST_F(GraphicsModeTest, AltDigitRelabelsAndAKeyAtTheLastCellWraps) {
 }
 
 TEST_F(GraphicsModeTest, EscLeavesWithTheMainLabelsAndWritesNothing) {
-    rig.keys("F8 Alt+6");
+    rig.keys("F8 Alt+6 Alt+]");  // the extended code 27 is not Esc
+    EXPECT_TRUE(inGraphics());
     placeCursor(4, 9);
     rig.keys("Esc");
     EXPECT_FALSE(inGraphics());

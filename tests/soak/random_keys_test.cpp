@@ -110,7 +110,7 @@ void checkInvariants(const testing::EditorRig& rig, bool afterRedraw, bool& comp
 bool checkFullUndo(testing::EditorRig& rig) {
     Design& d = rig.editor.design;
     if (d.history.droppedSteps() > 0) return false;
-    const DesignRowTexts now = d.EditScreen;
+    const ScreenFileRows now = d.EditScreen;
     d.stepBoundary();  // what the key in progress stored is a step of its own
     const std::size_t done = d.history.undoSteps();
     while (d.undoStep()) {}

@@ -16,7 +16,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "platform/control_chars.h"
+#include "platform/pc_keys.h"
 #include "platform/terminal/clipboard_sequence.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
@@ -35,10 +35,10 @@ constexpr std::array<std::string_view, 4> SmallTerminalNotice = {
     "(a changed design is saved first and", "its file named)."};
 
 bool leavesTheNotice(const KeyPress& key) {
-    constexpr std::uint8_t F10Scan = 0x44, CtrlC = 3, Esc = ControlChar::Esc;
+    constexpr KeyPress F10 = *parseKeyName("F10"), CtrlC = *parseKeyName("Ctrl+C"), Esc = *parseKeyName("Esc");
     if (key.source != KeySource::Keyboard) return false;
-    return key.ascii == 'q' || key.ascii == 'Q' || key.ascii == CtrlC || key.ascii == Esc ||
-           (key.ascii == 0 && key.extended == F10Scan);
+    return key.ascii == 'q' || key.ascii == 'Q' || key.ascii == CtrlC.ascii || key.ascii == Esc.ascii ||
+           (key.ascii == 0 && key.extended == F10.extended);
 }
 
 // The view moves as little as it can: the focus's top row in sight first, then as
