@@ -174,7 +174,7 @@ TEST(TerminalView, UnderTheTermOfStItsDelDeletesAndOpensNoHelp) {
 TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     PtySession session;
     ASSERT_TRUE(session.passTitlePages());
-    EXPECT_TRUE(session.output().starts_with("\x1b[?1;7;25;1000;1006;1036;2004s\x1b[?1049h"));
+    EXPECT_TRUE(session.output().starts_with("\x1b[?1;7;25;1000;1002;1006;1036;2004s\x1b[?1049h"));
     session.send(key::F10);
     ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Have You Saved (Y/N):"); }));
     session.send("y");
@@ -184,8 +184,8 @@ TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     session.drain();
     EXPECT_TRUE(
         session.output().ends_with("\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
-                                   "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                   "\x1b[?1;7;25;1000;1006;1036;2004r"));
+                                   "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+                                   "\x1b[?1;7;25;1000;1002;1006;1036;2004r"));
     EXPECT_EQ(session.output().find("\x1b[?1036l"), std::string::npos) << "the user's own Alt setting is kept";
     EXPECT_FALSE(session.screen().altScreen());
 }

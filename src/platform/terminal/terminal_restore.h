@@ -13,10 +13,11 @@ namespace pcs {
 
 // Sent on entering: the private modes about to change saved (XTSAVE), alternate
 // screen, autowrap off, Alt sends ESC, cursor keys in normal mode (so arrows come
-// as CSI; SS3 is accepted anyway), clicks reported (SGR form), bracketed paste.
+// as CSI; SS3 is accepted anyway), clicks and drags with a button held reported
+// (1002, or clicks alone where only 1000 is known; SGR form), bracketed paste.
 inline constexpr std::string_view EnterSequence =
-    "\x1b[?1;7;25;1000;1006;1036;2004s"
-    "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l\x1b[?1000h\x1b[?1006h\x1b[?2004h";
+    "\x1b[?1;7;25;1000;1002;1006;1036;2004s"
+    "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
 // Sent on leaving: plain pen, default cursor shape, the alternate screen cleared
 // (a terminal without one shows it in place), main screen; the modes set back to
 // their usual values, for terminals without XTRESTORE, then to what they were
@@ -24,8 +25,8 @@ inline constexpr std::string_view EnterSequence =
 // user's own setting.
 inline constexpr std::string_view RestoreSequence =
     "\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
-    "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-    "\x1b[?1;7;25;1000;1006;1036;2004r";
+    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+    "\x1b[?1;7;25;1000;1002;1006;1036;2004r";
 
 // Sent after RestoreSequence from now on: the window's size given back, after a
 // request for a 25th row that the terminal granted. Not async-signal-safe; call
