@@ -74,6 +74,7 @@ void Keyboard::markPending(int trap) {
 void Keyboard::pressClick(const KeyPress& click) {
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
     if (click.row == LabelRow) {
+        if (click.dragged) return;  // a drag that strays onto the label line presses no key
         if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));
         return;
     }

@@ -122,7 +122,7 @@ std::optional<KeyPress> clickOf(int button, int column, int row) {
     constexpr int ModifierBits = 4 | 8 | 16, MotionBit = 32;
     bool onScreen = row >= 1 && row <= 255 && column >= 1 && column <= 255;
     if ((button & ~(ModifierBits | MotionBit)) != 0 || !onScreen) return std::nullopt;
-    return clickAt(row, column);
+    return clickAt(row, column, (button & MotionBit) != 0);
 }
 
 // The paste's own markers, CSI 200~ and CSI 201~.

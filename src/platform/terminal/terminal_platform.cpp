@@ -193,7 +193,7 @@ void TerminalPlatform::takeDecodedKeys() {
         if (key->source != KeySource::Click) {
             keys_.push_back(*key);
         } else if (auto cell = renderer_.viewport().cellAt({key->row, key->col})) {
-            keys_.push_back(clickAt(cell->row, cell->col));
+            keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
         }
     }
 }
