@@ -119,8 +119,7 @@ void floatingFullScreenBlockMovedOneColumn(benchmark::State& state) {
     redraw(editor);
     try {
         mainLoop(editor);
-    } catch (const BenchEnded&) {
-    }
+    } catch (const BenchEnded&) {}
     TerminalRenderer full;
     std::string frame;
     full.render(platform.lastFrame(), FrameKind::Full, frame);

@@ -137,7 +137,8 @@ class CallingModeKeys {
 public:
     explicit CallingModeKeys(Editor& editor)
         : editor_(editor), handlers_(editor.traps), labelsShown_(editor.screen.labelsShown()) {
-        for (int trap = 1; trap <= TrapCount; ++trap) trapsOn_[trap - 1] = editor.keyboard.state(trap) != TrapState::Off;
+        for (int trap = 1; trap <= TrapCount; ++trap)
+            trapsOn_[trap - 1] = editor.keyboard.state(trap) != TrapState::Off;
         for (int key = 1; key <= LabelCount; ++key) labels_[key - 1] = editor.screen.label(key);
     }
     ~CallingModeKeys() {

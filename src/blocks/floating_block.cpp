@@ -10,8 +10,10 @@ void liftBlock(Editor& editor) {
     Design& d = editor.design;
     const BlockRect rect = markedRect(editor);
     // The design keeps the block until it is put down: Esc then has nothing to undo.
-    editor.blocks.Floating = FloatingBlock{
-        .cells = copyCells(d, rect), .liftedFrom = rect, .cursorRowBefore = d.CursorRow, .cursorColBefore = d.CursorCol};
+    editor.blocks.Floating = FloatingBlock{.cells = copyCells(d, rect),
+                                           .liftedFrom = rect,
+                                           .cursorRowBefore = d.CursorRow,
+                                           .cursorColBefore = d.CursorCol};
     d.CursorRow = rect.top;
     d.CursorCol = rect.left;
     editor.blocks.Phase = BlockPhase::Floating;

@@ -125,8 +125,9 @@ std::string Keyboard::readKey() {
     }
     if (buffer_.empty()) return {};
     KeyPress key = buffer_.front().key;
-    lastKeyOrigin_ = {
-        .pasted = key.source == KeySource::Paste, .startsPaste = key.startsPaste, .heldOver = buffer_.front().heldOver};
+    lastKeyOrigin_ = {.pasted = key.source == KeySource::Paste,
+                      .startsPaste = key.startsPaste,
+                      .heldOver = buffer_.front().heldOver};
     buffer_.pop_front();
     if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
     return std::string{'\0', static_cast<char>(key.extended)};

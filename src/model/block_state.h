@@ -49,7 +49,9 @@ struct CellBlock {
 };
 
 inline CellBlock blockOfSize(int rows, int columns, BlockCell cell = {}) {
-    return {.rows = rows, .columns = columns, .cells = std::vector<BlockCell>(static_cast<std::size_t>(rows * columns), cell)};
+    return {.rows = rows,
+            .columns = columns,
+            .cells = std::vector<BlockCell>(static_cast<std::size_t>(rows * columns), cell)};
 }
 
 // A block over the design, not yet in it. Its top-left corner is the edit
@@ -57,7 +59,7 @@ inline CellBlock blockOfSize(int rows, int columns, BlockCell cell = {}) {
 // edges and is cut there when stamped.
 struct FloatingBlock {
     CellBlock cells;
-    std::optional<BlockRect> liftedFrom;  // where a moved block was; nothing for a pasted one
+    std::optional<BlockRect> liftedFrom;           // where a moved block was; nothing for a pasted one
     int cursorRowBefore = 1, cursorColBefore = 1;  // where a moved block's cursor goes back to
 };
 

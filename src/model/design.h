@@ -28,7 +28,7 @@ struct Design {
     bool LeaveMode = false;
     bool RestoreMainKeys = false;
     bool RedisplayFileMenu = false;
-    int PasteColumn = 1;  // where the paste being typed began
+    int PasteColumn = 1;            // where the paste being typed began
     bool changedSinceSave = false;  // set by every store, and by undo unless it reached the saved state
     UndoHistory history;
 

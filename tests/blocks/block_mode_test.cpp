@@ -20,7 +20,6 @@ using namespace testing::block;
 
 struct BlockModeTest : testing::ModeTest {};
 
-
 TEST_F(BlockModeTest, TheMarkedBlockIsShownReversedOnTheDisplayOnly) {
     drawBox(rig);
     placeCursor(3, 3);

@@ -9,7 +9,8 @@
 
 namespace pcs::testing::block {
 
-inline const testing::LabelTexts BlockLabels = {"Help", "Copy", "Cut", "Erase", "Fill", "Paint", "MirX", "MirY", "Move", "Main"};
+inline const testing::LabelTexts BlockLabels = {"Help",  "Copy", "Cut",  "Erase", "Fill",
+                                                "Paint", "MirX", "MirY", "Move",  "Main"};
 inline const std::vector<std::string> BlockLabelStrings = testing::labelStrings(BlockLabels);
 
 inline const std::vector<std::string> Box = {"┌──┐", "│a(│", "│▀/│", "└──┘"};

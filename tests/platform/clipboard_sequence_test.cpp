@@ -11,8 +11,8 @@ TEST(ClipboardSequence, Base64PadsTheLastGroup) {
     struct Case {
         std::string_view bytes, encoded;
     };
-    const Case cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                          {"\xff\xfe\x00"sv, "//4A"}};
+    const Case cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                          {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe\x00"sv, "//4A"}};
     for (const Case& c : cases) EXPECT_EQ(base64(c.bytes), c.encoded) << c.encoded;
 }
 

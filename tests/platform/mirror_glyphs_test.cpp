@@ -68,9 +68,9 @@ std::optional<std::uint8_t> byteNamed(const std::string& name) {
 
 // Named as mirror images, but not paired: the pointers and triangles of the
 // control range keep their direction in a mirrored block.
-constexpr std::array<std::string_view, 4> KeptAsTheyAre = {
-    "BLACK RIGHT-POINTING POINTER", "BLACK LEFT-POINTING POINTER", "BLACK UP-POINTING TRIANGLE",
-    "BLACK DOWN-POINTING TRIANGLE"};
+constexpr std::array<std::string_view, 4> KeptAsTheyAre = {"BLACK RIGHT-POINTING POINTER",
+                                                           "BLACK LEFT-POINTING POINTER", "BLACK UP-POINTING TRIANGLE",
+                                                           "BLACK DOWN-POINTING TRIANGLE"};
 
 std::uint8_t mirrorByName(std::uint8_t byte, std::span<const WordSwap> swaps) {
     const std::string name = unicodeName(byte);

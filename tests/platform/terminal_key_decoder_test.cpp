@@ -188,7 +188,7 @@ TEST(TerminalKeyDecoder, LeftPressIsAClickOnItsCellAndNothingElseOfTheMouseIs) {
         "\x1b[<20;80;25M\x1b[<32;13;6M\x1b[<34;14;6Mq");
     // The old X10 form, as GNU screen sends it: press at column 3, row 2; release; wheel.
     decoder.feed("\x1b[M #\"\x1b[M##\"\x1b[M`#\"z");
-    std::vector<KeyPress> expected = {clickAt(5, 12),      clickAt(25, 80), clickAt(6, 13, true),
+    std::vector<KeyPress> expected = {clickAt(5, 12),     clickAt(25, 80), clickAt(6, 13, true),
                                       *parseKeyName("q"), clickAt(2, 3),   *parseKeyName("z")};
     EXPECT_EQ(decodeAll(decoder), expected);
     EXPECT_EQ(expected[0].ascii | expected[0].extended | expected[0].scanCode, 0) << "a click types nothing";

@@ -65,7 +65,7 @@ private:
     ResizeAsked resizeAsked_ = ResizeAsked::Not;
     bool bellPending_ = false;
     std::string clipboardPending_;  // sent with the next frame, before it
-    std::string frame_;  // reused output buffer
+    std::string frame_;             // reused output buffer
 };
 
 }  // namespace pcs
