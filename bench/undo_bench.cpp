@@ -43,13 +43,15 @@ std::vector<KeyPress> typedLetters(int count) {
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
 // 10,000 typed keys into a fresh editor, each its own step: the heap they leave
-// behind is the history (the design itself is stored in place).
+// behind is the history (the design itself is stored in place). Argument 1
+// types them in colour (yellow on blue) over the 07h blanks.
 void historyOfTenThousandTypedKeys(benchmark::State& state) {
     std::size_t held = 0, steps = 0, cells = 0;
     const std::vector<KeyPress> keys = typedLetters(TypedKeys);
     for (auto _ : state) {
         state.PauseTiming();
         auto bench = std::make_unique<BenchEditor>();
+        if (state.range(0) == 1) bench->editor.design.currentAttribute = 0x1E;
         const std::size_t before = heapInUse();
         state.ResumeTiming();
         bench->run(keys);
@@ -67,7 +69,7 @@ void historyOfTenThousandTypedKeys(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(cells);
     state.SetItemsProcessed(state.iterations() * TypedKeys);
 }
-BENCHMARK(historyOfTenThousandTypedKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(historyOfTenThousandTypedKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Alt+Z then Alt+Y through the main loop on a typed letter: two steps a round,
 // each with its cell repainted and the cursor moved.
@@ -85,11 +87,11 @@ void recordAStepAtTheCap(benchmark::State& state) {
     UndoHistory history;
     CursorCell cursor;
     for (int i = 0; i < TypedKeys; ++i) {
-        history.record({.row = 1, .column = 1, .before = ' ', .after = 'a'});
+        history.record({.row = 1, .column = 1, .before = {' ', 0x07}, .after = {'a', 0x07}});
         history.closeStep(cursor);
     }
     for (auto _ : state) {
-        history.record({.row = 1, .column = 1, .before = ' ', .after = 'a'});
+        history.record({.row = 1, .column = 1, .before = {' ', 0x07}, .after = {'a', 0x07}});
         history.closeStep(cursor);
     }
     state.counters["steps"] = static_cast<double>(history.undoSteps());

@@ -11,7 +11,7 @@ void storeOverBlock(Editor& editor, const CellBlock& cells) {
     storeBlock(editor.design, rect.top, rect.left, cells);
 }
 
-void fillMarked(Editor& editor, BlockCell cell) {
+void fillMarked(Editor& editor, Cell cell) {
     const BlockRect rect = markedRect(editor);
     storeOverBlock(editor, blockOfSize(rect.rows(), rect.columns(), cell));
 }
@@ -37,13 +37,13 @@ void cutBlock(Editor& editor) {
 }
 
 void eraseBlock(Editor& editor) {
-    fillMarked(editor, blankCell());
+    fillMarked(editor, editor.design.blank());
     endBlockMode(editor);
 }
 
 void paintBlock(Editor& editor) {
     CellBlock cells = copyCells(editor.design, markedRect(editor));
-    for (BlockCell& cell : cells.cells) cell = paintedCell(cell);
+    for (Cell& cell : cells.cells) cell.attribute = editor.design.currentAttribute;
     storeOverBlock(editor, cells);
     endBlockMode(editor);
 }
@@ -60,8 +60,8 @@ void mirrorBlockTopBottom(Editor& editor) {
 
 void startFill(Editor& editor) { editor.blocks.Phase = BlockPhase::Filling; }
 
-void fillBlock(Editor& editor, char character) {
-    fillMarked(editor, cellOf(character));
+void fillBlock(Editor& editor, std::uint8_t character) {
+    fillMarked(editor, filledCell(editor.design, character));
     endBlockMode(editor);
 }
 

@@ -3,6 +3,8 @@
 // Fill first waits for its character, Move lifts the block to float.
 #pragma once
 
+#include <cstdint>
+
 namespace pcs {
 
 struct Editor;
@@ -20,6 +22,6 @@ void mirrorBlockTopBottom(Editor& editor);
 
 // Fill: the wait for the character, then the fill in it, or no change.
 void startFill(Editor& editor);
-void fillBlock(Editor& editor, char character);
+void fillBlock(Editor& editor, std::uint8_t character);
 
 }  // namespace pcs

@@ -60,7 +60,7 @@ constexpr auto MarkingKeys = std::to_array<KeyBinding>({
 template <int Key>
 void fillWithSetKey(Editor& editor) {
     const GraphicsState& graphics = editor.graphics;
-    fillBlock(editor, graphics.GraphicsSets[graphics.CurrentSet - 1][Key - 1].front());
+    fillBlock(editor, static_cast<std::uint8_t>(graphics.GraphicsSets[graphics.CurrentSet - 1][Key - 1].front()));
 }
 template <int Set>
 void selectSetForFill(Editor& editor) {
@@ -92,7 +92,7 @@ constexpr auto FillingKeys = std::to_array<KeyBinding>({
 void fillWithTypedKey(Editor& editor, std::string_view key) {
     constexpr auto FirstCharacter = static_cast<unsigned char>(' ');
     if (key.size() == 1 && static_cast<unsigned char>(key.front()) >= FirstCharacter)
-        return fillBlock(editor, key.front());
+        return fillBlock(editor, static_cast<std::uint8_t>(key.front()));
     endBlockMode(editor);
 }
 

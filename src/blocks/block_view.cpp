@@ -9,7 +9,7 @@ namespace pcs {
 namespace {
 
 struct ShownCell {
-    BlockCell cell;
+    Cell cell;
     bool inBlock = false;
 };
 
@@ -18,7 +18,7 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
     if (!blocks.Floating) {
         const Design& d = editor.design;
         BlockRect marked = rectBetween(blocks.MarkRow, blocks.MarkCol, d.CursorRow, d.CursorCol);
-        return {.cell = designCell(d, row, col), .inBlock = marked.contains(row, col)};
+        return {.cell = d.cell(row, col), .inBlock = marked.contains(row, col)};
     }
     const FloatingBlock& floating = *blocks.Floating;
     const Design& d = editor.design;
@@ -27,8 +27,8 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
                          .bottom = d.CursorRow + floating.cells.rows - 1,
                          .right = d.CursorCol + floating.cells.columns - 1};
     if (over.contains(row, col)) return {.cell = floating.cells.at(row - over.top, col - over.left), .inBlock = true};
-    if (floating.liftedFrom && floating.liftedFrom->contains(row, col)) return {.cell = blankCell()};
-    return {.cell = designCell(editor.design, row, col)};
+    if (floating.liftedFrom && floating.liftedFrom->contains(row, col)) return {.cell = d.blank()};
+    return {.cell = d.cell(row, col)};
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void showBlockView(Editor& editor) {
         run.clear();
         for (int col = 1; col <= DesignColumns; ++col) {
             ShownCell shown = shownCell(editor, row, col);
-            std::uint8_t attribute = cellAttribute(shown.cell);
+            std::uint8_t attribute = shown.cell.attribute;
             if (shown.inBlock) attribute = reversedAttribute(attribute);
             if (!run.empty() && attribute != runAttribute) {
                 screen.fastPrint(run, row, runStart, runAttribute);
@@ -53,7 +53,7 @@ void showBlockView(Editor& editor) {
                 runStart = col;
                 runAttribute = attribute;
             }
-            run += shown.cell.character;
+            run += static_cast<char>(shown.cell.character);
         }
         screen.fastPrint(run, row, runStart, runAttribute);
     }

@@ -1,7 +1,6 @@
-// Blocks of design cells: taken from the design, stored into it, and the pure
-// changes the block commands make (fill, mirror) and the text a block copies as.
-// Every cell passes through designCell and storeBlock, so what a cell carries is
-// read and written here alone.
+// Blocks of design cells (character and attribute): taken from the design,
+// stored into it, the pure changes the block commands make (mirror) and the text
+// a block copies as.
 #pragma once
 
 #include <cstdint>
@@ -14,18 +13,12 @@ namespace pcs {
 
 struct Design;
 
-BlockCell designCell(const Design& design, int row, int col);
 CellBlock copyCells(const Design& design, const BlockRect& rect);
 // Stores the block with its top-left corner at (row, col), cut at the design's edges.
 void storeBlock(Design& design, int row, int col, const CellBlock& block);
 
-// What Erase leaves and Fill puts: the character in the current attribute.
-BlockCell blankCell();
-BlockCell cellOf(char character);
-// The cell with the current attribute, its character kept.
-BlockCell paintedCell(BlockCell cell);
-// The attribute the text view shows the cell in.
-std::uint8_t cellAttribute(const BlockCell& cell);
+// What Fill puts: the character in the current attribute.
+Cell filledCell(const Design& design, std::uint8_t character);
 
 // The block turned over: cells change places and each mirror pair swaps.
 CellBlock mirrored(const CellBlock& block, MirrorAxis axis);

@@ -32,7 +32,7 @@ void stampFloatingBlock(Editor& editor) {
     const FloatingBlock& floating = *blocks.Floating;
     if (floating.liftedFrom) {
         const BlockRect& from = *floating.liftedFrom;
-        storeBlock(d, from.top, from.left, blockOfSize(from.rows(), from.columns(), blankCell()));
+        storeBlock(d, from.top, from.left, blockOfSize(from.rows(), from.columns(), d.blank()));
     }
     storeBlock(d, d.CursorRow, d.CursorCol, floating.cells);
     if (!floating.liftedFrom) return;  // a pasted block floats on, to be stamped again

@@ -10,9 +10,7 @@ constexpr int MiddleRow = 13;
 
 }  // namespace
 
-bool isBlankRow(std::string_view row) {
-    return std::all_of(row.begin(), row.end(), [](char c) { return c == ' '; });
-}
+bool isBlankRow(std::span<const Cell> row) { return std::ranges::all_of(row, isBlankCell); }
 
 int halfRoundedToEven(int value) {
     int half = value / 2;
@@ -25,23 +23,25 @@ int centredTextColumn(int length) {
     return MiddleColumn + 1 - halfRoundedToEven(padded);
 }
 
-std::string centredRow(std::string_view row) {
-    if (isBlankRow(row)) return std::string(row);
-    std::size_t first = row.find_first_not_of(' ');
-    std::size_t last = row.find_last_not_of(' ');
-    std::string_view text = row.substr(first, last - first + 1);
-    std::string centred(static_cast<std::size_t>(centredTextColumn(static_cast<int>(text.size())) - 1), ' ');
-    centred += text;
-    centred.resize(DesignColumns, ' ');
+std::vector<Cell> centredRow(std::span<const Cell> row, Cell fill) {
+    if (isBlankRow(row)) return {row.begin(), row.end()};
+    auto used = [](Cell cell) { return !isBlankCell(cell); };
+    auto first = std::ranges::find_if(row, used);
+    auto last = std::ranges::find_if(row.rbegin(), row.rend(), used).base();
+    std::vector<Cell> centred(static_cast<std::size_t>(centredTextColumn(static_cast<int>(last - first)) - 1), fill);
+    centred.insert(centred.end(), first, last);
+    centred.resize(DesignColumns, fill);
     return centred;
 }
 
-std::optional<RowBlock> usedRows(const std::array<std::string, DesignRows>& rows) {
-    auto used = [](const std::string& row) { return !isBlankRow(row); };
-    auto first = std::find_if(rows.begin(), rows.end(), used);
-    if (first == rows.end()) return std::nullopt;
-    auto last = std::find_if(rows.rbegin(), rows.rend(), used);
-    return RowBlock{.first = static_cast<int>(first - rows.begin()) + 1, .last = static_cast<int>(rows.rend() - last)};
+std::optional<RowBlock> usedRows(const Design& design) {
+    auto used = [&](int r) { return !isBlankRow(design.rowCells(r)); };
+    int first = 1;
+    while (first <= DesignRows && !used(first)) ++first;
+    if (first > DesignRows) return std::nullopt;
+    int last = DesignRows;
+    while (!used(last)) --last;
+    return RowBlock{.first = first, .last = last};
 }
 
 int centredBlockTop(RowBlock block) { return MiddleRow - halfRoundedToEven(block.last - block.first); }

@@ -2,17 +2,17 @@
 // a centred block of rows. Pure arithmetic on the design, no display.
 #pragma once
 
-#include <array>
 #include <optional>
-#include <string>
-#include <string_view>
+#include <span>
+#include <vector>
 
 #include "model/design.h"
 
 namespace pcs {
 
-// A row of nothing but blanks (code 32); the only kind of emptiness centring knows.
-bool isBlankRow(std::string_view row);
+// A row of nothing but blank cells (code 32 on black, not blinking); the only
+// kind of emptiness centring knows.
+bool isBlankRow(std::span<const Cell> row);
 
 // value / 2, an exact half going to the even integer (3 -> 2, 5 -> 2, 7 -> 4).
 int halfRoundedToEven(int value);
@@ -20,9 +20,9 @@ int halfRoundedToEven(int value);
 // The first column of a centred text of this length (1 to 80).
 int centredTextColumn(int length);
 
-// The row with its text (first to last non-blank, inner blanks kept) centred; a
-// blank row comes back unchanged.
-std::string centredRow(std::string_view row);
+// The row with its text (first to last non-blank cell, inner cells kept) centred
+// and the rest filled with `fill`; a blank row comes back unchanged.
+std::vector<Cell> centredRow(std::span<const Cell> row, Cell fill);
 
 // The used rows of a design: first and last non-blank row, blank rows between them included.
 struct RowBlock {
@@ -30,7 +30,7 @@ struct RowBlock {
     int last = 0;
     friend bool operator==(const RowBlock&, const RowBlock&) = default;
 };
-std::optional<RowBlock> usedRows(const std::array<std::string, DesignRows>& rows);
+std::optional<RowBlock> usedRows(const Design& design);
 
 // The row the block's top row moves to when the block is centred vertically.
 int centredBlockTop(RowBlock block);

@@ -1,5 +1,7 @@
 #include "commands/cursor_edits.h"
 
+#include <vector>
+
 #include "model/editor.h"
 
 namespace pcs {
@@ -72,18 +74,18 @@ void tabRight(Editor& editor) {
 
 void insertChar(Editor& editor) {
     Design& d = editor.design;
-    std::string row = d.row(d.CursorRow);
-    row.insert(static_cast<std::size_t>(d.CursorCol - 1), 1, ' ');
-    d.setRow(d.CursorRow, row);  // cut back to 80: the old column 80 is lost
+    std::vector<Cell> row = d.rowCells(d.CursorRow);
+    row.insert(row.begin() + (d.CursorCol - 1), d.blank());
+    d.setRowCells(d.CursorRow, row);  // cut back to 80: the old column 80 is lost
     repaintRow(editor, d.CursorRow);
     showCursor(editor);
 }
 
 void deleteChar(Editor& editor) {
     Design& d = editor.design;
-    std::string row = d.row(d.CursorRow);
-    row.erase(static_cast<std::size_t>(d.CursorCol - 1), 1);
-    d.setRow(d.CursorRow, row);  // padded with one blank at column 80
+    std::vector<Cell> row = d.rowCells(d.CursorRow);
+    row.erase(row.begin() + (d.CursorCol - 1));
+    d.setRowCells(d.CursorRow, row);  // padded with one blank at column 80
     repaintRow(editor, d.CursorRow);
     showCursor(editor);
 }

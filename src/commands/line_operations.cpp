@@ -1,6 +1,7 @@
 #include "commands/line_operations.h"
 
 #include <string_view>
+#include <vector>
 
 #include "commands/centring_rules.h"
 #include "model/editor.h"
@@ -16,8 +17,9 @@ static_assert(RulerText.size() == DesignColumns);
 // Stores the centred row and repaints it in place; a blank row is left alone, unpainted.
 void centreRow(Editor& editor, int row) {
     Design& d = editor.design;
-    if (isBlankRow(d.row(row))) return;
-    d.setRow(row, centredRow(d.row(row)));
+    const std::vector<Cell> cells = d.rowCells(row);
+    if (isBlankRow(cells)) return;
+    d.setRowCells(row, centredRow(cells, d.blank()));
     repaintRow(editor, row);
 }
 
@@ -25,14 +27,14 @@ void centreRow(Editor& editor, int row) {
 
 void insertLine(Editor& editor) {
     Design& d = editor.design;
-    for (int r = DesignRows; r > d.CursorRow; --r) d.setRow(r, d.row(r - 1));
+    for (int r = DesignRows; r > d.CursorRow; --r) d.setRowCells(r, d.rowCells(r - 1));
     d.setRow(d.CursorRow, "");
     redraw(editor);
 }
 
 void deleteLine(Editor& editor) {
     Design& d = editor.design;
-    for (int r = d.CursorRow; r < DesignRows; ++r) d.setRow(r, d.row(r + 1));
+    for (int r = d.CursorRow; r < DesignRows; ++r) d.setRowCells(r, d.rowCells(r + 1));
     d.setRow(DesignRows, "");
     redraw(editor);
 }
@@ -55,14 +57,15 @@ void centreHorizontally(Editor& editor) {
 
 void centreVertically(Editor& editor) {
     Design& d = editor.design;
-    std::optional<RowBlock> block = usedRows(d.EditScreen);
+    std::optional<RowBlock> block = usedRows(d);
     if (!block) return;
-    const auto old = d.EditScreen;
+    std::vector<std::vector<Cell>> old;
+    for (int r = 1; r <= DesignRows; ++r) old.push_back(d.rowCells(r));
     int top = centredBlockTop(*block);
     for (int r = 1; r <= DesignRows; ++r) {
         int source = r - top + block->first;
         bool inBlock = source >= block->first && source <= block->last;
-        d.setRow(r, inBlock ? std::string_view(old[source - 1]) : std::string_view());
+        d.setRowCells(r, inBlock ? std::span<const Cell>(old[source - 1]) : std::span<const Cell>());
     }
     redraw(editor);
 }

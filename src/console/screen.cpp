@@ -31,6 +31,7 @@ std::uint8_t colorAttribute(int foreground, int background) {
 }
 
 void Screen::setCursor(const CursorPlacement& placement) {
+    display_.typingAttribute.reset();
     if (placement.row) row_ = *placement.row;
     if (placement.column) column_ = *placement.column;
     if (placement.visible) display_.cursorVisible = *placement.visible;
@@ -48,13 +49,14 @@ bool actsWhenPrinted(std::uint8_t byte) {
     return std::ranges::find(ActingBytes, static_cast<char>(byte)) != ActingBytes.end();
 }
 
-void Screen::printText(std::string_view text) {
+void Screen::printText(std::string_view text, std::uint8_t attribute) {
+    display_.typingAttribute.reset();
     for (char c : text) {
         auto byte = static_cast<std::uint8_t>(c);
         switch (byte) {
         case ControlChar::Bell: bell(); break;
         case ControlChar::Tab:
-            do showByte(' ');
+            do showByte(' ', attribute);
             while ((column_ - 1) % TabWidth != 0);
             break;
         case ControlChar::LineFeed:
@@ -71,7 +73,7 @@ void Screen::printText(std::string_view text) {
             break;
         case ControlChar::CursorUp: row_ = std::max(row_ - 1, 1); break;
         case ControlChar::CursorDown: row_ = std::min(row_ + 1, TextRows); break;
-        default: showByte(byte);
+        default: showByte(byte, attribute);
         }
     }
     syncDisplayCursor();
@@ -83,9 +85,9 @@ void Screen::printLine(std::string_view text) {
     syncDisplayCursor();
 }
 
-void Screen::showByte(std::uint8_t byte) {
+void Screen::showByte(std::uint8_t byte, std::uint8_t attribute) {
     if (column_ > ScreenColumns) newLine();
-    display_.at(row_, column_) = {byte, TextAttribute};
+    display_.at(row_, column_) = {byte, attribute};
     ++column_;
 }
 
@@ -109,6 +111,7 @@ void Screen::blankTextView() {
 }
 
 void Screen::clearScreen() {
+    display_.typingAttribute.reset();
     windowTop_ = windowBottom_ = 0;
     blankTextView();
     if (labelsOn_) paintLabelLine();
@@ -136,7 +139,21 @@ int Screen::labelAt(int column) const {
     return labels_[key - 1].empty() ? 0 : key;
 }
 
-void Screen::blankLabelRow() { display_.cells[LabelRow - 1].fill({' ', TextAttribute}); }
+void Screen::blankLabelRow() {
+    display_.cells[LabelRow - 1].fill({' ', TextAttribute});
+    paintAttributeMark();
+}
+
+void Screen::setAttributeMark(std::optional<std::uint8_t> attribute) {
+    attributeMark_ = attribute;
+    paintAttributeMark();
+}
+
+// Column 80 of the label line stays blank in every mode, labels on or off.
+void Screen::paintAttributeMark() {
+    Cell& corner = display_.at(LabelRow, ScreenColumns);
+    corner = attributeMark_ ? Cell{AttributeMarkCharacter, *attributeMark_} : Cell{' ', TextAttribute};
+}
 
 void Screen::paintLabelLine() {
     auto& row = display_.cells[LabelRow - 1];
@@ -152,6 +169,7 @@ void Screen::paintLabelLine() {
         row[column++] = {' ', TextAttribute};
     }
     static_assert(LabelWidth * LabelCount == ScreenColumns);
+    paintAttributeMark();
 }
 
 void Screen::fastPrint(std::string_view text, int row, int column, std::uint8_t attribute, int /*page*/,

@@ -1,7 +1,8 @@
 // The program's view of the PC text display: 25 rows of 80 cells, the cursor, the
 // function-key label line on row 25, and the two kinds of output the editor uses.
 // Cursor output (setCursor, printText, printLine, clearScreen) writes in
-// TextAttribute, moves the cursor, acts on control bytes and scrolls rows 1-24.
+// TextAttribute (the design's text in its own), moves the cursor, acts on control
+// bytes and scrolls rows 1-24.
 // Cell output (fastPrint, paintAttributes) writes given cells with a given
 // attribute, leaves the cursor alone and shows every byte as a glyph.
 // This is only the model: the platform presents it at idle points.
@@ -23,6 +24,7 @@ inline constexpr int TextRows = 24;                   // the text view; row 25 i
 inline constexpr int LabelRow = 25;
 inline constexpr int LabelCount = 10;
 inline constexpr std::size_t LabelTextLimit = 15;
+inline constexpr std::uint8_t AttributeMarkCharacter = 0xFE;  // ■, at row 25 column 80
 
 // setCursor's arguments; a field left out keeps its current value.
 struct CursorPlacement {
@@ -51,11 +53,19 @@ public:
 
     // Cursor output.
     void setCursor(const CursorPlacement& placement);
-    void printText(std::string_view text);
+    void printText(std::string_view text, std::uint8_t attribute = TextAttribute);
     void printLine(std::string_view text);
     void clearScreen();
     int cursorRow() const { return row_; }
     int cursorColumn() const { return column_; }  // 81 while a wrap is pending
+
+    // Where the cursor is now, the next character typed is written in this
+    // attribute; any cursor output forgets it. Lets the terminal have its pen ready.
+    void setTypingAttribute(std::uint8_t attribute) { display_.typingAttribute = attribute; }
+    // Bit 7 of every attribute on the display: bright background (on) or blink.
+    void setIceColours(bool on) { display_.iceColours = on; }
+    // A ■ in this attribute at row 25 column 80, the one cell no label uses; none for nullopt.
+    void setAttributeMark(std::optional<std::uint8_t> attribute);
 
     // The label line.
     void setLabel(int key, std::string_view text);
@@ -88,7 +98,8 @@ public:
 private:
     void newLine();
     void scrollTextView();
-    void showByte(std::uint8_t byte);
+    void showByte(std::uint8_t byte, std::uint8_t attribute);
+    void paintAttributeMark();
     void blankTextView();
     void paintLabelLine();
     void blankLabelRow();
@@ -102,6 +113,7 @@ private:
     std::array<std::string, LabelCount> labels_{};
     bool labelsOn_ = false;
     bool fullFrameWanted_ = false;
+    std::optional<std::uint8_t> attributeMark_;
     int windowTop_ = 0;  // 0: no window in sight
     int windowBottom_ = 0;
 };

@@ -24,6 +24,7 @@ void resetEditor(Editor& editor) {
     loadGraphicsSets(editor);
     editor.boxes.PendingBoxType = 0;
     d.clear();
+    showColourState(editor);
     editor.screen.clearScreen();
 }
 

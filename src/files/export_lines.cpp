@@ -8,9 +8,14 @@ constexpr char Caret = '^';
 
 std::int16_t wrapped(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
 
-std::string_view trimmedRight(std::string_view text) {
-    std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+std::string_view trimmedRight(std::string_view text, std::span<const std::uint8_t> attributes) {
+    std::size_t end = text.size();
+    auto blankAt = [&](std::size_t i) {
+        std::uint8_t attribute = i < attributes.size() ? attributes[i] : PlainAttribute;
+        return isBlankCell({static_cast<std::uint8_t>(text[i]), attribute});
+    };
+    while (end > 0 && blankAt(end - 1)) --end;
+    return text.substr(0, end);
 }
 
 }  // namespace
@@ -23,26 +28,29 @@ std::string replaceFirstCaret(std::string_view text, std::int16_t value) {
     return std::string(text.substr(0, caret)) + numberText(value) + std::string(text.substr(caret + 1));
 }
 
-std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row,
-                            std::int16_t lineNumber) {
+std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row, std::int16_t lineNumber,
+                            std::span<const std::uint8_t> attributes) {
     const bool bbs = settings.BbsScreen;
     const std::int16_t counter = wrapped(settings.LineCounterOffset + row);
     std::string line;
     if (settings.NumberLines && !bbs) line += numberText(lineNumber) + " ";
     if (!bbs) line += replaceFirstCaret(settings.BeginString, counter);
     if (settings.QuoteLines && !bbs) line += DoubleQuote;
-    line += (settings.RightTrim || bbs) ? trimmedRight(rowText) : rowText;
+    line += (settings.RightTrim || bbs) ? trimmedRight(rowText, attributes) : rowText;
     if (bbs) line += ' ';
     if (settings.QuoteLines && !bbs) line += DoubleQuote;
     if (!bbs) line += replaceFirstCaret(settings.EndString, counter);
     return line;
 }
 
-std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows) {
+std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows,
+                                          std::span<const AttributeRow> attributes) {
     std::vector<std::string> lines;
-    int row = 0;
-    for (const std::string& rowText : rows) {
-        lines.push_back(buildExportLine(settings, rowText, ++row, settings.LineNumber));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        std::span<const std::uint8_t> rowAttributes;
+        if (row < attributes.size()) rowAttributes = attributes[row];
+        lines.push_back(
+            buildExportLine(settings, rows[row], static_cast<int>(row) + 1, settings.LineNumber, rowAttributes));
         settings.LineNumber = wrapped(settings.LineNumber + settings.LineStep);
     }
     if (settings.BbsScreen)

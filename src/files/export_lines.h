@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/design.h"
 #include "model/export_settings.h"
 
 namespace pcs {
@@ -25,12 +26,16 @@ std::string replaceFirstCaret(std::string_view text, std::int16_t value);
 // the trimmed row and one blank: no line number, no quotes, and no begin or end
 // string either (those of an earlier program export are program text, which a
 // BBS screen must not carry; they stay kept for the next program export).
-std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row, std::int16_t lineNumber);
+// A trim takes off blank cells only: `attributes` (none: all 07h) keeps a blank
+// on a colour, since the export carries no colours but the row its shape.
+std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row, std::int16_t lineNumber,
+                            std::span<const std::uint8_t> attributes = {});
 
 // All lines that are written: one per row, LineNumber advanced by LineStep
 // after every row (wrapping within 16 bits, also in `settings`), and for a BBS
 // screen without the rows at the bottom that give a line of one blank.
-std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows);
+std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows,
+                                          std::span<const AttributeRow> attributes = {});
 
 // Lines joined, each followed by CR LF.
 std::string exportFileBytes(std::span<const std::string> lines);

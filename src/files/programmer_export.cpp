@@ -71,7 +71,7 @@ void programmerExport(Editor& editor) {
     askExportQuestions(editor, settings);
     settings.BeginHasCaret = settings.BeginString.find('^') != std::string::npos;
     settings.EndHasCaret = settings.EndString.find('^') != std::string::npos;
-    std::vector<std::string> lines = buildExportLines(settings, editor.design.EditScreen);
+    std::vector<std::string> lines = buildExportLines(settings, editor.design.EditScreen, editor.design.Attributes);
 
     std::string& name = editor.files.CurrentFileName;
     name = askFileName(editor);

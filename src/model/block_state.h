@@ -1,12 +1,14 @@
 // Blocks: the marked corner, the editor's clipboard and the block that floats
-// over the design while it is moved or pasted. A block's cells are copied as
-// BlockCells, so what a cell carries is said in one place.
+// over the design while it is moved or pasted. A block's cells are the design's
+// cells, character and attribute.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace pcs {
 
@@ -28,30 +30,23 @@ inline BlockRect rectBetween(int rowA, int colA, int rowB, int colB) {
             .right = std::max(colA, colB)};
 }
 
-// One cell as a block copies it.
-struct BlockCell {
-    char character = ' ';
-
-    friend bool operator==(const BlockCell&, const BlockCell&) = default;
-};
-
 // Cells row by row; an empty block has no rows.
 struct CellBlock {
     int rows = 0;
     int columns = 0;
-    std::vector<BlockCell> cells;
+    std::vector<Cell> cells;
 
     bool empty() const { return cells.empty(); }
     // 0-based within the block.
-    BlockCell& at(int row, int col) { return cells[static_cast<std::size_t>(row * columns + col)]; }
-    const BlockCell& at(int row, int col) const { return cells[static_cast<std::size_t>(row * columns + col)]; }
+    Cell& at(int row, int col) { return cells[static_cast<std::size_t>(row * columns + col)]; }
+    const Cell& at(int row, int col) const { return cells[static_cast<std::size_t>(row * columns + col)]; }
     friend bool operator==(const CellBlock&, const CellBlock&) = default;
 };
 
-inline CellBlock blockOfSize(int rows, int columns, BlockCell cell = {}) {
+inline CellBlock blockOfSize(int rows, int columns, Cell cell = {}) {
     return {.rows = rows,
             .columns = columns,
-            .cells = std::vector<BlockCell>(static_cast<std::size_t>(rows * columns), cell)};
+            .cells = std::vector<Cell>(static_cast<std::size_t>(rows * columns), cell)};
 }
 
 // A block over the design, not yet in it. Its top-left corner is the edit

@@ -1,16 +1,22 @@
-// The design in memory: EditScreen (rows 1-24 of exactly 80 bytes), the edit
-// cursor, the pen character and the flags with which modes hand control back.
-// putAtCursor is the one way a character enters the design; redraw repaints
-// the display from EditScreen. Every store goes through storeCells, which feeds
-// the undo history, so no command records its changes itself.
+// The design in memory: EditScreen (rows 1-24 of exactly 80 bytes, the
+// characters), the PC attribute of each cell beside it, the current attribute
+// and the iCE setting, the edit cursor, the pen character and the flags with
+// which modes hand control back. putAtCursor is the one way a typed character
+// enters the design; redraw repaints the display from EditScreen and the
+// attributes. Every store goes through storeCells, which feeds the undo history,
+// so no command records its changes itself.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "disk/screen_file.h"
 #include "model/undo_history.h"
+#include "platform/platform.h"
 
 namespace pcs {
 
@@ -20,8 +26,29 @@ struct Editor;
 inline constexpr int DesignRows = ScreenFileLineCount;
 inline constexpr int DesignColumns = static_cast<int>(ScreenFileColumns);
 
+inline constexpr std::uint8_t PlainAttribute = 0x07;  // light grey on black: every design before colour
+inline constexpr std::uint8_t BlankCharacter = ' ';
+
+using AttributeRow = std::array<std::uint8_t, DesignColumns>;
+using DesignRowAttributes = std::array<AttributeRow, DesignRows>;
+// A design's cells as a file holds them, row-major: what loads and saves exchange.
+struct DesignCells {
+    std::array<Cell, std::size_t{DesignRows} * DesignColumns> cells{};
+    bool iceColours = false;
+    Cell& at(int r, int c) { return cells[index(r, c)]; }
+    const Cell& at(int r, int c) const { return cells[index(r, c)]; }
+    static std::size_t index(int r, int c) {
+        return (static_cast<std::size_t>(r) - 1) * DesignColumns + static_cast<std::size_t>(c) - 1;
+    }
+};
+
+// A cell counts as blank, for centring and trimming, only as a blank on black that does not blink.
+bool isBlankCell(Cell cell);
+
 struct Design {
-    ScreenFileRows EditScreen;  // each exactly DesignColumns bytes; read it, store through the functions below
+    ScreenFileRows EditScreen;       // each exactly DesignColumns bytes; read it, store through the functions below
+    DesignRowAttributes Attributes;  // the attribute of each character of EditScreen, stored with it
+    std::uint8_t currentAttribute = PlainAttribute;  // what every character and blank the editor puts gets
     int CursorRow = 1;
     int CursorCol = 1;
     std::string PenChar;  // the key just read, or the character about to be placed
@@ -33,15 +60,33 @@ struct Design {
     UndoHistory history;
 
     Design();
-    // Blanks the design (F9); the blank design counts as unchanged.
+    // Blanks the design in 07h, the current attribute 07h and iCE off (F9); the
+    // blank design counts as unchanged.
     void clear();
     const std::string& row(int r) const { return EditScreen[r - 1]; }
-    // Stores a row, padded or cut to 80 bytes.
+    Cell cell(int r, int c) const;
+    // Row r's 80 cells, for the commands that move cells about.
+    std::vector<Cell> rowCells(int r) const;
+    // The blank the editor makes: 20h in the current attribute.
+    Cell blank() const { return {BlankCharacter, currentAttribute}; }
+    // Whether any cell holds an attribute other than 07h: a screen file would lose it.
+    bool hasColour() const;
+    bool iceColours() const { return iceColours_; }
+
+    // The one store: cells with their attributes from (r, c) on, cut at column 80.
+    // What moves cells about uses it.
+    void storeCells(int r, int c, std::span<const Cell> cells);
+    // Characters from (r, c) on, in the current attribute.
+    void storeText(int r, int c, std::string_view characters);
+    // Stores a row, padded with blanks or cut to 80 cells.
     void setRow(int r, std::string_view text);
-    // Stores bytes from (r, c) on, cut at column 80.
-    void storeCells(int r, int c, std::string_view bytes);
-    // A load: every row replaced, and the result counts as the design on disk.
+    void setRowCells(int r, std::span<const Cell> cells);
+    // Bit 7 of an attribute: bright background (on) or blink (off). A change, as a store is.
+    void setIceColours(bool on);
+    // A load: every cell replaced, and the result counts as the design on disk.
     void replaceAll(const ScreenFileRows& rows);
+    void replaceAll(const DesignCells& cells);
+    DesignCells allCells() const;
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();
 
@@ -57,6 +102,8 @@ struct Design {
 private:
     CursorCell cursorCell() const;
     void replay(const StepReplay& step);
+
+    bool iceColours_ = false;
 };
 
 void putAtCursor(Editor& editor);
@@ -64,8 +111,10 @@ void redraw(Editor& editor);
 void redrawAndLeaveMode(Editor& editor);
 // redraw for the Redraw keys: the terminal is sent a whole frame, not a diff.
 void redrawWholeFrame(Editor& editor);
-// Repaints one row from EditScreen in place (no scrolling).
+// Repaints one row from EditScreen in place (no scrolling), each cell in its attribute.
 void repaintRow(Editor& editor, int row);
+// Shows the design's iCE setting and the current attribute's mark on the display.
+void showColourState(Editor& editor);
 // Puts the visible cursor on (CursorRow, CursorCol): putAtCursor with nothing pending.
 void showCursor(Editor& editor);
 

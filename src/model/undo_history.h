@@ -1,7 +1,8 @@
 // The undo history of the design: each step is the list of cells one command
-// changed (row, column, byte before, byte after) and the cursor before and after
-// it, never a copy of the design. The design feeds it from its one store; the
-// boundaries between commands close a step. Knows nothing of the editor.
+// changed (row, column, cell before, cell after: character and attribute) and the
+// cursor before and after it, never a copy of the design. The design feeds it
+// from its one store; the boundaries between commands close a step. Knows
+// nothing of the editor.
 #pragma once
 
 #include <cstddef>
@@ -10,13 +11,19 @@
 #include <optional>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace pcs {
 
+// Row 0 is no cell but the design's iCE setting, 0 or 1 in the attribute, so
+// that turning it on or off is a change like any other and costs no more room.
+inline constexpr std::uint8_t IceSettingRow = 0;
+
 struct CellChange {
-    std::uint8_t row = 1;     // 1-24
+    std::uint8_t row = 1;     // 1-24, or IceSettingRow
     std::uint8_t column = 1;  // 1-80
-    char before = ' ';
-    char after = ' ';
+    Cell before;
+    Cell after;
 };
 
 struct CursorCell {
@@ -26,10 +33,10 @@ struct CursorCell {
 
 // One cell to write back, in the order given.
 struct CellWrite {
-    std::uint8_t row;
+    std::uint8_t row;  // 1-24, or IceSettingRow
     std::uint8_t column;
-    char byte;
-    char replaced;  // what the cell holds until then
+    Cell cell;
+    Cell replaced;  // what the cell holds until then
 };
 
 struct StepReplay {
@@ -39,7 +46,7 @@ struct StepReplay {
 
 struct UndoLimits {
     std::size_t steps = 10000;
-    std::size_t cells = std::size_t{1} << 20;  // changed cells kept, 4 bytes each
+    std::size_t cells = std::size_t{1} << 20;  // changed cells kept, 6 bytes each
 };
 
 class UndoHistory {

@@ -81,6 +81,11 @@ struct Display {
     // to show all 25: it keeps as many of them in sight as it can. 0: no preference.
     int focusTop = 0;
     int focusBottom = 0;
+    // Bit 7 of an attribute: bright background (iCE colours) or blink.
+    bool iceColours = false;
+    // The attribute the next typed character is written in at the cursor, when
+    // the cursor is where typing writes; none: the attribute of the cell there.
+    std::optional<std::uint8_t> typingAttribute;
 
     Cell& at(int row, int col) { return cells[row - 1][col - 1]; }
     const Cell& at(int row, int col) const { return cells[row - 1][col - 1]; }

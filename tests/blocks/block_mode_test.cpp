@@ -160,7 +160,7 @@ TEST(BlockMode, AltBAndAltPDoNothingWhereTheyAreNotTheMainModesKeys) {
     for (const char* keys : cases) {
         SCOPED_TRACE(keys);
         EditorRig rig;
-        rig.editor.blocks.Clipboard = blockOfSize(1, 1, cellOf('Q'));
+        rig.editor.blocks.Clipboard = blockOfSize(1, 1, Cell{.character = 'Q'});
         rig.keys(keys);
         EXPECT_TRUE(reversedCells(rig).empty());
         rig.keys("Esc");  // leaves a block mode or graphics mode if one had started

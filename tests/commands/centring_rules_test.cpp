@@ -9,6 +9,18 @@ namespace {
 
 using testing::rowWith;
 
+std::vector<Cell> plainCells(std::string_view bytes) {
+    std::vector<Cell> cells;
+    for (char c : bytes) cells.push_back({static_cast<std::uint8_t>(c), PlainAttribute});
+    return cells;
+}
+
+std::string charactersOf(const std::vector<Cell>& cells) {
+    std::string text;
+    for (Cell cell : cells) text += static_cast<char>(cell.character);
+    return text;
+}
+
 TEST(CentringRules, HalvesRoundAnExactHalfToEven) {
     const std::pair<int, int> cases[] = {{0, 0},  {1, 0},  {2, 1},   {3, 2},   {5, 2},   {7, 4},  {9, 4},
                                          {11, 6}, {13, 6}, {21, 10}, {23, 12}, {79, 40}, {80, 40}};
@@ -50,16 +62,47 @@ TEST(CentringRules, CentredRowKeepsInnerBlanksAndStays80Wide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string centred = centredRow(utf8ToCp437(c.row));
+        std::vector<Cell> centred = centredRow(plainCells(utf8ToCp437(c.row)), {' ', PlainAttribute});
         EXPECT_EQ(centred.size(), 80u);
-        EXPECT_EQ(cp437ToUtf8(centred), c.expected);
+        EXPECT_EQ(cp437ToUtf8(charactersOf(centred)), c.expected);
     }
 }
 
-TEST(CentringRules, OnlyCode32CountsAsBlank) {
-    EXPECT_TRUE(isBlankRow(std::string(80, ' ')));
-    EXPECT_FALSE(isBlankRow(std::string(79, ' ') + '\xFF'));  // shows as a blank, is not one
-    EXPECT_FALSE(isBlankRow(std::string(40, ' ') + '\0' + std::string(39, ' ')));
+TEST(CentringRules, OnlyCode32OnBlackWithoutBlinkCountsAsBlank) {
+    struct Case {
+        const char* name;
+        Cell cell;
+        bool blank;
+    };
+    const Case cases[] = {
+        {"blank in 07h", {' ', 0x07}, true},
+        {"blank in a red foreground", {' ', 0x04}, true},  // nothing of a foreground shows on a blank
+        {"blank on blue", {' ', 0x17}, false},
+        {"blank with bit 7", {' ', 0x87}, false},
+        {"FFh shows as a blank, is not one", {0xFF, 0x07}, false},
+        {"zero", {0x00, 0x07}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Cell> row = plainCells(std::string(80, ' '));
+        row[40] = c.cell;
+        EXPECT_EQ(isBlankRow(row), c.blank);
+    }
+}
+
+TEST(CentringRules, CentringMovesAttributesWithTheTextAndFillsInTheGivenBlank) {
+    std::vector<Cell> row = plainCells(std::string(80, ' '));
+    row[0] = {'a', 0x1E};
+    row[1] = {' ', 0x40};  // a blank on red is part of the text
+    row[2] = {'b', 0x0C};
+    const Cell fill{' ', 0x02};
+    std::vector<Cell> centred = centredRow(row, fill);
+    ASSERT_EQ(centred.size(), 80u);
+    EXPECT_EQ(centred[37], fill);
+    EXPECT_EQ(centred[38], (Cell{'a', 0x1E}));
+    EXPECT_EQ(centred[39], (Cell{' ', 0x40}));
+    EXPECT_EQ(centred[40], (Cell{'b', 0x0C}));
+    EXPECT_EQ(centred[41], fill);
 }
 
 TEST(CentringRules, UsedRowsSpanFirstToLastNonBlankRow) {
@@ -78,8 +121,15 @@ TEST(CentringRules, UsedRowsSpanFirstToLastNonBlankRow) {
         SCOPED_TRACE(c.name);
         Design d;
         for (int r : c.usedRowNumbers) d.setRow(r, std::string(static_cast<std::size_t>(r), ' ') + "x");
-        EXPECT_EQ(usedRows(d.EditScreen), c.expected);
+        EXPECT_EQ(usedRows(d), c.expected);
     }
+}
+
+TEST(CentringRules, ARowOfBlanksOnAColourIsUsed) {
+    Design d;
+    d.currentAttribute = 0x10;
+    d.setRow(7, "");
+    EXPECT_EQ(usedRows(d), (RowBlock{7, 7}));
 }
 
 TEST(CentringRules, CentredBlockRowsBySize) {

@@ -120,6 +120,43 @@ TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainInItsMode) {
     }
 }
 
+// The design's cells and the display's, character and attribute, are the same.
+void expectCellsShown(const EditorRig& rig, const DesignCells& cells) {
+    const DesignCells now = rig.editor.design.allCells();
+    EXPECT_EQ(now.cells, cells.cells);
+    EXPECT_EQ(now.iceColours, cells.iceColours);
+    for (int r = 1; r <= DesignRows; ++r) {
+        for (int c = 1; c <= DesignColumns; ++c) {
+            if (actsWhenPrinted(cells.at(r, c).character)) continue;
+            ASSERT_EQ(rig.editor.screen.display().at(r, c), cells.at(r, c)) << "row " << r << " col " << c;
+        }
+    }
+}
+
+// The same steps on a design in colours, made in another colour: undo and redo
+// put back the attributes with the characters.
+TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainWithItsColours) {
+    for (const StepCase& c : StepCases) {
+        SCOPED_TRACE(c.name);
+        EditorRig rig;
+        rig.editor.design.currentAttribute = 0x0E;  // blanks on black: still blank for centring
+        for (const auto& [r, text] : c.rows) rig.editor.design.setRow(r, text);
+        rig.editor.design.currentAttribute = 0x4C;
+        redraw(rig.editor);
+        moveTo(rig, c.start.first, c.start.second);
+        rig.keys(c.setup);
+        const DesignCells before = rig.editor.design.allCells();
+        rig.keys(c.command);
+        const DesignCells after = rig.editor.design.allCells();
+        ASSERT_NE(before.cells, after.cells) << "the command changed nothing";
+
+        rig.keys("Alt+z");
+        expectCellsShown(rig, before);
+        rig.keys("Alt+y");
+        expectCellsShown(rig, after);
+    }
+}
+
 // Ctrl+L is typed as byte 12, and printing it blanks the display: its undo shows
 // the whole design again, not just the cell.
 TEST(UndoKeys, UndoOfATypedClearShowsTheDesignAgain) {

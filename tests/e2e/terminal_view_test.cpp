@@ -99,11 +99,17 @@ TEST(TerminalView, ClicksOnLabelsPressTheirKeysAndOnTheDesignMoveTheCursorOnly) 
 
     session.send(click(10, 40));
     ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 10, 40); })) << session.screenText();
-    // The wheel, the middle and right buttons and dragging do nothing.
-    session.send("\x1b[<64;5;12M\x1b[<65;5;12M" + click(12, 5, 1) + click(12, 5, 2) + "\x1b[<32;6;12M" + "w");
+    // The wheel, the middle and right buttons and moving without a button do nothing.
+    session.send("\x1b[<64;5;12M\x1b[<65;5;12M" + click(12, 5, 1) + click(12, 5, 2) + "\x1b[<35;6;12M" + "w");
     ASSERT_TRUE(session.waitFor([&] { return session.cell(10, 40).glyph == "w" && cursorIsAt(session, 10, 41); }))
         << session.screenText();
     EXPECT_EQ(session.rowText(12), std::string(80, ' '));
+    // A drag with the left button held takes the cursor along; onto the labels it presses nothing.
+    session.send("\x1b[<32;6;12M\x1b[<32;10;25M");
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 12, 6); })) << session.screenText();
+    session.send(click(10, 41));
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 10, 41); })) << session.screenText();
+    EXPECT_TRUE(shows(session, {labelLine(MainLabels)}));
 
     // Line draw with the pen down: a click moves without drawing, the pen draws on from there.
     session.send(key::F6);

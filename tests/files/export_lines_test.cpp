@@ -133,6 +133,29 @@ TEST(ExportLines, BbsDropsOnlyBlankBottomRows) {
     EXPECT_EQ(lines[18], "bottom ");
 }
 
+// The export carries characters only, but a blank on a colour is part of the
+// picture: trims and the BBS screen's dropped rows keep it.
+TEST(ExportLines, BlanksOnAColourAreNotTrimmed) {
+    std::array<std::string, 24> rows;
+    rows.fill(row(""));
+    rows[0] = row("ab");
+    DesignRowAttributes attributes{};
+    for (AttributeRow& r : attributes) r.fill(PlainAttribute);
+    attributes[0][4] = 0x10;   // column 5 on blue
+    attributes[0][5] = 0x0C;   // a foreground alone does not show on a blank
+    attributes[20][9] = 0x87;  // a blinking blank on row 21
+    ExportSettings bbs;
+    bbs.BbsScreen = true;
+    std::vector<std::string> lines = buildExportLines(bbs, rows, attributes);
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[0], "ab    ");
+    EXPECT_EQ(lines[20], std::string(10, ' ') + " ");
+
+    ExportSettings trimmed;
+    trimmed.RightTrim = true;
+    EXPECT_EQ(buildExportLines(trimmed, rows, attributes)[0], "ab   ");
+}
+
 TEST(ExportLines, UnaskedProgramExportIsAScreenFile) {
     std::array<std::string, 24> rows;
     rows.fill(row("abc"));

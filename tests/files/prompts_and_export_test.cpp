@@ -116,7 +116,7 @@ struct ExportTest : ::testing::Test {
         rig.type(text);
         rig.keys("Enter");
     }
-    void drawEdgeOnRow3() { rig.editor.design.storeCells(3, 3, utf8ToCp437("╔══════╗")); }
+    void drawEdgeOnRow3() { rig.editor.design.storeText(3, 3, utf8ToCp437("╔══════╗")); }
 };
 
 TEST_F(ExportTest, TheWorkedExample) {

@@ -9,8 +9,10 @@
 namespace pcs {
 namespace {
 
+Cell plain(char c) { return {static_cast<std::uint8_t>(c), 0x07}; }
+
 CellChange change(int column, char before, char after) {
-    return {.row = 1, .column = static_cast<std::uint8_t>(column), .before = before, .after = after};
+    return {.row = 1, .column = static_cast<std::uint8_t>(column), .before = plain(before), .after = plain(after)};
 }
 
 CursorCell at(int row, int column) {
@@ -26,7 +28,7 @@ void oneCellStep(UndoHistory& history, int column, char before, char after) {
 
 std::vector<char> bytesOf(const StepReplay& step) {
     std::vector<char> bytes;
-    for (const CellWrite& cell : step.cells) bytes.push_back(cell.byte);
+    for (const CellWrite& cell : step.cells) bytes.push_back(static_cast<char>(cell.cell.character));
     return bytes;
 }
 

@@ -22,8 +22,8 @@ constexpr std::array<int, 16> AnsiOfPcColor = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10
 
 bool isBlank(std::uint8_t character) { return character == ' ' || character == 0 || character == 255; }
 
-// Every cell as a user sees it: the glyph, the background, and for a visible glyph
-// its colour and blink; then the cursor.
+// Every cell as a user sees it: the glyph, the background (bit 7 its bright half
+// under iCE colours), and for a visible glyph its colour and blink; then the cursor.
 // Through a viewport, each display row shown lands where the viewport puts it.
 void expectShows(const VtermScreen& terminal, const Display& display, const Viewport& viewport = {}) {
     for (int row = viewport.firstRow; row <= viewport.lastRow; ++row)
@@ -33,10 +33,11 @@ void expectShows(const VtermScreen& terminal, const Display& display, const View
             TerminalPosition at = viewport.onTerminal({row, col});
             testing::VtermCell shown = terminal.cell(at.row, at.col);
             EXPECT_EQ(shown.glyph, isBlank(cell.character) ? " " : std::string(cp437Glyph(cell.character)));
-            EXPECT_EQ(shown.background, AnsiOfPcColor[(cell.attribute >> 4) & 7]);
+            const int background = display.iceColours ? cell.attribute >> 4 : (cell.attribute >> 4) & 7;
+            EXPECT_EQ(shown.background, AnsiOfPcColor[background]);
             if (isBlank(cell.character)) continue;
             EXPECT_EQ(shown.foreground, AnsiOfPcColor[cell.attribute & 15]);
-            EXPECT_EQ(shown.blink, (cell.attribute & 0x80) != 0);
+            EXPECT_EQ(shown.blink, !display.iceColours && (cell.attribute & 0x80) != 0);
             if (::testing::Test::HasFailure()) return;  // one broken cell is enough to read
         }
     bool cursorShown = display.cursorVisible && viewport.showsRow(display.cursorRow);
@@ -77,10 +78,36 @@ Display everyByteInEveryAttribute() {
 }
 
 TEST(TerminalRenderer, FullFrameShowsEveryGlyphColourAndBlink) {
+    for (bool ice : {false, true}) {
+        SCOPED_TRACE(ice ? "iCE colours" : "blink");
+        RenderedTerminal rendered;
+        Display display = everyByteInEveryAttribute();
+        display.iceColours = ice;
+        rendered.show(display, FrameKind::Full);
+        expectShows(rendered.terminal, display);
+    }
+}
+
+// Turning iCE colours on or off rewrites the cells that use bit 7, and only those.
+TEST(TerminalRenderer, TheIceSettingRewritesOnlyTheCellsWithBitSeven) {
     RenderedTerminal rendered;
-    Display display = everyByteInEveryAttribute();
+    Display display;
+    display.at(2, 3) = {'a', 0x9E};  // yellow on blue, bit 7: blinking, or on light blue
+    display.at(2, 4) = {' ', 0xC0};  // a blank on red, or on light red
+    display.at(9, 9) = {'z', 0x1E};
+    display.at(10, 1) = {'q', 0x8F};  // the pen ends on bit 7
+    display.cursorRow = 10;
+    display.cursorCol = 2;
+    display.typingAttribute = 0x8F;
     rendered.show(display, FrameKind::Full);
-    expectShows(rendered.terminal, display);
+    for (bool ice : {true, false, true}) {
+        display.iceColours = ice;
+        std::string bytes = rendered.show(display, FrameKind::Diff);
+        expectShows(rendered.terminal, display);
+        EXPECT_EQ(bytes.find('z'), std::string::npos) << "a cell without bit 7 is left alone";
+        EXPECT_NE(bytes.find('a'), std::string::npos);
+        EXPECT_EQ(rendered.show(display, FrameKind::Diff), "");
+    }
 }
 
 // Random edits, cursor moves and cursor looks, frame after frame: every diff must
@@ -115,6 +142,9 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
             display.cursorCol = pick(0, 2) == 0 ? ScreenColumns : pick(1, ScreenColumns);
             display.cursorVisible = pick(0, 5) != 0;
             display.cursorStart = pick(0, 1) == 0 ? 0 : 6;
+            if (pick(0, 20) == 0) display.iceColours = !display.iceColours;
+            display.typingAttribute.reset();
+            if (pick(0, 3) == 0) display.typingAttribute = Attributes[pick(0, 5)];
             rendered.show(display, frame % 50 == 0 ? FrameKind::Full : FrameKind::Diff);
             SCOPED_TRACE("frame " + std::to_string(frame));
             expectShows(rendered.terminal, display, viewport);
@@ -166,6 +196,26 @@ std::size_t bytesForTypedLetter(std::string_view movesFirst, int terminalColumns
     std::string diff = rendered.show(after, FrameKind::Diff);
     expectShows(rendered.terminal, after);
     return diff.size();
+}
+
+// Typing on in the colour just typed costs the glyph alone, whatever the cells
+// under the cursor hold: the pen is kept ready for the current attribute.
+TEST(TerminalRenderer, TypingInOneColourCostsOneByteAKey) {
+    const std::uint8_t attributes[] = {0x1E, 0x0C, 0xCF};
+    for (std::uint8_t attribute : attributes) {
+        SCOPED_TRACE(static_cast<int>(attribute));
+        testing::EditorRig rig;
+        rig.editor.design.currentAttribute = attribute;
+        rig.keys("Down");
+        rig.type("a");
+        RenderedTerminal rendered;
+        rendered.show(rig.editor.screen.display(), FrameKind::Full);
+        for (char letter : std::string("bcdef")) {
+            rig.type(std::string(1, letter));
+            EXPECT_EQ(rendered.show(rig.editor.screen.display(), FrameKind::Diff), std::string(1, letter));
+        }
+        expectShows(rendered.terminal, rig.editor.screen.display());
+    }
 }
 
 TEST(TerminalRenderer, TypedLetterCostsAtMostThreeBytes) {

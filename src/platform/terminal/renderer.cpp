@@ -15,24 +15,30 @@ constexpr std::uint8_t FrameAttribute = 0x08;  // dark grey on black
 bool isBlankGlyph(std::uint8_t character) { return character == ' ' || character == 0 || character == 255; }
 
 // Two cells look alike: same glyph and colours, or both blank on the same background.
-bool looksSame(const Cell& a, const Cell& b) {
+bool looksSame(const Cell& a, const Cell& b, BitSeven bitSeven) {
     if (isBlankGlyph(a.character) && isBlankGlyph(b.character))
-        return backgroundOf(a.attribute) == backgroundOf(b.attribute);
+        return backgroundOf(a.attribute, bitSeven) == backgroundOf(b.attribute, bitSeven);
     return a == b;
 }
+
+BitSeven bitSevenOf(const Display& display) {
+    return display.iceColours ? BitSeven::BrightBackground : BitSeven::Blink;
+}
+
+bool usesBitSeven(const Cell& cell) { return (cell.attribute & 0x80) != 0; }
 
 CursorShape shapeOf(const Display& display) {
     return display.cursorStart >= 5 ? CursorShape::Underline : CursorShape::Block;  // scan lines 6-7 or 7-7
 }
 
 // Whether the pen can write this cell as it is; a blank needs only the right background.
-bool penFits(std::uint8_t pen, const Cell& cell) {
-    if (isBlankGlyph(cell.character)) return backgroundOf(pen) == backgroundOf(cell.attribute);
+bool penFits(std::uint8_t pen, const Cell& cell, BitSeven bitSeven) {
+    if (isBlankGlyph(cell.character)) return backgroundOf(pen, bitSeven) == backgroundOf(cell.attribute, bitSeven);
     return pen == cell.attribute;
 }
 
-void appendPenFor(std::string& out, std::uint8_t pen, const Cell& cell) {
-    if (!penFits(pen, cell)) appendSgrChange(out, pen, cell.attribute);
+void appendPenFor(std::string& out, std::uint8_t pen, const Cell& cell, BitSeven bitSeven) {
+    if (!penFits(pen, cell, bitSeven)) appendSgrChange(out, pen, cell.attribute, bitSeven);
 }
 
 }  // namespace
@@ -53,11 +59,17 @@ void TerminalRenderer::render(const Display& display, FrameKind kind, std::strin
     bool full = kind == FrameKind::Full || !known_;
     if (full) beginFullFrame(out);
     bool everyCell = full && !clearPaintsBackground_;  // the clear left the terminal's own background
+    // Bit 7 read anew: the cells that use it look different, and so may the pen.
+    const bool bitSevenChanged = !full && bitSevenOf(display) != bitSeven_;
+    bitSeven_ = bitSevenOf(display);
+    if (bitSevenChanged && (head_.pen & 0x80) != 0) appendSgrReset(out, head_.pen, bitSeven_);
     for (int row = viewport_.firstRow; row <= viewport_.lastRow; ++row) {
-        if (!everyCell && shown_.cells[row - 1] == display.cells[row - 1]) continue;  // most rows of a keystroke
+        if (!everyCell && !bitSevenChanged && shown_.cells[row - 1] == display.cells[row - 1])
+            continue;  // most rows of a keystroke
         for (int col = 1; col <= ScreenColumns; ++col) {
             const Cell& wanted = display.at(row, col);
-            if (!everyCell && looksSame(shown_.at(row, col), wanted)) continue;
+            const bool lookChanged = bitSevenChanged && (usesBitSeven(wanted) || usesBitSeven(shown_.at(row, col)));
+            if (!everyCell && !lookChanged && looksSame(shown_.at(row, col), wanted, bitSeven_)) continue;
             moveTo({row, col}, display, out);
             put(head_, wanted, out);
             shown_.at(row, col) = wanted;
@@ -115,8 +127,8 @@ void TerminalRenderer::drawFrame(std::string& out) {
 }
 
 void TerminalRenderer::put(Head& head, const Cell& cell, std::string& out) const {
-    if (!penFits(head.pen, cell)) {
-        appendSgrChange(out, head.pen, cell.attribute);
+    if (!penFits(head.pen, cell, bitSeven_)) {
+        appendSgrChange(out, head.pen, cell.attribute, bitSeven_);
         head.pen = cell.attribute;
     }
     if (isBlankGlyph(cell.character)) out += ' ';
@@ -139,8 +151,8 @@ void TerminalRenderer::moveTo(TerminalPosition target, const Display& display, s
         while (trial.cursor.col < target.col) put(trial, display.at(target.row, trial.cursor.col), rewrite);
         const Cell& next = display.at(target.row, target.col);
         std::string penAfterRewrite, penAfterJump;
-        appendPenFor(penAfterRewrite, trial.pen, next);
-        appendPenFor(penAfterJump, head_.pen, next);
+        appendPenFor(penAfterRewrite, trial.pen, next, bitSeven_);
+        appendPenFor(penAfterJump, head_.pen, next, bitSeven_);
         if (rewrite.size() + penAfterRewrite.size() <= jump.size() + penAfterJump.size()) {
             out += rewrite;
             head_ = trial;
@@ -159,9 +171,9 @@ void TerminalRenderer::placeCursor(const Display& display, std::string& out) {
     }
     moveTo({display.cursorRow, display.cursorCol}, display, out);
     // Typing writes at the cursor next: have the pen ready for it there.
-    std::uint8_t attributeThere = display.at(display.cursorRow, display.cursorCol).attribute;
-    appendSgrChange(out, head_.pen, attributeThere);
-    head_.pen = attributeThere;
+    std::uint8_t typed = display.typingAttribute.value_or(display.at(display.cursorRow, display.cursorCol).attribute);
+    appendSgrChange(out, head_.pen, typed, bitSeven_);
+    head_.pen = typed;
     CursorShape shape = shapeOf(display);
     if (shape != shape_) out += shape == CursorShape::Underline ? "\x1b[3 q" : "\x1b[1 q";
     if (!cursorVisible_) out += "\x1b[?25h";

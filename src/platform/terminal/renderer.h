@@ -7,6 +7,7 @@
 //   CSI H, CSI 2J            full frame: home and clear (in light grey on black)
 //   CUP, CR, LF, BS, CSI A-D cursor moves, whichever is shortest
 //   SGR 5/25, 30-37/90-97, 40-47   blink, foreground, background (no bold)
+//   SGR 100-107              bright backgrounds, for bit 7 under iCE colours
 //   UTF-8                    code page 437 glyphs; 0 and 255 as blanks
 //   CSI ?25l / ?25h          cursor hidden / shown
 //   CSI 1 q / CSI 3 q        blinking block / underline cursor (DECSCUSR)
@@ -21,6 +22,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/cursor_moves.h"
+#include "platform/terminal/sgr.h"
 
 namespace pcs {
 
@@ -75,6 +77,7 @@ private:
     Display shown_;  // what the terminal shows, as far as it can be seen
     bool known_ = false;
     Head head_;
+    BitSeven bitSeven_ = BitSeven::Blink;  // how the terminal was told to read bit 7
     bool cursorVisible_ = false;
     CursorShape shape_ = CursorShape::Unknown;
     Viewport viewport_;

@@ -19,24 +19,27 @@ void appendForeground(std::string& out, int pcColor) {
     appendParameter(out, base + AnsiColorOfPc[pcColor & 7]);
 }
 
-void appendBackground(std::string& out, int pcColor) { appendParameter(out, 40 + AnsiColorOfPc[pcColor]); }
+void appendBackground(std::string& out, int pcColor) {
+    int base = pcColor < 8 ? 40 : 100;  // the bright half only with iCE colours
+    appendParameter(out, base + AnsiColorOfPc[pcColor & 7]);
+}
 
 }  // namespace
 
-void appendSgrChange(std::string& out, std::uint8_t from, std::uint8_t to) {
+void appendSgrChange(std::string& out, std::uint8_t from, std::uint8_t to, BitSeven bitSeven) {
     if (from == to) return;
     out += "\x1b[";
-    if (blinks(from) != blinks(to)) appendParameter(out, blinks(to) ? 5 : 25);
+    if (blinks(from, bitSeven) != blinks(to, bitSeven)) appendParameter(out, blinks(to, bitSeven) ? 5 : 25);
     if (foregroundOf(from) != foregroundOf(to)) appendForeground(out, foregroundOf(to));
-    if (backgroundOf(from) != backgroundOf(to)) appendBackground(out, backgroundOf(to));
+    if (backgroundOf(from, bitSeven) != backgroundOf(to, bitSeven)) appendBackground(out, backgroundOf(to, bitSeven));
     out += 'm';
 }
 
-void appendSgrReset(std::string& out, std::uint8_t attribute) {
+void appendSgrReset(std::string& out, std::uint8_t attribute, BitSeven bitSeven) {
     out += "\x1b[0";
-    if (blinks(attribute)) appendParameter(out, 5);
+    if (blinks(attribute, bitSeven)) appendParameter(out, 5);
     appendForeground(out, foregroundOf(attribute));
-    appendBackground(out, backgroundOf(attribute));
+    appendBackground(out, backgroundOf(attribute, bitSeven));
     out += 'm';
 }
 
