@@ -36,8 +36,13 @@ const BlockColourCase BlockColourCases[] = {
     {"a", {{5, 1, 'a', Current}, {5, 2, 'b', Current}, {6, 1, 'd', Current}, {6, 2, ' ', Current}, {5, 3, 'c', 0x4F}}},
     {"x", {{5, 1, 'b', 0x2C}, {5, 2, 'a', 0x1E}, {6, 1, ' ', 0x07}, {6, 2, 'd', 0x07}}},
     {"y", {{5, 1, 'd', 0x07}, {6, 1, 'a', 0x1E}, {6, 2, 'b', 0x2C}}},
-    {"m Right Right Enter", {{5, 1, ' ', Current}, {6, 2, ' ', Current}, {5, 3, 'a', 0x1E}, {5, 4, 'b', 0x2C},
-                             {6, 3, 'd', 0x07}, {5, 5, ' ', 0x07}}},
+    {"m Right Right Enter",
+     {{5, 1, ' ', Current},
+      {6, 2, ' ', Current},
+      {5, 3, 'a', 0x1E},
+      {5, 4, 'b', 0x2C},
+      {6, 3, 'd', 0x07},
+      {5, 5, ' ', 0x07}}},
     {"c Down Down Down Alt+P Enter Esc", {{9, 2, 'a', 0x1E}, {9, 3, 'b', 0x2C}, {10, 2, 'd', 0x07}, {5, 1, 'a', 0x1E}}},
 };
 
@@ -69,7 +74,8 @@ TEST(BlockColour, EachCommandCarriesAttributesWithCharacters) {
 }
 
 TEST(BlockColour, TheMarkedBlockShowsItsCellsWithTheirColoursSwapped) {
-    static_assert(reversedAttribute(0x07) == 0x70 && reversedAttribute(0x1E) == 0x69 && reversedAttribute(0xC2) == 0xA4);
+    static_assert(reversedAttribute(0x07) == 0x70 && reversedAttribute(0x1E) == 0x69 &&
+                  reversedAttribute(0xC2) == 0xA4);
     EditorRig rig;
     setUp(rig);
     const Display& display = rig.editor.screen.display();

@@ -37,17 +37,20 @@ TEST_F(BlockModeTest, TheMarkedBlockIsShownReversedOnTheDisplayOnly) {
     expectCursor(2, 2);
 }
 
-TEST_F(BlockModeTest, TheArrowsStopAtTheEdgesAndAClickPutsTheCursorOnACell) {
+TEST_F(BlockModeTest, TheArrowsStopAtTheEdgesAndAClickOrADragPutsTheCursorOnACell) {
     placeCursor(1, 1);
     rig.keys("Alt+B Up Left");
     expectCursor(1, 1);
     placeCursor(24, 80);
     rig.keys("Down Right");
     expectCursor(24, 80);
-    EXPECT_EQ(reversedCells(rig).size(), std::size_t{DesignRows * DesignColumns});
+    EXPECT_EQ(reversedCells(rig).size(), std::size_t{DesignRows} * DesignColumns);
     rig.press(clickAt(5, 9));
     expectCursor(5, 9);
-    EXPECT_EQ(reversedCells(rig).size(), std::size_t{5 * 9});
+    EXPECT_EQ(reversedCells(rig).size(), std::size_t{5} * 9);
+    rig.press(clickAt(3, 4, true));  // a drag on
+    expectCursor(3, 4);
+    EXPECT_EQ(reversedCells(rig).size(), std::size_t{3} * 4);
     rig.keys("F10");
     expectCursor(5, 9);
     EXPECT_TRUE(reversedCells(rig).empty());
