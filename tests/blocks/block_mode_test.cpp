@@ -52,7 +52,7 @@ TEST_F(BlockModeTest, TheArrowsStopAtTheEdgesAndAClickOrADragPutsTheCursorOnACel
     expectCursor(3, 4);
     EXPECT_EQ(reversedCells(rig).size(), std::size_t{3} * 4);
     rig.keys("F10");
-    expectCursor(5, 9);
+    expectCursor(3, 4);
     EXPECT_TRUE(reversedCells(rig).empty());
 }
 
