@@ -7,28 +7,24 @@
 #include <vector>
 
 #include "blocks/block_view.h"
+#include "support/colour_cells.h"
 #include "support/editor_rig.h"
 
 namespace pcs {
 namespace {
 
 using testing::EditorRig;
+using testing::ExpectedCell;
 
-constexpr std::uint8_t Current = 0x5A;  // light green on magenta
-
-struct ExpectedCell {
-    int row, column;
-    char character;
-    std::uint8_t attribute;
-};
+constexpr std::uint8_t Current = testing::CurrentColour;
 
 struct BlockColourCase {
     const char* keys;
     std::vector<ExpectedCell> cells;
 };
 
-// Before each case: row 5 holds a, b, c in three colours from column 1, row 6
-// "d" in 07h; the block is (5, 1) to (6, 2); the current attribute is Current.
+// Before each case: the colour rows (support/colour_cells.h), the block from
+// (5, 1) to (6, 2).
 const BlockColourCase BlockColourCases[] = {
     {"e", {{5, 1, ' ', Current}, {5, 2, ' ', Current}, {6, 1, ' ', Current}, {5, 3, 'c', 0x4F}}},
     {"k", {{5, 1, ' ', Current}, {6, 2, ' ', Current}, {5, 3, 'c', 0x4F}}},
@@ -46,15 +42,9 @@ const BlockColourCase BlockColourCases[] = {
     {"c Down Down Down Alt+P Enter Esc", {{9, 2, 'a', 0x1E}, {9, 3, 'b', 0x2C}, {10, 2, 'd', 0x07}, {5, 1, 'a', 0x1E}}},
 };
 
+// The colour rows, and the block marked from (5, 1) to (6, 2).
 void setUp(EditorRig& rig) {
-    Design& d = rig.editor.design;
-    const std::vector<Cell> row5 = {{'a', 0x1E}, {'b', 0x2C}, {'c', 0x4F}};
-    d.storeCells(5, 1, row5);
-    d.storeText(6, 1, "d");
-    d.currentAttribute = Current;
-    d.CursorRow = 5;
-    d.CursorCol = 1;
-    redraw(rig.editor);
+    testing::storeColourRows(rig, 1);
     rig.keys("Alt+B Right Down");
 }
 
@@ -64,12 +54,7 @@ TEST(BlockColour, EachCommandCarriesAttributesWithCharacters) {
         EditorRig rig;
         setUp(rig);
         rig.keys(c.keys);
-        for (const ExpectedCell& e : c.cells) {
-            SCOPED_TRACE("row " + std::to_string(e.row) + " col " + std::to_string(e.column));
-            const Cell expected{static_cast<std::uint8_t>(e.character), e.attribute};
-            EXPECT_EQ(rig.editor.design.cell(e.row, e.column), expected);
-            EXPECT_EQ(rig.editor.screen.display().at(e.row, e.column), expected) << "shown as stored";
-        }
+        testing::expectCells(rig, c.cells);
     }
 }
 
