@@ -61,3 +61,14 @@ for count in 1000 10000; do
   end=$(date +%s.%N)
   python3 -c "import sys; t=float(sys.argv[2])-float(sys.argv[1]); n=int(sys.argv[3]); print('%6d designs: %.2f s, %.3f ms a design' % (n, t, t/n*1e3))" "$start" "$end" "$count"
 done
+
+# Sparse inputs: a 10 GiB hole, and a design's first row, 100 GiB of hole and a
+# last row. The holes are skipped as the editor's load skips them. To standard
+# output, so that the flush of a file output does not hide the read.
+echo "== sparse screen files to text (standard output)"
+truncate -s 10G hole10g.scr
+printf 'first\r\n' > sparse200g.scr && truncate -s 100G sparse200g.scr
+printf 'last\r\n' >> sparse200g.scr && truncate -s 200G sparse200g.scr
+hyperfine -N --warmup 3 --runs 30 --export-json sparse.json "$binary --version" \
+  "$binary convert --to text hole10g.scr -" "$binary convert --to text sparse200g.scr -" >/dev/null
+median sparse.json

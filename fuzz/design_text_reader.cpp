@@ -14,11 +14,11 @@ namespace {
 
 using pcs::fuzz::require;
 
-// 0 and FFh show as blanks, and read back from their text as 20h.
+// Text has no character for 0: the blank it shows reads back as 20h.
 pcs::ScreenFileRows asShown(pcs::ScreenFileRows rows) {
     for (std::string& row : rows)
         for (char& byte : row)
-            if (byte == '\0' || byte == '\xFF') byte = ' ';
+            if (byte == '\0') byte = ' ';
     return rows;
 }
 

@@ -1,7 +1,9 @@
 // The program: its arguments become the command words, the terminal becomes the PC.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/idle_hook_platform.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/visible_text.h"
 
 namespace {
 
@@ -31,13 +34,16 @@ int main(int argc, char** argv) {
         return pcs::runConvertCommand(arguments);
     }
     if (auto text = pcs::informationalOutput(argc, argv)) {  // before the terminal check: works in a pipe
-        std::fputs(text->c_str(), stdout);
-        return 0;
+        // A full disk or a closed pipe is only seen once the buffer is flushed.
+        if (std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+        std::fprintf(stderr, "panelcraftsmith: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("panelcraftsmith: not a terminal\n", stderr);
         return 1;
     }
+    const char* exitReport = nullptr;  // said once the terminal is itself again
     try {
         pcs::TerminalPlatform terminal;
         pcs::Editor* running = nullptr;
@@ -51,10 +57,12 @@ int main(int argc, char** argv) {
             pcs::runEditor(editor, pcs::commandWordsFromArguments(argc, argv));
         } catch (const pcs::ExitProgram&) {
             pcs::setEmergencyHook(nullptr);
-            return 0;  // the platform's destructor restores the terminal
-        }
+            exitReport = emergencySave.keepAtExit(editor);
+        }  // the platform's destructor restores the terminal
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "panelcraftsmith: %s\n", error.what());
+        std::fprintf(stderr, "panelcraftsmith: %s\n", pcs::visibleText(error.what()).c_str());
         return 1;
     }
+    if (exitReport) std::fputs(exitReport, stderr);
+    return 0;
 }

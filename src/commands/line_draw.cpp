@@ -91,6 +91,7 @@ void lineDrawMode(Editor& editor) {
         Keyboard& keyboard;
         ~ModeTrapsOff() { disableTraps(keyboard, MainTrapCount + 1, TrapCount); }
     } modeTrapsOff{editor.keyboard};
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // the pen takes no text
     Design& d = editor.design;
     d.LeaveMode = false;
     for (;;) {

@@ -19,6 +19,7 @@ bool changesMoreThanItsCell(const CellWrite& cell) {
 // cell: then the design is shown again whole, as a redraw shows it.
 void showReplay(Editor& editor, const std::optional<StepReplay>& step) {
     if (!step) return;  // nothing to undo or redo: the key does nothing, as an unbound one
+    if (step->fileName) editor.files.CurrentFileName = *step->fileName;  // a save goes where the design came from
     if (std::any_of(step->cells.begin(), step->cells.end(), changesMoreThanItsCell)) return redraw(editor);
     for (const CellWrite& write : step->cells) {
         const char character = static_cast<char>(write.cell.character);

@@ -82,13 +82,65 @@ void Keyboard::pressClick(const KeyPress& click) {
     if (onTheTextView && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
 }
 
-void Keyboard::press(const KeyPress& key, bool heldOver) {
-    if (key.source == KeySource::Click) return pressClick(key);
-    if (key.source == KeySource::Keyboard)
-        if (int trap = catchingTrap(key)) return markPending(trap);
-    if (key.ascii == 0 && key.extended == 0) return;  // a combination the BIOS gives no code
+void Keyboard::refusePaste(const KeyPress& key) {
+    if (key.startsPaste || !refusingPaste_) screen_.bell();
+    refusingPaste_ = true;
+}
+
+bool Keyboard::takesPasted(const KeyPress& key) {
+    if (key == pasteEnd()) {
+        refusingPaste_ = false;
+        return false;
+    }
+    bool full = buffer_.size() >= BufferedKeyLimit;
+    bool refused = pasteUse_ == PasteUse::Refused || (refusingPaste_ && !key.startsPaste) || full;
+    if (full && !key.startsPaste && !refusingPaste_) dropPasteKeptSoFar();
+    if (refused) refusePaste(key);
+    else refusingPaste_ = false;
+    return !refused;
+}
+
+void Keyboard::dropPasteKeptSoFar() {
+    while (!buffer_.empty() && buffer_.back().key.source == KeySource::Paste) {
+        bool first = buffer_.back().key.startsPaste;
+        buffer_.pop_back();
+        if (first) return;
+    }
+}
+
+void Keyboard::keepInBuffer(const KeyPress& key, bool heldOver) {
+    if (buffer_.size() >= BufferedKeyLimit) {
+        if (!std::exchange(fullBellRung_, true)) screen_.bell();
+        return;
+    }
     std::string labelText = isUnmodifiedFunctionKey(key) ? screen_.label(key.scanCode - F1Scan + 1) : std::string();
     buffer_.push_back({key, std::move(labelText), heldOver});
+}
+
+KeyPress Keyboard::takeFromBuffer() {
+    KeyPress key = buffer_.front().key;
+    buffer_.pop_front();
+    fullBellRung_ = false;
+    return key;
+}
+
+void Keyboard::dropRefusedPaste() {
+    while (pasteUse_ == PasteUse::Refused && pasteWaiting()) refusePaste(takeFromBuffer());
+}
+
+bool Keyboard::pasteWaiting() const {
+    return softKeyText_.empty() && !buffer_.empty() && buffer_.front().key.source == KeySource::Paste;
+}
+
+void Keyboard::press(const KeyPress& key, bool heldOver) {
+    if (key.source == KeySource::Click) return pressClick(key);
+    if (key.source == KeySource::Paste && !takesPasted(key)) return;
+    if (key.source == KeySource::Keyboard) {
+        refusingPaste_ = false;  // the paste is over
+        if (int trap = catchingTrap(key)) return markPending(trap);
+    }
+    if (key.ascii == 0 && key.extended == 0) return;  // a combination the BIOS gives no code
+    keepInBuffer(key, heldOver);
 }
 
 std::optional<int> Keyboard::nextDueTrap() const {
@@ -114,9 +166,10 @@ void Keyboard::endHold(int trap) {
 
 std::string Keyboard::readKey() {
     lastKeyOrigin_ = {};
+    dropRefusedPaste();
     if (softKeyText_.empty() && !buffer_.empty() && !buffer_.front().labelText.empty()) {
         softKeyText_ = std::move(buffer_.front().labelText);
-        buffer_.pop_front();
+        takeFromBuffer();
     }
     if (!softKeyText_.empty()) {
         std::string first(1, softKeyText_.front());
@@ -124,32 +177,31 @@ std::string Keyboard::readKey() {
         return first;
     }
     if (buffer_.empty()) return {};
-    KeyPress key = buffer_.front().key;
-    lastKeyOrigin_ = {.pasted = key.source == KeySource::Paste,
-                      .startsPaste = key.startsPaste,
-                      .heldOver = buffer_.front().heldOver};
-    buffer_.pop_front();
+    const bool heldOver = buffer_.front().heldOver;
+    KeyPress key = takeFromBuffer();
+    lastKeyOrigin_ = {.pasted = key.source == KeySource::Paste, .startsPaste = key.startsPaste, .heldOver = heldOver};
     if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
     return std::string{'\0', static_cast<char>(key.extended)};
 }
 
 PolledKey Keyboard::pollKey() {
+    dropRefusedPaste();
     if (!softKeyText_.empty()) {
         auto code = static_cast<std::uint8_t>(softKeyText_.front());
         softKeyText_.erase(0, 1);
         return {code, KeyKind::Ordinary};
     }
     if (buffer_.empty()) return {};
-    KeyPress key = buffer_.front().key;
+    KeyPress key = takeFromBuffer();
     bool pasted = key.source == KeySource::Paste;
-    buffer_.pop_front();
-    if (key.ascii != 0) return {key.ascii, KeyKind::Ordinary, pasted};
-    return {key.extended, KeyKind::Extended, pasted};
+    if (key.ascii != 0) return {key.ascii, KeyKind::Ordinary, pasted, key.startsPaste};
+    return {key.extended, KeyKind::Extended, pasted, key.startsPaste};
 }
 
 void Keyboard::clearBuffer() {
     buffer_.clear();
     softKeyText_.clear();
+    fullBellRung_ = false;
 }
 
 bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {

@@ -7,9 +7,15 @@
 // A key is "pressed" when a waiting loop is ready for it: waitForInput takes one
 // key press from the platform and runs it through the catching rule, presenting
 // the display and blocking only when none is waiting, so nothing busy-waits.
+//
+// The buffer keeps at most 15 keys, as a PC keyboard's does: a key more rings
+// the bell (once until there is room again) and is lost. A paste is text: where
+// nothing is typed (a menu, a help page, a pause) it is dropped whole with one
+// bell and ends nothing.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -24,6 +30,11 @@ namespace pcs {
 
 inline constexpr int TrapCount = 25;
 inline constexpr int FirstUserTrap = 15;
+inline constexpr std::size_t BufferedKeyLimit = 15;
+
+// What becomes of a paste: its characters are typed (a mode's design, an answer
+// field), or it is refused whole with one bell.
+enum class PasteUse : std::uint8_t { Typed, Refused };
 
 enum class TrapState : std::uint8_t { Off, On, Held };
 
@@ -45,6 +56,7 @@ struct PolledKey {
     std::uint8_t code = 0;
     KeyKind kind = KeyKind::None;
     bool pasted = false;  // part of a bracketed paste, not typed
+    bool startsPaste = false;
 };
 
 // What a waiting loop takes from the keyboard: the buffer and the traps, only
@@ -84,6 +96,22 @@ public:
     // (the arrows move the edit cursor there), and is nothing otherwise.
     // `heldOver`: the waiting loop reads no keys, so this one waits for a later reader.
     void press(const KeyPress& key, bool heldOver = false);
+    // The key next in line is the start or the rest of a paste.
+    bool pasteWaiting() const;
+    // Where a paste goes while the object lives (nests); a paste is typed outside any.
+    class PastesAre {
+    public:
+        PastesAre(Keyboard& keyboard, PasteUse use)
+            : keyboard_(keyboard), previous_(std::exchange(keyboard.pasteUse_, use)) {}
+        ~PastesAre() { keyboard_.pasteUse_ = previous_; }
+        PastesAre(const PastesAre&) = delete;
+        PastesAre& operator=(const PastesAre&) = delete;
+
+    private:
+        Keyboard& keyboard_;
+        PasteUse previous_;
+    };
+
     // The text view cell last clicked, once.
     std::optional<ClickedCell> takeClick() { return std::exchange(click_, std::nullopt); }
 
@@ -118,6 +146,13 @@ private:
     std::optional<int> nextDueTrap() const;
     void markPending(int trap);
     void pressClick(const KeyPress& click);
+    // False when the pasted key is dropped: the paste is refused, or it cannot be kept whole.
+    bool takesPasted(const KeyPress& key);
+    void refusePaste(const KeyPress& key);
+    void dropPasteKeptSoFar();  // the keys of the paste under way, from the back of the buffer
+    void dropRefusedPaste();    // at the front of the buffer, where pastes are refused now
+    void keepInBuffer(const KeyPress& key, bool heldOver);
+    KeyPress takeFromBuffer();
 
     Platform& platform_;
     Screen& screen_;
@@ -134,6 +169,9 @@ private:
     std::deque<BufferedKey> buffer_;
     std::string softKeyText_;  // the rest of an untrapped function key's label
     int trapsSuspended_ = 0;
+    PasteUse pasteUse_ = PasteUse::Typed;
+    bool refusingPaste_ = false;  // the rest of this paste is dropped too
+    bool fullBellRung_ = false;   // until a key leaves the buffer
     KeyOrigin lastKeyOrigin_;
     std::optional<ClickedCell> click_;
 };

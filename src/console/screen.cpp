@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
-#include <utility>
 
 #include "platform/control_chars.h"
 
@@ -112,7 +110,7 @@ void Screen::blankTextView() {
 
 void Screen::clearScreen() {
     display_.typingAttribute.reset();
-    windowTop_ = windowBottom_ = 0;
+    windowTop_ = windowBottom_ = windowLeft_ = windowRight_ = 0;
     blankTextView();
     if (labelsOn_) paintLabelLine();
     else blankLabelRow();
@@ -190,23 +188,28 @@ void Screen::paintAttributes(int top, int left, int bottom, int right, std::uint
             display_.at(r, c).attribute = attribute;
 }
 
-void Screen::keepInSight(int top, int bottom) {
+void Screen::keepInSight(int top, int bottom, int left, int right) {
     windowTop_ = std::clamp(top, 1, ScreenRows);
     windowBottom_ = std::clamp(bottom, windowTop_, ScreenRows);
+    windowLeft_ = std::clamp(left, 1, ScreenColumns);
+    windowRight_ = std::clamp(right, windowLeft_, ScreenColumns);
 }
 
 void Screen::setFocus() {
-    std::pair<int, int> focus;
+    struct Focus {
+        int top, bottom, left, right;
+    };
+    Focus focus{1, TextRows, 1, ScreenColumns};  // a page on the text view
     if (windowTop_ != 0) {
-        focus = {windowTop_, windowBottom_};
+        focus = {windowTop_, windowBottom_, windowLeft_, windowRight_};
     } else if (display_.cursorVisible) {
-        int row = display_.cursorRow;
-        focus = {row, labelsOn_ && row != 1 ? LabelRow : row};
-    } else {
-        int row = labelsOn_ ? LabelRow : 1;  // without labels row 25 is blank: a page reads from row 1
-        focus = {row, row};
+        focus = {display_.cursorRow, display_.cursorRow, display_.cursorCol, display_.cursorCol};
     }
-    std::tie(display_.focusTop, display_.focusBottom) = focus;
+    display_.focusTop = focus.top;
+    display_.focusBottom = focus.bottom;
+    display_.focusLeft = focus.left;
+    display_.focusRight = focus.right;
+    display_.labelLineInUse = labelsOn_;
 }
 
 void Screen::present() {

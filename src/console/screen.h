@@ -81,13 +81,13 @@ public:
     void paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute, int page = 0,
                          int fastWrite = 1);
 
-    // The rows of a window just drawn, kept in sight on a short terminal until the
+    // The cells of a window just drawn, kept in sight on a small terminal until the
     // screen is cleared.
-    void keepInSight(int top, int bottom);
+    void keepInSight(int top, int bottom, int left = 1, int right = ScreenColumns);
 
-    // Hands the model to the platform, with the rows the user works on: a window's,
-    // or the cursor's row and, while the labels are up, the label line (unless
-    // the cursor is on row 1, which a 24-row view of the label line leaves out).
+    // Hands the model to the platform, with the cells the user works on: a window's,
+    // or the cursor's cell, or with the cursor hidden the whole text view (a page);
+    // and whether the label line is up, which a view always shows.
     // A redraw asks for a whole frame next time.
     void present();
     void requestFullFrame() { fullFrameWanted_ = true; }
@@ -116,6 +116,8 @@ private:
     std::optional<std::uint8_t> attributeMark_;
     int windowTop_ = 0;  // 0: no window in sight
     int windowBottom_ = 0;
+    int windowLeft_ = 0;
+    int windowRight_ = 0;
 };
 
 }  // namespace pcs

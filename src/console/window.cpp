@@ -123,7 +123,9 @@ void growFromCentre(WindowConsole console, const WindowParameters& window) {
 
 void drawWindow(WindowConsole console, WindowParameters& window) {
     console.screen.setCursor(HiddenCursor);
-    console.screen.keepInSight(window.top - 1, window.bottom + (window.shadow != 0 ? 2 : 1));  // frame, shadow
+    const bool shadow = window.shadow != 0;  // two rows below and two columns left of the frame
+    console.screen.keepInSight(window.top - 1, window.bottom + (shadow ? 2 : 1), window.left - (shadow ? 3 : 1),
+                               window.right + 1);
     if (window.style < 0 || window.style >= static_cast<int>(FrameStyles.size())) window.style = 0;
     const bool inverted = window.right < window.left || window.bottom < window.top;  // would never finish growing
     if (window.explode == Explode && !inverted) growFromCentre(console, window);

@@ -1,8 +1,8 @@
-// Design bytes that a byte-for-byte output cannot hold. In an ansi file BEL, BS,
-// TAB, LF, CR, 1Ah and ESC act instead of showing their glyphs, in a terminal
-// and in art viewers alike; in a screen file CR and 1Ah end a line and the file.
-// A zero byte shows as a blank but is dropped or ignored by readers, so it is
-// written as the blank it shows. Pure.
+// Design bytes that an output cannot hold. In an ansi file BEL, BS, TAB, LF, CR,
+// 1Ah and ESC act instead of showing their glyphs, in a terminal and in art
+// viewers alike, and a zero byte is dropped by readers, so it is written as the
+// blank it shows. Text has no character for a zero byte at all. The screen
+// file's exact layout holds every byte. Pure.
 #pragma once
 
 #include <optional>
@@ -20,8 +20,9 @@ struct RowsFitted {
     std::optional<Diagnostic> error;  // at the design's row and column
 };
 
-// Changes the rows so that `format` holds them: zero bytes to blanks, and with
-// Lossy each byte the format cannot hold to '?'; without it the first is an error.
+// Changes the rows so that `format` holds them: with Lossy each byte the format
+// cannot hold becomes its stand-in ('?', a blank for a zero byte) with a
+// warning; without it the first is an error.
 RowsFitted fitRowsToFormat(ScreenFileRows& rows, Format format, Strictness strictness);
 
 }  // namespace pcs

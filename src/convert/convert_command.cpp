@@ -19,6 +19,7 @@
 #include "disk/safe_file_write.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
+#include "platform/visible_text.h"
 
 namespace pcs {
 namespace {
@@ -30,8 +31,10 @@ struct ConvertFailure {
     std::string message;
 };
 
+// Every line names outside text (file names, option values): escape bytes in
+// them are shown, never sent to the terminal.
 void say(std::string_view line) {
-    std::string text = std::string(Program) + std::string(line) + "\n";
+    std::string text = std::string(Program) + visibleText(line) + "\n";
     std::fputs(text.c_str(), stderr);
 }
 

@@ -28,8 +28,9 @@ constexpr std::string_view UsageText =
     "                  " PCS_DEFAULT_FONT
     ")\n"
     "  --crlf          CR LF line ends (text)\n"
-    "  --lossy         replace what cannot be converted with ?, cut long lines and\n"
-    "                  lines after the 24th, and warn about each instead of refusing\n"
+    "  --lossy         replace what cannot be converted with ? (a zero byte in text\n"
+    "                  with a blank), cut long lines and lines after the 24th, and\n"
+    "                  warn about each instead of refusing\n"
     "  --help          show this text and exit\n"
     "\n"
     "Text input: UTF-8, at most 24 lines of 80 columns. Ansi input: code page 437,\n"

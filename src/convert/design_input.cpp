@@ -11,6 +11,7 @@
 #include "convert/convert_options.h"
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
+#include "disk/safe_file_read.h"
 
 namespace pcs {
 namespace {
@@ -49,6 +50,12 @@ InputDesign readInputDesign(const std::string& path, Format format, Strictness s
         return input;
     }
     if (!standardInput) input.identity = opened.status;
+    if (format == Format::Screen && !standardInput) {  // as the editor loads it, holes skipped
+        LoadedScreen loaded = loadOpenedScreenFile(opened);
+        input.rows = std::move(loaded.rows);
+        if (loaded.error) input.failure = failureText(loaded.error);
+        return input;
+    }
     DescriptorSource source(opened.file.get());
     if (format == Format::Screen) {
         input.rows = readScreenFile(source);

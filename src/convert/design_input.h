@@ -1,7 +1,8 @@
 // Opening and reading the input: a path or standard input, read by the rules of
 // its format. A path is opened once without waiting (so a FIFO cannot hang it)
-// and must be a regular file; the screen file goes through the editor's own
-// streaming reader.
+// and must be a regular file. A screen file is read as the editor loads it (a
+// file on disk with the holes of a sparse file skipped), through its streaming
+// reader.
 #pragma once
 
 #include <sys/stat.h>

@@ -5,12 +5,15 @@
 namespace pcs {
 
 std::string_view trimmedRow(std::string_view row) {
-    std::size_t end = row.size();
-    while (end > 0 && cp437Glyph(static_cast<std::uint8_t>(row[end - 1])) == " ") --end;
-    return row.substr(0, end);
+    std::size_t end = row.find_last_not_of(std::string_view(" \0", 2));
+    return end == std::string_view::npos ? std::string_view{} : row.substr(0, end + 1);
 }
 
-std::string rowGlyphs(std::string_view row) { return cp437ToUtf8(trimmedRow(row)); }
+std::string rowGlyphs(std::string_view row) {
+    std::string text;
+    for (char byte : trimmedRow(row)) text += cp437TextCharacter(static_cast<std::uint8_t>(byte));
+    return text;
+}
 
 std::string designToText(const ScreenFileRows& rows, LineEnd lineEnd) {
     std::string text;

@@ -1,5 +1,6 @@
 // The design as UTF-8 text, each byte the glyph the editor's display shows for
-// it, and the trimming of rows that every text-like output shares. Pure.
+// it (FFh the no-break space, so that it reads back as itself), and the trimming
+// of rows that every text-like output shares. Pure.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@ namespace pcs {
 
 enum class LineEnd { Lf, CrLf };
 
-// The row without the trailing bytes that show as blanks (0, 20h, FFh).
+// The row without its trailing blanks and zero bytes; FFh is kept, being
+// another byte than the blank.
 std::string_view trimmedRow(std::string_view row);
 // The glyphs of a trimmed row.
 std::string rowGlyphs(std::string_view row);

@@ -69,7 +69,10 @@ private:
 LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress) {
     OpenedFile opened = openRegularFile(path);
     if (opened.error) return {.error = opened.error};
+    return loadOpenedScreenFile(opened, progress);
+}
 
+LoadedScreen loadOpenedScreenFile(const OpenedFile& opened, LoadProgress* progress) {
     SparseFileSource source(opened.file.get(), opened.status.st_size, progress);
     LoadedScreen loaded{.rows = readScreenFile(source)};
     loaded.error = source.error();

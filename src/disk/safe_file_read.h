@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "disk/file_descriptor.h"
 #include "disk/screen_file.h"
 
 namespace pcs {
@@ -28,5 +29,8 @@ public:
 };
 
 LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress = nullptr);
+// The same read of a file opened already by openRegularFile, for a caller that
+// keeps its status (the converter tells its output from it).
+LoadedScreen loadOpenedScreenFile(const OpenedFile& opened, LoadProgress* progress = nullptr);
 
 }  // namespace pcs

@@ -1,14 +1,18 @@
 #include "disk/safe_file_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
+#include <string_view>
 #include <utility>
 
 #include "disk/file_errors.h"
@@ -18,6 +22,8 @@ namespace {
 
 constexpr int SymbolicLinkLimit = 40;  // as the kernel's own limit
 constexpr std::size_t TemporaryBaseLimit = 200;
+constexpr std::string_view TemporaryTemplate = "XXXXXX";  // mkostemp's letters and digits go here
+constexpr std::time_t StaleAfterSeconds = std::time_t{24} * 60 * 60;
 
 void ignoreIfUnhandled(int signalNumber) {
     struct sigaction current {};
@@ -95,6 +101,39 @@ int syncDirectory(const std::string& directory, const FileSystemCalls& calls) {
     return error;
 }
 
+// ".NAME.XXXXXX" beside NAME; a very long NAME gets a short stand-in.
+std::string temporaryPrefix(const std::string& base) {
+    return "." + (base.size() <= TemporaryBaseLimit ? base : std::string("panelcraftsmith")) + ".";
+}
+
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + TemporaryTemplate.size() || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+// A save killed outright (SIGKILL, a power cut) leaves its temporary file behind;
+// the next save of the same file removes it. Only a regular file of ours, named
+// as this file's temporary, with no other name, and a day old: a fresh one may
+// be another editor's save of the same file under way.
+void removeStaleTemporaries(const PathParts& target) {
+    DIR* listing = ::opendir(target.directory.c_str());
+    if (listing == nullptr) return;
+    const std::string prefix = temporaryPrefix(target.base);
+    const std::time_t staleBefore = std::time(nullptr) - StaleAfterSeconds;
+    const int directory = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isTemporaryName(entry->d_name, prefix)) continue;
+        struct stat status {};
+        if (::fstatat(directory, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == ::geteuid() &&
+            status.st_mtime < staleBefore)
+            ::unlinkat(directory, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 // The temporary file, removed again unless it was renamed into place.
 class TemporaryFile {
 public:
@@ -105,8 +144,7 @@ public:
         if (!name_.empty()) ::unlink(name_.c_str());
     }
     int create(const PathParts& target) {
-        std::string base = target.base.size() <= TemporaryBaseLimit ? target.base : "panelcraftsmith";
-        name_ = target.directory + "/." + base + ".XXXXXX";
+        name_ = target.directory + "/" + temporaryPrefix(target.base) + std::string(TemporaryTemplate);
         // A signal between creating and registering the file would leave it behind.
         sigset_t all, previous;
         ::sigfillset(&all);
@@ -168,6 +206,7 @@ int writeFileSafely(const std::string& path, std::string_view bytes, const FileS
     if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
 
     PathParts parts = splitPath(target);
+    removeStaleTemporaries(parts);
     TemporaryFile temporary(calls);
     if (int error = temporary.create(parts)) return error;
     mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~currentUmask());

@@ -35,6 +35,8 @@ struct FileSystemCalls {
 //   limit comes back as EFBIG instead of ending the program.
 // - DirectoryNotSynced: the file is written and in place, only its directory
 //   could not be flushed to disk.
+// - The temporary file a killed save of the same file left behind is removed
+//   once it is a day old (ours, regular, named as this file's temporary).
 [[nodiscard]] int writeFileSafely(const std::string& path, std::string_view bytes, const FileSystemCalls& calls = {});
 
 // Writes all the bytes at the file's offset, through short writes and

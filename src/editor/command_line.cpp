@@ -23,8 +23,9 @@ constexpr std::string_view UsageText =
     "             files without a terminal (convert --help tells more)\n"
     "\n"
     "In the editor, F1 shows the keys of each mode.\n"
-    "Esc stops a load that takes long. Killed or crashed, the editor keeps a\n"
-    "changed design in NAME.save and says on stderr where it is.\n"
+    "Esc stops a load that takes long. Killed, crashed, or left with Y at \"Have\n"
+    "You Saved\" while changes were never saved, the editor keeps the design in\n"
+    "NAME.save and says on stderr where it is.\n"
     "\n"
     "  Alt+Z      undo the last change to the design\n"
     "  Alt+Y      redo the change undone last\n"
@@ -36,29 +37,40 @@ constexpr std::string_view UsageText =
     "Where Alt does not reach the editor, Esc then z and Esc then y are the same\n"
     "keys when the letter follows within 35 ms (after that, Esc is a key of its own).\n"
     "\n"
-    "Terminals: on 80x24 a 24-row view follows the cursor and the label line; a\n"
-    "larger window shows the screen framed in its middle. A click on a label acts\n"
+    "Terminals: smaller than 80x25 (down to 40x12) a view follows the cursor or\n"
+    "the open window, the label line always on its last row; the arrows move it\n"
+    "over a page larger than it (help, title, special box menu). A larger window\n"
+    "shows the screen framed in its middle. A click on a label acts\n"
     "as its function key (where the desktop keeps F1 or F10), a click on the design\n"
     "moves the cursor there; Shift+drag still selects text. A paste is typed as\n"
-    "characters, never as commands, each row from the column the paste began at.\n"
+    "characters, never as commands, and never answers a question: its line ends\n"
+    "are dropped there, and where nothing is typed the whole paste is. In the\n"
+    "design each row of a paste starts at the column the paste began at.\n"
     "  Alt keys typing letters like \xc3\xb6 (tmux or screen in xterm): set the xterm\n"
     "    resource XTerm*metaSendsEscape: true\n"
     "  Esc slow in tmux: set -sg escape-time 10 in ~/.tmux.conf\n"
-    "  GNU screen takes Ctrl+A: press Ctrl+A then a\n"
+    "  GNU screen takes Ctrl+A: Ctrl+A and a letter is its command (Ctrl+A x\n"
+    "    locks the terminal); Ctrl+A then a gives the editor Ctrl+A. Esc slow:\n"
+    "    maptimeout 10 in ~/.screenrc. No clicks under screen.\n"
     "  st: Ctrl+Ins, Ctrl+Del, Ctrl+End, Shift+End for Alt+Ins, Alt+Del,\n"
     "    Ctrl+Home, Alt+Home\n"
-    "  xfce4-terminal: Shift+Alt+V and Shift+Alt+H for Alt+V and Alt+H\n";
+    "  xfce4-terminal: Shift+Alt+V, Shift+Alt+H, Shift+Alt+A for Alt+V, Alt+H,\n"
+    "    Alt+A\n";
+
+// A blank ends a word of the command line, so a word never ends in one.
+std::string_view withoutTrailingBlanks(std::string_view word) { return word.substr(0, word.find_last_not_of(' ') + 1); }
 
 }  // namespace
 
 CommandWordList commandWordsFromArguments(std::span<const std::string_view> arguments) {
     if (!arguments.empty() && arguments.front() == "--") {
         CommandWordList words{};
-        if (arguments.size() > 1) words[1] = arguments[1];
+        if (arguments.size() > 1) words[1] = withoutTrailingBlanks(arguments[1]);
         return words;
     }
     CommandWordList words{};
-    for (std::size_t slot = 0; slot < arguments.size() && slot < words.size(); ++slot) words[slot] = arguments[slot];
+    for (std::size_t slot = 0; slot < arguments.size() && slot < words.size(); ++slot)
+        words[slot] = withoutTrailingBlanks(arguments[slot]);
     if (words[0].size() > 1) words[1] = std::exchange(words[0], {});
     return words;
 }

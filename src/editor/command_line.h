@@ -15,12 +15,13 @@ namespace pcs {
 
 using CommandWordList = std::array<std::string, CommandWordSlots>;
 
-// Each argument after the program name is one word, exactly as the shell passed
-// it: a quoted name with blanks stays one name, letters keep their case (the file
-// system tells them apart); words past the last slot are dropped. A first word of
-// two or more characters is the file name and moves to slot 1; a one-character
-// first word is an option letter and leaves the name in slot 1. A first word "--"
-// makes the next argument the name, whatever it looks like.
+// Each argument after the program name is one word, as the shell passed it: a
+// quoted name with blanks stays one name, letters keep their case (the file
+// system tells them apart). Only trailing blanks go, since a blank ends a word
+// ("demo.scr " is demo.scr). Words past the last slot are dropped. A first word
+// of two or more characters is the file name and moves to slot 1; a
+// one-character first word is an option letter and leaves the name in slot 1. A
+// first word "--" makes the next argument the name, whatever it looks like.
 CommandWordList commandWordsFromArguments(std::span<const std::string_view> arguments);
 CommandWordList commandWordsFromArguments(int argc, const char* const argv[]);
 

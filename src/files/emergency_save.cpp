@@ -13,6 +13,7 @@
 
 #include "disk/safe_file_write.h"
 #include "model/editor.h"
+#include "platform/visible_text.h"
 
 namespace pcs {
 namespace {
@@ -38,6 +39,16 @@ bool append(char* out, std::size_t size, const char* text) noexcept {
     if (length + more + 1 > size) return false;
     std::memcpy(out + length, text, more + 1);
     return true;
+}
+
+// Appends outside text as visibleText shows it, without allocating; false when
+// it does not fit (nothing is appended then).
+bool appendVisible(char* out, std::size_t size, const char* text) noexcept {
+    std::size_t length = std::strlen(out);
+    std::size_t room = size - length - 1;
+    std::size_t needed = visibleTextInto(text, {out + length, room});
+    out[needed <= room ? length + needed : length] = '\0';
+    return needed <= room;
 }
 
 // "base", or "base.N" for N > 0, with a suffix before the number.
@@ -164,6 +175,11 @@ const char* EmergencySave::writeNow() noexcept {
     return saved ? written_.data() : nullptr;
 }
 
+const char* EmergencySave::keepAtExit(const Editor& editor) {
+    refresh(editor);
+    return changed_ ? writeAndReport() : nullptr;
+}
+
 const char* EmergencySave::writeAndReport() noexcept {
     char* report = report_.data();
     report[0] = '\0';
@@ -175,7 +191,7 @@ const char* EmergencySave::writeAndReport() noexcept {
     }
     if (const char* path = writeNow()) {
         append(report, report_.size(), "the design was saved in ");
-        append(report, report_.size(), path);
+        appendVisible(report, report_.size(), path);  // a name's escape bytes must not reach the terminal
         append(report, report_.size(), "\n");
         return report;
     }

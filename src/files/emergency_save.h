@@ -16,6 +16,7 @@
 #include <string>
 
 #include "disk/screen_file.h"
+#include "platform/visible_text.h"
 
 namespace pcs {
 
@@ -31,11 +32,16 @@ public:
     // Async-signal-safe. writeNow, then one line for stderr that says where the
     // design is or that it could not be kept.
     const char* writeAndReport() noexcept;
+    // The user quit with changes never saved (the exit question takes the user's
+    // word for it): the copy is written all the same. The line for stderr, or
+    // nullptr when nothing needed keeping.
+    const char* keepAtExit(const Editor& editor);
 
 private:
     static constexpr std::size_t PathLimit = 4096;
     static constexpr int NumberedTries = 100;
     static constexpr int Places = 3;  // beside the file, $HOME, the temporary directory
+    static constexpr std::size_t ReportLimit = VisibleBytesPerByte * (PathLimit + 16) + 128;  // its path shown visibly
 
     enum class Outcome { Saved, Short, NoPlace };
     Outcome tryDirectory(const char* base) noexcept;
@@ -45,7 +51,7 @@ private:
     std::array<std::array<char, PathLimit>, Places> bases_{};  // "name.save" in each place, in order
     std::array<char, PathLimit + 16> written_{};
     std::array<char, PathLimit + 16> partial_{};
-    std::array<char, PathLimit + 128> report_{};
+    std::array<char, ReportLimit> report_{};
     std::optional<std::string> namedAfter_;  // the file name the paths were made from
     volatile bool changed_ = false;
     volatile bool shortCopyRemoved_ = false;

@@ -29,6 +29,7 @@ void showFileMenu(Editor& editor) {
 
 void fileMenu(Editor& editor) {
     Design& design = editor.design;
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // the commands' questions take it
     showFileMenu(editor);
     for (;;) {
         bindKeyTable(editor, FileMenuBindings);

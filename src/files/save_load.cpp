@@ -34,7 +34,8 @@ void readDesign(Editor& editor, const std::string& previousName) {
         return;
     }
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
-    editor.design.replaceAll(loaded.rows);  // one step: undo brings back the design it replaced
+    // One step: undo brings back the design it replaced, and that design's name.
+    editor.design.replaceAll(loaded.rows, previousName, editor.files.CurrentFileName);
 }
 
 }  // namespace

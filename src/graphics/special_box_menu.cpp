@@ -45,6 +45,7 @@ constexpr std::array<LegendLine, 4> Legend = {{
 std::string readMenuKey(Editor& editor) {
     disableTraps(editor.keyboard, 1, MainTrapCount);
     editor.screen.showLabels(false);
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);
     return readUntrappedKey(editor);
 }
 

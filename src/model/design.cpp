@@ -1,6 +1,7 @@
 #include "model/design.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/editor.h"
 
@@ -89,7 +90,8 @@ void Design::setIceColours(bool on) {
     changedSinceSave = true;
 }
 
-void Design::replaceAll(const ScreenFileRows& rows) {
+void Design::replaceAll(const ScreenFileRows& rows, std::string from, std::string to) {
+    history.beginLoad(std::move(from), std::move(to));
     DesignCells cells;
     for (int r = 1; r <= DesignRows; ++r)
         for (int c = 1; c <= DesignColumns; ++c) {

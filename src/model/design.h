@@ -83,8 +83,10 @@ struct Design {
     void setRowCells(int r, std::span<const Cell> cells);
     // Bit 7 of an attribute: bright background (on) or blink (off). A change, as a store is.
     void setIceColours(bool on);
-    // A load: every cell replaced, and the result counts as the design on disk.
-    void replaceAll(const ScreenFileRows& rows);
+    // A load: every row replaced, and the result counts as the design on disk,
+    // now the file `to` instead of `from` (one step, which undo takes back with the name).
+    void replaceAll(const ScreenFileRows& rows, std::string from, std::string to);
+    // Every cell replaced, and the result counts as the design on disk.
     void replaceAll(const DesignCells& cells);
     DesignCells allCells() const;
     // A save or a load: the design as it is now is the one on disk.

@@ -40,8 +40,9 @@ void dispatchTraps(Editor& editor) {
     }
 }
 
-std::string readUntrappedKey(Editor& editor) {
+std::string readUntrappedKey(Editor& editor, AtAPaste atAPaste) {
     for (;;) {
+        if (atAPaste == AtAPaste::Stop && editor.keyboard.pasteWaiting()) return {};
         std::string key = editor.keyboard.readKey();
         dispatchTraps(editor);
         if (!key.empty()) return key;
@@ -50,6 +51,7 @@ std::string readUntrappedKey(Editor& editor) {
 }
 
 PolledKey waitAnyKey(Editor& editor) {
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a paste is no key struck
     for (;;) {
         PolledKey key = editor.keyboard.pollKey();
         if (key.kind != KeyKind::None) return key;

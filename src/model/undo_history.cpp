@@ -1,17 +1,36 @@
 #include "model/undo_history.h"
 
+#include <utility>
+
 namespace pcs {
+namespace {
+
+// A mark counts steps done; when the oldest step goes, every mark counts one less.
+void shiftDown(std::optional<std::size_t>& mark) {
+    if (mark && *mark == 0) mark.reset();
+    else if (mark) --*mark;
+}
+
+}  // namespace
 
 void UndoHistory::record(const CellChange& change) {
-    if (openCells_ == 0) dropRedoSteps();
+    if (!stepOpen()) dropRedoSteps();
     changes_.push_back(change);
     ++openCells_;
 }
 
 void UndoHistory::closeStep(CursorCell cursor) {
     if (groupDepth_ > 0) return;
-    if (openCells_ > 0) {
-        steps_.push_back({.cells = static_cast<std::uint32_t>(openCells_), .before = openedAt_, .after = cursor});
+    if (stepOpen()) {
+        steps_.push_back({.cells = static_cast<std::uint32_t>(openCells_),
+                          .before = openedAt_,
+                          .after = cursor,
+                          .load = openLoad_.has_value()});
+        if (openLoad_) {
+            loads_.push_back(std::move(*openLoad_));
+            openLoad_.reset();
+            ++appliedLoads_;
+        }
         ++applied_;
         appliedCells_ += openCells_;
         openCells_ = 0;
@@ -46,6 +65,11 @@ std::optional<StepReplay> UndoHistory::undo(CursorCell cursor) {
     }
     appliedCells_ -= step.cells;
     --applied_;
+    if (step.load) {
+        Load& load = loads_[--appliedLoads_];
+        load.savedTo = std::exchange(saved_, load.savedFrom);
+        replay.fileName = load.from;
+    }
     openedAt_ = replay.cursor;
     return replay;
 }
@@ -63,19 +87,33 @@ std::optional<StepReplay> UndoHistory::redo(CursorCell cursor) {
     }
     appliedCells_ += step.cells;
     ++applied_;
+    if (step.load) {
+        Load& load = loads_[appliedLoads_++];
+        load.savedFrom = std::exchange(saved_, load.savedTo);
+        replay.fileName = load.to;
+    }
     openedAt_ = replay.cursor;
     return replay;
 }
 
 void UndoHistory::markSaved() {
     // A load is still the open step here: the saved state is the one once it closes.
-    saved_ = applied_ + (openCells_ > 0 ? 1 : 0);
+    saved_ = applied_ + (stepOpen() ? 1 : 0);
+    if (openLoad_) return;  // a load wrote nothing
+    for (Load& load : loads_) load.savedFrom = load.savedTo = std::nullopt;
+}
+
+void UndoHistory::beginLoad(std::string from, std::string to) {
+    if (!stepOpen()) dropRedoSteps();
+    openLoad_ = Load{.from = std::move(from), .to = std::move(to), .savedFrom = saved_, .savedTo = std::nullopt};
 }
 
 void UndoHistory::forget(CursorCell cursor) {
     changes_.clear();
     steps_.clear();
-    applied_ = appliedCells_ = openCells_ = 0;
+    loads_.clear();
+    openLoad_.reset();
+    applied_ = appliedCells_ = openCells_ = appliedLoads_ = 0;
     groupDepth_ = 0;
     dropped_ = 0;
     saved_ = 0;
@@ -86,18 +124,26 @@ void UndoHistory::dropRedoSteps() {
     if (redoSteps() == 0) return;
     changes_.resize(appliedCells_);
     steps_.resize(applied_);
+    loads_.resize(appliedLoads_);
     if (saved_ && *saved_ > applied_) saved_.reset();  // the saved state can no longer be reached
 }
 
 void UndoHistory::dropOldestStep() {
-    const std::uint32_t cells = steps_.front().cells;
-    changes_.erase(changes_.begin(), changes_.begin() + cells);
+    const Step oldest = steps_.front();
+    changes_.erase(changes_.begin(), changes_.begin() + oldest.cells);
     steps_.pop_front();
     --applied_;
-    appliedCells_ -= cells;
+    appliedCells_ -= oldest.cells;
+    if (oldest.load) {
+        loads_.pop_front();
+        --appliedLoads_;
+    }
     ++dropped_;
-    if (saved_ && *saved_ == 0) saved_.reset();
-    else if (saved_) --*saved_;
+    shiftDown(saved_);
+    for (Load& load : loads_) {
+        shiftDown(load.savedFrom);
+        shiftDown(load.savedTo);
+    }
 }
 
 }  // namespace pcs

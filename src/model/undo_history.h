@@ -1,14 +1,16 @@
 // The undo history of the design: each step is the list of cells one command
 // changed (row, column, cell before, cell after: character and attribute) and the
 // cursor before and after it, never a copy of the design. The design feeds it
-// from its one store; the boundaries between commands close a step. Knows
-// nothing of the editor.
+// from its one store; the boundaries between commands close a step. A load's
+// step also takes the design from one file to another: the names and the saved
+// marks of both go with it. Knows nothing of the editor.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -41,7 +43,8 @@ struct CellWrite {
 
 struct StepReplay {
     std::vector<CellWrite> cells;
-    CursorCell cursor;  // where the change was made (undo) or where it left the cursor (redo)
+    CursorCell cursor;                    // where the change was made (undo) or where it left the cursor (redo)
+    std::optional<std::string> fileName;  // a load's step: the name of the file the design belongs to now
 };
 
 struct UndoLimits {
@@ -69,7 +72,13 @@ public:
 
     // The design as it is now is the one on disk (after a save or a load), also
     // when the step that made it is still open; nothing may join that step after.
+    // A save wrote a file, which may be one that a load's step remembers as
+    // holding another state: those marks are dropped.
     void markSaved();
+    // The open step is a load: the design leaves the file `from` for `to` (which
+    // a markSaved marks as on disk, once the cells are recorded). It is a step
+    // even when no cell changes, so that undo gives back the name.
+    void beginLoad(std::string from, std::string to);
     bool atSavedState() const { return saved_ && *saved_ == applied_ && openCells_ == 0; }
     // Starts again with no steps; the design as it is now counts as saved.
     void forget(CursorCell cursor);
@@ -84,14 +93,27 @@ private:
         std::uint32_t cells;
         CursorCell before;
         CursorCell after;
+        bool load = false;  // with the next of loads_
+    };
+    // The file before and after a load, each with the saved mark that goes with
+    // it while the other one is the design's.
+    struct Load {
+        std::string from;
+        std::string to;
+        std::optional<std::size_t> savedFrom;
+        std::optional<std::size_t> savedTo;
     };
 
+    bool stepOpen() const { return openCells_ > 0 || openLoad_.has_value(); }
     void dropRedoSteps();
     void dropOldestStep();
 
     UndoLimits limits_;
     std::deque<CellChange> changes_;  // the cells of every step in order, then the open step's
     std::deque<Step> steps_;          // the first `applied_` are done, the rest undone
+    std::deque<Load> loads_;          // one for each load step, in order
+    std::optional<Load> openLoad_;    // the open step's
+    std::size_t appliedLoads_ = 0;    // loads of the done steps
     std::size_t applied_ = 0;
     std::size_t appliedCells_ = 0;  // cells of the done steps, at the front of changes_
     std::size_t openCells_ = 0;     // cells of the open step, right after them

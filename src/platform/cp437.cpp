@@ -47,6 +47,8 @@ constexpr ReverseTable Reverse;
 
 std::string_view cp437Glyph(std::uint8_t byte) { return Glyphs[byte]; }
 
+std::string_view cp437TextCharacter(std::uint8_t byte) { return byte == 0xFF ? "\u00A0" : Glyphs[byte]; }
+
 std::optional<std::uint8_t> cp437FromCodePoint(char32_t codePoint) {
     // Typed control characters and blanks are keys, not glyph look-ups.
     if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);

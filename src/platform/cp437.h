@@ -10,6 +10,10 @@ namespace pcs {
 
 // The glyph shown for a byte; 0 and 255 show as blanks.
 std::string_view cp437Glyph(std::uint8_t byte);
+// The character that stands for a byte in text: its glyph, but for FFh the
+// no-break space U+00A0, a blank that reads back as FFh, not as 20h. Text has
+// no character for 0: it gets the blank it shows.
+std::string_view cp437TextCharacter(std::uint8_t byte);
 // The byte whose glyph is this code point; ASCII maps to itself.
 std::optional<std::uint8_t> cp437FromCodePoint(char32_t codePoint);
 // Whole strings, for tests and logs. Unknown code points become '?'.

@@ -77,8 +77,10 @@ struct Display {
     bool cursorVisible = true;
     int cursorStart = 0;  // scan lines of the cursor shape, 0..7
     int cursorStop = 7;
-    // The rows the user is working on (first and last), for a terminal too short
-    // to show all 25: it keeps as many of them in sight as it can. 0: no preference.
+    // The cells the user is working on (rows and columns, first and last), for a
+    // terminal too small to show all 80x25: it keeps as many of them in sight as
+    // it can. 0: no preference. With the cursor hidden, the focus is a page only
+    // to be read: a view smaller than it moves over it with the arrow keys.
     int focusTop = 0;
     int focusBottom = 0;
     // Bit 7 of an attribute: bright background (iCE colours) or blink.
@@ -86,6 +88,10 @@ struct Display {
     // The attribute the next typed character is written in at the cursor, when
     // the cursor is where typing writes; none: the attribute of the cell there.
     std::optional<std::uint8_t> typingAttribute;
+    int focusLeft = 0;
+    int focusRight = 0;
+    // Row 25 holds the label line: a view always shows it, fitted to its width.
+    bool labelLineInUse = false;
 
     Cell& at(int row, int col) { return cells[row - 1][col - 1]; }
     const Cell& at(int row, int col) const { return cells[row - 1][col - 1]; }

@@ -1,6 +1,7 @@
 #include "prompts/line_entry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/editor.h"
 #include "platform/control_chars.h"
@@ -80,6 +81,8 @@ std::string readTypedLine(Editor& editor, const LineField& field) {
     Entry entry(screen, field);
     const std::size_t longest = field.longest ? field.longest : static_cast<std::size_t>(entry.width());
     Keyboard::TrapsSuspended noCommandOverThePrompt(editor.keyboard);
+    Keyboard::PastesAre typedIntoTheField(editor.keyboard, PasteUse::Typed);
+    bool lineEndRefused = false;  // in this paste: one bell for all its line ends
     for (;;) {
         PolledKey key = editor.keyboard.pollKey();
         if (key.kind == KeyKind::None) {
@@ -93,8 +96,10 @@ std::string readTypedLine(Editor& editor, const LineField& field) {
             if (field.accepts && key.code == CharacterWithoutGlyph.extended) screen.bell();
             continue;
         }
-        if (field.accepts && key.pasted && key.code == ControlChar::Enter) {
-            screen.bell();  // a line end pasted into a name: the rest of the paste must not reach the design
+        if (!key.pasted || key.startsPaste) lineEndRefused = false;
+        if (key.pasted && key.code == ControlChar::Enter) {
+            // Only the user's own Enter ends an answer: a paste never answers a question.
+            if (!std::exchange(lineEndRefused, true)) screen.bell();
             continue;
         }
         switch (key.code) {

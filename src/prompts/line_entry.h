@@ -21,13 +21,13 @@ struct LineField {
     std::string preset;
     // Null: characters 32-255 are taken, other keys ignored. Otherwise only the
     // characters it accepts; any other character, and a character the terminal
-    // sent without a glyph of its own, rings the bell; so does a pasted line end,
-    // which does not end the entry.
+    // sent without a glyph of its own, rings the bell.
     bool (*accepts)(std::uint8_t character) = nullptr;
 };
 
-// Characters echo as typed; Backspace takes the last one back; Esc clears the
-// line; Enter ends it and moves the cursor to column 1 of the next row
+// Characters echo as typed, pasted ones too; Backspace takes the last one back;
+// Esc clears the line; Enter ends it, but a pasted line end never does (it is
+// dropped, with one bell for the paste) and moves the cursor to column 1 of the next row
 // (scrolling on row 24). Other control characters and extended keys are ignored.
 // The entry stays on the row it started on, between the cursor's column and
 // field.lastColumn: an answer longer than that shows its end behind a mark

@@ -5,6 +5,7 @@
 namespace pcs {
 
 void pauseUntil(Editor& editor, double deadline) {
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);
     while (editor.platform.now() < deadline) editor.keyboard.waitForInput(Reading::Nothing, deadline);
 }
 

@@ -1,6 +1,7 @@
 // The pause after a file message: a timed wait that reads no key and runs no
 // handler, so a trapped key pressed meanwhile is caught as always and stays
-// pending until the command has finished.
+// pending until the command has finished; other keys wait in the buffer (15 at
+// most), and a paste is refused.
 #pragma once
 
 namespace pcs {

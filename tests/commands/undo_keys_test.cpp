@@ -258,6 +258,39 @@ TEST(UndoKeys, UndoOfALoadBringsBackTheDesignItReplaced) {
     EXPECT_FALSE(rig.editor.design.changedSinceSave);
 }
 
+std::string firstRowOfFile(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::string row(80, '\0');
+    in.read(row.data(), static_cast<std::streamsize>(row.size()));
+    return row;
+}
+
+// Undo of a load gives back the name of the design it brings back, so a save
+// then goes to that design's file and never over the file that was loaded.
+TEST(UndoKeys, UndoOfALoadGivesBackTheNameAndRedoTheLoadedOne) {
+    EditorRig rig;
+    writeScreenFileWithFirstRow("victim.scr", "victim");
+    rig.type("MINE");
+    rig.keys("F2 F2");
+    rig.type("mine.scr");
+    rig.keys("Enter F2 F3");
+    rig.type("victim.scr");
+    rig.keys("Enter");
+    ASSERT_EQ(rig.designRow(1), rowWith(1, "victim"));
+
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.designRow(1), rowWith(1, "MINE"));
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "mine.scr");
+    EXPECT_FALSE(rig.editor.design.changedSinceSave) << "MINE is what mine.scr holds";
+    rig.keys("F2 F2 Enter");
+    EXPECT_EQ(firstRowOfFile("victim.scr"), rowWith(1, "victim"));
+    EXPECT_EQ(firstRowOfFile("mine.scr"), rowWith(1, "MINE"));
+
+    rig.keys("Alt+y");
+    EXPECT_EQ(rig.designRow(1), rowWith(1, "victim"));
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "victim.scr");
+}
+
 TEST(UndoKeys, AFailedLoadOrSaveRecordsNothing) {
     EditorRig rig;
     rig.type("x");

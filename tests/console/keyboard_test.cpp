@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/editor.h"
 #include "platform/pc_keys.h"
 #include "platform/scripted_platform.h"
@@ -170,6 +173,55 @@ TEST_F(KeyboardTest, ATypedKeyLeftInTheBufferStillLetsATrapsOnlyWaitBlock) {
     platform.queueKeys(next);
     EXPECT_TRUE(keyboard.waitForInput(Reading::TrapsOnly));
     EXPECT_FALSE(platform.keyWaiting());  // it took the next key instead of returning at once
+}
+
+// As a PC keyboard's buffer: 15 keys kept, the rest lost with one bell until
+// there is room again; a trapped key is no buffered key and is still caught.
+TEST_F(KeyboardTest, TheBufferKeepsFifteenKeysAndRingsOnceWhenFull) {
+    keyboard.enableTrap(2);
+    for (int i = 0; i < 40; ++i) keyboard.press(pressForCharacter(static_cast<std::uint8_t>('a' + i % 26)));
+    EXPECT_EQ(platform.bellCount(), 1);
+    keyboard.press(key("F2"));
+    EXPECT_TRUE(keyboard.pending(2));
+    EXPECT_EQ(keyboard.readKey(), "a");
+    keyboard.press(pressForCharacter('!'));
+    keyboard.press(pressForCharacter('?'));
+    EXPECT_EQ(platform.bellCount(), 2) << "full again after the room one key made";
+    std::string kept;
+    for (std::string k; !(k = keyboard.readKey()).empty();) kept += k;
+    EXPECT_EQ(kept, "bcdefghijklmno!");
+}
+
+std::vector<KeyPress> pasteOf(std::string_view text) {
+    std::vector<KeyPress> keys;
+    for (char c : text) keys.push_back(pasted(pressForCharacter(static_cast<std::uint8_t>(c)), keys.empty()));
+    keys.push_back(pasteEnd());
+    return keys;
+}
+
+// Where pastes are refused each is dropped whole with one bell, whether it comes
+// in then or waits in the buffer from before; where they are typed it is kept whole.
+TEST_F(KeyboardTest, ARefusedPasteIsDroppedWholeWithOneBell) {
+    {
+        Keyboard::PastesAre refused(keyboard, PasteUse::Refused);
+        for (const KeyPress& k : pasteOf("two\rpastes")) keyboard.press(k);
+        for (const KeyPress& k : pasteOf("!")) keyboard.press(k);
+        keyboard.press(pressForCharacter('k'));
+        EXPECT_EQ(platform.bellCount(), 2);
+        EXPECT_EQ(keyboard.readKey(), "k");
+    }
+    for (const KeyPress& k : pasteOf("waits")) keyboard.press(k);
+    keyboard.press(pressForCharacter('k'));
+    EXPECT_TRUE(keyboard.pasteWaiting());
+    {
+        Keyboard::PastesAre refused(keyboard, PasteUse::Refused);
+        EXPECT_EQ(keyboard.pollKey().code, 'k');
+        EXPECT_EQ(platform.bellCount(), 3);
+    }
+    std::vector<KeyPress> longPaste = pasteOf(std::string(BufferedKeyLimit + 5, 'p'));
+    for (const KeyPress& k : longPaste) keyboard.press(k);
+    EXPECT_TRUE(keyboard.bufferEmpty()) << "a paste that cannot be kept whole is not kept at all";
+    EXPECT_EQ(platform.bellCount(), 4);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // short terminal to keep in sight.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "console/window.h"
 #include "model/editor.h"
 #include "platform/pc_keys.h"
@@ -69,19 +71,18 @@ TEST(PointerAndPaste, NoTrapCatchesAPastedKey) {
     EXPECT_TRUE(console.keyboard.pending(FirstUserTrap));
 }
 
-TEST(PointerAndPaste, TheFocusIsTheCursorRowTheLabelLineOrAWindow) {
+TEST(PointerAndPaste, TheFocusIsTheCursorCellAPageOrAWindowAndTheLabelLineIsSaidApart) {
     struct Case {
         int cursorRow;
         bool labels;
-        std::pair<int, int> focus;
+        std::array<int, 4> focus;  // top, bottom, left, right
     };
     const Case cases[] = {
-        {10, true, {10, LabelRow}},  // editing with the labels up: both in sight
-        {1, true, {1, 1}},           // row 1: a view of the label line would hide it
-        {10, false, {10, 10}},
-        {24, true, {24, LabelRow}},
-        {0, true, {LabelRow, LabelRow}},  // the cursor hidden: the labels
-        {0, false, {1, 1}},               // neither: a page from its top
+        {10, true, {10, 10, 5, 5}},
+        {1, true, {1, 1, 5, 5}},
+        {24, false, {24, 24, 5, 5}},
+        {0, true, {1, TextRows, 1, ScreenColumns}},  // the cursor hidden: a page on the text view
+        {0, false, {1, TextRows, 1, ScreenColumns}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.cursorRow) + (c.labels ? " with labels" : ""));
@@ -91,15 +92,17 @@ TEST(PointerAndPaste, TheFocusIsTheCursorRowTheLabelLineOrAWindow) {
         else console.screen.setCursor(HiddenCursor);
         console.screen.present();
         const Display& shown = console.platform.lastFrame();
-        EXPECT_EQ(std::make_pair(shown.focusTop, shown.focusBottom), c.focus);
+        EXPECT_EQ((std::array{shown.focusTop, shown.focusBottom, shown.focusLeft, shown.focusRight}), c.focus);
+        EXPECT_EQ(shown.labelLineInUse, c.labels);
     }
 
     Console console;
     WindowParameters window{.top = 2, .left = 4, .bottom = 24, .right = 79, .style = 2, .shadow = ShadowBlack};
     drawWindow({console.screen, console.keyboard, console.platform}, window);
     console.screen.present();
-    EXPECT_EQ(std::make_pair(console.platform.lastFrame().focusTop, console.platform.lastFrame().focusBottom),
-              std::make_pair(1, LabelRow))
+    const Display& framed = console.platform.lastFrame();
+    EXPECT_EQ((std::array{framed.focusTop, framed.focusBottom, framed.focusLeft, framed.focusRight}),
+              (std::array{1, LabelRow, 1, ScreenColumns}))
         << "frame and shadow included";
     console.screen.clearScreen();
     console.screen.setCursor({.row = 3, .column = 1, .visible = true});

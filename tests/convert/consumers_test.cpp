@@ -24,14 +24,14 @@ using testing::makeFile;
 using testing::runConvert;
 using testing::runProcess;
 
-// The box design and every glyph an ansi file can hold, as a screen file.
+// The box design and every glyph an ansi file and text can hold, as a screen file.
 struct Designs {
     testing::ScratchDirectory scratch;
     std::vector<std::string> names;
     Designs() {
         const std::pair<const char*, ScreenFileRows> designs[] = {
             {"box", testing::boxDesign()},
-            {"glyphs", testing::everyGlyphDesign("\x07\x08\x09\x0A\x0D\x1A\x1B")},
+            {"glyphs", testing::everyGlyphDesign(std::string_view("\0\x07\x08\x09\x0A\x0D\x1A\x1B", 8))},
         };
         for (const auto& [name, rows] : designs) {
             makeFile(scratch / (std::string(name) + ".scr"), writeScreenFile(rows));
@@ -223,7 +223,7 @@ TEST(Consumers, An80ColumnTerminalShowsTheAnsiFileAsTheDesign) {
         ScreenFileRows rows = readScreenFile(contents(designs.path(name, ".scr")));
         for (int row = 1; row <= 24; ++row) {
             std::string_view visible = trimmedRow(rows[row - 1]);
-            EXPECT_EQ(terminal.rowText(row), rowGlyphs(visible) + std::string(80 - visible.size(), ' '))
+            EXPECT_EQ(terminal.rowText(row), cp437ToUtf8(visible) + std::string(80 - visible.size(), ' '))
                 << "row " << row;
         }
     }

@@ -1,5 +1,6 @@
 // The converter as a program: silent success, one line and status 1 on every
 // fault, the output file never half written, standard input and output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 
 #include "convert/convert_support.h"
 #include "convert/text_writer.h"
+#include "disk/file_descriptor.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -36,11 +38,82 @@ TEST(ConvertCommand, EveryFormatIsWrittenSilently) {
 
 TEST(ConvertCommand, TextThroughAScreenFileAndBackIsTheSameText) {
     testing::ScratchDirectory scratch;
-    std::string text = designToText(testing::everyGlyphDesign("\x0D\x1A"), LineEnd::Lf);
+    std::string text = designToText(testing::everyGlyphDesign(std::string_view("\0", 1)), LineEnd::Lf);
     makeFile(scratch / "in.txt", text);
     ASSERT_EQ(runConvert({(scratch / "in.txt").string(), (scratch / "mid.scr").string()}).status, 0);
     ASSERT_EQ(runConvert({(scratch / "mid.scr").string(), (scratch / "out.txt").string()}).status, 0);
     EXPECT_EQ(contents(scratch / "out.txt"), text);
+}
+
+// A design as the editor saves it with the bytes that end lines and files
+// elsewhere: 1Ah, CR, LF, a zero byte, FFh, inside rows and at their ends.
+ScreenFileRows designWithLineEndBytes(bool withZero) {
+    ScreenFileRows rows = testing::boxDesign();
+    rows[4].replace(3, 5, "\x1A\x0D\x0A\xFF\x0D");
+    rows[5] = std::string(79, '\xB0') + '\x0A';
+    rows[6] = std::string(79, '\xB1') + '\x0D';
+    rows[22] = "\x1A" + std::string(78, ' ') + '\xFF';
+    rows[23] = std::string(80, '\x1A');
+    if (withZero) rows[7][9] = '\0';
+    return rows;
+}
+
+TEST(ConvertCommand, TheEditorsScreenFilesComeBackUnchangedThroughScreenAndText) {
+    struct Chain {
+        const char* what;
+        bool withZero;
+        std::vector<std::vector<std::string>> steps;  // each the options, then input and output names
+        bool zeroMadeBlank = false;                   // with a warning
+    };
+    const Chain chains[] = {
+        {"screen to screen", true, {{"in.scr", "out.scr"}}},
+        {"screen to text and back", false, {{"in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}},
+        {"text with CR LF", false, {{"--crlf", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}},
+        {"through standard streams", false, {{"--to=text", "in.scr", "-"}, {"--from=text", "-", "out.scr"}}},
+        {"a zero byte made a blank", true, {{"--lossy", "in.scr", "mid.txt"}, {"mid.txt", "out.scr"}}, true},
+    };
+    for (const Chain& chain : chains) {
+        SCOPED_TRACE(chain.what);
+        testing::ScratchDirectory scratch;
+        ScreenFileRows design = designWithLineEndBytes(chain.withZero);
+        makeFile(scratch / "in.scr", writeScreenFile(design));
+        std::string piped, warnings;
+        for (const std::vector<std::string>& step : chain.steps) {
+            std::vector<std::string> arguments;
+            arguments.reserve(step.size());
+            for (const std::string& argument : step)
+                arguments.push_back(argument.find('.') != std::string::npos ? (scratch / argument).string() : argument);
+            testing::ProcessResult result = runConvert(arguments, piped);
+            ASSERT_EQ(result.status, 0) << result.err;
+            piped = result.out;
+            warnings += result.err;
+        }
+        if (chain.zeroMadeBlank) design[7][9] = ' ';
+        EXPECT_EQ(contents(scratch / "out.scr"), writeScreenFile(design));
+        EXPECT_EQ(warnings, !chain.zeroMadeBlank ? ""
+                                                 : "panelcraftsmith convert: " + (scratch / "in.scr").string() +
+                                                       ":8:10: byte 00h cannot be written to text output: text has "
+                                                       "no character for it: written as a blank\n");
+    }
+}
+
+TEST(ConvertCommand, TheHolesOfASparseScreenFileAreSkippedAsTheEditorsLoadSkipsThem) {
+    testing::ScratchDirectory scratch;
+    const fs::path big = scratch / "big.scr";
+    constexpr off_t Gigabyte = off_t{1} << 30;
+    {
+        FileDescriptor file(::open(big.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_EQ(::pwrite(file.get(), "first\r\n", 7, 0), 7);
+        ASSERT_EQ(::pwrite(file.get(), "second\r\n", 8, 100 * Gigabyte), 8);  // after a hole of 100 GB
+        ASSERT_EQ(::ftruncate(file.get(), 200 * Gigabyte), 0);
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(big.c_str(), &status), 0);
+    if (status.st_blocks * 512 > Gigabyte) GTEST_SKIP() << "the file system here keeps no holes";
+    // Reading every zero byte of it takes minutes.
+    testing::ProcessResult result = runConvert({big.string(), (scratch / "out.txt").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(contents(scratch / "out.txt"), "first\nsecond\n" + std::string(22, '\n'));
 }
 
 TEST(ConvertCommand, StandardInputAndOutput) {
@@ -162,11 +235,15 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
          {"--lossy", "@/in.ans", "@/out.txt"},
          "@/in.ans:2:1: an escape sequence (colour or cursor move): only plain code page 437 text is read"},
-        {"a byte a screen file cannot hold",
-         [](const fs::path& d) { makeFile(d / "in.txt", "\n\na♪\n"); },
-         {"@/in.txt", "@/out.scr"},
-         "@/in.txt:3:2: ♪ (0Dh) cannot be written to screen output: it would be read as a control byte "
-         "(--lossy writes ?)"},
+        {"a zero byte, which text cannot show",
+         [](const fs::path& d) {
+             ScreenFileRows rows = testing::boxDesign();
+             rows[2][1] = '\0';
+             makeFile(d / "in.scr", writeScreenFile(rows));
+         },
+         {"@/in.scr", "@/out.txt"},
+         "@/in.scr:3:2: byte 00h cannot be written to text output: text has no character for it "
+         "(--lossy writes a blank)"},
         {"a byte an ansi file cannot hold",
          [](const fs::path& d) { makeFile(d / "in.txt", "◙\n"); },
          {"@/in.txt", "@/out.ans"},
@@ -195,6 +272,27 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          },
          {"--font", "@/font.psf", "@/in.scr", "@/out.png"},
          "@/font.psf: cannot use the font: not a PSF console font"},
+        {"escape bytes in a file name",
+         [](const fs::path&) {},
+         {"@/\x1b]0;x\x07.scr", "@/out.txt"},
+         "@/\\x1B]0;x\\x07.scr: cannot read: No such file or directory"},
+        {"a C1 control and bytes that are not UTF-8 in an output's name",
+         writeDesign,
+         {"@/in.scr", "@/a\xc2\x9b\xff.pdf"},
+         "the format of \"@/a\\xC2\\x9B\\xFF.pdf\" is not known from its name: give --to FORMAT (one of screen, "
+         "text, ansi, html, png, c)"},
+        {"a C1 control in a SAUCE title",
+         writeDesign,
+         {"--title", "a\xc2\x9b", "@/in.scr", "@/out.ans"},
+         "--title: \\xC2\\x9B has no code page 437 glyph for SAUCE"},
+        {"an escape sequence as an option's value",
+         writeDesign,
+         {"--scale", "\x1b[2J", "@/in.scr", "@/out.png"},
+         "--scale takes a whole number from 1 to 16, not \"\\x1B[2J\""},
+        {"an escape sequence as an option",
+         writeDesign,
+         {"--\x1b[31m", "@/in.scr", "@/out.png"},
+         "unknown option --\\x1B[31m (see --help)"},
         {"an unknown extension",
          writeDesign,
          {"@/in.scr", "@/out.pdf"},

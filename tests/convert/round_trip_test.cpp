@@ -11,31 +11,19 @@
 namespace pcs {
 namespace {
 
-// 0 and FFh show as blanks, so their text is a blank, which reads back as 20h.
-ScreenFileRows asShown(ScreenFileRows rows) {
-    for (std::string& row : rows)
-        for (char& byte : row)
-            if (byte == '\0' || byte == '\xFF') byte = ' ';
-    return rows;
-}
-
-TEST(RoundTrip, TextToScreenToTextForEveryGlyphTheScreenFileKeeps) {
-    // CR and 1Ah end a line and the file in a screen file: the two bytes it cannot keep.
-    for (const ScreenFileRows& design : {testing::everyGlyphDesign("\x0D\x1A"), testing::boxDesign()}) {
-        std::string text = designToText(design, LineEnd::Lf);
-        DesignRead read = readDesignText(text, TextEncoding::Utf8, Strictness::Refuse);
-        ASSERT_FALSE(read.error) << read.error->message;
-        EXPECT_EQ(read.rows, asShown(design));
-        ScreenFileRows loaded = readScreenFile(writeScreenFile(read.rows));
-        EXPECT_EQ(designToText(loaded, LineEnd::Lf), text);
+TEST(RoundTrip, EveryByteButZeroThroughTextAndAScreenFileAndBack) {
+    // The screen file's layout holds every byte; text every byte but 0, FFh as U+00A0.
+    ScreenFileRows glyphs = testing::everyGlyphDesign(std::string_view("\0", 1));
+    glyphs[20] = std::string(79, ' ') + '\xFF';  // a no-break space is no trailing blank
+    for (const ScreenFileRows& design : {glyphs, testing::boxDesign()}) {
+        for (LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf}) {
+            std::string text = designToText(design, lineEnd);
+            DesignRead read = readDesignText(text, TextEncoding::Utf8, Strictness::Refuse);
+            ASSERT_FALSE(read.error) << read.error->message;
+            EXPECT_EQ(read.rows, design);
+            EXPECT_EQ(readScreenFile(writeScreenFile(read.rows)), design);
+        }
     }
-}
-
-TEST(RoundTrip, TextWithCrLfAndTheFullByteRangeReadsBack) {
-    ScreenFileRows design = testing::everyGlyphDesign();
-    DesignRead read = readDesignText(designToText(design, LineEnd::CrLf), TextEncoding::Utf8, Strictness::Refuse);
-    ASSERT_FALSE(read.error) << read.error->message;
-    EXPECT_EQ(read.rows, asShown(design));
 }
 
 TEST(RoundTrip, AnsiReadsBackAsTheDesign) {

@@ -17,12 +17,15 @@ ScreenFileRows blankRows() {
     return rows;
 }
 
-TEST(TextWriter, EachRowsGlyphsTrimmedOfWhatShowsBlank) {
+TEST(TextWriter, EachRowsGlyphsTrimmedOfBlanksAndFFhAsANoBreakSpace) {
     ScreenFileRows rows = blankRows();
     rows[0].replace(0, 4, "\xC9\xCD\x01\x7F");
-    rows[1].replace(0, 5, "a\0b\0\xFF", 5);  // 0 and FFh show as blanks, inside a row and at its end
+    rows[1].replace(0, 5,
+                    "a\xFF"
+                    "b \xFF");          // FFh is not a blank, also at the end of a row
+    rows[2].replace(0, 3, "c\0\0", 3);  // zero bytes at the end are trimmed like blanks
     std::string text = designToText(rows, LineEnd::Lf);
-    EXPECT_EQ(text, "╔═☺⌂\na b\n" + std::string(22, '\n'));
+    EXPECT_EQ(text, "╔═☺⌂\na\u00A0b \u00A0\nc\n" + std::string(21, '\n'));
     EXPECT_EQ(designToText(rows, LineEnd::CrLf).substr(0, 14), "╔═☺⌂\r\n");
 }
 
@@ -108,29 +111,45 @@ TEST(CHeaderWriter, IdentifiersFromFileNamesAndWhichAreRefused) {
     EXPECT_TRUE(isUsableIdentifier("menu_2"));
 }
 
-TEST(ControlBytes, RefusedOrReplacedWhereTheFormatReadsThemAsControls) {
-    ScreenFileRows rows = blankRows();
-    rows[2].replace(0, 4, std::string("a\0\x0D\x07", 4));
-    ScreenFileRows forScreen = rows;
-    RowsFitted refused = fitRowsToFormat(forScreen, Format::Screen, Strictness::Refuse);
-    ASSERT_TRUE(refused.error);
-    EXPECT_EQ(refused.error->line, 3);
-    EXPECT_EQ(refused.error->column, 3);
-    EXPECT_NE(refused.error->message.find("♪ (0Dh)"), std::string::npos) << refused.error->message;
-
-    RowsFitted lossy = fitRowsToFormat(forScreen, Format::Screen, Strictness::Lossy);
-    EXPECT_FALSE(lossy.error);
-    EXPECT_EQ(lossy.warnings.size(), 1u);
-    EXPECT_EQ(forScreen[2].substr(0, 4), "a ?\x07");  // BEL is a glyph in a screen file
-
-    ScreenFileRows forAnsi = rows;
-    RowsFitted ansi = fitRowsToFormat(forAnsi, Format::Ansi, Strictness::Lossy);
-    EXPECT_EQ(ansi.warnings.size(), 2u);
-    EXPECT_EQ(forAnsi[2].substr(0, 4), "a ??");
-
-    ScreenFileRows forText = rows;
-    EXPECT_FALSE(fitRowsToFormat(forText, Format::Text, Strictness::Refuse).error);
-    EXPECT_EQ(forText, rows);  // text shows every byte as its glyph
+TEST(ControlBytes, RefusedOrReplacedWhereTheFormatCannotHoldThem) {
+    struct Case {
+        Format format;
+        const char* error;  // at row 3; nullptr: the format holds them all
+        int column;
+        std::string lossyRow;
+        std::size_t warnings;
+    };
+    const std::string bytes("a\0\x0D\x07\x1A\x0A\xFF", 7);
+    const Case cases[] = {
+        {Format::Screen, nullptr, 0, bytes, 0},  // its exact layout holds every byte
+        {Format::Text,
+         "byte 00h cannot be written to text output: text has no character for it (--lossy writes a blank)", 2,
+         "a \x0D\x07\x1A\x0A\xFF", 1},
+        {Format::Ansi,
+         "♪ (0Dh) cannot be written to ansi output: it would be read as a control byte (--lossy writes ?)", 3,
+         "a ????\xFF", 4},  // the zero byte is the blank it shows, without a word
+        {Format::Html, nullptr, 0, bytes, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(formatName(c.format)));
+        ScreenFileRows rows = blankRows();
+        rows[2].replace(0, bytes.size(), bytes);
+        ScreenFileRows strict = rows;
+        RowsFitted refused = fitRowsToFormat(strict, c.format, Strictness::Refuse);
+        EXPECT_EQ(refused.error.has_value(), c.error != nullptr);
+        if (refused.error) {
+            EXPECT_EQ(refused.error->line, 3);
+            EXPECT_EQ(refused.error->column, c.column);
+            EXPECT_EQ(refused.error->message, c.error);
+        } else {
+            EXPECT_EQ(strict, rows);
+        }
+        ScreenFileRows lossy = rows;
+        RowsFitted replaced = fitRowsToFormat(lossy, c.format, Strictness::Lossy);
+        EXPECT_FALSE(replaced.error);
+        EXPECT_EQ(replaced.warnings.size(), c.warnings);
+        EXPECT_EQ(lossy[2].substr(0, bytes.size()), c.lossyRow);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/file_fixtures.h"
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,6 +89,57 @@ TEST_F(SafeFileTest, ALinkStaysALinkAndItsTargetGetsTheBytes) {
     ASSERT_EQ(writeFileSafely("dangling.scr", "made"), 0);
     EXPECT_TRUE(fs::is_symlink("dangling.scr"));
     EXPECT_EQ(contents("designs/later.scr"), "made");
+}
+
+void setAge(const fs::path& path, std::chrono::hours age) {
+    const auto then = std::chrono::system_clock::now() - age;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(then.time_since_epoch()).count();
+    const timespec times[2] = {{.tv_sec = seconds, .tv_nsec = 0}, {.tv_sec = seconds, .tv_nsec = 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// What a killed save of a.scr left is removed by the next save of a.scr once it
+// is a day old; anything else, another editor's save under way included, stays.
+TEST_F(SafeFileTest, ASaveRemovesOnlyItsOwnFilesDayOldTemporary) {
+    using std::chrono::hours;
+    const std::string longName = std::string(210, 'n') + ".scr";  // saved through a stand-in name
+    struct Leftover {
+        std::string name;
+        hours age;
+        bool removed;
+        std::function<void(const std::string&)> make = [](const std::string& path) { makeFile(path, "part"); };
+    };
+    std::vector<Leftover> leftovers = {
+        {".a.scr.Ab12Cd", hours(25), true},
+        {".panelcraftsmith.Zz09aa", hours(25), true},
+        {".a.scr.Ef34Gh", hours(23), false},  // fresh: perhaps another editor saving now
+        {".a.scr.Ab12C", hours(25), false},
+        {".a.scr.Ab_2Cd", hours(25), false},
+        {".b.scr.Ab12Cd", hours(25), false},  // another file's
+        {"a.scr.Ab12Cd", hours(25), false},
+        {".a.scr.Lk12Lk", hours(25), false, [](const std::string& path) { fs::create_symlink("a.scr", path); }},
+        {".a.scr.Dr12Dr", hours(25), false, [](const std::string& path) { fs::create_directory(path); }},
+        {".a.scr.Hl12Hl", hours(25), false,
+         [](const std::string& path) {
+             makeFile(path, "part");
+             fs::create_hard_link(path, "kept-by-another-name");
+         }},
+    };
+    if (::geteuid() == 0)
+        leftovers.push_back({".a.scr.Ot12Ot", hours(25), false, [](const std::string& path) {
+                                 makeFile(path, "part");
+                                 ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);  // another user's
+                             }});
+    makeFile("a.scr", "old");
+    for (const Leftover& leftover : leftovers) {
+        leftover.make(leftover.name);
+        setAge(leftover.name, leftover.age);
+    }
+    ASSERT_EQ(writeFileSafely("a.scr", "new"), 0);
+    ASSERT_EQ(writeFileSafely(longName, "new"), 0);
+    for (const Leftover& leftover : leftovers)
+        EXPECT_EQ(fs::exists(fs::symlink_status(leftover.name)), !leftover.removed) << leftover.name;
+    EXPECT_EQ(contents("a.scr"), "new");
 }
 
 TEST_F(SafeFileTest, NamesAreOnePathAsTyped) {

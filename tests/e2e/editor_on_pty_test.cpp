@@ -101,15 +101,15 @@ TEST(EditorOnPty, ContinuingAfterAStopRepaintsTheScreen) {
     EXPECT_TRUE(shows(session, {rowStartsWith(1, "abc"), labelLine(MainLabels)}));
 }
 
-constexpr std::string_view Notice = "Panelcraftsmith needs a terminal of at least 80x24;";
+constexpr std::string_view Notice = "Panelcraftsmith needs a terminal of at least 40x12;";
 
 TEST(EditorOnPty, SmallTerminalShowsANoticeAndKeepsTheDesign) {
     PtySession session;
     waitForStartUp(session);
     session.send("abc");
     ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc")}));
-    session.resize(23, 80);
-    ASSERT_TRUE(shows(session, {rowStartsWith(1, std::string(Notice)), rowStartsWith(2, "this one is 80x23.")}));
+    session.resize(11, 80);
+    ASSERT_TRUE(shows(session, {rowStartsWith(1, std::string(Notice)), rowStartsWith(2, "this one is 80x11.")}));
     session.send("zz");  // ignored while the screen cannot be shown
     session.resize(25, 80);
     ASSERT_TRUE(shows(session, {rowStartsWith(1, "abc "), labelLine(MainLabels)}));

@@ -15,6 +15,7 @@
 #include "support/file_fixtures.h"
 #include "support/pty_session.h"
 #include "support/screen_checks.h"
+#include "support/terminal_keys.h"
 
 namespace pcs {
 namespace {
@@ -170,6 +171,21 @@ TEST(EmergencySaveOnSignal, ATerminalThatTakesNoOutputDoesNotHoldTheDyingProgram
     EXPECT_EQ(state.c_lflag & (ICANON | ECHO | ISIG), static_cast<tcflag_t>(ICANON | ECHO | ISIG));
 }
 
+TEST(EmergencySaveOnSignal, ANameWithEscapeBytesIsNamedWithoutThem) {
+    TemporaryDirectory directory;
+    const std::string name = "\x1b]0;owned\x07\x9b.scr";  // would set the terminal's title
+    PtySession session(PtyOptions{.arguments = {name}, .directory = directory.path.string()});
+    ASSERT_TRUE(session.passTitlePages());
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(25).starts_with("1Help   2File"); }, 12.0));
+    session.send("kept");
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("kept"); }));
+    session.signal(SIGTERM);
+    ASSERT_TRUE(session.waitForExit());
+    expectCompleteCopy(directory.path / (name + ".save"), "kept");
+    EXPECT_TRUE(contains(session.output(), "the design was saved in \\x1B]0;owned\\x07\\x9B.scr.save\r\n"));
+    EXPECT_FALSE(contains(session.output(), "\x1b]0;"));
+}
+
 TEST(EmergencySaveOnSignal, AnUnchangedDesignLeavesNoFile) {
     TemporaryDirectory directory;
     PtySession session(PtyOptions{.directory = directory.path.string()});
@@ -206,6 +222,40 @@ TEST(EmergencySaveOnSignal, ASecondSignalDuringTheFirstDoesNotLoop) {
     EXPECT_TRUE(std::filesystem::exists(directory.path / "panelcraftsmith.save"));
     EXPECT_FALSE(std::filesystem::exists(directory.path / "panelcraftsmith.save.1"));
     expectTerminalRestored(session);
+}
+
+// "Have You Saved": Y ends the program as asked, but a design never saved is
+// kept as a fatal signal would keep it; a saved one leaves nothing behind.
+TEST(EmergencySaveOnExit, YesWithChangesNeverSavedKeepsTheCopyAndSaysWhere) {
+    struct Case {
+        const char* name;
+        std::string keys;  // after the typed text
+        bool kept;
+    };
+    const Case cases[] = {
+        {"never saved", "", true},
+        {"saved", std::string(testing::key::F2) + std::string(testing::key::F2) + "kept.scr\r", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryDirectory directory;
+        PtySession session(PtyOptions{.directory = directory.path.string()});
+        ASSERT_TRUE(typeAfterTheTitlePages(session, "quit"));
+        session.send(c.keys);
+        session.send(testing::key::F10);
+        ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Have You Saved (Y/N):"); }));
+        session.send("y\r");
+        std::optional<int> status = session.waitForExit();
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+        expectTerminalRestored(session);
+        bool said = contains(session.output(), "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n");
+        EXPECT_EQ(said, c.kept);
+        EXPECT_EQ(std::filesystem::exists(directory.path / "panelcraftsmith.save"), c.kept);
+        if (c.kept) expectCompleteCopy(directory.path / "panelcraftsmith.save", "quit");
+        EXPECT_FALSE(contains(session.output(), "panelcraftsmith: the design had no"))
+            << "no word when nothing was lost";
+    }
 }
 
 }  // namespace

@@ -111,6 +111,18 @@ TEST(CommandLine, AQuotedNameWithBlanksIsOneNameAndAMissingOneIsTheFirstSave) {
     EXPECT_EQ(entriesOf(workshop.path), (std::set<std::string>{"my login screen.scr", "not yet.scr"}));
 }
 
+TEST(CommandLine, TrailingBlanksOfTheNameAreNotPartOfIt) {
+    TemporaryDirectory workshop;
+    write(workshop.path / "demo.scr", "the demo");
+    PtySession session(PtyOptions{.arguments = {"demo.scr  "}, .directory = workshop.path.string()});
+    ASSERT_TRUE(session.passTitlePages());
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("the demo"); }));
+    session.send("The");
+    session.send(key::F2 + key::F2 + key::Enter);  // the name taken is the default
+    EXPECT_TRUE(session.waitFor([&] { return fileHolds(workshop.path / "demo.scr", "The demo"); }, MessageTimeout));
+    EXPECT_EQ(entriesOf(workshop.path), std::set<std::string>{"demo.scr"});
+}
+
 TEST(Utf8Names, CafeIsSavedAsUtf8ListedAndLoadedBackByTypingIt) {
     TemporaryDirectory workshop;
     write(workshop.path / "caf\x82.old", "old");  // not UTF-8: shown with the stand-in

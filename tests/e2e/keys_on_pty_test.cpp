@@ -45,5 +45,21 @@ TEST(KeysOnPty, AFunctionKeyAtTheFileNameQuestionLeavesThePromptUp) {
     EXPECT_TRUE(session.rowText(1).starts_with("keep"));
 }
 
+// The terminal's own paste of "y" and a line end: the question stays asked until
+// the user's Enter, and the design is still there to be saved.
+TEST(KeysOnPty, APastedAnswerDoesNotEndTheProgram) {
+    PtySession session;
+    ASSERT_TRUE(typed(session, "keep"));
+    session.send(key::F10);
+    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Have You Saved (Y/N):"); }));
+    session.send("\x1b[200~y\r\x1b[201~");
+    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Have You Saved (Y/N):y"); }));
+    EXPECT_FALSE(session.waitForExit(1.0)) << "ended by the paste";
+    session.send("\x7fn\r");  // Backspace, then the user's own answer
+    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Filename:"); }))
+        << "[" << session.rowText(22) << "]";
+    EXPECT_TRUE(session.rowText(1).starts_with("keep"));
+}
+
 }  // namespace
 }  // namespace pcs

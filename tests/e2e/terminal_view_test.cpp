@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/file_fixtures.h"
+#include "support/labels.h"
 #include "support/pty_session.h"
 #include "support/screen_checks.h"
 #include "support/text.h"
@@ -36,34 +37,70 @@ void passTitlePages(PtySession& session, int down = 0) {
     session.send(" ");
 }
 
-TEST(TerminalView, TwentyFourRowsShowTheCursorRowAndTheLabelLineOneRowApart) {
+TEST(TerminalView, TwentyFourRowsShowTwentyThreeRowsAndTheLabelLineInEveryMode) {
     PtySession session(PtyOptions{.rows = 24});
     passTitlePages(session);
     session.send("top");
-    // On row 1 the view shows rows 1-24: the label line is left out.
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("top ") && cursorIsAt(session, 1, 4); }))
-        << session.screenText();
-    EXPECT_EQ(session.rowText(24), std::string(80, ' '));
+    // On row 1 the view shows rows 1-23 and the label line under them.
+    ASSERT_TRUE(session.waitFor([&] {
+        return session.rowText(1).starts_with("top ") && session.rowText(24) == labelLineText(MainLabels) &&
+               cursorIsAt(session, 1, 4);
+    })) << session.screenText();
     EXPECT_NE(session.output().find("\x1b[8;25;80t"), std::string::npos) << "25 rows asked for first";
 
-    session.send(key::Down);  // rows 2-25: the label line in sight, row 1 out of it
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(24).starts_with("1Help") && cursorIsAt(session, 1, 4); }))
+    session.send(key::F2);  // the file menu is its label line
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(24) == labelLineText(FileMenuLabels); }))
         << session.screenText();
-    EXPECT_EQ(session.rowText(1), std::string(80, ' '));
-    session.send(key::Up);
-    ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("top ") && cursorIsAt(session, 1, 4); }))
+    session.send(key::F10);
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(24) == labelLineText(MainLabels); }))
         << session.screenText();
 
     std::string toRow24;
     for (int row = 1; row < 24; ++row) toRow24 += key::Down;
-    session.send(toRow24 + "end");  // row 24, the last of the design
+    session.send(toRow24 + "end");  // row 24, the last of the design: rows 2-24 and the labels
     ASSERT_TRUE(session.waitFor([&] {
-        return session.rowText(23).starts_with("   end") && session.rowText(24).starts_with("1Help") &&
+        return session.rowText(23).starts_with("   end") && session.rowText(24) == labelLineText(MainLabels) &&
                cursorIsAt(session, 23, 7);
     })) << session.screenText();
+    EXPECT_EQ(session.rowText(1), std::string(80, ' ')) << "row 2 of the design, blank";
 
     session.send(key::F10);  // the prompt box, rows 21-23, on terminal rows 20-22
     ASSERT_TRUE(session.waitFor([&] { return session.rowContains(21, "Have You Saved (Y/N):"); }))
+        << session.screenText();
+}
+
+TEST(TerminalView, ASmallWindowFollowsTheCursorWithTheLabelsFittedAndClicksOnWhatItShows) {
+    PtySession session(PtyOptions{.rows = 12, .columns = 40});
+    // The title page is larger than the view: the arrows move the view over it.
+    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(4, "║Panelcraftsmith"); })) << session.screenText();
+    std::string pan;
+    for (std::string_view step : {key::Right, key::Right, key::Right, key::Down}) pan += step;
+    session.send(pan);
+    ASSERT_TRUE(session.waitFor([&] { return session.rowContains(3, "║Panelcraftsmith - "); })) << session.screenText();
+    session.send(" ");
+    ASSERT_TRUE(session.waitFor([&] {
+        return session.screenText().find("Panelcraftsmith is free software") != std::string::npos;
+    })) << session.screenText();
+    session.send(" ");
+    // Four cells a label: its number and three letters.
+    const std::string labels = "1Hel2Fil3Alt4Pro5Xin6Dra7Red8GRP9Ini10Ex";
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(12) == labels && cursorIsAt(session, 1, 1); }))
+        << session.screenText();
+
+    std::string far;
+    for (int i = 0; i < 50; ++i) far += key::Right;
+    for (int i = 0; i < 15; ++i) far += key::Down;
+    session.send(far + "x");  // at row 16, column 51: the view went down and right, then one more for the cursor
+    ASSERT_TRUE(session.waitFor([&] { return session.cell(11, 39).glyph == "x" && cursorIsAt(session, 11, 40); }))
+        << session.screenText();
+    EXPECT_EQ(session.rowText(12), labels);
+
+    session.send(click(5, 10));  // design row 10, column 22
+    session.send("y");
+    ASSERT_TRUE(session.waitFor([&] { return session.cell(5, 10).glyph == "y" && cursorIsAt(session, 5, 11); }))
+        << session.screenText();
+    session.send(click(12, 6));  // on "2Fil": the file menu
+    ASSERT_TRUE(session.waitFor([&] { return session.rowText(12).starts_with("1Hel2Sav3Loa4Dir"); }))
         << session.screenText();
 }
 
@@ -196,6 +233,66 @@ TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     EXPECT_FALSE(session.screen().altScreen());
 }
 
+// The cursor style the terminal reported in time is the one put back; an answer
+// after the device attributes, or after 200 ms, is swallowed and the default sent.
+TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
+    struct Case {
+        std::string_view name;
+        std::string answer;
+        double delay;
+        std::string_view restored;
+    };
+    const std::string steadyBlock = "\x1bP1$r2 q\x1b\\", attributes = "\x1b[?62;22c";
+    const Case cases[] = {
+        {"answered", steadyBlock + attributes, 0.0, "\x1b[2 q"},
+        {"attributes first", attributes + steadyBlock, 0.0, "\x1b[0 q"},
+        {"too late", steadyBlock + attributes, 0.5, "\x1b[0 q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtySession session;
+        ASSERT_TRUE(
+            session.waitFor([&] { return session.output().find("\x1bP$q q\x1b\\\x1b[c") != std::string::npos; }));
+        if (c.delay > 0) session.waitFor([] { return false; }, c.delay);
+        session.send(c.answer);
+        ASSERT_TRUE(session.passTitlePages());
+        session.send("a");
+        ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 1, 2); })) << session.screenText();
+        EXPECT_TRUE(session.rowText(1).starts_with("a ")) << "nothing of the answer typed";
+        session.send(key::F10);
+        ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Have You Saved (Y/N):"); }));
+        session.send("y");
+        session.send(key::Enter);
+        ASSERT_TRUE(session.waitForExit());
+        session.drain();
+        // The typed "a" was never saved, so the emergency copy's line follows the restore.
+        EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) +
+                                               "\x1b[H\x1b[2J\x1b[?1049l"
+                                               "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+                                               "\x1b[?1;7;25;1000;1002;1006;1036;2004r"
+                                               "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"));
+    }
+}
+
+// GNU screen holds a lone Esc while mouse reports are on: under it none are asked for.
+TEST(TerminalView, UnderGnuScreenNoMouseReportsAreAskedFor) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> environment;
+        bool mouse;
+    };
+    const Case cases[] = {
+        {{{"STY", "1.pts-0.host"}, {"TMUX", ""}}, false},
+        {{{"STY", "1.pts-0.host"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}, true},  // tmux inside screen
+        {{{"STY", ""}, {"TMUX", ""}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mouse ? "mouse" : "no mouse");
+        PtySession session(PtyOptions{.environment = c.environment, .term = "screen"});
+        ASSERT_TRUE(session.passTitlePages());
+        EXPECT_EQ(session.output().find("\x1b[?1000h") != std::string::npos, c.mouse);
+    }
+}
+
 TEST(TerminalView, TooSmallATerminalSaysBothSizesAndLeavesSavingAChangedDesign) {
     for (bool changed : {false, true}) {
         SCOPED_TRACE(changed ? "changed design" : "unchanged design");
@@ -206,10 +303,10 @@ TEST(TerminalView, TooSmallATerminalSaysBothSizesAndLeavesSavingAChangedDesign) 
             session.send("abc");
             ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("abc "); }));
         }
-        session.resize(20, 60);
+        session.resize(11, 60);
         ASSERT_TRUE(session.waitFor([&] {
-            return session.rowText(1).starts_with("Panelcraftsmith needs a terminal of at least 80x24;") &&
-                   session.rowText(2).starts_with("this one is 60x20.") && session.rowContains(3, "press q to leave");
+            return session.rowText(1).starts_with("Panelcraftsmith needs a terminal of at least 40x12;") &&
+                   session.rowText(2).starts_with("this one is 60x11.") && session.rowContains(3, "press q to leave");
         })) << session.screenText();
         session.send("q");
         std::optional<int> status = session.waitForExit();

@@ -1,6 +1,9 @@
 #include "editor/command_line.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -23,7 +26,11 @@ TEST(CommandWords, EachArgumentIsOneWordAndTheFileNameGoesToSlotOne) {
         {{"x"}, {"x", ""}},                                      // a letter alone names no file
         {{"my login screen.scr"}, {"", "my login screen.scr"}},  // quoted: blanks inside one name
         {{"x", "my file.scr"}, {"x", "my file.scr"}},
-        {{" lead"}, {"", " lead"}},                                    // a name's own blanks stay
+        {{" lead"}, {"", " lead"}},                // a name's own blanks stay
+        {{"demo.scr  "}, {"", "demo.scr"}},        // but a blank ends a word
+        {{"x ", "demo.scr "}, {"x", "demo.scr"}},  // "x " is still a letter
+        {{"   "}, {"", ""}},
+        {{"--", "-x.scr "}, {"", "-x.scr"}},
         {{"", "design.scr"}, {"", "design.scr"}},                      // an empty first word names no file
         {{"Mixed.Scr"}, {"", "Mixed.Scr"}},                            // case is kept
         {{"~/art/login-screen.scr"}, {"", "~/art/login-screen.scr"}},  // the shell's job, not ours
@@ -71,6 +78,30 @@ TEST(InformationalOutput, HelpAndVersionOnlyAsTheFirstArgument) {
         }
         ASSERT_TRUE(output.has_value());
         EXPECT_EQ(output->substr(0, std::string_view(c.startsWith).size()), c.startsWith);
+    }
+}
+
+// The program's exit status with its standard output on a full disk.
+int statusWithOutputOnAFullDisk(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), PCS_BINARY);
+    arguments.push_back(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+        int full = ::open("/dev/full", O_WRONLY);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (full < 0 || null < 0 || ::dup2(full, STDOUT_FILENO) < 0 || ::dup2(null, STDERR_FILENO) < 0) ::_exit(99);
+        ::execv(PCS_BINARY, const_cast<char* const*>(arguments.data()));
+        ::_exit(98);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(InformationalOutput, TextThatCannotBeWrittenIsAFailure) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(statusWithOutputOnAFullDisk({option}), 1);
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(HelpPagesTest, MainHelpShowsTwoPagesAndReturnsToTheMainMode) {
     expectFramed(1, 4, 78, "╔", "╗");
     for (int r = 4; r <= 19; ++r) expectFramed(r, 4, 78, r == 14 ? "╟" : "║", "║");
     expectFramed(20, 4, 78, "╚", "╝");
-    EXPECT_EQ(rig.cells(22, 4, 75), blanks(20) + "╚═════════════════════════════════╝" + blanks(20));
+    EXPECT_EQ(rig.cells(22, 4, 75), blanks(20) + "╚═════════════════════════════════╝ Arrows pan the view");
     EXPECT_EQ(rig.row(23), designLetterRow(23));
     EXPECT_EQ(rig.row(24), designLetterRow(24));
     EXPECT_EQ(rig.row(25), labelRow);

@@ -109,6 +109,58 @@ TEST(UndoHistory, ALoadStillOpenCountsAsSavedOnceItCloses) {
     EXPECT_FALSE(history.atSavedState());
 }
 
+// A load as the file menu makes it: the cells of the new design, marked as on disk.
+void loadStep(UndoHistory& history, const char* from, const char* to, char byte) {
+    history.closeStep(at(1, 1));
+    history.beginLoad(from, to);
+    if (byte != 0) history.record(change(1, ' ', byte));
+    history.markSaved();
+    history.closeStep(at(1, 1));
+}
+
+TEST(UndoHistory, ALoadTakesBothNamesAndBothSavedMarksWithIt) {
+    UndoHistory history;
+    oneCellStep(history, 1, ' ', 'm');
+    history.markSaved();  // "m" is on disk as mine.scr
+    loadStep(history, "mine.scr", "victim.scr", 'v');
+
+    std::optional<StepReplay> undone = history.undo(at(1, 1));
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(undone->fileName, "mine.scr");
+    EXPECT_TRUE(history.atSavedState()) << "the design before the load is the one in mine.scr";
+    std::optional<StepReplay> redone = history.redo(at(1, 1));
+    ASSERT_TRUE(redone);
+    EXPECT_EQ(redone->fileName, "victim.scr");
+    EXPECT_TRUE(history.atSavedState());
+    oneCellStep(history, 2, ' ', 'x');
+    EXPECT_FALSE(history.undo(at(1, 3))->fileName) << "a step that is no load leaves the name";
+
+    loadStep(history, "victim.scr", "same.scr", 0);  // a file just like the design: a step all the same
+    undone = history.undo(at(1, 1));
+    ASSERT_TRUE(undone);
+    EXPECT_TRUE(undone->cells.empty());
+    EXPECT_EQ(undone->fileName, "victim.scr");
+
+    // Back at the first file a save may have written over the loaded one: its mark goes.
+    ASSERT_EQ(history.undo(at(1, 1))->fileName, "mine.scr");
+    history.markSaved();
+    history.redo(at(1, 1));
+    EXPECT_FALSE(history.atSavedState());
+}
+
+TEST(UndoHistory, ALoadDroppedAtTheCapTakesItsNamesAlong) {
+    UndoHistory history(UndoLimits{.steps = 2});
+    loadStep(history, "a.scr", "b.scr", 'b');
+    loadStep(history, "b.scr", "c.scr", 'c');
+    oneCellStep(history, 2, ' ', 'x');  // the first load goes
+    EXPECT_FALSE(history.undo(at(1, 3))->fileName);
+    std::optional<StepReplay> undone = history.undo(at(1, 1));
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(undone->fileName, "b.scr");
+    EXPECT_TRUE(history.atSavedState()) << "b.scr's mark followed the steps down";
+    EXPECT_FALSE(history.undo(at(1, 1)));
+}
+
 TEST(UndoHistory, ASavedStateDroppedCanNeverBeReachedAgain) {
     {
         SCOPED_TRACE("dropped with the redo steps");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,12 @@ const DecodeCase GarbageCases[] = {
     {"\x1b[M#!!" "x", {"x"}},
     {"\x1b[<64;12;5M\x1b[<65;12;5M\x1b[<2;12;5M\x1b[<35;12;5M\x1b[<0;12;5m\x1b[<0;;5M" "x", {"x"}},
     {"\x1b[24;80R" "x", {"x"}},
+    // Malformed mouse reports: negative cells, a field too many or too few.
+    {"\x1b[<0;-5;-5M" "x", {"x"}},
+    {"\x1b[<0;5;-5M" "x", {"x"}},
+    {"\x1b[<0;12;5;7M" "x", {"x"}},
+    {"\x1b[<0;12M" "x", {"x"}},
+    {"\x1b[<-1;12;5M" "x", {"x"}},
     {"\x1b[1;" "\x1b[A", {"Up"}},        // cut off by the next sequence
     {"\xff\xfe\x80" "x", {"x"}},          // not UTF-8 at all
     {"\xc3" "x", {"x"}},                  // a lead byte without its continuation
@@ -256,6 +263,16 @@ TEST(TerminalKeyDecoder, PasteSplitAnywhereIsTheSame) {
     }
 }
 
+// Text that held a paste, markers and all, is pasted as one paste.
+TEST(TerminalKeyDecoder, NestedPasteMarkersKeepOnePaste) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b[200~a\x1b[200~b\x1b[201~c\x1b[201~q\x1b[201~");
+    std::vector<KeyPress> expected = pastedKeys("abc");
+    expected.push_back(pasteEnd());
+    expected.push_back(*parseKeyName("q"));
+    EXPECT_EQ(decodeAll(decoder), expected);
+}
+
 TEST(TerminalKeyDecoder, APasteWhoseEndNeverCameEndsWhenGivenUp) {
     KeyDecoder decoder;
     decoder.feed("\x1b[200~a\x1b[2");
@@ -326,6 +343,41 @@ TEST(TerminalKeyDecoder, OverlongSequenceIsSkippedHoweverItIsSplit) {
             decoder.feed(std::string_view(c.bytes).substr(0, cut));
             decoder.feed(std::string_view(c.bytes).substr(cut));
             EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
+        }
+}
+
+// The answers to the cursor style and device attributes requests, at the start
+// or between keys, whole or in pieces: noted, never keys.
+TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
+    struct Case {
+        std::string_view bytes;
+        std::optional<std::string> cursorStyle;
+        bool deviceAttributes;
+        std::vector<std::string_view> keys;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"\x1bP1$r2 q\x1b\\\x1b[?62;22c", "2", true, {}},    // xterm: steady block
+        {"a\x1bP1$r5 q\x1b\\b", "5", false, {"a", "b"}},       // late, between keys
+        {"\x1bP0$r2 q\x1b\\", "2", false, {}},                 // older xterm's flag
+        {"\x1bP0$r\x1b\\\x1b[?1;2cx", std::nullopt, true, {"x"}},  // not known; then DA
+        {"\x1b[?1;2c" "\x1bP1$r2 q\x1b\\", std::nullopt, true, {}},  // after DA: too late
+        {"\x1bP1$r0m\x1b\\", std::nullopt, false, {}},         // another setting's answer
+        {"\x1bP1$r1234 q\x1b\\", std::nullopt, false, {}},     // no such style
+        {"\x1bP1$r2 q\x07y", "2", false, {"y"}},                // ended by BEL
+        {"\x1bP1$r" "xxxxxxxxxxxxxxxxxxxxxxxxxxxx2 q\x1b\\", std::nullopt, false, {}},  // too long to be ours
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        for (std::size_t cut = 0; cut < c.bytes.size(); ++cut) {
+            SCOPED_TRACE(printable(c.bytes) + " cut at " + std::to_string(cut));
+            KeyDecoder decoder;
+            decoder.feed(c.bytes.substr(0, cut));
+            decoder.feed(c.bytes.substr(cut));
+            EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
+            EXPECT_EQ(decoder.takeCursorStyle(), c.cursorStyle);
+            EXPECT_EQ(decoder.takeDeviceAttributes(), c.deviceAttributes);
+            EXPECT_FALSE(decoder.takeCursorStyle()) << "told once";
         }
 }
 

@@ -27,7 +27,7 @@ bool isBlank(std::uint8_t character) { return character == ' ' || character == 0
 // Through a viewport, each display row shown lands where the viewport puts it.
 void expectShows(const VtermScreen& terminal, const Display& display, const Viewport& viewport = {}) {
     for (int row = viewport.firstRow; row <= viewport.lastRow; ++row)
-        for (int col = 1; col <= ScreenColumns; ++col) {
+        for (int col = 1; col <= viewport.columns; ++col) {
             SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(col));
             const Cell& cell = display.at(row, col);
             TerminalPosition at = viewport.onTerminal({row, col});
@@ -118,8 +118,10 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
         {.terminalColumns = 100},
         {.firstRow = 2, .lastRow = 25, .terminalRows = 24},  // 24 rows, the label line in sight
         {.firstRow = 1, .lastRow = 24, .terminalRows = 24},
-        {.top = 3, .left = 11, .terminalRows = 30, .terminalColumns = 100},  // centred in a frame
-        {.top = 1, .left = 2, .terminalRows = 25, .terminalColumns = 81},    // a frame on the left only
+        {.top = 3, .left = 11, .terminalRows = 30, .terminalColumns = 100},         // centred in a frame
+        {.top = 1, .left = 2, .terminalRows = 25, .terminalColumns = 81},           // a frame on the left only
+        {.lastRow = 20, .terminalRows = 20, .terminalColumns = 60, .columns = 60},  // a view of 60x20 cells
+        {.lastRow = 12, .top = 2, .terminalRows = 13, .terminalColumns = 40, .columns = 40},
     };
     for (const Viewport& viewport : viewports) {
         SCOPED_TRACE("rows " + std::to_string(viewport.firstRow) + "-" + std::to_string(viewport.lastRow) + " at " +
@@ -139,7 +141,7 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
                     display.at(row, c) = {Characters[pick(0, 5)], Attributes[pick(0, 5)]};
             }
             display.cursorRow = pick(1, ScreenRows);
-            display.cursorCol = pick(0, 2) == 0 ? ScreenColumns : pick(1, ScreenColumns);
+            display.cursorCol = pick(0, 2) == 0 ? viewport.columns : pick(1, viewport.columns);
             display.cursorVisible = pick(0, 5) != 0;
             display.cursorStart = pick(0, 1) == 0 ? 0 : 6;
             if (pick(0, 20) == 0) display.iceColours = !display.iceColours;

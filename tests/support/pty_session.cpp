@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace pcs::testing {
@@ -46,6 +47,12 @@ std::size_t readLimit() {
 
 PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, options.columns) {
     const std::string program = options.program.empty() ? std::string(PCS_BINARY) : options.program;
+    std::string directory = options.directory;
+    if (directory.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pcs-pty-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        directory = scratch_ = pattern;
+    }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -63,7 +70,7 @@ PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, option
                          .rlim_max = static_cast<rlim_t>(options.fileSizeLimit)};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(124);
         }
-        if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
+        if (chdir(directory.c_str()) != 0) _exit(126);
         constexpr gid_t Nobody = 65534;
         if (options.asNobody && getuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
@@ -80,6 +87,8 @@ PtySession::~PtySession() {
         waitpid(child_, nullptr, 0);
     }
     close(master_);
+    std::error_code ignored;
+    if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ignored);
 }
 
 bool PtySession::passTitlePages() {

@@ -20,7 +20,7 @@ namespace pcs::testing {
 struct PtyOptions {
     std::string program;                 // empty: PCS_BINARY, the editor
     std::vector<std::string> arguments;  // after the program name
-    std::string directory;               // the child's current directory; empty: the test's
+    std::string directory;               // the child's current directory; empty: a fresh one, removed after
     bool asNobody = false;               // run unprivileged, so file modes hold (tests run as root)
     std::vector<std::pair<std::string, std::string>> environment;  // variables set in the child
     long fileSizeLimit = -1;                                       // bytes, as `ulimit -f` sets it; -1: unlimited
@@ -78,6 +78,7 @@ private:
     bool readOnce(int timeoutMilliseconds);
     std::optional<int> waitForChild(double timeoutSeconds, int options, bool reading = true);
 
+    std::string scratch_;  // the fresh directory when the options name none, so nothing is left behind
     int master_ = -1;
     pid_t child_ = -1;
     bool reaped_ = false;

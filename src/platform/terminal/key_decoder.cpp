@@ -15,6 +15,7 @@ namespace {
 
 constexpr auto Escape = static_cast<std::uint8_t>(ControlChar::Escape);
 constexpr std::size_t LongestSequence = 64;  // a longer CSI is skipped to its end, not buffered
+constexpr std::size_t LongestReport = 16;    // of a control string, the part read for a report
 
 bool isParameterByte(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
 bool isIntermediateByte(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
@@ -147,6 +148,8 @@ void KeyDecoder::flush() {
     // short is invalid and dropped, also after an ESC.
     bool escape = skipping_ == Skipping::Nothing && !pending_.empty() && byteAt(0) == Escape && !pasting_;
     skipping_ = Skipping::Nothing;
+    inControlString_ = false;
+    controlString_.clear();
     if (escape && pending_.size() == 1) keys_.push_back(plainKey(Escape));
     // ESC [, ESC O, ESC ] ... left alone: Alt with that key.
     if (escape && pending_.size() == 2 && byteAt(1) < 0x80) keys_.push_back(withAlt(plainKey(byteAt(1))));
@@ -155,6 +158,7 @@ void KeyDecoder::flush() {
 
 void KeyDecoder::endPaste() {
     if (!std::exchange(pasting_, false)) return;
+    innerPastes_ = 0;
     pending_.clear();  // a sequence cut off by the lost end marker
     skipping_ = Skipping::Nothing;
     keys_.push_back(pasteEnd());
@@ -183,15 +187,39 @@ KeyDecoder::Step KeyDecoder::skip(std::size_t at) {
             return {isFinalByte(b) ? i + 1 - at : i - at};
         }
         if (b == 0x07) {
-            skipping_ = Skipping::Nothing;
+            endControlString();
             return {i + 1 - at};
         }
-        if (b != Escape) continue;
+        if (b != Escape) {
+            keepControlStringByte(b);
+            continue;
+        }
         if (i + 1 == pending_.size()) return {i - at};  // ST may be on its way
-        skipping_ = Skipping::Nothing;
+        endControlString();
         return {byteAt(i + 1) == '\\' ? i + 2 - at : i - at};
     }
     return {pending_.size() - at};
+}
+
+void KeyDecoder::keepControlStringByte(std::uint8_t byte) {
+    if (!inControlString_) return;
+    if (controlString_.size() == LongestReport) inControlString_ = false;  // no answer of ours is this long
+    else controlString_ += static_cast<char>(byte);
+}
+
+// DECRQSS answers DCS 1 $ r Ps SP q for the cursor style (xterm before patch 373
+// gave 0 for valid); DCS 0 $ r alone says it does not know.
+void KeyDecoder::endControlString() {
+    skipping_ = Skipping::Nothing;
+    std::string_view body = controlString_;
+    bool answer = std::exchange(inControlString_, false) && body.size() > 5 && (body[0] == '0' || body[0] == '1') &&
+                  body.substr(1, 2) == "$r" && body.ends_with(" q");
+    std::string_view style = answer ? body.substr(3, body.size() - 5) : std::string_view{};
+    bool afterAttributes = deviceAttributes_;  // answered after the request sent behind it: too late
+    if (!afterAttributes && !style.empty() && style.size() <= 2 &&
+        std::ranges::all_of(style, [](char c) { return isDigit(c); }))
+        cursorStyle_ = std::string(style);
+    controlString_.clear();
 }
 
 KeyDecoder::Step KeyDecoder::decodeAt(std::size_t at, AltPrefix alt) {
@@ -209,6 +237,8 @@ KeyDecoder::Step KeyDecoder::decodeEscape(std::size_t at, AltPrefix alt) {
     if (isStringIntroducer(next)) {
         if (at + 2 == pending_.size()) return {};  // alone, it is Alt with that key
         skipping_ = Skipping::String;
+        inControlString_ = next == 'P';
+        controlString_.clear();
         return {2};
     }
     if (alt == AltPrefix::Taken) return {1, plainKey(Escape)};
@@ -237,18 +267,21 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     }
     if (i == pending_.size()) return {};
     std::uint8_t final = byteAt(i);
+    if (isParameterByte(final)) {  // a parameter after an intermediate (CSI < 0 ; - 5 ; ...): broken, but it goes on
+        skipping_ = Skipping::ControlSequence;
+        return {i - at};
+    }
     if (!isFinalByte(final) && !endsRxvtKey(final)) return {i - at};  // broken: the stray byte starts afresh
     std::size_t length = i + 1 - at;
     std::string_view parameters(pending_.data() + parametersStart, parametersEnd - parametersStart);
     bool intermediates = i > parametersEnd;
     if (privateLeader && byteAt(parametersStart) == '<') return decodeMouse(length, parameters.substr(1), final);
-    if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates) {
-        bool ends = pasting_ && parameters == PasteEnds;
-        pasting_ = parameters == PasteBegins;
-        pasteStarts_ = pasting_;
-        afterPastedCr_ = false;
-        return {length, ends ? std::optional(pasteEnd()) : std::nullopt};
+    if (privateLeader && byteAt(parametersStart) == '?' && final == 'c') {  // device attributes
+        deviceAttributes_ = true;
+        return {length};
     }
+    if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates)
+        return pasteMarker(length, parameters == PasteBegins);
     // X10 mouse report: three bytes follow (st's Ctrl+Del is the same CSI M, but st reports SGR).
     if (final == 'M' && parameters.empty() && !intermediates && family_ != TerminalFamily::St) {
         if (pending_.size() < at + length + 3) return {};
@@ -280,12 +313,14 @@ KeyDecoder::Step KeyDecoder::decodeLinuxFunctionKey(std::size_t at) {
     return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1, family_)};
 }
 
-// SGR mouse report CSI < button ; column ; row M (press) or m (release).
+// SGR mouse report CSI < button ; column ; row M (press) or m (release); a report
+// of another shape is dropped whole.
 KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final) {
     std::array<int, 3> values{};
     std::size_t count = 0;
-    for (std::size_t start = 0; start <= parameters.size() && count < values.size(); ++count) {
+    for (std::size_t start = 0; start <= parameters.size(); ++count) {
         std::size_t end = std::min(parameters.find(';', start), parameters.size());
+        if (count == values.size()) return {length};
         auto [rest, error] = std::from_chars(parameters.data() + start, parameters.data() + end, values[count]);
         if (error != std::errc{} || rest != parameters.data() + end) return {length};
         start = end + 1;
@@ -293,6 +328,20 @@ KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view pa
     auto [button, column, row] = values;
     if (final != 'M' || count != values.size()) return {length};
     return {length, clickOf(button, column, row)};
+}
+
+// Markers inside a paste (text that held a paste) nest: the paste goes on, one
+// paste, until the marker that ends the first.
+KeyDecoder::Step KeyDecoder::pasteMarker(std::size_t length, bool begins) {
+    if (pasting_) {
+        if (begins) ++innerPastes_;
+        else if (innerPastes_ > 0) --innerPastes_;
+        else pasting_ = false;
+        return {length, pasting_ ? std::nullopt : std::optional(pasteEnd())};
+    }
+    pasting_ = pasteStarts_ = begins;  // an end without a beginning is nothing
+    afterPastedCr_ = false;
+    return {length};
 }
 
 // Inside a paste only characters, Enter and Tab come out; a sequence is decoded

@@ -5,7 +5,8 @@
 // as pasted characters only (CR or LF: Enter, tab: Tab, other control bytes and
 // escape sequences dropped, a character without a code page 437 byte: '?').
 // Whatever else is not a key (reports, other mouse events, strings, broken or
-// overlong sequences, invalid UTF-8) is swallowed whole. A lone ESC cannot be told from the start of a
+// overlong sequences, invalid UTF-8) is swallowed whole; of the terminal's answers, the
+// cursor style (DECRQSS) and the device attributes (DA) are noted. A lone ESC cannot be told from the start of a
 // sequence until the terminal stays silent: holdsIncomplete() says a timer is
 // due, and flush() is what the platform calls when it expires.
 #pragma once
@@ -38,6 +39,11 @@ public:
     void endPaste();
     // A paste held a character with no code page 437 byte since the last call.
     bool takePasteBell() { return std::exchange(pasteBell_, false); }
+    // The cursor style the terminal reported (DECSCUSR's number, as digits), once;
+    // not one that came after device attributes not yet taken.
+    std::optional<std::string> takeCursorStyle() { return std::exchange(cursorStyle_, std::nullopt); }
+    // The terminal answered a device attributes request since the last call.
+    bool takeDeviceAttributes() { return std::exchange(deviceAttributes_, false); }
 
 private:
     enum class Skipping { Nothing, ControlSequence, String };
@@ -59,7 +65,10 @@ private:
     Step decodeLinuxFunctionKey(std::size_t at);
     static Step decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final);
     Step decodePasted(std::size_t at);
+    Step pasteMarker(std::size_t length, bool begins);
     Step decodeUtf8(std::size_t at) const;
+    void keepControlStringByte(std::uint8_t byte);
+    void endControlString();
     std::uint8_t byteAt(std::size_t at) const { return static_cast<std::uint8_t>(pending_[at]); }
 
     std::string pending_;  // bytes of a sequence not complete yet
@@ -68,8 +77,13 @@ private:
     TerminalFamily family_;
     bool pasting_ = false;
     bool pasteStarts_ = false;    // the next pasted key is the paste's first
+    int innerPastes_ = 0;         // begin markers inside the paste not yet ended
     bool afterPastedCr_ = false;  // CR LF is one Enter
     bool pasteBell_ = false;
+    std::string controlString_;  // the start of a DCS being skipped, for the reports in it
+    bool inControlString_ = false;
+    std::optional<std::string> cursorStyle_;
+    bool deviceAttributes_ = false;
 };
 
 }  // namespace pcs

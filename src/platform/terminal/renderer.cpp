@@ -45,7 +45,7 @@ void appendPenFor(std::string& out, std::uint8_t pen, const Cell& cell, BitSeven
 
 std::optional<TerminalPosition> Viewport::cellAt(TerminalPosition terminal) const {
     TerminalPosition cell{terminal.row - top + firstRow, terminal.col - left + 1};
-    if (!showsRow(cell.row) || cell.col < 1 || cell.col > ScreenColumns) return std::nullopt;
+    if (!showsRow(cell.row) || cell.col < 1 || cell.col > columns) return std::nullopt;
     return cell;
 }
 
@@ -66,7 +66,7 @@ void TerminalRenderer::render(const Display& display, FrameKind kind, std::strin
     for (int row = viewport_.firstRow; row <= viewport_.lastRow; ++row) {
         if (!everyCell && !bitSevenChanged && shown_.cells[row - 1] == display.cells[row - 1])
             continue;  // most rows of a keystroke
-        for (int col = 1; col <= ScreenColumns; ++col) {
+        for (int col = 1; col <= viewport_.columns; ++col) {
             const Cell& wanted = display.at(row, col);
             const bool lookChanged = bitSevenChanged && (usesBitSeven(wanted) || usesBitSeven(shown_.at(row, col)));
             if (!everyCell && !lookChanged && looksSame(shown_.at(row, col), wanted, bitSeven_)) continue;
@@ -90,12 +90,12 @@ void TerminalRenderer::beginFullFrame(std::string& out) {
     drawFrame(out);
 }
 
-// A dark grey line around the display where the terminal has room for it, so the
+// A dark grey line around the display's cells shown where the terminal has room for it, so the
 // edge of the 80 x 25 area can be seen; the head ends on the display's first cell.
 void TerminalRenderer::drawFrame(std::string& out) {
     const Viewport& v = viewport_;
     TerminalPosition first = v.onTerminal({v.firstRow, 1});
-    TerminalPosition last = v.onTerminal({v.lastRow, ScreenColumns});
+    TerminalPosition last = v.onTerminal({v.lastRow, v.columns});
     bool top = first.row > 1, bottom = last.row < v.terminalRows;
     bool left = first.col > 1, right = last.col < v.terminalColumns;
     TerminalPosition at{1, 1};  // where CSI 2J left the cursor
@@ -109,8 +109,8 @@ void TerminalRenderer::drawFrame(std::string& out) {
         head_.pen = FrameAttribute;
     }
     std::string line;
-    for (int col = 1; col <= ScreenColumns; ++col) line += "─";
-    int edgeCells = ScreenColumns + (left ? 1 : 0) + (right ? 1 : 0);
+    for (int col = 1; col <= v.columns; ++col) line += "─";
+    int edgeCells = v.columns + (left ? 1 : 0) + (right ? 1 : 0);
     TerminalPosition edgeStart{0, left ? first.col - 1 : first.col};
     auto horizontal = [&](int row, std::string_view leftCorner, std::string_view rightCorner) {
         std::string edge = (left ? std::string(leftCorner) : "") + line + (right ? std::string(rightCorner) : "");
@@ -133,8 +133,8 @@ void TerminalRenderer::put(Head& head, const Cell& cell, std::string& out) const
     }
     if (isBlankGlyph(cell.character)) out += ' ';
     else out += cp437Glyph(cell.character);
-    bool roomOnTheRight = viewport_.left + ScreenColumns - 1 < viewport_.terminalColumns;
-    if (head.cursor.col < ScreenColumns || roomOnTheRight) ++head.cursor.col;
+    bool roomOnTheRight = viewport_.left + viewport_.columns - 1 < viewport_.terminalColumns;
+    if (head.cursor.col < viewport_.columns || roomOnTheRight) ++head.cursor.col;
 }
 
 // Short gaps of cells the terminal already shows right are cheaper to write again

@@ -12,8 +12,9 @@
 //   CSI ?25l / ?25h          cursor hidden / shown
 //   CSI 1 q / CSI 3 q        blinking block / underline cursor (DECSCUSR)
 // Autowrap is off: a glyph in the last column of the terminal leaves the cursor there.
-// The display may sit anywhere on the terminal, and a terminal of 24 rows shows 24
-// of its 25 (the viewport); a larger terminal gets a frame where there is room.
+// The display may sit anywhere on the terminal, and only its first rows and
+// columns may be shown (the viewport: a smaller terminal is given a display
+// made of the cells its view shows); a larger terminal gets a frame where there is room.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,7 @@ namespace pcs {
 
 enum class CursorShape : std::uint8_t { Unknown, Block, Underline };
 
-// Display rows firstRow..lastRow shown from terminal row `top`, column `left`.
+// Display rows firstRow..lastRow, columns 1..columns, shown from terminal row `top`, column `left`.
 struct Viewport {
     int firstRow = 1;
     int lastRow = ScreenRows;
@@ -36,6 +37,7 @@ struct Viewport {
     int left = 1;
     int terminalRows = ScreenRows;
     int terminalColumns = ScreenColumns;
+    int columns = ScreenColumns;
 
     TerminalPosition onTerminal(TerminalPosition cell) const {
         return {cell.row - firstRow + top, cell.col - 1 + left};

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/pc_keys.h"
 #include "platform/terminal/clipboard_sequence.h"
@@ -27,11 +28,11 @@ namespace {
 constexpr double EscapeTimeout = 0.035;  // a lone ESC is Esc after this much silence
 constexpr double PasteSilence = 0.5;     // a paste this long without a byte has lost its end marker
 constexpr std::size_t ReadChunk = 4096;
-constexpr int FewestRows = ScreenRows - 1;  // 24 rows show the display through a view
+constexpr double CursorStyleWait = 0.2;  // a terminal that has not answered by then is not asked again
 
 // The notice's lines; the size seen is put in after the first.
 constexpr std::array<std::string_view, 4> SmallTerminalNotice = {
-    "Panelcraftsmith needs a terminal of at least 80x24;", "Make it larger, or press q to leave",
+    "Panelcraftsmith needs a terminal of at least 40x12;", "Make it larger, or press q to leave",
     "(a changed design is saved first and", "its file named)."};
 
 bool leavesTheNotice(const KeyPress& key) {
@@ -41,15 +42,26 @@ bool leavesTheNotice(const KeyPress& key) {
            (key.ascii == 0 && key.extended == F10.extended);
 }
 
-// The view moves as little as it can: the focus's top row in sight first, then as
-// much of the rest as fits.
-int viewStartFor(const Display& display, int start, int shown) {
-    if (display.focusTop < 1) return start;
-    int bottom = std::max(display.focusTop, display.focusBottom);
-    if (display.focusTop < start) return display.focusTop;
-    if (bottom > start + shown - 1) return std::min(display.focusTop, bottom - shown + 1);
-    return start;
+// The arrow keys, as steps of the view over a page: rows, then columns.
+std::optional<std::pair<int, int>> viewStepOf(const KeyPress& key) {
+    struct Step {
+        std::string_view key;
+        int rows, columns;
+    };
+    constexpr std::array<Step, 4> Steps = {{{"Up", -1, 0}, {"Down", 1, 0}, {"Left", 0, -1}, {"Right", 0, 1}}};
+    if (key.source != KeySource::Keyboard) return std::nullopt;
+    for (const Step& step : Steps)
+        if (key == pressOf(*findPcKey(step.key), NoModifier)) return std::pair(step.rows, step.columns);
+    return std::nullopt;
 }
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// GNU screen, not tmux (whose TERM may be screen too).
+bool underGnuScreen() { return isSet("STY") && !isSet("TMUX"); }
 
 std::terminate_handler previousTerminate = nullptr;
 
@@ -87,7 +99,10 @@ TerminalPlatform::TerminalPlatform() {
     renderer_.setClearPaintsBackground(!screen);
     wakeFd_ = installTerminalSignals();
     previousTerminate = std::set_terminate(restoreThenTerminate);
+    useMouseReports(underGnuScreen() ? MouseReports::Off : MouseReports::On);
     armTerminal(input_, saved, rawModeOf(saved));
+    writeToTerminal(output_, CursorStyleQuery);
+    cursorStyleAskedAt_ = now();
     takeSignals();
     renderer_.forget();
     frame_.reserve(std::size_t{ScreenRows} * ScreenColumns * 4);
@@ -106,7 +121,7 @@ double TerminalPlatform::now() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-bool TerminalPlatform::largeEnough() const { return rows_ >= FewestRows && columns_ >= ScreenColumns; }
+bool TerminalPlatform::largeEnough() const { return rows_ >= FewestViewRows && columns_ >= FewestViewColumns; }
 
 // A resize or a resume: the terminal's contents can no longer be trusted.
 void TerminalPlatform::takeSignals() {
@@ -120,11 +135,11 @@ void TerminalPlatform::takeSignals() {
     }
     // One row short: ask for the 25th (most terminals refuse; the view is the way then),
     // and where it was granted give the row back on leaving.
-    if (resizeAsked_ == ResizeAsked::Not && rows_ == FewestRows && columns_ >= ScreenColumns) {
+    if (resizeAsked_ == ResizeAsked::Not && rows_ == ScreenRows - 1 && columns_ >= ScreenColumns) {
         writeToTerminal(output_, "\x1b[8;" + std::to_string(ScreenRows) + ';' + std::to_string(columns_) + 't');
         resizeAsked_ = ResizeAsked::Waiting;
     } else if (resizeAsked_ == ResizeAsked::Waiting && events.resized) {
-        if (rows_ == ScreenRows) restoreWindowSizeOnLeaving(FewestRows, columns_);
+        if (rows_ == ScreenRows) restoreWindowSizeOnLeaving(ScreenRows - 1, columns_);
         resizeAsked_ = ResizeAsked::Answered;
     }
     if (!wasLargeEnough && largeEnough()) {  // what was typed at the notice is not for the design
@@ -144,16 +159,15 @@ void TerminalPlatform::present(const Display& display, FrameKind kind) {
     show(display, kind);
 }
 
-// Centred, or on 24 rows the view that keeps the focus in sight.
-void TerminalPlatform::updateViewport(const Display& display) {
-    int shown = std::min(rows_, ScreenRows);
-    viewStart_ = shown < ScreenRows ? viewStartFor(display, viewStart_, shown) : 1;
-    renderer_.setViewport({.firstRow = viewStart_,
-                           .lastRow = viewStart_ + shown - 1,
-                           .top = (rows_ - shown) / 2 + 1,
-                           .left = (columns_ - ScreenColumns) / 2 + 1,
-                           .terminalRows = rows_,
-                           .terminalColumns = columns_});
+// The view that keeps the focus in sight, centred on the terminal.
+Viewport TerminalPlatform::viewportOfView() const {
+    return {.firstRow = 1,
+            .lastRow = view_.rows(),
+            .top = (rows_ - view_.rows()) / 2 + 1,
+            .left = (columns_ - view_.columns()) / 2 + 1,
+            .terminalRows = rows_,
+            .terminalColumns = columns_,
+            .columns = view_.columns()};
 }
 
 void TerminalPlatform::showNotice() {
@@ -175,8 +189,9 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_ += clipboardPending_;
     clipboardPending_.clear();
     if (largeEnough()) {
-        updateViewport(display);
-        renderer_.render(display, kind, frame_);
+        view_.follow(display, rows_, columns_);
+        renderer_.setViewport(viewportOfView());
+        renderer_.render(view_.project(display), kind, frame_);
     } else if (!noticeShown_) {
         showNotice();
     }
@@ -192,8 +207,8 @@ void TerminalPlatform::takeDecodedKeys() {
     while (std::optional<KeyPress> key = decoder_.take()) {
         if (key->source != KeySource::Click) {
             keys_.push_back(*key);
-        } else if (auto cell = renderer_.viewport().cellAt({key->row, key->col})) {
-            keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
+        } else if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) {
+            if (auto cell = view_.displayCell(*shown)) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
         }
     }
 }
@@ -201,11 +216,15 @@ void TerminalPlatform::takeDecodedKeys() {
 // Bytes waiting are not yet a key: a report or a mouse event decodes to nothing,
 // and counting it would hold back the frame of the key before it. The rest of a
 // paste is: its end always comes as a key (pasteEnd), so it is shown once, at its end.
+// Nor is an arrow over a page: it may only move the view, over the display that
+// is about to be presented.
 bool TerminalPlatform::keyWaiting() {
-    if (!keys_.empty()) return true;
-    pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
-    if (poll(&terminal, 1, 0) > 0) readInput();
-    return !keys_.empty() || decoder_.pasting();
+    if (keys_.empty()) {
+        pollfd terminal{.fd = input_, .events = POLLIN, .revents = 0};
+        if (poll(&terminal, 1, 0) > 0) readInput();
+    }
+    if (decoder_.pasting()) return true;
+    return !keys_.empty() && !(view_.showsPage() && viewStepOf(keys_.front()));
 }
 
 // Milliseconds until the deadline or the end of an escape sequence's grace time,
@@ -227,7 +246,8 @@ std::optional<KeyPress> TerminalPlatform::nextKey(std::optional<double> deadline
         if (largeEnough() && !keys_.empty()) {
             KeyPress key = keys_.front();
             keys_.pop_front();
-            return key;
+            if (!movesTheView(key)) return key;
+            continue;
         }
         for (; !largeEnough() && !keys_.empty(); keys_.pop_front())  // typed while the screen cannot be seen: ignored
             if (leavesTheNotice(keys_.front())) leaveSavingFirst();
@@ -260,8 +280,27 @@ void TerminalPlatform::readInput() {
     }
     decoder_.feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
     takeDecodedKeys();
+    takeCursorStyle();
     if (decoder_.takePasteBell()) bellPending_ = true;  // one for the paste, however many '?' it has
     lastInputTime_ = now();
+}
+
+// An arrow key over a page larger than the view moves the view, and is no key.
+bool TerminalPlatform::movesTheView(const KeyPress& key) {
+    auto step = viewStepOf(key);
+    if (!step || !hasDisplay_ || !view_.pan(step->first, step->second)) return false;
+    show(lastDisplay_, FrameKind::Diff);
+    return true;
+}
+
+// The terminal's cursor style, where it answered before its device attributes
+// and in time; answers later than that are swallowed by the decoder all the same.
+void TerminalPlatform::takeCursorStyle() {
+    std::optional<std::string> style = decoder_.takeCursorStyle();
+    bool attributes = decoder_.takeDeviceAttributes();
+    if (!cursorStyleAskedAt_) return;
+    if (style && now() <= *cursorStyleAskedAt_ + CursorStyleWait) restoreCursorStyleOnLeaving(std::stoi(*style));
+    if (style || attributes || now() > *cursorStyleAskedAt_ + CursorStyleWait) cursorStyleAskedAt_.reset();
 }
 
 }  // namespace pcs

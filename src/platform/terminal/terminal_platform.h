@@ -2,10 +2,12 @@
 // rxvt, VTE, the Linux console), over POSIX termios: raw mode on the controlling
 // terminal, the renderer's diffs written in one write per present, key presses
 // from the key decoder, and one blocking poll() on the terminal and the signal
-// pipe. The 80x25 screen sits in the middle of a larger terminal, framed; on 24
-// rows a view of 24 of its rows follows the display's focus rows, one row up or
-// down. A smaller terminal shows a notice instead and holds the program until it
-// is large enough again, or leaves at the user's word, saving a changed design.
+// pipe. The 80x25 screen sits in the middle of a larger terminal, framed; a
+// smaller one down to 40x12 shows a view of it that follows the display's focus
+// (screen_view.h), moved over a page by the arrow keys. Below that a notice holds
+// the program until the terminal is large enough again, or leaves at the user's
+// word, saving a changed design. At the start it asks for the cursor style, to
+// put it back on leaving.
 #pragma once
 
 #include <deque>
@@ -15,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/renderer.h"
+#include "platform/terminal/screen_view.h"
 
 namespace pcs {
 
@@ -39,7 +42,9 @@ private:
     void show(const Display& display, FrameKind kind);
     void readInput();
     bool largeEnough() const;
-    void updateViewport(const Display& display);
+    Viewport viewportOfView() const;
+    bool movesTheView(const KeyPress& key);
+    void takeCursorStyle();
     void takeDecodedKeys();
     void showNotice();
     int pollTimeout(std::optional<double> deadline);
@@ -50,7 +55,8 @@ private:
     int wakeFd_ = -1;
     int rows_ = ScreenRows;
     int columns_ = ScreenColumns;
-    int viewStart_ = 1;  // the first display row shown, on a terminal of 24 rows
+    ScreenView view_;
+    std::optional<double> cursorStyleAskedAt_;  // until the answer, or the time for it, has passed
 
     TerminalFamily family_ = TerminalFamily::Other;
     KeyDecoder decoder_;

@@ -23,6 +23,10 @@ ArmedTerminal armed;
 // CSI 8 ; rows ; columns t, or empty; written whole before it is read.
 std::array<char, 32> sizeRestore{};
 std::atomic<std::size_t> sizeRestoreLength{0};
+// CSI Ps SP q, the same way.
+std::array<char, 16> cursorStyleRestore{};
+std::atomic<std::size_t> cursorStyleRestoreLength{0};
+std::atomic<bool> mouseReports{true};
 std::atomic<bool> isArmed{false};
 std::atomic<bool> isRaw{false};
 
@@ -72,6 +76,16 @@ void restoreWindowSizeOnLeaving(int rows, int columns) {
     if (length > 0 && static_cast<std::size_t>(length) < sizeRestore.size()) sizeRestoreLength = length;
 }
 
+void useMouseReports(MouseReports reports) { mouseReports = reports == MouseReports::On; }
+
+void restoreCursorStyleOnLeaving(int style) {
+    constexpr int LastStyle = 6;  // steady bar
+    if (style < 0 || style > LastStyle) return;
+    cursorStyleRestoreLength = 0;
+    int length = std::snprintf(cursorStyleRestore.data(), cursorStyleRestore.size(), "\x1b[%d q", style);
+    if (length > 0 && static_cast<std::size_t>(length) < cursorStyleRestore.size()) cursorStyleRestoreLength = length;
+}
+
 void armTerminal(int fd, const termios& saved, const termios& raw) {
     armed = {fd, saved, raw};
     isArmed = true;
@@ -87,12 +101,11 @@ void restoreTerminal(RestoreWait wait) {
     if (!isArmed || !isRaw.exchange(false)) return;
     int savedErrno = errno;
     const std::string_view sizeBack(sizeRestore.data(), sizeRestoreLength.load());
-    if (wait == RestoreWait::Bounded) {
-        writeWithoutBlocking(armed.fd, RestoreSequence, RestoreMilliseconds);
-        writeWithoutBlocking(armed.fd, sizeBack, RestoreMilliseconds);
-    } else {
-        writeToTerminal(armed.fd, RestoreSequence);
-        writeToTerminal(armed.fd, sizeBack);
+    std::string_view cursorStyle(cursorStyleRestore.data(), cursorStyleRestoreLength.load());
+    if (cursorStyle.empty()) cursorStyle = DefaultCursorStyle;
+    for (std::string_view part : {RestorePen, cursorStyle, RestoreSequence, sizeBack}) {
+        if (wait == RestoreWait::Bounded) writeWithoutBlocking(armed.fd, part, RestoreMilliseconds);
+        else writeToTerminal(armed.fd, part);
     }
     tcsetattr(armed.fd, TCSANOW, &armed.saved);  // not DRAIN: a stuck terminal must not hold a dying program
     errno = savedErrno;
@@ -102,7 +115,7 @@ void reenterTerminal() {
     if (!isArmed || isRaw.exchange(true)) return;
     int savedErrno = errno;
     tcsetattr(armed.fd, TCSADRAIN, &armed.raw);
-    writeToTerminal(armed.fd, EnterSequence);
+    writeToTerminal(armed.fd, mouseReports ? EnterSequence : EnterSequenceWithoutMouse);
     errno = savedErrno;
 }
 

@@ -18,15 +18,36 @@ namespace pcs {
 inline constexpr std::string_view EnterSequence =
     "\x1b[?1;7;25;1000;1002;1006;1036;2004s"
     "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
-// Sent on leaving: plain pen, default cursor shape, the alternate screen cleared
+// The same without mouse reports, for GNU screen: while any is on, it holds a lone
+// Esc until the next key arrives and hands both over as one (Alt+key).
+inline constexpr std::string_view EnterSequenceWithoutMouse =
+    "\x1b[?1;7;25;1000;1002;1006;1036;2004s"
+    "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l\x1b[?2004h";
+// Sent on leaving: plain pen, the cursor style as it was (restoreCursorStyleOnLeaving;
+// the terminal's default, CSI 0 SP q, unless it said), the alternate screen cleared
 // (a terminal without one shows it in place), main screen; the modes set back to
 // their usual values, for terminals without XTRESTORE, then to what they were
 // (XTRESTORE). Alt sending ESC is left to XTRESTORE alone: the usual value is the
 // user's own setting.
+inline constexpr std::string_view RestorePen = "\x1b[0m";
+inline constexpr std::string_view DefaultCursorStyle = "\x1b[0 q";
 inline constexpr std::string_view RestoreSequence =
-    "\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
+    "\x1b[H\x1b[2J\x1b[?1049l"
     "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
     "\x1b[?1;7;25;1000;1002;1006;1036;2004r";
+
+// Asks for the cursor style (DECRQSS for DECSCUSR), then for the device
+// attributes, which every terminal answers: an answer to the second first means
+// the first gets none.
+inline constexpr std::string_view CursorStyleQuery = "\x1bP$q q\x1b\\\x1b[c";
+
+// Which enter sequence reenterTerminal sends; call before armTerminal.
+enum class MouseReports : std::uint8_t { On, Off };
+void useMouseReports(MouseReports reports);
+
+// The cursor style (DECSCUSR's number, 0-6) sent on leaving from now on; others
+// keep the default. Not async-signal-safe; call it from the main thread only.
+void restoreCursorStyleOnLeaving(int style);
 
 // Sent after RestoreSequence from now on: the window's size given back, after a
 // request for a 25th row that the terminal granted. Not async-signal-safe; call

@@ -1,0 +1,99 @@
+#include "platform/terminal/screen_view.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace pcs {
+namespace {
+
+constexpr int LabelCount = 10;
+constexpr int LabelGroup = ScreenColumns / LabelCount;  // a label's cells on the display: number, text, blank
+
+// The first cell of `shown` in a run of `length`: in sight of the focus, moved as
+// little as it can from `start`. A focus larger than the view keeps the view on it.
+int followedStart(int start, int first, int last, int shown, int length) {
+    int latest = length - shown + 1;
+    if (first >= 1) {
+        last = std::min(std::max(first, last), length);
+        first = std::min(first, length);
+        int low = std::min(first, last - shown + 1), high = std::max(first, last - shown + 1);
+        start = std::clamp(start, low, high);
+    }
+    return std::clamp(start, 1, latest);
+}
+
+}  // namespace
+
+void ScreenView::follow(const Display& display, int terminalRows, int terminalColumns) {
+    rows_ = std::min(terminalRows, ScreenRows);
+    columns_ = std::min(terminalColumns, ScreenColumns);
+    labelLine_ = display.labelLineInUse;
+    focusRows_ = {display.focusTop, display.focusBottom};
+    focusColumns_ = {display.focusLeft, display.focusRight};
+    page_ = !display.cursorVisible;
+    firstRow_ = followedStart(firstRow_, focusRows_.first, focusRows_.last, blockRows(), lastBlockRow());
+    firstColumn_ = followedStart(firstColumn_, focusColumns_.first, focusColumns_.last, columns_, ScreenColumns);
+    if (!display.cursorVisible) return;
+    if (!labelLine_ || display.cursorRow < ScreenRows)
+        firstRow_ = followedStart(firstRow_, display.cursorRow, display.cursorRow, blockRows(), lastBlockRow());
+    firstColumn_ = followedStart(firstColumn_, display.cursorCol, display.cursorCol, columns_, ScreenColumns);
+}
+
+bool ScreenView::pan(int rowStep, int columnStep) {
+    if (!page_) return false;
+    // A step along a page larger than the view is the view's, at its edge too.
+    auto step = [](int& start, int by, Span focus, int shown, int length) {
+        if (by == 0 || focus.first < 1 || focus.last - focus.first + 1 <= shown) return false;
+        start = followedStart(start + by, focus.first, focus.last, shown, length);
+        return true;
+    };
+    bool rows = step(firstRow_, rowStep, focusRows_, blockRows(), lastBlockRow());
+    bool columns = step(firstColumn_, columnStep, focusColumns_, columns_, ScreenColumns);
+    return rows || columns;
+}
+
+// On fewer than 80 columns each label gets the same share of the row: its number
+// and as much of its text as fits, then a blank where there is room for one.
+int ScreenView::labelColumn(int viewColumn) const {
+    if (columns_ == ScreenColumns) return viewColumn;
+    int share = columns_ / LabelCount;
+    int key = (viewColumn - 1) / share;
+    if (key >= LabelCount) return ScreenColumns;  // the cells left over: the blank after the last label
+    int offset = viewColumn - 1 - key * share;
+    bool blank = share > 4 && offset == share - 1;
+    return key * LabelGroup + (blank ? LabelGroup : offset + 1);
+}
+
+std::optional<TerminalPosition> ScreenView::displayCell(TerminalPosition viewCell) const {
+    if (viewCell.row < 1 || viewCell.row > rows_ || viewCell.col < 1 || viewCell.col > columns_) return std::nullopt;
+    if (labelLine_ && viewCell.row == rows_) return TerminalPosition{ScreenRows, labelColumn(viewCell.col)};
+    return TerminalPosition{firstRow_ + viewCell.row - 1, firstColumn_ + viewCell.col - 1};
+}
+
+std::optional<TerminalPosition> ScreenView::viewCellOf(TerminalPosition displayCell) const {
+    if (labelLine_ && displayCell.row == ScreenRows) {
+        if (columns_ < ScreenColumns) return std::nullopt;  // a fitted label line has no place for a cursor
+        return TerminalPosition{rows_, displayCell.col};
+    }
+    TerminalPosition cell{displayCell.row - firstRow_ + 1, displayCell.col - firstColumn_ + 1};
+    if (cell.row < 1 || cell.row > blockRows() || cell.col < 1 || cell.col > columns_) return std::nullopt;
+    return cell;
+}
+
+Display ScreenView::project(const Display& display) const {
+    Display view;
+    for (int row = 1; row <= rows_; ++row)
+        for (int col = 1; col <= columns_; ++col) {
+            TerminalPosition shown = *displayCell({row, col});
+            view.at(row, col) = display.at(shown.row, shown.col);
+        }
+    std::optional<TerminalPosition> cursor = viewCellOf({display.cursorRow, display.cursorCol});
+    view.cursorVisible = display.cursorVisible && cursor.has_value();
+    if (cursor) std::tie(view.cursorRow, view.cursorCol) = std::pair(cursor->row, cursor->col);
+    view.cursorStart = display.cursorStart;
+    view.cursorStop = display.cursorStop;
+    return view;
+}
+
+}  // namespace pcs
