@@ -167,6 +167,7 @@ private:
 
 void runBlockMode(Editor& editor, BlockPhase start) {
     CallingModeKeys kept(editor);
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a paste runs no block command
     BlockState& blocks = editor.blocks;
     blocks.Phase = start;
     std::optional<BlockPhase> installed;
@@ -177,8 +178,7 @@ void runBlockMode(Editor& editor, BlockPhase start) {
         }
         std::string key = editor.keyboard.readKey();
         if (!key.empty()) {
-            // A paste is text from outside: it runs no block command.
-            if (!editor.keyboard.lastKeyOrigin().pasted) runKey(editor, keysOf(blocks.Phase), key);
+            runKey(editor, keysOf(blocks.Phase), key);
             continue;  // a new phase's keys are in place before a trap is taken
         }
         dispatchTraps(editor);

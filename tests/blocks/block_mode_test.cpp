@@ -119,12 +119,13 @@ TEST(BlockMode, CopyAndCutHandTheBlockToTheTerminalAsText) {
     EXPECT_TRUE(rig.platform.clipboardTexts().empty()) << "only a copy goes out";
 }
 
-TEST(BlockMode, APasteFromOutsideRunsNoBlockCommand) {
+TEST(BlockMode, APasteFromOutsideIsRefusedAndRunsNoBlockCommand) {
     EditorRig rig;
     drawBox(rig);
     markBox(rig);
     rig.paste("kefm");
     EXPECT_EQ(labelsOf(rig), BlockLabelStrings);
+    EXPECT_EQ(rig.platform.bellCount(), 1) << "refused whole, with one bell";
     rig.keys("Esc");
     expectRows(rig, 2, 2, Box);
 }
