@@ -97,11 +97,11 @@ void drawSparseDesign(Design& design) {
     const std::string top = "\xDA" + std::string(30, '\xC4') + "\xBF", side = "\xB3" + std::string(30, ' ') + "\xB3";
     const std::string bottom = "\xC0" + std::string(30, '\xC4') + "\xD9";
     for (int left : {5, 44}) {
-        design.storeCells(4, left, top);
-        for (int r = 5; r < 12; ++r) design.storeCells(r, left, side);
-        design.storeCells(12, left, bottom);
+        design.storeText(4, left, top);
+        for (int r = 5; r < 12; ++r) design.storeText(r, left, side);
+        design.storeText(12, left, bottom);
     }
-    design.storeCells(16, 30, "Panelcraftsmith  Screens");
+    design.storeText(16, 30, "Panelcraftsmith  Screens");
 }
 
 // Arg 0: the dense design, 1: the sparse one.

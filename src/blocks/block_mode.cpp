@@ -27,8 +27,6 @@ void cursorLeftToEdge(Editor& editor) { moveCursorBy(editor, 0, -1); }
 void cursorRightToEdge(Editor& editor) { moveCursorBy(editor, 0, 1); }
 void cursorDownToEdge(Editor& editor) { moveCursorBy(editor, 1, 0); }
 
-void liftBlockCommand(Editor& editor) { liftBlock(editor); }
-
 constexpr auto MarkingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("F1"), .label = "Help", .command = blockHelp},
     {.trap = fixedTrap("F2"), .label = "Copy", .command = copyBlock},
@@ -38,7 +36,7 @@ constexpr auto MarkingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("F6"), .label = "Paint", .command = paintBlock},
     {.trap = fixedTrap("F7"), .label = "MirX", .command = mirrorBlockLeftRight},
     {.trap = fixedTrap("F8"), .label = "MirY", .command = mirrorBlockTopBottom},
-    {.trap = fixedTrap("F9"), .label = "Move", .command = liftBlockCommand},
+    {.trap = fixedTrap("F9"), .label = "Move", .command = liftBlock},
     {.trap = fixedTrap("F10"), .label = "Main", .command = endBlockMode},
     {.trap = fixedTrap("Up"), .command = cursorUpToEdge},
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
@@ -52,7 +50,7 @@ constexpr auto MarkingKeys = std::to_array<KeyBinding>({
     {.character = 'a', .command = paintBlock},
     {.character = 'x', .command = mirrorBlockLeftRight},
     {.character = 'y', .command = mirrorBlockTopBottom},
-    {.character = 'm', .command = liftBlockCommand},
+    {.character = 'm', .command = liftBlock},
     {.character = characterCode("Esc"), .command = endBlockMode},
 });
 
