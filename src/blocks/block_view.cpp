@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "blocks/cell_block.h"
 #include "model/editor.h"
 
 namespace pcs {
@@ -15,13 +14,13 @@ struct ShownCell {
 
 ShownCell shownCell(const Editor& editor, int row, int col) {
     const BlockState& blocks = editor.blocks;
+    const Design& d = editor.design;
     if (!blocks.Floating) {
-        const Design& d = editor.design;
         BlockRect marked = rectBetween(blocks.MarkRow, blocks.MarkCol, d.CursorRow, d.CursorCol);
         return {.cell = d.cell(row, col), .inBlock = marked.contains(row, col)};
     }
+    // The floating block over the design, its top-left corner on the cursor.
     const FloatingBlock& floating = *blocks.Floating;
-    const Design& d = editor.design;
     const BlockRect over{.top = d.CursorRow,
                          .left = d.CursorCol,
                          .bottom = d.CursorRow + floating.cells.rows - 1,
