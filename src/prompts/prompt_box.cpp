@@ -31,6 +31,9 @@ const std::array<std::string, 3>& promptBoxLines() {
 }  // namespace
 
 void drawPromptBox(Editor& editor) {
+    // A view smaller than the screen keeps the whole box in sight, not only the answer's cursor.
+    editor.screen.keepInSight(PromptBoxTop, PromptBoxTop + 2, PromptBoxColumn,
+                              PromptBoxColumn + PromptInteriorWidth + 1);
     int row = PromptBoxTop;
     for (const std::string& line : promptBoxLines()) {
         editor.screen.setCursor({.row = row++, .column = PromptBoxColumn});

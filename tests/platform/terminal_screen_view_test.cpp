@@ -84,6 +84,25 @@ TEST(ScreenView, EightyByTwentyFourShowsTwentyThreeRowsAndTheLabelLine) {
     EXPECT_EQ(designRowsShown(view), std::make_pair(2, 24));
 }
 
+// A window drawn right of the view (the prompt box) is brought in sight whole;
+// when it closes and the cursor is left of the view, the view goes back to the
+// first column, so the text before the cursor shows too.
+TEST(ScreenView, AWindowComesInSightWholeAndTheViewComesBackToTheFirstColumn) {
+    Console console;
+    ScreenView view;
+    view.follow(console.at(1, 6), 12, 40);
+    console.screen.keepInSight(21, 23, 30, 58);
+    console.screen.setCursor({.row = 22, .column = 40, .visible = true});
+    console.screen.present();
+    view.follow(console.platform.lastFrame(), 12, 40);
+    EXPECT_EQ(view.displayCell({1, 1}), (TerminalPosition{13, 19})) << "rows 13-23, columns 19-58";
+    console.screen.clearScreen();
+    view.follow(console.at(1, 6), 12, 40);
+    EXPECT_EQ(view.displayCell({1, 1}), (TerminalPosition{1, 1}));
+    view.follow(console.at(1, 50), 12, 40);
+    EXPECT_EQ(view.displayCell({1, 1}), (TerminalPosition{1, 11})) << "to the right it moves as little as it can";
+}
+
 // Every size from the smallest to far larger, with the cursor taken to each
 // corner and back: the cursor is always shown on its own cell, the label line
 // on the last row of the view, fitted; the view moves only when it must.

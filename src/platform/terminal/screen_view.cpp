@@ -11,14 +11,18 @@ constexpr int LabelCount = 10;
 constexpr int LabelGroup = ScreenColumns / LabelCount;  // a label's cells on the display: number, text, blank
 
 // The first cell of `shown` in a run of `length`: in sight of the focus, moved as
-// little as it can from `start`. A focus larger than the view keeps the view on it.
+// little as it can from `start`, but all the way back to the first cell when that
+// brings the focus in sight too, so what lies before it (the text just typed left
+// of the cursor) comes with it. A focus larger than the view keeps the view on it.
 int followedStart(int start, int first, int last, int shown, int length) {
     int latest = length - shown + 1;
     if (first >= 1) {
         last = std::min(std::max(first, last), length);
         first = std::min(first, length);
         int low = std::min(first, last - shown + 1), high = std::max(first, last - shown + 1);
-        start = std::clamp(start, low, high);
+        int moved = std::clamp(start, low, high);
+        if (moved != start && last <= shown) moved = 1;
+        start = moved;
     }
     return std::clamp(start, 1, latest);
 }

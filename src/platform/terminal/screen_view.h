@@ -1,5 +1,6 @@
 // Which cells of the 80x25 display a terminal smaller than it shows: a view that
-// follows the display's focus, moving as little as it can. Row 25, while it holds
+// follows the display's focus, moving as little as it can (or back to the first
+// row or column, when that shows the focus too). Row 25, while it holds
 // the label line, is always shown on the view's last row, and on fewer than 80
 // columns each label is cut to the same number of cells, its number kept. The
 // rest of the view is one block of rows and columns. Pure: no I/O.
