@@ -45,5 +45,54 @@ TEST(BlocksOnPty, ABlockIsMarkedCopiedToTheTerminalAndStamped) {
                                 labelLine(MainLabels)}));
 }
 
+// The terminal row that shows the text, 0 if none does.
+int rowShowing(const PtySession& session, int rows, const std::string& text) {
+    for (int row = 1; row <= rows; ++row)
+        if (session.rowContains(row, text)) return row;
+    return 0;
+}
+
+// The two title pages, wherever the view puts them, then the main mode's labels.
+bool passTitlePagesIn(PtySession& session, int rows) {
+    for (const char* page : {"Panelcraftsmith - Version", "Thank You,"}) {
+        if (!session.waitFor([&] { return rowShowing(session, rows, page) != 0; })) return false;
+        session.send(" ");
+    }
+    return session.waitFor([&] { return rowShowing(session, rows, "1Help   2File") != 0; });
+}
+
+// A block of two rows by four columns, right above the label line, as a 24-row
+// view and a larger window show it: reversed there and nowhere else.
+TEST(BlocksOnPty, TheBlockIsShownInTheTwentyFourRowViewAndInALargerWindow) {
+    const std::string blockLabels = "1Help   2Copy   3Cut    4Erase";
+    for (PtyOptions options : {PtyOptions{.rows = 24}, PtyOptions{.rows = 30, .columns = 100}}) {
+        SCOPED_TRACE(std::to_string(options.columns) + "x" + std::to_string(options.rows));
+        PtySession session(options);
+        ASSERT_TRUE(passTitlePagesIn(session, options.rows)) << session.screenText();
+        std::string keys;
+        for (int row = 1; row < 23; ++row) keys += key::Down;
+        session.send(keys +
+                     "\x1b"
+                     "b" +
+                     std::string(key::Down) + std::string(key::Right) + std::string(key::Right) +
+                     std::string(key::Right));
+        ASSERT_TRUE(session.waitFor([&] { return rowShowing(session, options.rows, blockLabels) != 0; }))
+            << session.screenText();
+        const int labelRow = rowShowing(session, options.rows, blockLabels);
+        ASSERT_TRUE(session.waitFor([&] {
+            int reversed = 0;
+            for (int row = 1; row < labelRow; ++row)
+                for (int col = 1; col <= options.columns; ++col) reversed += session.cell(row, col).background == 7;
+            return reversed == 8;
+        })) << session.screenText();
+        const int left = (options.columns - 80) / 2 + 1;
+        for (int row : {labelRow - 2, labelRow - 1}) {
+            EXPECT_EQ(session.cell(row, left).background, 7) << row;
+            EXPECT_EQ(session.cell(row, left + 3).background, 7) << row;
+            EXPECT_NE(session.cell(row, left + 4).background, 7) << row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pcs
