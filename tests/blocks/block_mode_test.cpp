@@ -153,13 +153,14 @@ TEST_F(BlockModeTest, FromGraphicsModeItGoesBackToGraphicsMode) {
 // there and nothing is left to start a block afterwards.
 TEST(BlockMode, AltBAndAltPDoNothingWhereTheyAreNotTheMainModesKeys) {
     const char* cases[] = {
-        "F2 Alt+B Alt+P F10",           // the file menu
-        "F2 F2 Alt+B Alt+P Enter",      // a prompt
-        "F1 Alt+B Alt+P",               // a help page, two pages
-        "F6 Alt+B Alt+P F10",           // line draw
-        "F5 Alt+B F5 Alt+P",            // the junction wait
-        "F3 Alt+B Alt+P x",             // the special box menu
-        "F8 F1 Alt+H Alt+B Alt+P Esc",  // graphics mode's help page
+        "F2 Alt+B Alt+P F10",       // the file menu
+        "F2 F2 Alt+B Alt+P Enter",  // a prompt
+        "F1 Alt+B Alt+P",           // a help page, two pages
+        "F6 Alt+B Alt+P F10",       // line draw
+        "F5 Alt+B F5 Alt+P",        // the junction wait
+        "F3 Alt+B Alt+P x",         // the special box menu
+        "F8 Alt+H Alt+B",           // graphics mode's help page, one page: one key ends it
+        "F8 Alt+H Alt+P",
     };
     for (const char* keys : cases) {
         SCOPED_TRACE(keys);
