@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process timings of `panelcraftsmith convert` beside ansilove drawing the
 # same design from its ansi file (the two in turn, bench/in_turn.py; medians),
-# peak memory of each (/usr/bin/time -v), the other formats (hyperfine), and a
-# shell loop over 1,000 and 10,000 designs.
+# coloured art of 25, 50 and 500 rows as ansi, bin and xb drawn by both, peak
+# memory of each (/usr/bin/time -v), 1 MB of ansi read, the other formats
+# (hyperfine), and a shell loop over 1,000 and 10,000 designs.
 # Usage: bench/convert_bench.sh [BINARY]   (default build/panelcraftsmith)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -42,6 +43,71 @@ echo "== peak memory (maximum resident set size)"
 for command in "$binary convert design.scr out.png" "ansilove -q -o viewer.png design.ans"; do
   /usr/bin/time -v $command 2>&1 >/dev/null | awk -v c="$command" '/Maximum resident/ {printf "%-60s %s KiB\n", c, $6}'
 done
+
+# Coloured art made here, as bin with iCE colours; the converter writes the
+# ansi and xb files from it. artN: letters and blocks whose attribute changes
+# every third cell, the busiest art there is. screen500: bands of background,
+# blocks, shades and a line of text every third row, as login screens are.
+python3 - <<'PY'
+import struct
+def save(name, cells, rows):
+    record = (b"SAUCE00" + b"Colours".ljust(35) + b"bench".ljust(20) + b"".ljust(20) + b"20260101" +
+              struct.pack("<IBBHHHHBB", len(cells), 5, 40, 80, rows, 0, 0, 0, 3) + b"IBM VGA".ljust(22, b"\0"))
+    open(name, "wb").write(bytes(cells) + b"\x1a" + record)
+for rows in (25, 50, 500):
+    cells = bytearray()
+    for i in range(80 * rows):
+        cells += bytes(((0x41 + i % 26) if i % 5 else 0xDB, i // 3 % 256))
+    save("art%d.bin" % rows, cells, rows)
+cells = bytearray()
+text = b"Welcome to the board: press Enter to log in"
+for row in range(500):
+    background = row // 10 % 8
+    for column in range(80):
+        if column < 10:
+            cell = (0xDB, row // 20 % 16)
+        elif column < 20:
+            cell = ((0xB0, 0xB1, 0xB2)[column % 3], background << 4 | row // 7 % 16)
+        elif 30 <= column < 30 + len(text) and row % 3 == 0:
+            cell = (text[column - 30], background << 4 | 15)
+        else:
+            cell = (0x20, background << 4 | 7)
+        cells += bytes(cell)
+save("screen500.bin", cells, 500)
+PY
+for rows in 25 50 500; do
+  "$binary" convert "art$rows.bin" "art$rows.ans"
+  "$binary" convert "art$rows.bin" "art$rows.xb"
+done
+echo "== coloured art to PNG beside ansilove (whole process, in turn, $runs pairs; iCE colours)"
+for file in art25.ans art25.bin art25.xb art50.ans art50.bin art50.xb art500.ans art500.bin art500.xb \
+  screen500.bin; do
+  echo "-- $file"
+  python3 "$root/bench/in_turn.py" "$runs" "$binary convert --to png $file - >out.png" \
+    "ansilove -S -i -q -o viewer.png $file"
+done
+
+echo "== peak memory of coloured art to PNG (maximum resident set size)"
+for command in "$binary convert art50.bin out.png" "$binary convert art500.bin out.png" \
+  "$binary convert art500.ans out.png" "$binary convert art500.xb out.png" \
+  "$binary convert screen500.bin out.png" "ansilove -S -i -q -o viewer.png art500.bin" \
+  "ansilove -S -i -q -o viewer.png screen500.bin"; do
+  /usr/bin/time -v $command 2>&1 >/dev/null | awk -v c="$command" '/Maximum resident/ {printf "%-60s %s KiB\n", c, $6}'
+done
+
+# About 1 MB of ansi: the 500-row art's ansi file, rows after rows, up to the
+# 10,000 rows the converter takes.
+python3 - <<'PY'
+text = open("art500.ans", "rb").read().split(b"\x1a")[0]
+copies = 1
+while len(text) * copies < 1000000:
+    copies += 1
+open("big.ans", "wb").write((text + b"\x1b[0m\r\n") * copies)
+print("big.ans: %d bytes, %d rows" % (len(text + b"\x1b[0m\r\n") * copies, 500 * copies))
+PY
+echo "== 1 MB of ansi read (to bin)"
+hyperfine -N --warmup 3 --runs 30 --export-json big.json "$binary convert big.ans big.bin" >/dev/null
+median big.json
 
 # The floor: the same program starting and printing its version.
 echo "== text, ansi, html and c (whole process, $runs runs each)"

@@ -1,83 +1,103 @@
 // The converter's work inside one process, without starting it: each output
-// built from a design whose every row is full, the text read back, and the PNG
-// drawn with the default console font and encoded by libpng.
+// built from a design whose every row is full, in 07h and in colour, the text
+// and the art formats read back, and the PNG drawn with the default console
+// font and encoded by libpng.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "convert/ansi_writer.h"
-#include "convert/c_header_writer.h"
-#include "convert/design_image.h"
-#include "convert/html_writer.h"
-#include "convert/png_writer.h"
-#include "convert/psf_font.h"
 #include "convert/text_reader.h"
-#include "convert/text_writer.h"
+#include "formats/ansi_reader.h"
+#include "formats/ansi_writer.h"
+#include "formats/bin.h"
+#include "formats/c_writer.h"
+#include "formats/html_writer.h"
+#include "formats/png_writer.h"
+#include "formats/psf_font.h"
+#include "formats/screen_rows.h"
+#include "formats/text_writer.h"
+#include "formats/xbin.h"
 
 namespace pcs {
 namespace {
 
-ScreenFileRows fullRows() {
+Art fullArt(int height, bool coloured) {
     const std::string text = " \xDA\xC4\xC4\xC2\xC4\xBF Menu item \xB0\xB1\xB2\xDB \xC9\xCD\xCD\xBB <&> \"q\" ";
-    ScreenFileRows rows;
-    for (std::string& row : rows) {
-        while (row.size() < ScreenFileColumns) row += text;
-        row.resize(ScreenFileColumns);
+    Art art = blankArt(80, height);
+    for (std::size_t i = 0; i < art.cells.size(); ++i) {
+        art.cells[i].character = static_cast<std::uint8_t>(text[i % text.size()]);
+        if (coloured) art.cells[i].attribute = static_cast<std::uint8_t>(i / 7 % 256);
     }
-    return rows;
+    return art;
 }
 
 void textOutput(benchmark::State& state) {
-    ScreenFileRows rows = fullRows();
-    for (auto _ : state) benchmark::DoNotOptimize(designToText(rows, LineEnd::Lf));
+    Art art = fullArt(24, false);
+    for (auto _ : state) benchmark::DoNotOptimize(writeText(art, LineEnd::Lf, Strictness::Refuse));
 }
 BENCHMARK(textOutput);
 
 void ansiOutput(benchmark::State& state) {
-    ScreenFileRows rows = fullRows();
-    SauceFields fields{.title = "Menu", .date = "20260101"};
-    for (auto _ : state) benchmark::DoNotOptimize(designToAnsi(rows, fields));
+    Art art = fullArt(24, state.range(0) != 0);
+    art.sauce = Sauce{.title = "Menu", .date = "20260101"};
+    for (auto _ : state) benchmark::DoNotOptimize(writeAnsi(art));
 }
-BENCHMARK(ansiOutput);
+BENCHMARK(ansiOutput)->Arg(0)->Arg(1);
 
 void htmlOutput(benchmark::State& state) {
-    ScreenFileRows rows = fullRows();
-    for (auto _ : state) benchmark::DoNotOptimize(designToHtml(rows, "Menu"));
+    Art art = fullArt(24, state.range(0) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(writeHtml(art, "Menu"));
 }
-BENCHMARK(htmlOutput);
+BENCHMARK(htmlOutput)->Arg(0)->Arg(1);
 
 void cHeaderOutput(benchmark::State& state) {
-    ScreenFileRows rows = fullRows();
-    for (auto _ : state) benchmark::DoNotOptimize(designToCHeader(rows, "menu"));
+    Art art = fullArt(24, state.range(0) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(writeCHeader(art, "menu"));
 }
-BENCHMARK(cHeaderOutput);
+BENCHMARK(cHeaderOutput)->Arg(0)->Arg(1);
 
 void textInput(benchmark::State& state) {
-    std::string text = designToText(fullRows(), LineEnd::Lf);
+    std::string text = writeText(fullArt(24, false), LineEnd::Lf, Strictness::Refuse).bytes;
     for (auto _ : state) benchmark::DoNotOptimize(readDesignText(text, TextEncoding::Utf8, Strictness::Refuse));
 }
 BENCHMARK(textInput);
+
+// Coloured art of range(0) rows read from each format.
+void ansiInput(benchmark::State& state) {
+    std::string bytes = writeAnsi(fullArt(static_cast<int>(state.range(0)), true)).bytes;
+    for (auto _ : state) benchmark::DoNotOptimize(readAnsi(bytes, {}));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(ansiInput)->Arg(24)->Arg(500);
+
+void binInput(benchmark::State& state) {
+    std::string bytes = writeBin(fullArt(static_cast<int>(state.range(0)), true)).bytes;
+    for (auto _ : state) benchmark::DoNotOptimize(readBin(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(binInput)->Arg(24)->Arg(500);
+
+void xbinInput(benchmark::State& state) {
+    std::string bytes = writeXBin(fullArt(static_cast<int>(state.range(0)), true)).bytes;
+    for (auto _ : state) benchmark::DoNotOptimize(readXBin(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(xbinInput)->Arg(24)->Arg(500);
 
 void loadFont(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(loadPsfFont(PCS_DEFAULT_FONT));
 }
 BENCHMARK(loadFont);
 
-void drawWithFont(benchmark::State& state) {
+// Drawn and encoded: 24 rows in 07h at scale 1 and 2 (the 1-bit image), and
+// 24 and 500 rows in colour (the 4-bit one).
+void pngOutput(benchmark::State& state) {
     FontParse loaded = loadPsfFont(PCS_DEFAULT_FONT);
     if (!loaded.font) return state.SkipWithError("the default font is not installed");
-    ScreenFileRows rows = fullRows();
-    for (auto _ : state) benchmark::DoNotOptimize(drawDesign(rows, *loaded.font, static_cast<int>(state.range(0))));
+    Art art = fullArt(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(writePng(art, *loaded.font, static_cast<int>(state.range(2))));
 }
-BENCHMARK(drawWithFont)->Arg(1)->Arg(2);
-
-void encodeAsPng(benchmark::State& state) {
-    FontParse loaded = loadPsfFont(PCS_DEFAULT_FONT);
-    if (!loaded.font) return state.SkipWithError("the default font is not installed");
-    DesignImage drawn = drawDesign(fullRows(), *loaded.font, 1);
-    for (auto _ : state) benchmark::DoNotOptimize(encodePng(drawn.image, PcBlack, PcLightGrey));
-}
-BENCHMARK(encodeAsPng);
+BENCHMARK(pngOutput)->Args({24, 0, 1})->Args({24, 0, 2})->Args({24, 1, 1})->Args({500, 1, 1});
 
 }  // namespace
 }  // namespace pcs

@@ -4,10 +4,12 @@
 // back as the same design.
 #include <string>
 
-#include "convert/ansi_writer.h"
 #include "convert/control_bytes.h"
 #include "convert/text_reader.h"
-#include "convert/text_writer.h"
+#include "formats/ansi_reader.h"
+#include "formats/ansi_writer.h"
+#include "formats/screen_rows.h"
+#include "formats/text_writer.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -44,16 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!lossy.error && lossy.warnings.empty() && lossy.rows == strict.rows,
             "lossy reading takes what strict reading took, unchanged");
 
-    std::string text = pcs::designToText(strict.rows, pcs::LineEnd::Lf);
+    const pcs::Art art = pcs::artFromScreenRows(strict.rows);
+    std::string text = pcs::writeText(art, pcs::LineEnd::Lf, pcs::Strictness::Refuse).bytes;
     pcs::DesignRead again = pcs::readDesignText(text, pcs::TextEncoding::Utf8, pcs::Strictness::Refuse);
     require(!again.error && again.rows == asShown(strict.rows), "the text output reads back as the design");
 
-    pcs::ScreenFileRows fitted = strict.rows;
-    pcs::fitRowsToFormat(fitted, pcs::Format::Ansi, pcs::Strictness::Lossy);
-    std::string ansi = pcs::designToAnsi(fitted, pcs::SauceFields{.date = "20260101"});
-    pcs::DesignRead fromAnsi = pcs::readDesignText(ansi, pcs::TextEncoding::Cp437, pcs::Strictness::Refuse);
+    pcs::Art fitted = art;
+    pcs::fitArtToFormat(fitted, pcs::FileFormat::Ansi, pcs::Strictness::Lossy);
+    fitted.sauce = pcs::Sauce{.date = "20260101"};
+    std::string ansi = pcs::writeAnsi(fitted).bytes;
+    pcs::ArtRead fromAnsi = pcs::readAnsi(ansi, {});
     require(!fromAnsi.error, "the ansi output reads back");
-    require(pcs::designToText(fromAnsi.rows, pcs::LineEnd::Lf) == pcs::designToText(fitted, pcs::LineEnd::Lf),
-            "the ansi output shows the design");
+    require(fromAnsi.art.width == 80 && fromAnsi.art.height == 24 && fromAnsi.art.cells == fitted.cells,
+            "the ansi output reads back as the design");
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "convert/text_writer.h"
+#include "formats/text_writer.h"
 #include "model/design.h"
 
 namespace pcs {
@@ -39,13 +39,12 @@ CellBlock mirrored(const CellBlock& block, MirrorAxis axis) {
 }
 
 std::string blockText(const CellBlock& block) {
+    Art art = blankArt(block.columns, block.rows);
+    art.cells = block.cells;  // both row by row
     std::string text;
-    std::string row;
-    for (int r = 0; r < block.rows; ++r) {
-        row.clear();
-        for (int c = 0; c < block.columns; ++c) row += static_cast<char>(block.at(r, c).character);
-        if (r > 0) text += '\n';
-        text += rowGlyphs(row);
+    for (int r = 1; r <= art.height; ++r) {
+        if (r > 1) text += '\n';
+        text += rowText(art, r);
     }
     return text;
 }

@@ -24,7 +24,7 @@ Cell filledCell(const Design& design, std::uint8_t character);
 CellBlock mirrored(const CellBlock& block, MirrorAxis axis);
 
 // The rows as UTF-8 text, each as the text writer writes a row (trailing blanks
-// dropped), joined by line feeds.
+// dropped), joined by line feeds; colours are left out.
 std::string blockText(const CellBlock& block);
 
 }  // namespace pcs

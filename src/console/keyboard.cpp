@@ -72,13 +72,17 @@ void Keyboard::markPending(int trap) {
 }
 
 void Keyboard::pressClick(const KeyPress& click) {
+    bool onTheTextView = click.row >= 1 && click.row <= TextRows;
+    if (clicksForWindow_ > 0) {
+        if (onTheTextView) click_ = ClickedCell{click.row, click.col};
+        return;
+    }
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
     if (click.row == LabelRow) {
         if (click.dragged) return;  // a drag that strays onto the label line presses no key
         if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));
         return;
     }
-    bool onTheTextView = click.row >= 1 && click.row <= TextRows;
     if (onTheTextView && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
 }
 
@@ -202,6 +206,13 @@ void Keyboard::clearBuffer() {
     buffer_.clear();
     softKeyText_.clear();
     fullBellRung_ = false;
+}
+
+void Keyboard::dropBufferedKeys(std::span<const std::uint8_t> extendedCodes) {
+    std::erase_if(buffer_, [&](const BufferedKey& buffered) {
+        return buffered.key.ascii == 0 &&
+               std::ranges::find(extendedCodes, buffered.key.extended) != extendedCodes.end();
+    });
 }
 
 bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,10 +131,26 @@ public:
         Keyboard& keyboard_;
     };
 
+    // While a window of the editor's own is up, a click anywhere on the text view
+    // is kept for it (takeClick), whatever the traps and prompts. Nests.
+    class ClicksForWindow {
+    public:
+        explicit ClicksForWindow(Keyboard& keyboard) : keyboard_(keyboard) { ++keyboard_.clicksForWindow_; }
+        ~ClicksForWindow() { --keyboard_.clicksForWindow_; }
+        ClicksForWindow(const ClicksForWindow&) = delete;
+        ClicksForWindow& operator=(const ClicksForWindow&) = delete;
+
+    private:
+        Keyboard& keyboard_;
+    };
+
     TrapState state(int trap) const { return traps_[trap - 1].state; }
     bool pending(int trap) const { return traps_[trap - 1].pending; }
     bool bufferEmpty() const { return buffer_.empty() && softKeyText_.empty(); }
     void clearBuffer();
+    // Takes the extended keys with these codes out of the buffer: keys that only
+    // some modes take are not kept for a later one.
+    void dropBufferedKeys(std::span<const std::uint8_t> extendedCodes);
 
 private:
     struct Trap {
@@ -169,6 +186,7 @@ private:
     std::deque<BufferedKey> buffer_;
     std::string softKeyText_;  // the rest of an untrapped function key's label
     int trapsSuspended_ = 0;
+    int clicksForWindow_ = 0;
     PasteUse pasteUse_ = PasteUse::Typed;
     bool refusingPaste_ = false;  // the rest of this paste is dropped too
     bool fullBellRung_ = false;   // until a key leaves the buffer

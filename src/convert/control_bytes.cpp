@@ -1,16 +1,16 @@
 #include "convert/control_bytes.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
+#include "formats/hex_byte.h"
 #include "platform/cp437.h"
 
 namespace pcs {
 namespace {
 
 struct ByteLimits {
-    Format format;
+    FileFormat format;
     std::string_view unwritable;
     std::string_view why;
     char standIn;      // what --lossy writes instead
@@ -18,12 +18,12 @@ struct ByteLimits {
 };
 
 constexpr std::array<ByteLimits, 2> Limits = {{
-    {.format = Format::Ansi,
+    {.format = FileFormat::Ansi,
      .unwritable = std::string_view("\x07\x08\x09\x0A\x0D\x1A\x1B", 7),
      .why = "it would be read as a control byte",
      .standIn = '?',
      .zeroAsBlank = true},
-    {.format = Format::Text,
+    {.format = FileFormat::Text,
      .unwritable = std::string_view("\0", 1),
      .why = "text has no character for it",
      .standIn = ' ',
@@ -31,10 +31,8 @@ constexpr std::array<ByteLimits, 2> Limits = {{
 }};
 
 std::string describe(std::uint8_t byte, const ByteLimits& limits) {
-    std::array<char, 8> hex{};
-    std::snprintf(hex.data(), hex.size(), "%02Xh", byte);
     std::string_view glyph = cp437Glyph(byte);
-    std::string what = glyph == " " ? "byte " + std::string(hex.data()) : std::string(glyph) + " (" + hex.data() + ")";
+    std::string what = glyph == " " ? "byte " + hexByte(byte) : std::string(glyph) + " (" + hexByte(byte) + ")";
     return what + " cannot be written to " + std::string(formatName(limits.format)) +
            " output: " + std::string(limits.why);
 }
@@ -43,19 +41,18 @@ std::string standInName(char standIn) { return standIn == ' ' ? "a blank" : std:
 
 }  // namespace
 
-RowsFitted fitRowsToFormat(ScreenFileRows& rows, Format format, Strictness strictness) {
-    RowsFitted fitted;
+ArtFitted fitArtToFormat(Art& art, FileFormat format, Strictness strictness) {
+    ArtFitted fitted;
     const ByteLimits* limits = nullptr;
     for (const ByteLimits& entry : Limits)
         if (entry.format == format) limits = &entry;
     if (!limits) return fitted;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t column = 0; column < rows[row].size(); ++column) {
-            char& byte = rows[row][column];
-            if (byte == '\0' && limits->zeroAsBlank) byte = ' ';
-            if (limits->unwritable.find(byte) == std::string_view::npos) continue;
-            Diagnostic diagnostic{static_cast<int>(row + 1), static_cast<int>(column + 1),
-                                  describe(static_cast<std::uint8_t>(byte), *limits)};
+    for (int row = 1; row <= art.height; ++row) {
+        for (int column = 1; column <= art.width; ++column) {
+            std::uint8_t& byte = art.at(row, column).character;
+            if (byte == 0 && limits->zeroAsBlank) byte = ' ';
+            if (limits->unwritable.find(static_cast<char>(byte)) == std::string_view::npos) continue;
+            Diagnostic diagnostic{row, column, describe(byte, *limits)};
             if (strictness == Strictness::Refuse) {
                 diagnostic.message += " (--lossy writes " + standInName(limits->standIn) + ")";
                 fitted.error = diagnostic;
@@ -63,7 +60,7 @@ RowsFitted fitRowsToFormat(ScreenFileRows& rows, Format format, Strictness stric
             }
             diagnostic.message += ": written as " + standInName(limits->standIn);
             fitted.warnings.push_back(diagnostic);
-            byte = limits->standIn;
+            byte = static_cast<std::uint8_t>(limits->standIn);
         }
     }
     return fitted;

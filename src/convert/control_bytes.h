@@ -1,4 +1,4 @@
-// Design bytes that an output cannot hold. In an ansi file BEL, BS, TAB, LF, CR,
+// Art bytes that an output cannot hold. In an ansi file BEL, BS, TAB, LF, CR,
 // 1Ah and ESC act instead of showing their glyphs, in a terminal and in art
 // viewers alike, and a zero byte is dropped by readers, so it is written as the
 // blank it shows. Text has no character for a zero byte at all. The screen
@@ -9,20 +9,18 @@
 #include <vector>
 
 #include "convert/diagnostic.h"
-#include "convert/formats.h"
-#include "convert/text_reader.h"
-#include "disk/screen_file.h"
+#include "formats/art.h"
 
 namespace pcs {
 
-struct RowsFitted {
+struct ArtFitted {
     std::vector<Diagnostic> warnings;
-    std::optional<Diagnostic> error;  // at the design's row and column
+    std::optional<Diagnostic> error;  // at the art's row and column
 };
 
-// Changes the rows so that `format` holds them: with Lossy each byte the format
-// cannot hold becomes its stand-in ('?', a blank for a zero byte) with a
-// warning; without it the first is an error.
-RowsFitted fitRowsToFormat(ScreenFileRows& rows, Format format, Strictness strictness);
+// Changes the art so that `format` holds it: with Lossy each byte the format
+// cannot hold becomes its stand-in with a warning; without it the first is an
+// error.
+ArtFitted fitArtToFormat(Art& art, FileFormat format, Strictness strictness);
 
 }  // namespace pcs

@@ -8,15 +8,18 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "convert/ansi_writer.h"
-#include "convert/c_header_writer.h"
 #include "convert/control_bytes.h"
 #include "convert/convert_options.h"
 #include "convert/design_input.h"
-#include "convert/html_writer.h"
-#include "convert/png_writer.h"
-#include "convert/text_writer.h"
 #include "disk/safe_file_write.h"
+#include "formats/art_files.h"
+#include "formats/c_writer.h"
+#include "formats/html_writer.h"
+#include "formats/pc_colours.h"
+#include "formats/png_writer.h"
+#include "formats/sauce.h"
+#include "formats/screen_rows.h"
+#include "formats/text_writer.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 #include "platform/visible_text.h"
@@ -88,39 +91,81 @@ std::string baseName(const std::string& path) {
     return dot == 0 || dot == std::string::npos ? base : base.substr(0, dot);
 }
 
-std::string pngOf(const ScreenFileRows& rows, const ConvertRequest& request) {
+std::string pngOf(const Art& art, const ConvertRequest& request) {
     std::string path = request.font.value_or(PCS_DEFAULT_FONT);
     FontParse loaded = loadPsfFont(path);
     if (!loaded.font) throw ConvertFailure{path + ": cannot use the font: " + loaded.error};
-    DesignImage drawn = drawDesign(rows, *loaded.font, request.scale);
-    if (!drawn.error.empty()) throw ConvertFailure{path + ": " + drawn.error};
-    EncodedPng png = encodePng(drawn.image, PcBlack, PcLightGrey);
-    if (!png.error.empty()) throw ConvertFailure{"cannot make the PNG: " + png.error};
+    ArtWrite png = writePng(art, *loaded.font, request.scale);
+    if (png.error) throw ConvertFailure{path + ": " + png.error->message};
     return std::move(png.bytes);
 }
 
-std::string outputBytes(const ScreenFileRows& rows, const ConvertRequest& request) {
+// The SAUCE fields the output gets: the input's, what the options say, and the
+// day of the conversion. Nothing where no record is to be written.
+void settleSauce(Art& art, const ConvertRequest& request) {
+    bool holdsSauce = request.to == FileFormat::Ansi || request.to == FileFormat::Bin || request.to == FileFormat::XBin;
+    bool asked = request.title || request.author || request.group;
+    bool wanted = request.to != FileFormat::XBin || art.sauce || asked;
+    if (!holdsSauce || request.noSauce || !wanted) {
+        art.sauce.reset();
+        return;
+    }
+    Sauce sauce = art.sauce.value_or(Sauce{});
+    if (request.title) sauce.title = sauceText(request.title, "--title", SauceTitleSize);
+    if (request.author) sauce.author = sauceText(request.author, "--author", SauceAuthorSize);
+    if (request.group) sauce.group = sauceText(request.group, "--group", SauceGroupSize);
+    sauce.date = sauceDate();
+    art.sauce = std::move(sauce);
+}
+
+std::string written(ArtWrite output, const std::string& input) {
+    for (const FormatError& warning : output.warnings)
+        say(placedMessage(input, {warning.line, warning.column, warning.message}));
+    if (output.error)
+        throw ConvertFailure{placedMessage(input, {output.error->line, output.error->column, output.error->message})};
+    return std::move(output.bytes);
+}
+
+// A screen file holds the top left 80x24 characters: colours and cells beyond
+// are refused, or with --lossy dropped with one warning each.
+void fitToScreen(const Art& art, const ConvertRequest& request, const std::string& input) {
+    bool beyond = false;
+    for (int row = 1; row <= art.height && !beyond; ++row)
+        for (int column = 1; column <= art.width && !beyond; ++column)
+            beyond = (row > ScreenFileLineCount || column > static_cast<int>(ScreenFileColumns)) &&
+                     !isTrimmable(art.at(row, column));
+    std::vector<std::string> losses;
+    if (showsAnyColour(art)) losses.emplace_back("a screen file holds no colours");
+    if (beyond)
+        losses.push_back("a screen file holds 24 rows of 80 columns, the art is " + std::to_string(art.width) + "x" +
+                         std::to_string(art.height));
+    for (const std::string& loss : losses) {
+        if (!request.lossy) throw ConvertFailure{input + ": " + loss + " (--lossy drops what it cannot hold)"};
+        say(input + ": " + loss + ": dropped");
+    }
+}
+
+std::string outputBytes(Art& art, const ConvertRequest& request, const std::string& input) {
+    Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
+    settleSauce(art, request);
     switch (request.to) {
-    case Format::Screen: return writeScreenFile(rows);
-    case Format::Text: return designToText(rows, request.crlf ? LineEnd::CrLf : LineEnd::Lf);
-    case Format::Html:
-        return designToHtml(
-            rows, request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input)));
-    case Format::C: {
+    case FileFormat::Screen: fitToScreen(art, request, input); return writeScreenFile(screenRowsFromArt(art));
+    case FileFormat::Text:
+        return written(writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness), input);
+    case FileFormat::Html:
+        return writeHtml(art,
+                         request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input)));
+    case FileFormat::C: {
         std::string name = request.name.value_or(identifierFromFileName(request.output));
         if (!isUsableIdentifier(name))
             throw ConvertFailure{"--name: \"" + name + "\" is not a C identifier that is free to use"};
-        return designToCHeader(rows, name);
+        return writeCHeader(art, name);
     }
-    case Format::Png: return pngOf(rows, request);
-    case Format::Ansi: {
-        if (request.noSauce) return designToAnsi(rows, std::nullopt);
-        SauceFields fields{.title = sauceText(request.title, "--title", SauceTitleSize),
-                           .author = sauceText(request.author, "--author", SauceAuthorSize),
-                           .group = sauceText(request.group, "--group", SauceGroupSize),
-                           .date = sauceDate()};
-        return designToAnsi(rows, fields);
-    }
+    case FileFormat::Png: return pngOf(art, request);
+    case FileFormat::Ansi:
+    case FileFormat::AnsiUtf8:
+    case FileFormat::Bin:
+    case FileFormat::XBin: return written(writeArtBytes(request.to, art), input);
     }
     return {};
 }
@@ -138,18 +183,18 @@ bool isSameFile(const struct stat& input, const std::string& output) {
 void convert(const ConvertRequest& request) {
     Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
     std::string name = inputName(request.input);
-    InputDesign input = readInputDesign(request.input, request.from, strictness);
+    InputArt input = readInputArt(request.input, request.from, strictness);
     if (!input.failure.empty()) throw ConvertFailure{name + ": cannot read: " + input.failure};
     if (input.error) throw ConvertFailure{placedMessage(name, *input.error)};
     if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))
         throw ConvertFailure{request.output + ": is the input file; give another output"};
     for (const Diagnostic& warning : input.warnings) say(placedMessage(name, warning));
 
-    RowsFitted fitted = fitRowsToFormat(input.rows, request.to, strictness);
+    ArtFitted fitted = fitArtToFormat(input.art, request.to, strictness);
     if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
     for (const Diagnostic& warning : fitted.warnings) say(placedMessage(name, warning));
 
-    std::string bytes = outputBytes(input.rows, request);
+    std::string bytes = outputBytes(input.art, request, name);
     if (request.output == StandardStream) return writeToStandardOutput(bytes);
     if (int error = writeFileSafely(request.output, bytes))
         throw ConvertFailure{request.output + ": cannot write: " + failureText(error)};

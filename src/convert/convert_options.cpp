@@ -10,38 +10,45 @@ namespace {
 
 constexpr std::string_view UsageText =
     "Usage: panelcraftsmith convert [--from FORMAT] [--to FORMAT] [options] INPUT OUTPUT\n"
-    "Convert a design of 24 rows of 80 columns between formats, without a terminal.\n"
+    "Convert a design or a piece of art between formats, without a terminal: up to\n"
+    "1000 columns and 10000 rows, every cell's colours kept where the format can.\n"
     "\n"
-    "FORMAT is screen (.scr), text (.txt), ansi (.ans), html (.html, .htm), png (.png)\n"
-    "or c (.h); without --from/--to it comes from the file name's extension. Only\n"
-    "screen, text and ansi can be read. \"-\" is standard input or output (give its format).\n"
+    "FORMAT is screen (.scr), text (.txt), ansi (.ans; .asc, .nfo and .diz too),\n"
+    "ansi-utf8 (.utf8.ans), bin (.bin), xb (.xb), html (.html, .htm), png (.png) or\n"
+    "c (.h); without --from/--to it comes from the file name's ending. Only screen,\n"
+    "text, ansi, bin and xb can be read. \"-\" is standard input or output (give its\n"
+    "format).\n"
     "\n"
     "  --from FORMAT   the format of INPUT\n"
     "  --to FORMAT     the format of OUTPUT\n"
-    "  --title TEXT    the page title (html) or the SAUCE title (ansi)\n"
-    "  --author TEXT   the SAUCE author (ansi)\n"
-    "  --group TEXT    the SAUCE group (ansi)\n"
-    "  --no-sauce      no end-of-file byte and SAUCE record (ansi)\n"
+    "  --title TEXT    the page title (html) or the SAUCE title (ansi, bin, xb)\n"
+    "  --author TEXT   the SAUCE author (ansi, bin, xb)\n"
+    "  --group TEXT    the SAUCE group (ansi, bin, xb)\n"
+    "  --no-sauce      no end-of-file byte and SAUCE record (ansi, xb)\n"
     "  --name IDENT    the array's name (c; default from OUTPUT's name)\n"
-    "  --scale N       whole-number scale, 1 to 16 (png; 1 is 640x384)\n"
+    "  --scale N       whole-number scale, 1 to 16 (png; 1 is 8x16 pixels a cell)\n"
     "  --font PATH     the PSF console font to draw with (png; default\n"
     "                  " PCS_DEFAULT_FONT
     ")\n"
     "  --crlf          CR LF line ends (text)\n"
     "  --lossy         replace what cannot be converted with ? (a zero byte in text\n"
-    "                  with a blank), cut long lines and lines after the 24th, and\n"
-    "                  warn about each instead of refusing\n"
+    "                  with a blank), cut long lines and lines after the 24th, drop\n"
+    "                  colours from text and screen output and what a screen file\n"
+    "                  cannot hold, and warn about each instead of refusing\n"
     "  --help          show this text and exit\n"
     "\n"
-    "Text input: UTF-8, at most 24 lines of 80 columns. Ansi input: code page 437,\n"
-    "wrapped at column 80 as art viewers show it, a SAUCE record skipped. In both, tabs\n"
-    "stop every 8 columns, CR LF and LF end lines, escape sequences are refused.\n"
+    "Text input: UTF-8, at most 24 lines of 80 columns, tabs every 8 columns, escape\n"
+    "sequences refused. Ansi input: code page 437 with colour codes, wrapped at the\n"
+    "SAUCE width (else 80) as art viewers show it. Bin: character and attribute\n"
+    "bytes, the width from SAUCE or 80. The SAUCE record's fields are kept.\n"
     "Success prints nothing and exits 0; an error prints one line and exits 1, leaving\n"
     "any existing OUTPUT as it was.\n"
     "\n"
     "Examples:\n"
     "  panelcraftsmith convert menu.scr menu.txt\n"
     "  panelcraftsmith convert --title Menu menu.scr menu.html\n"
+    "  panelcraftsmith convert login.ans login.png\n"
+    "  panelcraftsmith convert login.bin login.utf8.ans && cat login.utf8.ans\n"
     "  panelcraftsmith convert --to c --name menu_screen menu.txt - > menu_screen.h\n";
 
 enum class OptionId { From, To, Title, Author, Group, NoSauce, Name, Scale, Font, Crlf, Lossy, Help };
@@ -52,20 +59,32 @@ struct OptionEntry {
     std::string_view name;
     OptionId id;
     bool takesValue;
-    std::initializer_list<Format> outputs;  // empty: any
+    std::initializer_list<FileFormat> outputs;  // empty: any
 };
 
 const std::array<OptionEntry, 12> Options = {{
     {.name = "--from", .id = OptionId::From, .takesValue = true, .outputs = {}},
     {.name = "--to", .id = OptionId::To, .takesValue = true, .outputs = {}},
-    {.name = "--title", .id = OptionId::Title, .takesValue = true, .outputs = {Format::Html, Format::Ansi}},
-    {.name = "--author", .id = OptionId::Author, .takesValue = true, .outputs = {Format::Ansi}},
-    {.name = "--group", .id = OptionId::Group, .takesValue = true, .outputs = {Format::Ansi}},
-    {.name = "--no-sauce", .id = OptionId::NoSauce, .takesValue = false, .outputs = {Format::Ansi}},
-    {.name = "--name", .id = OptionId::Name, .takesValue = true, .outputs = {Format::C}},
-    {.name = "--scale", .id = OptionId::Scale, .takesValue = true, .outputs = {Format::Png}},
-    {.name = "--font", .id = OptionId::Font, .takesValue = true, .outputs = {Format::Png}},
-    {.name = "--crlf", .id = OptionId::Crlf, .takesValue = false, .outputs = {Format::Text}},
+    {.name = "--title",
+     .id = OptionId::Title,
+     .takesValue = true,
+     .outputs = {FileFormat::Html, FileFormat::Ansi, FileFormat::Bin, FileFormat::XBin}},
+    {.name = "--author",
+     .id = OptionId::Author,
+     .takesValue = true,
+     .outputs = {FileFormat::Ansi, FileFormat::Bin, FileFormat::XBin}},
+    {.name = "--group",
+     .id = OptionId::Group,
+     .takesValue = true,
+     .outputs = {FileFormat::Ansi, FileFormat::Bin, FileFormat::XBin}},
+    {.name = "--no-sauce",
+     .id = OptionId::NoSauce,
+     .takesValue = false,
+     .outputs = {FileFormat::Ansi, FileFormat::XBin}},
+    {.name = "--name", .id = OptionId::Name, .takesValue = true, .outputs = {FileFormat::C}},
+    {.name = "--scale", .id = OptionId::Scale, .takesValue = true, .outputs = {FileFormat::Png}},
+    {.name = "--font", .id = OptionId::Font, .takesValue = true, .outputs = {FileFormat::Png}},
+    {.name = "--crlf", .id = OptionId::Crlf, .takesValue = false, .outputs = {FileFormat::Text}},
     {.name = "--lossy", .id = OptionId::Lossy, .takesValue = false, .outputs = {}},
     {.name = "--help", .id = OptionId::Help, .takesValue = false, .outputs = {}},
 }};
@@ -77,16 +96,6 @@ const OptionEntry* findOption(std::string_view name) {
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string formatList(bool readableOnly) {
-    std::string list;
-    for (Format format : {Format::Screen, Format::Text, Format::Ansi, Format::Html, Format::Png, Format::C}) {
-        if (readableOnly && !isReadableFormat(format)) continue;
-        if (!list.empty()) list += ", ";
-        list += formatName(format);
-    }
-    return list;
-}
 
 struct Collected {
     std::optional<std::string> from, to;
@@ -152,7 +161,8 @@ std::string collectArguments(std::span<const std::string_view> arguments, Conver
     return {};
 }
 
-std::string settleFormat(const std::optional<std::string>& named, std::string_view path, bool input, Format& format) {
+std::string settleFormat(const std::optional<std::string>& named, std::string_view path, bool input,
+                         FileFormat& format) {
     std::string_view option = input ? "--from" : "--to";
     if (named) {
         auto found = formatFromName(*named);
@@ -177,9 +187,9 @@ std::string settleFormat(const std::optional<std::string>& named, std::string_vi
     return {};
 }
 
-bool appliesTo(const OptionEntry& option, Format output) {
+bool appliesTo(const OptionEntry& option, FileFormat output) {
     if (option.outputs.size() == 0) return true;
-    for (Format format : option.outputs)
+    for (FileFormat format : option.outputs)
         if (format == output) return true;
     return false;
 }

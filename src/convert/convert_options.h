@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/formats.h"
+#include "formats/art.h"
 
 namespace pcs {
 
@@ -18,15 +18,15 @@ inline constexpr int LargestScale = 16;
 struct ConvertRequest {
     std::string input;
     std::string output;
-    Format from = Format::Screen;
-    Format to = Format::Text;
-    std::optional<std::string> title;   // html, ansi (UTF-8 as typed)
-    std::optional<std::string> author;  // ansi
-    std::optional<std::string> group;   // ansi
+    FileFormat from = FileFormat::Screen;
+    FileFormat to = FileFormat::Text;
+    std::optional<std::string> title;   // html, and SAUCE: ansi, bin, xb (UTF-8 as typed)
+    std::optional<std::string> author;  // SAUCE
+    std::optional<std::string> group;   // SAUCE
     std::optional<std::string> name;    // c
     std::optional<std::string> font;    // png
     int scale = 1;                      // png
-    bool noSauce = false;               // ansi
+    bool noSauce = false;               // ansi, xb
     bool crlf = false;                  // text
     bool lossy = false;
     bool help = false;  // --help: nothing else is looked at

@@ -9,15 +9,19 @@
 #include <utility>
 
 #include "convert/convert_options.h"
+#include "convert/text_reader.h"
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
+#include "formats/art_files.h"
+#include "formats/screen_rows.h"
 
 namespace pcs {
 namespace {
 
-// No design in text is anywhere near this; a bigger input is something else.
-constexpr std::size_t LargestTextInput = std::size_t{16} * 1024 * 1024;
+// The largest art, 1000x10000 cells of two bytes, with a font and a palette, is
+// under this; a bigger input is something else.
+constexpr std::size_t LargestTextInput = std::size_t{32} * 1024 * 1024;
 
 std::string readAll(ByteSource& source, bool& tooLarge) {
     std::string bytes;
@@ -32,6 +36,23 @@ std::string readAll(ByteSource& source, bool& tooLarge) {
     return bytes;
 }
 
+Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.column, error.message}; }
+
+// The art in bytes of a format that is read whole.
+void readArtBytes(std::string_view bytes, FileFormat format, Strictness strictness, InputArt& input) {
+    if (!holdsArt(format)) {
+        DesignRead text = readDesignText(bytes, TextEncoding::Utf8, strictness);
+        input.art = artFromScreenRows(text.rows);
+        input.warnings = std::move(text.warnings);
+        input.error = std::move(text.error);
+        return;
+    }
+    ArtRead read = readArtBytes(format, bytes);
+    input.art = std::move(read.art);
+    for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
+    if (read.error) input.error = diagnosticOf(*read.error);
+}
+
 }  // namespace
 
 std::string failureText(int error) {
@@ -40,8 +61,8 @@ std::string failureText(int error) {
     return std::strerror(error);
 }
 
-InputDesign readInputDesign(const std::string& path, Format format, Strictness strictness) {
-    InputDesign input;
+InputArt readInputArt(const std::string& path, FileFormat format, Strictness strictness) {
+    InputArt input;
     bool standardInput = path == StandardStream;
     OpenedFile opened = standardInput ? OpenedFile{.file = FileDescriptor(::dup(STDIN_FILENO))} : openRegularFile(path);
     if (standardInput && opened.file.get() < 0) opened.error = errno;
@@ -50,27 +71,23 @@ InputDesign readInputDesign(const std::string& path, Format format, Strictness s
         return input;
     }
     if (!standardInput) input.identity = opened.status;
-    if (format == Format::Screen && !standardInput) {  // as the editor loads it, holes skipped
+    if (format == FileFormat::Screen && !standardInput) {  // as the editor loads it, holes skipped
         LoadedScreen loaded = loadOpenedScreenFile(opened);
-        input.rows = std::move(loaded.rows);
+        input.art = artFromScreenRows(loaded.rows);
         if (loaded.error) input.failure = failureText(loaded.error);
         return input;
     }
     DescriptorSource source(opened.file.get());
-    if (format == Format::Screen) {
-        input.rows = readScreenFile(source);
+    if (format == FileFormat::Screen) {
+        input.art = artFromScreenRows(readScreenFile(source));
     } else {
         bool tooLarge = false;
         std::string bytes = readAll(source, tooLarge);
         if (tooLarge) {
-            input.failure = "larger than 16 MiB: not a design";
+            input.failure = "larger than 32 MiB: not a design";
             return input;
         }
-        DesignRead read = readDesignText(bytes, format == Format::Ansi ? TextEncoding::Cp437 : TextEncoding::Utf8,
-                                         strictness);
-        input.rows = std::move(read.rows);
-        input.warnings = std::move(read.warnings);
-        input.error = std::move(read.error);
+        readArtBytes(bytes, format, strictness, input);
     }
     if (source.error() != 0) input.failure = failureText(source.error());
     return input;

@@ -12,23 +12,22 @@
 #include <vector>
 
 #include "convert/diagnostic.h"
-#include "convert/formats.h"
-#include "convert/text_reader.h"
+#include "formats/art.h"
 
 namespace pcs {
 
-struct InputDesign {
-    ScreenFileRows rows;
+struct InputArt {
+    Art art;
     std::vector<Diagnostic> warnings;
     std::optional<Diagnostic> error;      // a problem of the bytes, at a line and column
     std::string failure;                  // the file could not be read: why
     std::optional<struct stat> identity;  // of a path, to tell the output is not the same file
 };
 
-// An errno value or one of files/file_errors.h as words.
+// An errno value or one of disk/file_errors.h as words.
 std::string failureText(int error);
 
 // "-" is standard input.
-InputDesign readInputDesign(const std::string& path, Format format, Strictness strictness);
+InputArt readInputArt(const std::string& path, FileFormat format, Strictness strictness);
 
 }  // namespace pcs

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "convert/sauce.h"
+#include "formats/sauce.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -172,7 +172,7 @@ private:
 DesignRead readDesignText(std::string_view bytes, TextEncoding encoding, Strictness strictness) {
     if (encoding == TextEncoding::Utf8 && bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
     if (encoding == TextEncoding::Cp437) {
-        bytes = withoutSauce(bytes);
+        bytes = splitSauce(bytes).content;
         bytes = bytes.substr(0, bytes.find('\x1A'));  // the end-of-file byte ends the text
     }
     return TextDesignReader(encoding, strictness).read(bytes);

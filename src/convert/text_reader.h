@@ -18,11 +18,11 @@
 
 #include "convert/diagnostic.h"
 #include "disk/screen_file.h"
+#include "formats/art.h"
 
 namespace pcs {
 
 enum class TextEncoding { Utf8, Cp437 };
-enum class Strictness { Refuse, Lossy };
 
 struct DesignRead {
     ScreenFileRows rows;  // 24 rows of 80 code page 437 bytes

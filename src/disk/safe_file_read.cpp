@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <limits>
 
@@ -70,6 +71,21 @@ LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress) {
     OpenedFile opened = openRegularFile(path);
     if (opened.error) return {.error = opened.error};
     return loadOpenedScreenFile(opened, progress);
+}
+
+LoadedBytes loadFileBytes(const std::string& path, std::size_t limit) {
+    OpenedFile opened = openRegularFile(path);
+    if (opened.error) return {.error = opened.error};
+    if (static_cast<std::uint64_t>(opened.status.st_size) > limit) return {.error = EFBIG};
+    DescriptorSource source(opened.file.get());
+    LoadedBytes loaded;
+    std::array<char, std::size_t{64} * 1024> chunk{};
+    while (std::size_t count = source.read(chunk)) {
+        loaded.bytes.append(chunk.data(), count);
+        if (loaded.bytes.size() > limit) return {.error = EFBIG};  // it grew while being read
+    }
+    loaded.error = source.error();
+    return loaded;
 }
 
 LoadedScreen loadOpenedScreenFile(const OpenedFile& opened, LoadProgress* progress) {

@@ -29,6 +29,14 @@ public:
 };
 
 LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress = nullptr);
+// Every byte of a file that is at most `limit` bytes long (EFBIG beyond it), for
+// the formats read whole.
+struct LoadedBytes {
+    std::string bytes;  // valid only when error is 0
+    int error = 0;
+};
+LoadedBytes loadFileBytes(const std::string& path, std::size_t limit);
+
 // The same read of a file opened already by openRegularFile, for a caller that
 // keeps its status (the converter tells its output from it).
 LoadedScreen loadOpenedScreenFile(const OpenedFile& opened, LoadProgress* progress = nullptr);

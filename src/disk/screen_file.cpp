@@ -131,6 +131,15 @@ ScreenFileRows ScreenFileReader::finish() {
     return rows_;
 }
 
+bool isInWritersLayout(std::string_view bytes) {
+    if (bytes.size() != ScreenFileSize) return false;
+    for (std::size_t line = 0; line < ScreenFileLineCount; ++line) {
+        std::string_view end = bytes.substr(line * (ScreenFileColumns + 2) + ScreenFileColumns, 2);
+        if (end != "\r\n") return false;
+    }
+    return true;
+}
+
 ScreenFileRows readScreenFile(ByteSource& source) {
     constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
     std::vector<char> buffer(ChunkSize);

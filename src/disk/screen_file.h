@@ -74,6 +74,10 @@ public:
     virtual std::size_t read(std::span<char> buffer) = 0;
 };
 
+// Whether these are exactly the bytes the writer writes for some rows (80 bytes
+// and CR LF, 24 times): such a file is a screen file whatever its name.
+bool isInWritersLayout(std::string_view bytes);
+
 // Reads until the rows are complete or the source ends; never asks for more.
 ScreenFileRows readScreenFile(ByteSource& source);
 ScreenFileRows readScreenFile(std::string_view bytes);

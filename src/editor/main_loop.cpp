@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "blocks/block_mode.h"
+#include "commands/attribute_picker.h"
 #include "commands/boxes.h"
+#include "commands/colour_keys.h"
 #include "commands/cursor_edits.h"
 #include "commands/intersections.h"
 #include "commands/line_draw.h"
@@ -67,6 +69,9 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+Y"), .command = redoChange},
     {.code = bufferCode("Alt+B"), .command = blockMode},
     {.code = bufferCode("Alt+P"), .command = pasteBlock},
+    {.code = bufferCode("Alt+A"), .command = pickAttribute},
+    {.code = bufferCode("Alt+U"), .command = takeAttributeUnderCursor},
+    {.code = bufferCode("Alt+I"), .command = toggleIceColours},
     {.character = characterCode("Enter"), .command = newLine},
     {.character = characterCode("Backspace"), .command = eraseLeft},
     {.character = characterCode("Tab"), .command = tabRight},

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "disk/safe_file_write.h"
+#include "formats/xbin.h"
+#include "model/design_art.h"
 #include "model/editor.h"
 #include "platform/visible_text.h"
 
@@ -91,9 +93,22 @@ bool publish(const char* partial, const char* final) noexcept {
     return ::rename(partial, final) == 0;
 }
 
+// A design in colours is kept as XBin (no SAUCE record, so the size is fixed),
+// every other one as a screen file.
+std::string emergencyImage(const Design& design) {
+    if (!design.hasColour()) return writeScreenFile(design.EditScreen);
+    Art art = designArt(design, "");
+    art.sauce.reset();
+    return writeXBin(art).bytes;
+}
+
 }  // namespace
 
 bool EmergencySave::holds(const Editor& editor) const {
+    if (imageIsXBin_ || editor.design.hasColour()) {
+        const std::string image = emergencyImage(editor.design);
+        return image.size() == imageSize_ && std::memcmp(image.data(), image_.data(), imageSize_) == 0;
+    }
     for (int r = 1; r <= DesignRows; ++r)
         if (std::memcmp(image_.data() + std::ptrdiff_t{r - 1} * (DesignColumns + 2), editor.design.row(r).data(),
                         DesignColumns) != 0)
@@ -107,7 +122,8 @@ void EmergencySave::refresh(const Editor& editor) {
     bool renamed = !namedAfter_ || *namedAfter_ != current;
     // Called at every frame and key: most calls find nothing new, and cost a compare.
     if (changed == changed_ && (!changed || (!renamed && holds(editor)))) return;
-    std::string file = changed ? writeScreenFile(editor.design.EditScreen) : std::string();
+    std::string file = changed ? emergencyImage(editor.design) : std::string();
+    if (file.size() > image_.size()) file.clear();  // never: both images are a few kilobytes
     std::array<std::string, Places> places;
     if (changed && renamed) {
         places[0] = saveNameBeside(current);
@@ -121,7 +137,9 @@ void EmergencySave::refresh(const Editor& editor) {
     sigfillset(&fatal);
     pthread_sigmask(SIG_BLOCK, &fatal, &previous);
     if (changed) {
-        std::memcpy(image_.data(), file.data(), image_.size());
+        std::memcpy(image_.data(), file.data(), file.size());
+        imageSize_ = file.size();
+        imageIsXBin_ = editor.design.hasColour();
         if (renamed) {
             for (std::size_t place = 0; place < places.size(); ++place) storePath(bases_[place], places[place]);
             namedAfter_ = current;
@@ -141,7 +159,7 @@ EmergencySave::Outcome EmergencySave::tryDirectory(const char* base) noexcept {
         if (fd < 0 && errno != EEXIST) return Outcome::NoPlace;
     }
     if (fd < 0) return Outcome::NoPlace;
-    bool complete = writeAll(fd, {image_.data(), image_.size()}, FileSystemCalls{}) == 0;
+    bool complete = writeAll(fd, {image_.data(), imageSize_}, FileSystemCalls{}) == 0;
     complete = ::fsync(fd) == 0 && complete;
     complete = ::close(fd) == 0 && complete;
     if (!complete) {
@@ -192,7 +210,7 @@ const char* EmergencySave::writeAndReport() noexcept {
     if (const char* path = writeNow()) {
         append(report, report_.size(), "the design was saved in ");
         appendVisible(report, report_.size(), path);  // a name's escape bytes must not reach the terminal
-        append(report, report_.size(), "\n");
+        append(report, report_.size(), imageIsXBin_ ? " (as XBin, with its colours)\n" : "\n");
         return report;
     }
     append(report, report_.size(), "the design could not be kept: ");

@@ -3,7 +3,8 @@
 // ready buffers at every idle point, so the signal handler only calls open(),
 // write(), link() and unlink() on memory that nothing else touches at that moment.
 //
-// An emergency file is complete or absent: it is written under a temporary name
+// A design in colours is written as XBin, under the same names, and the report
+// says so. An emergency file is complete or absent: it is written under a temporary name
 // and linked to its own name only once every byte is on disk (a short one is
 // removed). The places tried: beside the design's file (or the current
 // directory), $HOME, then $TMPDIR or /tmp; never over an existing file, never
@@ -47,7 +48,11 @@ private:
     Outcome tryDirectory(const char* base) noexcept;
     bool holds(const Editor& editor) const;  // the image is the design as it is now
 
-    std::array<char, ScreenFileSize> image_{};
+    // The design's file: a screen file, or XBin (header and 80 x 24 cells) for one in colours.
+    static constexpr std::size_t ImageLimit = 4096;
+    std::array<char, ImageLimit> image_{};
+    volatile std::size_t imageSize_ = 0;
+    volatile bool imageIsXBin_ = false;
     std::array<std::array<char, PathLimit>, Places> bases_{};  // "name.save" in each place, in order
     std::array<char, PathLimit + 16> written_{};
     std::array<char, PathLimit + 16> partial_{};

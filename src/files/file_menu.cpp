@@ -40,6 +40,7 @@ void fileMenu(Editor& editor) {
             continue;
         }
         editor.keyboard.waitForInput(Reading::TrapsOnly);
+        editor.keyboard.dropBufferedKeys(ColourKeyCodes);
     }
 }
 

@@ -50,12 +50,28 @@ std::string_view fileErrorMessage(FileAction action, int error) {
     return action == FileAction::Read ? "Cannot read file" : "Cannot write file";
 }
 
+// A message too long for the box is shown in parts, one after the other: up to
+// and including its first ": ", or else up to its last blank that leaves a part
+// that fits.
+std::size_t firstPartLength(std::string_view message) {
+    if (message.size() <= PromptInteriorWidth) return message.size();
+    std::size_t colon = message.find(": ");
+    if (colon != std::string_view::npos && colon + 1 <= PromptInteriorWidth) return colon + 2;
+    std::size_t blank = message.substr(0, PromptInteriorWidth + 1).rfind(' ');
+    return blank == std::string_view::npos || blank == 0 ? PromptInteriorWidth : blank + 1;
+}
+
 void showFileMessage(Editor& editor, std::string_view message) {
-    std::string text(message.substr(0, PromptInteriorWidth));
-    text.resize(PromptInteriorWidth, ' ');
-    writeInPromptBox(editor, text);
-    editor.screen.printLine("\a");
-    pauseUntil(editor, std::round(editor.platform.now()) + PauseSeconds);
+    do {
+        std::size_t length = firstPartLength(message);
+        std::string text(message.substr(0, length));
+        message.remove_prefix(length);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        text.resize(PromptInteriorWidth, ' ');
+        writeInPromptBox(editor, text);
+        editor.screen.printLine("\a");
+        pauseUntil(editor, std::round(editor.platform.now()) + PauseSeconds);
+    } while (!message.empty());
 }
 
 bool writeFileForCommand(Editor& editor, const std::string& path, std::string_view bytes) {

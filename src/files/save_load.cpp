@@ -1,24 +1,61 @@
 #include "files/save_load.h"
 
+#include <ctime>
 #include <utility>
 
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
 #include "disk/screen_file.h"
+#include "files/design_files.h"
 #include "files/file_messages.h"
 #include "files/file_name_question.h"
 #include "files/load_progress.h"
+#include "model/design_art.h"
 #include "model/editor.h"
 #include "prompts/prompt_box.h"
 
 namespace pcs {
 namespace {
 
+// The largest art, 1000 x 10000 cells of two bytes with a font and a palette, is
+// under this; anything bigger is no design.
+constexpr std::size_t LargestArtFile = std::size_t{32} * 1024 * 1024;
+
+// Today as SAUCE dates it, CCYYMMDD, in local time.
+std::string todaysDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y%m%d", &local);
+    return date;
+}
+
 void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
-    if (writeFileForCommand(editor, editor.files.CurrentFileName, writeScreenFile(editor.design.EditScreen)))
-        editor.design.markSaved();
+    const std::string& name = editor.files.CurrentFileName;
+    DesignBytes file = designFileBytes(editor.design, designFileFormat(name), todaysDate());
+    if (file.refusal) return showFileMessage(editor, *file.refusal);
+    if (!writeFileForCommand(editor, name, file.bytes)) return;
+    // The colours are not on disk: the design still counts as changed.
+    if (file.coloursDropped) return showFileMessage(editor, ColoursDroppedMessage);
+    editor.design.markSaved();
+}
+
+// One step: undo brings back the design it replaced, and that design's name. A
+// refused file leaves the design as it was.
+void takeLoadedArt(Editor& editor, const Art& art, const std::string& previousName) {
+    if (std::optional<std::string> refusal = takeArt(editor.design, art, previousName, editor.files.CurrentFileName))
+        showFileMessage(editor, "Refused: " + *refusal);
+}
+
+void readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
+    LoadedBytes loaded = loadFileBytes(editor.files.CurrentFileName, LargestArtFile);
+    if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
+    DesignFileRead read = readDesignFile(format, loaded.bytes);
+    if (read.refusal) return showFileMessage(editor, *read.refusal);
+    takeLoadedArt(editor, read.art, previousName);
 }
 
 // `previousName`: the name before the question, which a stopped load gives back,
@@ -26,6 +63,8 @@ void writeDesign(Editor& editor) {
 void readDesign(Editor& editor, const std::string& previousName) {
     writeInPromptBox(editor, "Reading ");
     editor.screen.present();  // a large file takes a moment
+    const FileFormat format = designFileFormat(editor.files.CurrentFileName);
+    if (format != FileFormat::Screen) return readArtFile(editor, format, previousName);
     PromptBoxLoadProgress progress(editor);
     LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName, &progress);
     progress.finish();

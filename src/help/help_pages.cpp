@@ -83,6 +83,10 @@ constexpr HelpPage BlockHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
 };
 
+constexpr HelpPage AttributePickerHelpPages[] = {
+    {.top = 4, .left = 17, .bottom = 20, .right = 64, .column = 16, .lines = AttributePickerHelpPage},
+};
+
 constexpr CursorPlacement HiddenAtHome{.row = 1, .column = 1, .visible = false};
 
 // The traps of the calling mode that are on (a held one, the help's own, counts).
@@ -158,6 +162,10 @@ void lineDrawHelp(Editor& editor) {
 
 void blockHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = BlockHelpPages});
+}
+
+void attributePickerHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = false, .cursorHomeFirst = false, .pages = AttributePickerHelpPages});
 }
 
 }  // namespace pcs

@@ -150,4 +150,27 @@ inline constexpr PageLine BlockHelpPage[] = {
     {20, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
+// The colour keys and the attribute picker (F1 in the picker); the text's first row is 3.
+inline constexpr PageLine AttributePickerHelpPage[] = {
+    {3, "╔════════════════════════════════════════════════╗"},
+    {4, "║                 << Colours >>                  ║"},
+    {5, "╟────────────────────────────────────────────────╢"},
+    {6, "║ ALT+A picks the colour of what you type:       ║"},
+    {7, "║   16 foregrounds across, 16 backgrounds down.  ║"},
+    {8, "║   Right, Left: the next, previous foreground.  ║"},
+    {9, "║   Down, Up: the next, previous background.     ║"},
+    {10, "║   ENTER or a click takes a colour, ESC keeps   ║"},
+    {11, "║   the one you had.                             ║"},
+    {12, "║ ALT+U takes the colour under the cursor.       ║"},
+    {13, "║ ALT+I turns iCE colours on and off: bit 7      ║"},
+    {14, "║   gives the backgrounds 8-15 bright instead    ║"},
+    {15, "║   of blinking.                                 ║"},
+    {16, "╟────────────────────────────────────────────────╢"},
+    {17, "║ While the colour is not light grey on black,   ║"},
+    {18, "║ a ■ at the bottom right shows it.              ║"},
+    {19, "║ Save as .ans, .bin or .xb to keep colours.     ║"},
+    {20, "╚════════════════════════════════════════════════╝"},
+    {21, "         <SPACE> to return to the colours"},
+};
+
 }  // namespace pcs

@@ -25,6 +25,7 @@ void Design::clear() {
     currentAttribute = PlainAttribute;
     for (int r = 1; r <= DesignRows; ++r) setRow(r, "");
     setIceColours(false);
+    sauce.reset();
     markSaved();
 }
 
@@ -91,7 +92,6 @@ void Design::setIceColours(bool on) {
 }
 
 void Design::replaceAll(const ScreenFileRows& rows, std::string from, std::string to) {
-    history.beginLoad(std::move(from), std::move(to));
     DesignCells cells;
     for (int r = 1; r <= DesignRows; ++r)
         for (int c = 1; c <= DesignColumns; ++c) {
@@ -99,12 +99,14 @@ void Design::replaceAll(const ScreenFileRows& rows, std::string from, std::strin
             char ch = static_cast<std::size_t>(c) <= text.size() ? text[c - 1] : ' ';
             cells.at(r, c) = {static_cast<std::uint8_t>(ch), PlainAttribute};
         }
-    replaceAll(cells);
+    replaceAll(cells, std::move(from), std::move(to));
 }
 
-void Design::replaceAll(const DesignCells& cells) {
+void Design::replaceAll(const DesignCells& cells, std::string from, std::string to) {
+    history.beginLoad(std::move(from), std::move(to));
     for (int r = 1; r <= DesignRows; ++r) storeCells(r, 1, std::span<const Cell>(&cells.at(r, 1), DesignColumns));
     setIceColours(cells.iceColours);
+    sauce.reset();
     markSaved();
 }
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "disk/screen_file.h"
+#include "formats/art.h"
+#include "formats/pc_colours.h"
 #include "model/undo_history.h"
 #include "platform/platform.h"
 
@@ -26,7 +28,6 @@ struct Editor;
 inline constexpr int DesignRows = ScreenFileLineCount;
 inline constexpr int DesignColumns = static_cast<int>(ScreenFileColumns);
 
-inline constexpr std::uint8_t PlainAttribute = 0x07;  // light grey on black: every design before colour
 inline constexpr std::uint8_t BlankCharacter = ' ';
 
 using AttributeRow = std::array<std::uint8_t, DesignColumns>;
@@ -57,6 +58,7 @@ struct Design {
     bool RedisplayFileMenu = false;
     int PasteColumn = 1;            // where the paste being typed began
     bool changedSinceSave = false;  // set by every store, and by undo unless it reached the saved state
+    std::optional<Sauce> sauce;     // the record of the art file last loaded, written back with a new date
     UndoHistory history;
 
     Design();
@@ -83,11 +85,10 @@ struct Design {
     void setRowCells(int r, std::span<const Cell> cells);
     // Bit 7 of an attribute: bright background (on) or blink (off). A change, as a store is.
     void setIceColours(bool on);
-    // A load: every row replaced, and the result counts as the design on disk,
+    // A load: every cell replaced, and the result counts as the design on disk,
     // now the file `to` instead of `from` (one step, which undo takes back with the name).
     void replaceAll(const ScreenFileRows& rows, std::string from, std::string to);
-    // Every cell replaced, and the result counts as the design on disk.
-    void replaceAll(const DesignCells& cells);
+    void replaceAll(const DesignCells& cells, std::string from, std::string to);
     DesignCells allCells() const;
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();

@@ -83,15 +83,15 @@ struct Display {
     // to be read: a view smaller than it moves over it with the arrow keys.
     int focusTop = 0;
     int focusBottom = 0;
+    int focusLeft = 0;
+    int focusRight = 0;
+    // Row 25 holds the label line: a view always shows it, fitted to its width.
+    bool labelLineInUse = false;
     // Bit 7 of an attribute: bright background (iCE colours) or blink.
     bool iceColours = false;
     // The attribute the next typed character is written in at the cursor, when
     // the cursor is where typing writes; none: the attribute of the cell there.
     std::optional<std::uint8_t> typingAttribute;
-    int focusLeft = 0;
-    int focusRight = 0;
-    // Row 25 holds the label line: a view always shows it, fitted to its width.
-    bool labelLineInUse = false;
 
     Cell& at(int row, int col) { return cells[row - 1][col - 1]; }
     const Cell& at(int row, int col) const { return cells[row - 1][col - 1]; }

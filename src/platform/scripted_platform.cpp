@@ -7,6 +7,7 @@ void ScriptedPlatform::present(const Display& display, FrameKind kind) {
     lastFrame_ = display;
     ++frames_;
     if (kind == FrameKind::Full) ++fullFrames_;
+    if (watcher_) watcher_(display);
 }
 
 bool ScriptedPlatform::keyWaiting() {

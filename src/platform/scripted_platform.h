@@ -7,11 +7,13 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -40,6 +42,9 @@ public:
     void stop();
     void markFinished();  // the editor thread ended, for any reason
 
+    // Called with every frame presented, on the running thread (a message that
+    // stands only for a timed pause is seen so).
+    void watchFrames(std::function<void(const Display&)> watcher) { watcher_ = std::move(watcher); }
     const Display& lastFrame() const { return lastFrame_; }
     int frameCount() const { return frames_; }
     int fullFrameCount() const { return fullFrames_; }
@@ -58,6 +63,7 @@ private:
     bool stopping_ = false;
     bool finished_ = false;
     Display lastFrame_;
+    std::function<void(const Display&)> watcher_;
     int frames_ = 0;
     int fullFrames_ = 0;
     int bells_ = 0;

@@ -10,8 +10,6 @@
 
 #include "convert/control_bytes.h"
 #include "convert/convert_support.h"
-#include "convert/design_image.h"
-#include "convert/text_writer.h"
 #include "platform/cp437.h"
 #include "support/file_fixtures.h"
 #include "support/vterm_screen.h"
@@ -49,15 +47,6 @@ struct Designs {
         return output;
     }
 };
-
-// The variable is a declarator, which parentheses would break.
-// NOLINTBEGIN(bugprone-macro-parentheses)
-#define REQUIRE_PROGRAM(variable, name)                                                        \
-    auto variable = testing::findProgram(name);                                                \
-    if (!(variable)) {                                                                         \
-        GTEST_SKIP() << (name) << " is not installed: scripts/ensure-packages.sh installs it"; \
-    }
-// NOLINTEND(bugprone-macro-parentheses)
 
 TEST(Consumers, TheCHeaderCompilesAsC11AndCxx17AndPrintsTheText) {
     Designs designs;
@@ -130,9 +119,9 @@ TEST(Consumers, AnArtViewerShowsTheAnsiFileAs24RowsOfTheDesign) {
         // Each row as the viewer shows it alone, in a file of that row only, where nothing can move
         // it: the whole file must show every row so, in its place.
         ScreenFileRows rows = readScreenFile(contents(designs.path(name, ".scr")));
-        fitRowsToFormat(rows, Format::Ansi, Strictness::Refuse);
+        testing::fitRows(rows, FileFormat::Ansi, Strictness::Refuse);
         for (int row = 0; row < 24; ++row) {
-            std::string_view bytes = trimmedRow(rows[row]);
+            std::string_view bytes = testing::trimmedRow(rows[row]);
             std::vector<bool> alone(static_cast<std::size_t>(16 * width), false);
             if (!bytes.empty()) {
                 std::string rowFile = designs.path(name + "_row" + std::to_string(row + 1), ".ans");
@@ -197,8 +186,8 @@ TEST(Consumers, AUtf8TerminalShowsTheTextAsTheDesign) {
         for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
         terminal.feed(text);
         for (int row = 1; row <= 24; ++row) {
-            EXPECT_EQ(terminal.rowText(row),
-                      rowGlyphs(rows[row - 1]) + std::string(80 - trimmedRow(rows[row - 1]).size(), ' '))
+            EXPECT_EQ(terminal.rowText(row), testing::rowGlyphs(rows[row - 1]) +
+                                                 std::string(80 - testing::trimmedRow(rows[row - 1]).size(), ' '))
                 << "row " << row;
         }
     }
@@ -222,7 +211,7 @@ TEST(Consumers, An80ColumnTerminalShowsTheAnsiFileAsTheDesign) {
         terminal.feed(shown);
         ScreenFileRows rows = readScreenFile(contents(designs.path(name, ".scr")));
         for (int row = 1; row <= 24; ++row) {
-            std::string_view visible = trimmedRow(rows[row - 1]);
+            std::string_view visible = testing::trimmedRow(rows[row - 1]);
             EXPECT_EQ(terminal.rowText(row), cp437ToUtf8(visible) + std::string(80 - visible.size(), ' '))
                 << "row " << row;
         }

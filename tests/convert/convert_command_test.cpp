@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "convert/convert_support.h"
-#include "convert/text_writer.h"
 #include "disk/file_descriptor.h"
+#include "formats/sauce.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -38,7 +38,7 @@ TEST(ConvertCommand, EveryFormatIsWrittenSilently) {
 
 TEST(ConvertCommand, TextThroughAScreenFileAndBackIsTheSameText) {
     testing::ScratchDirectory scratch;
-    std::string text = designToText(testing::everyGlyphDesign(std::string_view("\0", 1)), LineEnd::Lf);
+    std::string text = testing::textOf(testing::everyGlyphDesign(std::string_view("\0", 1)), LineEnd::Lf);
     makeFile(scratch / "in.txt", text);
     ASSERT_EQ(runConvert({(scratch / "in.txt").string(), (scratch / "mid.scr").string()}).status, 0);
     ASSERT_EQ(runConvert({(scratch / "mid.scr").string(), (scratch / "out.txt").string()}).status, 0);
@@ -117,12 +117,12 @@ TEST(ConvertCommand, TheHolesOfASparseScreenFileAreSkippedAsTheEditorsLoadSkipsT
 }
 
 TEST(ConvertCommand, StandardInputAndOutput) {
-    std::string text = designToText(testing::boxDesign(), LineEnd::Lf);
+    std::string text = testing::textOf(testing::boxDesign(), LineEnd::Lf);
     testing::ProcessResult screen = runConvert({"--from", "text", "--to", "screen", "-", "-"}, text);
     ASSERT_EQ(screen.status, 0) << screen.err;
     EXPECT_EQ(screen.out, writeScreenFile(testing::boxDesign()));
     testing::ProcessResult back = runConvert({"--from=screen", "--to=text", "--crlf", "-", "-"}, screen.out);
-    EXPECT_EQ(back.out, designToText(testing::boxDesign(), LineEnd::CrLf));
+    EXPECT_EQ(back.out, testing::textOf(testing::boxDesign(), LineEnd::CrLf));
 }
 
 TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
@@ -231,10 +231,21 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          },
          {"@/in.txt", "@/out.txt"},
          "@/in.txt:25:1: more than 24 lines (--lossy cuts them)"},
-        {"an escape sequence in ansi",
-         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
+        {"a cursor move in ansi",
+         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed\x1B[5C"); },
          {"--lossy", "@/in.ans", "@/out.txt"},
-         "@/in.ans:2:1: an escape sequence (colour or cursor move): only plain code page 437 text is read"},
+         "@/in.ans:2:11: the escape sequence ESC[5C is not read: only colours (ESC[...m) are"},
+        {"colours to text",
+         [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed"); },
+         {"@/in.ans", "@/out.txt"},
+         "@/in.ans: text holds no colours (--lossy drops them, or use ansi)"},
+        {"more than 1000 columns from SAUCE",
+         [](const fs::path& d) {
+             Sauce sauce{.tinfo1 = 65535, .tinfo2 = 65535};
+             makeFile(d / "in.ans", "ok" + sauceBlock(sauce, 2));
+         },
+         {"@/in.ans", "@/out.txt"},
+         "@/in.ans: SAUCE says 65535 columns: at most 1000"},
         {"a zero byte, which text cannot show",
          [](const fs::path& d) {
              ScreenFileRows rows = testing::boxDesign();
@@ -280,7 +291,7 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          writeDesign,
          {"@/in.scr", "@/a\xc2\x9b\xff.pdf"},
          "the format of \"@/a\\xC2\\x9B\\xFF.pdf\" is not known from its name: give --to FORMAT (one of screen, "
-         "text, ansi, html, png, c)"},
+         "text, ansi, ansi-utf8, bin, xb, html, png, c)"},
         {"a C1 control in a SAUCE title",
          writeDesign,
          {"--title", "a\xc2\x9b", "@/in.scr", "@/out.ans"},
@@ -296,8 +307,8 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
         {"an unknown extension",
          writeDesign,
          {"@/in.scr", "@/out.pdf"},
-         "the format of \"@/out.pdf\" is not known from its name: give --to FORMAT (one of screen, text, ansi, html, "
-         "png, c)"},
+         "the format of \"@/out.pdf\" is not known from its name: give --to FORMAT (one of screen, text, ansi, "
+         "ansi-utf8, bin, xb, html, png, c)"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);

@@ -12,18 +12,18 @@ ParsedRequest parse(std::vector<std::string_view> arguments) { return parseConve
 TEST(ConvertOptions, FormatsFromExtensionsOrOptions) {
     struct Case {
         std::vector<std::string_view> arguments;
-        Format from, to;
+        FileFormat from, to;
     };
     const Case cases[] = {
-        {{"a.scr", "b.txt"}, Format::Screen, Format::Text},
-        {{"a.TXT", "dir.d/b.ans"}, Format::Text, Format::Ansi},
-        {{"a.ans", "b.htm"}, Format::Ansi, Format::Html},
-        {{"a.scr", "b.html"}, Format::Screen, Format::Html},
-        {{"a.scr", "b.png"}, Format::Screen, Format::Png},
-        {{"a.scr", "b.h"}, Format::Screen, Format::C},
-        {{"--from", "text", "--to=screen", "-", "-"}, Format::Text, Format::Screen},
-        {{"a.data", "--to", "c", "--from", "ansi", "out"}, Format::Ansi, Format::C},  // options anywhere
-        {{"--", "a.scr", "--b.txt"}, Format::Screen, Format::Text},                   // after --, names
+        {{"a.scr", "b.txt"}, FileFormat::Screen, FileFormat::Text},
+        {{"a.TXT", "dir.d/b.ans"}, FileFormat::Text, FileFormat::Ansi},
+        {{"a.ans", "b.htm"}, FileFormat::Ansi, FileFormat::Html},
+        {{"a.scr", "b.html"}, FileFormat::Screen, FileFormat::Html},
+        {{"a.scr", "b.png"}, FileFormat::Screen, FileFormat::Png},
+        {{"a.scr", "b.h"}, FileFormat::Screen, FileFormat::C},
+        {{"--from", "text", "--to=screen", "-", "-"}, FileFormat::Text, FileFormat::Screen},
+        {{"a.data", "--to", "c", "--from", "ansi", "out"}, FileFormat::Ansi, FileFormat::C},  // options anywhere
+        {{"--", "a.scr", "--b.txt"}, FileFormat::Screen, FileFormat::Text},                   // after --, names
     };
     for (const Case& c : cases) {
         ParsedRequest parsed = parse(c.arguments);
@@ -56,8 +56,9 @@ TEST(ConvertOptions, MistakesAreNamed) {
         {{}, "give INPUT and OUTPUT"},
         {{"a.scr"}, "give INPUT and OUTPUT"},
         {{"a.scr", "b.txt", "c.txt"}, "3 given"},
-        {{"a.doc", "b.txt"}, "\"a.doc\" is not known from its name: give --from FORMAT (one of screen, text, ansi)"},
-        {{"a.scr", "b"}, "give --to FORMAT (one of screen, text, ansi, html, png, c)"},
+        {{"a.doc", "b.txt"},
+         "\"a.doc\" is not known from its name: give --from FORMAT (one of screen, text, ansi, bin, xb)"},
+        {{"a.scr", "b"}, "give --to FORMAT (one of screen, text, ansi, ansi-utf8, bin, xb, html, png, c)"},
         {{"-", "b.txt"}, "standard input is not known from its name: give --from"},
         {{"a.scr", "-"}, "standard output is not known from its name: give --to"},
         {{"a.png", "b.txt"}, "png, which cannot be read"},

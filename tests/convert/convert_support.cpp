@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "formats/ansi_writer.h"
+#include "formats/screen_rows.h"
+#include "platform/cp437.h"
+
 namespace pcs::testing {
 namespace {
 
@@ -17,6 +21,43 @@ void putText(ScreenFileRows& rows, int row, int column, std::string_view bytes) 
 }
 
 }  // namespace
+
+std::string textOf(const ScreenFileRows& rows, LineEnd lineEnd) {
+    return writeText(artFromScreenRows(rows), lineEnd, Strictness::Refuse).bytes;
+}
+
+std::string ansiOf(const ScreenFileRows& rows, const std::optional<Sauce>& sauce) {
+    Art art = artFromScreenRows(rows);
+    art.sauce = sauce;
+    return writeAnsi(art).bytes;
+}
+
+ArtFitted fitRows(ScreenFileRows& rows, FileFormat format, Strictness strictness) {
+    Art art = artFromScreenRows(rows);
+    ArtFitted fitted = fitArtToFormat(art, format, strictness);
+    rows = screenRowsFromArt(art);
+    return fitted;
+}
+
+std::string_view trimmedRow(std::string_view row) {
+    std::size_t end = row.find_last_not_of(std::string_view(" \0", 2));
+    return end == std::string_view::npos ? std::string_view{} : row.substr(0, end + 1);
+}
+
+std::string rowGlyphs(std::string_view row) {
+    std::string text;
+    for (char byte : trimmedRow(row)) text += cp437TextCharacter(static_cast<std::uint8_t>(byte));
+    return text;
+}
+
+Art colourArt(int width, int height, bool iceColours) {
+    Art art = blankArt(width, height);
+    art.iceColours = iceColours;
+    for (std::size_t i = 0; i < art.cells.size(); ++i)
+        art.cells[i] = {.character = static_cast<std::uint8_t>('A' + i % 26),
+                        .attribute = static_cast<std::uint8_t>(i % 256)};
+    return art;
+}
 
 ScreenFileRows boxDesign() {
     ScreenFileRows rows;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "convert/control_bytes.h"
 #include "disk/screen_file.h"
+#include "formats/art.h"
+#include "formats/text_writer.h"
 
 namespace pcs::testing {
 
@@ -18,6 +21,18 @@ ScreenFileRows boxDesign();
 // All 256 bytes in rows 1-16 (16 a row, each beside its neighbours so that box
 // and block glyphs meet), then the same spaced out; `skip` bytes are blanks.
 ScreenFileRows everyGlyphDesign(std::string_view skip = {});
+
+// The converter's outputs and byte fitting for a design of 24 rows of 80
+// characters in 07h, the shape a screen file holds.
+std::string textOf(const ScreenFileRows& rows, LineEnd lineEnd);
+std::string ansiOf(const ScreenFileRows& rows, const std::optional<Sauce>& sauce);
+ArtFitted fitRows(ScreenFileRows& rows, FileFormat format, Strictness strictness);
+// A row without its trailing blanks and zero bytes, and its text.
+std::string_view trimmedRow(std::string_view row);
+std::string rowGlyphs(std::string_view row);
+
+// Letters in every attribute, cell after cell, over `width` x `height` cells.
+Art colourArt(int width, int height, bool iceColours);
 
 struct ScratchDirectory {
     std::filesystem::path path;
@@ -43,3 +58,13 @@ ProcessResult runConvert(const std::vector<std::string>& arguments, std::string_
 std::optional<std::string> findProgram(std::string_view name);
 
 }  // namespace pcs::testing
+
+// Skips the test when the program is not installed.
+// The variable is a declarator, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define REQUIRE_PROGRAM(variable, name)                                                        \
+    auto variable = testing::findProgram(name);                                                \
+    if (!(variable)) {                                                                         \
+        GTEST_SKIP() << (name) << " is not installed: scripts/ensure-packages.sh installs it"; \
+    }
+// NOLINTEND(bugprone-macro-parentheses)

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "convert/convert_support.h"
-#include "convert/design_image.h"
-#include "convert/png_writer.h"
-#include "convert/psf_font.h"
+#include "formats/pc_colours.h"
+#include "formats/png_writer.h"
+#include "formats/psf_font.h"
+#include "formats/screen_rows.h"
 #include "platform/cp437.h"
 
 namespace pcs {
@@ -140,67 +141,91 @@ TEST(PsfFont, BoxAndBlockGlyphsMeetAtTheCellEdges) {
     EXPECT_TRUE(bottomEdgeMeetsTopEdge(0xDC, 0xDF));  // ▄ over ▀: one block two cells high
 }
 
-void expectImageIsTheFontsBits(const BitImage& image, const ScreenFileRows& rows, const PsfFont& font, int scale) {
-    Cp437Glyphs glyphs = findCp437Glyphs(font);
-    int wrong = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            int row = y / (font.height * scale), column = x / (font.width * scale);
-            auto byte = static_cast<std::uint8_t>(rows[row][column]);
-            bool expected = font.pixel(glyphs.index[byte], x / scale % font.width, y / scale % font.height);
-            wrong += image.pixel(x, y) != expected;
-        }
-    EXPECT_EQ(wrong, 0);
+// libpng's own reader: the image as 8-bit RGB pixels.
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+    Rgb at(int x, int y) const {
+        std::size_t i = 3 *
+                        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Decoded decodeRgb(const std::string& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Decoded decoded;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return decoded;
+    image.format = PNG_FORMAT_RGB;
+    decoded.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, decoded.rgb.data(), 0, nullptr)) return {};
+    decoded.width = static_cast<int>(image.width);
+    decoded.height = static_cast<int>(image.height);
+    return decoded;
 }
 
-TEST(DesignImage, EveryPixelIsTheFontsBitAtEveryScale) {
+TEST(PngWriter, EveryPixelIsTheFontsBitInLightGreyOnBlackAtEveryScale) {
     auto font = installedFont();
     SKIP_WITHOUT_FONT(font);
     ScreenFileRows rows = testing::everyGlyphDesign();
+    Cp437Glyphs glyphs = findCp437Glyphs(*font);
     for (int scale : {1, 2, 3}) {
-        DesignImage drawn = drawDesign(rows, *font, scale);
-        ASSERT_EQ(drawn.error, "");
-        EXPECT_EQ(drawn.image.width, 640 * scale);
-        EXPECT_EQ(drawn.image.height, 384 * scale);
-        expectImageIsTheFontsBits(drawn.image, rows, *font, scale);
+        ArtWrite png = writePng(artFromScreenRows(rows), *font, scale);
+        ASSERT_FALSE(png.error);
+        Decoded image = decodeRgb(png.bytes);
+        ASSERT_EQ(image.width, 640 * scale);
+        ASSERT_EQ(image.height, 384 * scale);
+        int wrong = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                int row = y / (font->height * scale), column = x / (font->width * scale);
+                auto byte = static_cast<std::uint8_t>(rows[row][column]);
+                bool set = font->pixel(glyphs.index[byte], x / scale % font->width, y / scale % font->height);
+                wrong += image.at(x, y) != (set ? VgaColours[7] : VgaColours[0]);
+            }
+        EXPECT_EQ(wrong, 0) << "scale " << scale;
     }
 }
 
-TEST(DesignImage, AFontWithoutAGlyphIsNamed) {
+TEST(PngWriter, AFontWithoutAGlyphIsNamed) {
     FontParse parsed = parsePsfFont(tinyPsf2());
-    DesignImage drawn = drawDesign(testing::boxDesign(), *parsed.font, 1);
-    EXPECT_EQ(drawn.error, "the font has no glyph for byte 00h (U+0020  )");
+    ArtWrite png = writePng(artFromScreenRows(testing::boxDesign()), *parsed.font, 1);
+    ASSERT_TRUE(png.error);
+    EXPECT_EQ(png.error->message, "the font has no glyph for byte 00h (U+0020  )");
 }
 
-// libpng's own reader: the image as 8-bit grey pixels.
-std::vector<std::uint8_t> decodeGrey(const std::string& bytes, int& width, int& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
-    image.format = PNG_FORMAT_GRAY;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    return pixels;
-}
-
-TEST(PngWriter, DecodesToTheImageInLightGreyOnBlack) {
-    auto font = installedFont();
-    SKIP_WITHOUT_FONT(font);
-    ScreenFileRows rows = testing::boxDesign();
-    DesignImage drawn = drawDesign(rows, *font, 1);
-    EncodedPng png = encodePng(drawn.image, PcBlack, PcLightGrey);
-    ASSERT_EQ(png.error, "");
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> grey = decodeGrey(png.bytes, width, height);
-    ASSERT_EQ(width, 640);
-    ASSERT_EQ(height, 384);
+// An XBin's own font and palette: each glyph here is its character's bits on
+// its first line only, and colour k of the palette is (k, 63 - k, 2k) in 0..63.
+TEST(PngWriter, AnArtsOwnFontAndPaletteDrawIt) {
+    FontParse console = parsePsfFont(tinyPsf2());  // never used: the art has its font
+    Art art = testing::colourArt(16, 3, true);
+    ArtFont font{.height = 4, .glyphCount = 256, .bitmaps = std::vector<std::uint8_t>(256 * 4, 0)};
+    for (std::size_t glyph = 0; glyph < 256; ++glyph) font.bitmaps[glyph * 4] = static_cast<std::uint8_t>(glyph);
+    art.font = font;
+    ArtPalette palette{};
+    for (std::size_t k = 0; k < 16; ++k) {
+        palette[3 * k] = static_cast<std::uint8_t>(k);
+        palette[3 * k + 1] = static_cast<std::uint8_t>(63 - k);
+        palette[3 * k + 2] = static_cast<std::uint8_t>(2 * k);
+    }
+    art.palette = palette;
+    ArtWrite png = writePng(art, *console.font, 1);
+    ASSERT_FALSE(png.error) << png.error->message;
+    Decoded image = decodeRgb(png.bytes);
+    ASSERT_EQ(image.width, 16 * 8);
+    ASSERT_EQ(image.height, 3 * 4);
+    std::array<Rgb, 16> colours = coloursOfPalette(palette);
     int wrong = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            wrong += grey[static_cast<std::size_t>(y * width + x)] != (drawn.image.pixel(x, y) ? 0xAA : 0x00);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Cell& cell = art.at(y / 4 + 1, x / 8 + 1);
+            bool set = y % 4 == 0 && ((cell.character >> (7 - x % 8)) & 1);
+            wrong += image.at(x, y) != colours[set ? foregroundOf(cell.attribute) : backgroundOf(cell.attribute, true)];
+        }
     EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(colours[15], (Rgb{0x3C, 0xC3, 0x79}));  // 15, 48, 30 in six bits
 }
 
 }  // namespace

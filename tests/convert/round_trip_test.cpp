@@ -2,11 +2,9 @@
 // same design, and so does the ansi output, for every byte the formats hold.
 #include <gtest/gtest.h>
 
-#include "convert/ansi_writer.h"
 #include "convert/control_bytes.h"
 #include "convert/convert_support.h"
 #include "convert/text_reader.h"
-#include "convert/text_writer.h"
 
 namespace pcs {
 namespace {
@@ -17,7 +15,7 @@ TEST(RoundTrip, EveryByteButZeroThroughTextAndAScreenFileAndBack) {
     glyphs[20] = std::string(79, ' ') + '\xFF';  // a no-break space is no trailing blank
     for (const ScreenFileRows& design : {glyphs, testing::boxDesign()}) {
         for (LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf}) {
-            std::string text = designToText(design, lineEnd);
+            std::string text = testing::textOf(design, lineEnd);
             DesignRead read = readDesignText(text, TextEncoding::Utf8, Strictness::Refuse);
             ASSERT_FALSE(read.error) << read.error->message;
             EXPECT_EQ(read.rows, design);
@@ -31,13 +29,13 @@ TEST(RoundTrip, AnsiReadsBackAsTheDesign) {
     design[20] = std::string(80, '\xDB');  // a full row, then an empty one, then a full one at the end
     design[23] = std::string(80, '\xC4');
     ScreenFileRows fitted = design;
-    ASSERT_FALSE(fitRowsToFormat(fitted, Format::Ansi, Strictness::Refuse).error);
+    ASSERT_FALSE(testing::fitRows(fitted, FileFormat::Ansi, Strictness::Refuse).error);
     for (bool sauce : {false, true}) {
-        std::string ansi = designToAnsi(
-            fitted, sauce ? std::optional<SauceFields>(SauceFields{.date = "20260101"}) : std::nullopt);
+        std::string ansi = testing::ansiOf(fitted,
+                                           sauce ? std::optional<Sauce>(Sauce{.date = "20260101"}) : std::nullopt);
         DesignRead read = readDesignText(ansi, TextEncoding::Cp437, Strictness::Refuse);
         ASSERT_FALSE(read.error) << read.error->message;
-        EXPECT_EQ(designToText(read.rows, LineEnd::Lf), designToText(fitted, LineEnd::Lf));
+        EXPECT_EQ(testing::textOf(read.rows, LineEnd::Lf), testing::textOf(fitted, LineEnd::Lf));
     }
 }
 

@@ -1,12 +1,12 @@
 // The outputs as bytes: what each holds, what each escapes, and where rows end.
 #include <gtest/gtest.h>
 
-#include "convert/ansi_writer.h"
-#include "convert/c_header_writer.h"
 #include "convert/control_bytes.h"
 #include "convert/convert_support.h"
-#include "convert/html_writer.h"
-#include "convert/text_writer.h"
+#include "formats/c_writer.h"
+#include "formats/html_writer.h"
+#include "formats/sauce.h"
+#include "formats/screen_rows.h"
 
 namespace pcs {
 namespace {
@@ -24,9 +24,9 @@ TEST(TextWriter, EachRowsGlyphsTrimmedOfBlanksAndFFhAsANoBreakSpace) {
                     "a\xFF"
                     "b \xFF");          // FFh is not a blank, also at the end of a row
     rows[2].replace(0, 3, "c\0\0", 3);  // zero bytes at the end are trimmed like blanks
-    std::string text = designToText(rows, LineEnd::Lf);
+    std::string text = testing::textOf(rows, LineEnd::Lf);
     EXPECT_EQ(text, "╔═☺⌂\na\u00A0b \u00A0\nc\n" + std::string(21, '\n'));
-    EXPECT_EQ(designToText(rows, LineEnd::CrLf).substr(0, 14), "╔═☺⌂\r\n");
+    EXPECT_EQ(testing::textOf(rows, LineEnd::CrLf).substr(0, 14), "╔═☺⌂\r\n");
 }
 
 TEST(AnsiWriter, RowsJoinedByCrLfExceptAfterAFullRow) {
@@ -35,7 +35,7 @@ TEST(AnsiWriter, RowsJoinedByCrLfExceptAfterAFullRow) {
     rows[2] = "ab" + std::string(78, ' ');
     rows[3] = std::string(80, '\xB3');  // full, then an empty row: that row gets a blank
     rows[23] = std::string(80, '\xC4');
-    std::string ansi = designToAnsi(rows, std::nullopt);
+    std::string ansi = testing::ansiOf(rows, std::nullopt);
     // Rows 1 and 4 end by wrapping (the empty rows 2 and 5 after them get a blank), the others
     // by CR LF, and row 24 ends the text.
     std::string built = std::string(80, '\xCD') + " \r\nab\r\n" + std::string(80, '\xB3') + " ";
@@ -47,9 +47,9 @@ TEST(AnsiWriter, RowsJoinedByCrLfExceptAfterAFullRow) {
 TEST(AnsiWriter, SauceRecordAfterTheEndOfFileByte) {
     ScreenFileRows rows = blankRows();
     rows[0].replace(0, 2, "hi");
-    SauceFields fields{.title = "Title", .author = "Me", .group = "Us", .date = "20260102"};
-    std::string ansi = designToAnsi(rows, fields);
-    std::string text = designToAnsi(rows, std::nullopt);
+    Sauce fields{.title = "Title", .author = "Me", .group = "Us", .date = "20260102"};
+    std::string ansi = testing::ansiOf(rows, fields);
+    std::string text = testing::ansiOf(rows, std::nullopt);
     ASSERT_EQ(ansi.size(), text.size() + 1 + SauceRecordSize);
     EXPECT_EQ(ansi.substr(0, text.size()), text);
     EXPECT_EQ(ansi[text.size()], '\x1A');
@@ -64,13 +64,13 @@ TEST(AnsiWriter, SauceRecordAfterTheEndOfFileByte) {
     EXPECT_EQ(record[94], 1);                                         // character
     EXPECT_EQ(record[95], 0);                                         // ASCII
     EXPECT_EQ(record.substr(96, 4), std::string("\x50\0\x18\0", 4));  // 80 columns, 24 lines
-    EXPECT_EQ(withoutSauce(ansi), text);
+    EXPECT_EQ(splitSauce(ansi).content, text);
 }
 
 TEST(HtmlWriter, TheTextInAPreEscapedAndTheFirstRowKept) {
     ScreenFileRows rows = blankRows();
     rows[1].replace(0, 9, "<a & \"b\">");
-    std::string html = designToHtml(rows, "Menu <1>");
+    std::string html = writeHtml(artFromScreenRows(rows), "Menu <1>");
     EXPECT_NE(html.find("<title>Menu &lt;1&gt;</title>"), std::string::npos);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     // The parser drops one line end after <pre>: the empty first row survives it.
@@ -83,7 +83,7 @@ TEST(CHeaderWriter, RowsAsEscapedLiteralsWithTheirCounts) {
     ScreenFileRows rows = blankRows();
     rows[0].replace(0, 8, "\"a\\b?\?=\"");
     rows[0][8] = '\xC9';
-    std::string header = designToCHeader(rows, "menu");
+    std::string header = writeCHeader(artFromScreenRows(rows), "menu");
     EXPECT_NE(header.find("#define MENU_ROWS 24\n#define MENU_COLUMNS 80\n"), std::string::npos);
     EXPECT_NE(header.find("static const char *const menu[24] = {\n    \"\\\"a\\\\b\\?\\?=\\\"╔\",\n    \"\",\n"),
               std::string::npos);
@@ -113,7 +113,7 @@ TEST(CHeaderWriter, IdentifiersFromFileNamesAndWhichAreRefused) {
 
 TEST(ControlBytes, RefusedOrReplacedWhereTheFormatCannotHoldThem) {
     struct Case {
-        Format format;
+        FileFormat format;
         const char* error;  // at row 3; nullptr: the format holds them all
         int column;
         std::string lossyRow;
@@ -121,21 +121,21 @@ TEST(ControlBytes, RefusedOrReplacedWhereTheFormatCannotHoldThem) {
     };
     const std::string bytes("a\0\x0D\x07\x1A\x0A\xFF", 7);
     const Case cases[] = {
-        {Format::Screen, nullptr, 0, bytes, 0},  // its exact layout holds every byte
-        {Format::Text,
+        {FileFormat::Screen, nullptr, 0, bytes, 0},  // its exact layout holds every byte
+        {FileFormat::Text,
          "byte 00h cannot be written to text output: text has no character for it (--lossy writes a blank)", 2,
          "a \x0D\x07\x1A\x0A\xFF", 1},
-        {Format::Ansi,
+        {FileFormat::Ansi,
          "♪ (0Dh) cannot be written to ansi output: it would be read as a control byte (--lossy writes ?)", 3,
          "a ????\xFF", 4},  // the zero byte is the blank it shows, without a word
-        {Format::Html, nullptr, 0, bytes, 0},
+        {FileFormat::Html, nullptr, 0, bytes, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(formatName(c.format)));
         ScreenFileRows rows = blankRows();
         rows[2].replace(0, bytes.size(), bytes);
         ScreenFileRows strict = rows;
-        RowsFitted refused = fitRowsToFormat(strict, c.format, Strictness::Refuse);
+        ArtFitted refused = testing::fitRows(strict, c.format, Strictness::Refuse);
         EXPECT_EQ(refused.error.has_value(), c.error != nullptr);
         if (refused.error) {
             EXPECT_EQ(refused.error->line, 3);
@@ -145,7 +145,7 @@ TEST(ControlBytes, RefusedOrReplacedWhereTheFormatCannotHoldThem) {
             EXPECT_EQ(strict, rows);
         }
         ScreenFileRows lossy = rows;
-        RowsFitted replaced = fitRowsToFormat(lossy, c.format, Strictness::Lossy);
+        ArtFitted replaced = testing::fitRows(lossy, c.format, Strictness::Lossy);
         EXPECT_FALSE(replaced.error);
         EXPECT_EQ(replaced.warnings.size(), c.warnings);
         EXPECT_EQ(lossy[2].substr(0, bytes.size()), c.lossyRow);

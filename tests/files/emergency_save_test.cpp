@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "disk/safe_file_write.h"
+#include "formats/xbin.h"
 #include "support/editor_rig.h"
 
 namespace pcs {
@@ -72,6 +73,29 @@ TEST(EmergencySave, EachRefreshTakesTheLatestDesignAndName) {
     rig.editor.design.changedSinceSave = false;  // as after a save
     save.refresh(rig.editor);
     EXPECT_EQ(save.writeNow(), nullptr);
+}
+
+// A screen file would lose the colours: the copy is XBin, under the same name,
+// and the report says so. Back in 07h it is a screen file again.
+TEST(EmergencySave, ADesignInColoursIsKeptAsXBin) {
+    testing::EditorRig rig;
+    EmergencySave save;
+    rig.editor.design.currentAttribute = 0x9E;
+    rig.editor.design.setIceColours(true);
+    takeCopy(rig, save, "hue", "art.ans");
+    const std::string report = save.writeAndReport();
+    EXPECT_EQ(report, "panelcraftsmith: the design was saved in art.ans.save (as XBin, with its colours)\n");
+    ArtRead read = readXBin(contents("art.ans.save"));
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_TRUE(read.art.iceColours);
+    EXPECT_EQ(read.art.at(1, 1), (Cell{'h', 0x9E}));
+    EXPECT_EQ(read.art.at(1, 4), (Cell{' ', 0x07}));
+    EXPECT_EQ(read.art.height, 24);
+
+    rig.keys("Alt+z Alt+z Alt+z");  // the three letters gone: 07h everywhere again
+    save.refresh(rig.editor);
+    EXPECT_STREQ(save.writeNow(), "art.ans.save.1");
+    EXPECT_EQ(contents("art.ans.save.1").size(), 1968u);
 }
 
 TEST(EmergencySave, FallsBackToHomeWhenTheDirectoryIsNotWritable) {

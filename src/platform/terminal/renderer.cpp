@@ -21,9 +21,7 @@ bool looksSame(const Cell& a, const Cell& b, BitSeven bitSeven) {
     return a == b;
 }
 
-BitSeven bitSevenOf(const Display& display) {
-    return display.iceColours ? BitSeven::BrightBackground : BitSeven::Blink;
-}
+BitSeven bitSevenOf(bool iceColours) { return iceColours ? BitSeven::BrightBackground : BitSeven::Blink; }
 
 bool usesBitSeven(const Cell& cell) { return (cell.attribute & 0x80) != 0; }
 
@@ -60,16 +58,16 @@ void TerminalRenderer::render(const Display& display, FrameKind kind, std::strin
     if (full) beginFullFrame(out);
     bool everyCell = full && !clearPaintsBackground_;  // the clear left the terminal's own background
     // Bit 7 read anew: the cells that use it look different, and so may the pen.
-    const bool bitSevenChanged = !full && bitSevenOf(display) != bitSeven_;
-    bitSeven_ = bitSevenOf(display);
-    if (bitSevenChanged && (head_.pen & 0x80) != 0) appendSgrReset(out, head_.pen, bitSeven_);
+    const bool bitSevenChanged = !full && display.iceColours != iceColours_;
+    iceColours_ = display.iceColours;
+    if (bitSevenChanged && (head_.pen & 0x80) != 0) appendSgrReset(out, head_.pen, bitSevenOf(iceColours_));
     for (int row = viewport_.firstRow; row <= viewport_.lastRow; ++row) {
         if (!everyCell && !bitSevenChanged && shown_.cells[row - 1] == display.cells[row - 1])
             continue;  // most rows of a keystroke
         for (int col = 1; col <= viewport_.columns; ++col) {
             const Cell& wanted = display.at(row, col);
             const bool lookChanged = bitSevenChanged && (usesBitSeven(wanted) || usesBitSeven(shown_.at(row, col)));
-            if (!everyCell && !lookChanged && looksSame(shown_.at(row, col), wanted, bitSeven_)) continue;
+            if (!everyCell && !lookChanged && looksSame(shown_.at(row, col), wanted, bitSevenOf(iceColours_))) continue;
             moveTo({row, col}, display, out);
             put(head_, wanted, out);
             shown_.at(row, col) = wanted;
@@ -127,8 +125,8 @@ void TerminalRenderer::drawFrame(std::string& out) {
 }
 
 void TerminalRenderer::put(Head& head, const Cell& cell, std::string& out) const {
-    if (!penFits(head.pen, cell, bitSeven_)) {
-        appendSgrChange(out, head.pen, cell.attribute, bitSeven_);
+    if (!penFits(head.pen, cell, bitSevenOf(iceColours_))) {
+        appendSgrChange(out, head.pen, cell.attribute, bitSevenOf(iceColours_));
         head.pen = cell.attribute;
     }
     if (isBlankGlyph(cell.character)) out += ' ';
@@ -151,8 +149,8 @@ void TerminalRenderer::moveTo(TerminalPosition target, const Display& display, s
         while (trial.cursor.col < target.col) put(trial, display.at(target.row, trial.cursor.col), rewrite);
         const Cell& next = display.at(target.row, target.col);
         std::string penAfterRewrite, penAfterJump;
-        appendPenFor(penAfterRewrite, trial.pen, next, bitSeven_);
-        appendPenFor(penAfterJump, head_.pen, next, bitSeven_);
+        appendPenFor(penAfterRewrite, trial.pen, next, bitSevenOf(iceColours_));
+        appendPenFor(penAfterJump, head_.pen, next, bitSevenOf(iceColours_));
         if (rewrite.size() + penAfterRewrite.size() <= jump.size() + penAfterJump.size()) {
             out += rewrite;
             head_ = trial;
@@ -172,7 +170,7 @@ void TerminalRenderer::placeCursor(const Display& display, std::string& out) {
     moveTo({display.cursorRow, display.cursorCol}, display, out);
     // Typing writes at the cursor next: have the pen ready for it there.
     std::uint8_t typed = display.typingAttribute.value_or(display.at(display.cursorRow, display.cursorCol).attribute);
-    appendSgrChange(out, head_.pen, typed, bitSeven_);
+    appendSgrChange(out, head_.pen, typed, bitSevenOf(iceColours_));
     head_.pen = typed;
     CursorShape shape = shapeOf(display);
     if (shape != shape_) out += shape == CursorShape::Underline ? "\x1b[3 q" : "\x1b[1 q";

@@ -23,7 +23,6 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/cursor_moves.h"
-#include "platform/terminal/sgr.h"
 
 namespace pcs {
 
@@ -79,7 +78,7 @@ private:
     Display shown_;  // what the terminal shows, as far as it can be seen
     bool known_ = false;
     Head head_;
-    BitSeven bitSeven_ = BitSeven::Blink;  // how the terminal was told to read bit 7
+    bool iceColours_ = false;  // bit 7 as the terminal was told to read it: bright backgrounds, or blink
     bool cursorVisible_ = false;
     CursorShape shape_ = CursorShape::Unknown;
     Viewport viewport_;

@@ -1,0 +1,33 @@
+// The BIN reader on any bytes: a clear error, or art whose cells the bytes held
+// (never more than half their count), of a size within the limits, that the
+// writer writes and the reader reads back as the same art.
+#include "formats/bin.h"
+#include "fuzz_support.h"
+
+using pcs::fuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes = pcs::fuzz::bytesOf(data, size);
+    const pcs::ArtRead read = pcs::readBin(bytes);
+    if (read.error) {
+        require(!read.error->message.empty(), "an error says what is wrong");
+        return 0;
+    }
+    const pcs::Art& art = read.art;
+    require(art.width >= 1 && art.width <= pcs::LargestArtWidth, "the width is within the limits");
+    require(art.height >= 1 && art.height <= pcs::LargestArtHeight, "the height is within the limits");
+    require(art.cells.size() == static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height),
+            "width x height cells");
+    require(art.cells.size() <= size / 2, "no more cells than the bytes hold");
+    const pcs::ArtWrite written = pcs::writeBin(art);
+    if (written.error) {
+        require(art.width % 2 == 1 || art.width > 510, "only widths BIN cannot name are refused");
+        return 0;
+    }
+    const pcs::ArtRead again = pcs::readBin(written.bytes);
+    require(!again.error, "what was written reads back");
+    require(again.art.width == art.width && again.art.height == art.height && again.art.cells == art.cells &&
+                again.art.iceColours == art.iceColours,
+            "the same art");
+    return 0;
+}

@@ -1,0 +1,38 @@
+// The XBin reader on any bytes: a clear error, or art within the limits whose
+// cells the bytes can describe (64 a run of two bytes at the most, when
+// compressed), that the writer writes and the reader reads back exactly,
+// palette and font included.
+#include "formats/xbin.h"
+#include "fuzz_support.h"
+
+using pcs::fuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes = pcs::fuzz::bytesOf(data, size);
+    const pcs::ArtRead read = pcs::readXBin(bytes);
+    if (read.error) {
+        require(!read.error->message.empty(), "an error says what is wrong");
+        return 0;
+    }
+    const pcs::Art& art = read.art;
+    require(art.width >= 1 && art.width <= pcs::LargestArtWidth, "the width is within the limits");
+    require(art.height >= 1 && art.height <= pcs::LargestArtHeight, "the height is within the limits");
+    require(art.cells.size() == static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height),
+            "width x height cells");
+    require(art.cells.size() <= size * 32, "no more cells than the bytes can describe");
+    if (art.font)
+        require(art.font->bitmaps.size() ==
+                    static_cast<std::size_t>(art.font->glyphCount) * static_cast<std::size_t>(art.font->height),
+                "the font holds all its glyphs");
+    const pcs::ArtWrite written = pcs::writeXBin(art);
+    require(!written.error, "any art read is written");
+    const pcs::ArtRead again = pcs::readXBin(written.bytes);
+    require(!again.error, "what was written reads back");
+    const pcs::Art& back = again.art;
+    require(back.width == art.width && back.height == art.height && back.cells == art.cells &&
+                back.iceColours == art.iceColours && back.palette == art.palette,
+            "the same art");
+    require(back.font.has_value() == art.font.has_value() && (!art.font || back.font->bitmaps == art.font->bitmaps),
+            "the same font");
+    return 0;
+}

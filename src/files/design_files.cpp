@@ -1,0 +1,51 @@
+#include "files/design_files.h"
+
+#include "disk/screen_file.h"
+#include "formats/art_files.h"
+#include "formats/screen_rows.h"
+#include "model/design_art.h"
+
+namespace pcs {
+namespace {
+
+constexpr std::string_view XBinMagic = "XBIN\x1A";
+
+// What the prompt box says of a file the reader refused: its 27 columns hold no
+// more than the kind of fault.
+std::string refusalOf(FileFormat format, std::string_view bytes, const FormatError& error) {
+    switch (format) {
+    case FileFormat::XBin: return bytes.starts_with(XBinMagic) ? "Refused: bad XBin file" : "Refused: no XBin header";
+    case FileFormat::Bin: return "Refused: not whole BIN rows";
+    default: return "Refused: ANSI line " + std::to_string(error.line);
+    }
+}
+
+}  // namespace
+
+FileFormat designFileFormat(std::string_view path) {
+    std::optional<FileFormat> format = formatFromFileName(path);
+    return format && holdsArt(*format) ? *format : FileFormat::Screen;
+}
+
+std::string ansiCannotHoldMessage(int row, int column) {
+    return "Row " + std::to_string(row) + " col " + std::to_string(column) + ": use .bin or .xb";
+}
+
+DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date) {
+    if (format == FileFormat::Screen)
+        return {.bytes = writeScreenFile(design.EditScreen), .coloursDropped = design.hasColour()};
+    ArtWrite written = writeArtBytes(format, designArt(design, date));
+    if (!written.error) return {.bytes = std::move(written.bytes)};
+    if (format == FileFormat::Ansi && written.error->line > 0)
+        return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};
+    return {.refusal = "Refused: " + written.error->message};
+}
+
+DesignFileRead readDesignFile(FileFormat format, std::string_view bytes) {
+    if (isInWritersLayout(bytes)) return {.art = artFromScreenRows(readScreenFile(bytes))};
+    ArtRead read = readArtBytes(format, bytes);
+    if (read.error) return {.refusal = refusalOf(format, bytes, *read.error)};
+    return {.art = std::move(read.art)};
+}
+
+}  // namespace pcs

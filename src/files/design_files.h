@@ -1,0 +1,39 @@
+// Which format the file menu reads and writes a design in, and the bytes both
+// ways. The one table of endings (formats/art.h) decides: .ans, .bin and .xb
+// hold art, every other name a screen file; and a file laid out exactly as the
+// editor writes screen files is one, whatever its name. Pure.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formats/art.h"
+#include "model/design.h"
+
+namespace pcs {
+
+// FileFormat::Ansi, Bin or XBin, or Screen for every other name.
+FileFormat designFileFormat(std::string_view path);
+
+struct DesignBytes {
+    std::string bytes;
+    std::optional<std::string> refusal;  // nothing is to be written: what the prompt box says
+    bool coloursDropped = false;         // a screen file of a design in colours
+};
+// `date` (CCYYMMDD) goes into the SAUCE record of an art file.
+DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date);
+
+// The art in the bytes of a file of an art format, or what the prompt box says
+// when it is refused.
+struct DesignFileRead {
+    Art art;
+    std::optional<std::string> refusal;
+};
+DesignFileRead readDesignFile(FileFormat format, std::string_view bytes);
+
+// The messages of the colour formats, for the prompt box.
+inline constexpr std::string_view ColoursDroppedMessage = "Saved without colours: use .ans, .bin or .xb";
+std::string ansiCannotHoldMessage(int row, int column);
+
+}  // namespace pcs

@@ -1,0 +1,39 @@
+#include "formats/ansi_utf8_writer.h"
+
+#include "formats/pc_colours.h"
+#include "formats/text_writer.h"
+#include "platform/cp437.h"
+
+namespace pcs {
+namespace {
+
+std::string terminalColours(std::uint8_t attribute, bool iceColours) {
+    int foreground = foregroundOf(attribute);
+    int background = backgroundOf(attribute, iceColours);
+    std::string sgr = "\x1B[0;" + std::to_string((foreground < 8 ? 30 : 90) + AnsiColourOfPc[foreground & 7]) + ";" +
+                      std::to_string((background < 8 ? 40 : 100) + AnsiColourOfPc[background & 7]);
+    if (blinks(attribute, iceColours)) sgr += ";5";
+    return sgr + "m";
+}
+
+}  // namespace
+
+ArtWrite writeAnsiUtf8(const Art& art) {
+    ArtWrite written;
+    std::string& out = written.bytes;
+    for (int row = 1; row <= art.height; ++row) {
+        std::uint8_t attribute = PlainAttribute;
+        int used = plainTrimmedWidth(art, row);
+        for (int column = 1; column <= used; ++column) {
+            const Cell& cell = art.at(row, column);
+            if (cell.attribute != attribute) out += terminalColours(cell.attribute, art.iceColours);
+            attribute = cell.attribute;
+            out += cp437Glyph(cell.character);
+        }
+        if (attribute != PlainAttribute) out += "\x1B[0m";
+        out += "\r\n";
+    }
+    return written;
+}
+
+}  // namespace pcs

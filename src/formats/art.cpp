@@ -1,0 +1,99 @@
+#include "formats/art.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace pcs {
+
+Art blankArt(int width, int height) {
+    Art art;
+    art.width = width;
+    art.height = height;
+    art.cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Cell{});
+    return art;
+}
+
+namespace {
+
+struct FormatEntry {
+    FileFormat format;
+    std::string_view name;
+    bool readable;
+};
+
+constexpr std::array Formats{
+    FormatEntry{FileFormat::Screen, "screen", true}, FormatEntry{FileFormat::Text, "text", true},
+    FormatEntry{FileFormat::Ansi, "ansi", true},     FormatEntry{FileFormat::AnsiUtf8, "ansi-utf8", false},
+    FormatEntry{FileFormat::Bin, "bin", true},       FormatEntry{FileFormat::XBin, "xb", true},
+    FormatEntry{FileFormat::Html, "html", false},    FormatEntry{FileFormat::Png, "png", false},
+    FormatEntry{FileFormat::C, "c", false},
+};
+
+const FormatEntry& entryOf(FileFormat format) {
+    for (const FormatEntry& entry : Formats)
+        if (entry.format == format) return entry;
+    return Formats[0];
+}
+
+struct Ending {
+    std::string_view suffix;
+    FileFormat format;
+};
+
+// Longest first, so that ".utf8.ans" is found before ".ans".
+constexpr std::array Endings{
+    Ending{".utf8.ans", FileFormat::AnsiUtf8},
+    Ending{".html", FileFormat::Html},
+    Ending{".ans", FileFormat::Ansi},
+    Ending{".bin", FileFormat::Bin},
+    Ending{".htm", FileFormat::Html},
+    Ending{".png", FileFormat::Png},
+    Ending{".scr", FileFormat::Screen},
+    Ending{".txt", FileFormat::Text},
+    // PC text as art viewers read it: ANSI that may have no colours.
+    Ending{".asc", FileFormat::Ansi},
+    Ending{".nfo", FileFormat::Ansi},
+    Ending{".diz", FileFormat::Ansi},
+    Ending{".xb", FileFormat::XBin},
+    Ending{".h", FileFormat::C},
+};
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char lower, char given) { return std::tolower(static_cast<unsigned char>(given)) == lower; });
+}
+
+}  // namespace
+
+std::optional<FileFormat> formatFromFileName(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    for (const Ending& ending : Endings) {
+        // A name that is only the ending (".ans") has no extension.
+        if (name.size() > ending.suffix.size() && endsWithIgnoringCase(name, ending.suffix)) return ending.format;
+    }
+    return std::nullopt;
+}
+
+std::string_view formatName(FileFormat format) { return entryOf(format).name; }
+
+std::optional<FileFormat> formatFromName(std::string_view name) {
+    for (const FormatEntry& entry : Formats)
+        if (entry.name == name) return entry.format;
+    return std::nullopt;
+}
+
+bool isReadableFormat(FileFormat format) { return entryOf(format).readable; }
+
+std::string formatList(bool readableOnly) {
+    std::string list;
+    for (const FormatEntry& entry : Formats) {
+        if (readableOnly && !entry.readable) continue;
+        if (!list.empty()) list += ", ";
+        list += entry.name;
+    }
+    return list;
+}
+
+}  // namespace pcs

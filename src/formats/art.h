@@ -1,0 +1,98 @@
+// A picture of text cells of any size, as art files hold it, and the one table
+// of file name endings that picks a file's format. Pure: no file is touched here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace pcs {
+
+inline constexpr int LargestArtWidth = 1000;
+inline constexpr int LargestArtHeight = 10000;
+
+// The SAUCE record at the end of an art file, read whole and written back.
+struct Sauce {
+    std::string title, author, group;   // as stored, code page 437, trailing blanks dropped
+    std::string date;                   // CCYYMMDD
+    std::vector<std::string> comments;  // 64 bytes each, trailing blanks dropped
+    std::string fontName;               // TInfoS
+    std::uint8_t dataType = 1, fileType = 1, flags = 0;
+    std::uint16_t tinfo1 = 0, tinfo2 = 0, tinfo3 = 0, tinfo4 = 0;
+};
+
+// A font carried by the art (XBin's): glyphCount glyphs of `height` scan lines,
+// one byte a scan line, the leftmost pixel in the top bit.
+struct ArtFont {
+    int height = 16;                    // 1..32
+    int glyphCount = 256;               // 256 or 512
+    std::vector<std::uint8_t> bitmaps;  // glyphCount * height bytes
+};
+
+// 16 colours of red, green and blue in 0..63, as the VGA DAC takes them.
+using ArtPalette = std::array<std::uint8_t, 48>;
+
+struct Art {
+    int width = 80, height = 24;  // 1..LargestArtWidth columns, 1..LargestArtHeight rows
+    std::vector<Cell> cells = std::vector<Cell>(static_cast<std::size_t>(80 * 24));  // row-major
+    bool iceColours = false;  // bit 7 of an attribute: bright background, not blink
+    std::optional<Sauce> sauce;
+    std::optional<ArtPalette> palette;
+    std::optional<ArtFont> font;
+
+    // 1-based, as everywhere in the program.
+    Cell& at(int row, int column) { return cells[index(row, column)]; }
+    const Cell& at(int row, int column) const { return cells[index(row, column)]; }
+
+private:
+    std::size_t index(int row, int column) const {
+        return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(column - 1);
+    }
+};
+
+// Blanks in 07h.
+Art blankArt(int width, int height);
+
+// A fault of the bytes read or of the art written, where it has a place: a line
+// (or row) and column, 1-based, 0 for none.
+struct FormatError {
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
+enum class Strictness { Refuse, Lossy };  // what a reader or writer does with what it cannot hold
+
+struct ArtRead {
+    Art art;
+    std::vector<FormatError> warnings;
+    std::optional<FormatError> error;  // the art is not to be used when set
+};
+
+struct ArtWrite {
+    std::string bytes;
+    std::vector<FormatError> warnings;
+    std::optional<FormatError> error;  // nothing is to be written when set
+};
+
+enum class FileFormat { Screen, Text, Ansi, AnsiUtf8, Bin, XBin, Html, Png, C };
+
+// By the file name's ending, in either case, the longest first (".utf8.ans"
+// before ".ans"); nothing for a name the table does not know.
+std::optional<FileFormat> formatFromFileName(std::string_view path);
+// The names the command line gives them: screen, text, ansi, ansi-utf8, bin, xb,
+// html, png, c.
+std::string_view formatName(FileFormat format);
+std::optional<FileFormat> formatFromName(std::string_view name);
+// Only these hold art that can be read back.
+bool isReadableFormat(FileFormat format);
+// "screen, text, ...", every format or the readable ones.
+std::string formatList(bool readableOnly);
+
+}  // namespace pcs

@@ -1,0 +1,41 @@
+#include "formats/art_files.h"
+
+#include "formats/ansi_reader.h"
+#include "formats/ansi_utf8_writer.h"
+#include "formats/ansi_writer.h"
+#include "formats/bin.h"
+#include "formats/xbin.h"
+
+namespace pcs {
+namespace {
+
+FormatError notHere(FileFormat format) {
+    return {.message = std::string(formatName(format)) + " is not read or written as art here"};
+}
+
+}  // namespace
+
+bool holdsArt(FileFormat format) {
+    return format == FileFormat::Ansi || format == FileFormat::Bin || format == FileFormat::XBin;
+}
+
+ArtRead readArtBytes(FileFormat format, std::string_view bytes) {
+    switch (format) {
+    case FileFormat::Ansi: return readAnsi(bytes, {});
+    case FileFormat::Bin: return readBin(bytes);
+    case FileFormat::XBin: return readXBin(bytes);
+    default: return {.error = notHere(format)};
+    }
+}
+
+ArtWrite writeArtBytes(FileFormat format, const Art& art) {
+    switch (format) {
+    case FileFormat::Ansi: return writeAnsi(art);
+    case FileFormat::AnsiUtf8: return writeAnsiUtf8(art);
+    case FileFormat::Bin: return writeBin(art);
+    case FileFormat::XBin: return writeXBin(art);
+    default: return {.error = notHere(format)};
+    }
+}
+
+}  // namespace pcs

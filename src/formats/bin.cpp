@@ -1,0 +1,64 @@
+#include "formats/bin.h"
+
+#include "formats/sauce.h"
+
+namespace pcs {
+namespace {
+
+constexpr int DefaultWidth = 80;
+constexpr int LargestBinWidth = 2 * 255;  // SAUCE names the width in half columns, in a byte
+
+ArtRead refused(std::string message) { return {.error = FormatError{.message = std::move(message)}}; }
+
+}  // namespace
+
+ArtRead readBin(std::string_view bytes) {
+    SauceSplit split = splitSauce(bytes);
+    const std::optional<Sauce>& sauce = split.sauce;
+    bool binary = sauce && sauce->dataType == SauceBinaryTextData;
+    // The width in half columns; some writers leave it out and give TInfo1.
+    int sauceWidth = !binary ? 0 : sauce->fileType > 0 ? 2 * sauce->fileType : sauce->tinfo1;
+    int width = sauceWidth > 0 ? sauceWidth : DefaultWidth;
+    if (width > LargestArtWidth)
+        return refused("SAUCE says " + std::to_string(width) + " columns: at most " + std::to_string(LargestArtWidth));
+    std::size_t rowSize = 2 * static_cast<std::size_t>(width);
+    std::size_t size = split.content.size();
+    if (size == 0) return refused("no cells: a BIN file holds at least one row");
+    if (size % rowSize != 0)
+        return refused(std::to_string(size) + " bytes are not a whole number of rows of " + std::to_string(rowSize) +
+                       " bytes (" + std::to_string(width) + " columns" + (sauceWidth > 0 ? ", as SAUCE says" : "") +
+                       ")");
+    if (size / rowSize > static_cast<std::size_t>(LargestArtHeight))
+        return refused(std::to_string(size / rowSize) + " rows: more than " + std::to_string(LargestArtHeight));
+    ArtRead read;
+    Art& art = read.art;
+    art.width = width;
+    art.height = static_cast<int>(size / rowSize);
+    art.cells.resize(size / 2);
+    for (std::size_t i = 0; i < art.cells.size(); ++i)
+        art.cells[i] = {static_cast<std::uint8_t>(split.content[2 * i]),
+                        static_cast<std::uint8_t>(split.content[2 * i + 1])};
+    art.iceColours = sauce && (sauce->flags & SauceIceColours);
+    art.sauce = sauce;
+    return read;
+}
+
+ArtWrite writeBin(const Art& art) {
+    if (art.width % 2 != 0 || art.width > LargestBinWidth)
+        return {.error = FormatError{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
+                                                " columns, not " + std::to_string(art.width) + ": use .xb"}};
+    ArtWrite written;
+    written.bytes.reserve(art.cells.size() * 2 + SauceRecordSize + 1);
+    for (const Cell& cell : art.cells) {
+        written.bytes += static_cast<char>(cell.character);
+        written.bytes += static_cast<char>(cell.attribute);
+    }
+    Sauce sauce = sauceFor(art, SauceBinaryTextData, static_cast<std::uint8_t>(art.width / 2));
+    // Art viewers take the size from here too.
+    sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
+    sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
+    written.bytes += sauceBlock(sauce, static_cast<std::uint32_t>(written.bytes.size()));
+    return written;
+}
+
+}  // namespace pcs

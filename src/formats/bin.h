@@ -1,0 +1,17 @@
+// BIN files: nothing but the cells, a character byte and an attribute byte
+// each, row after row. The width is SAUCE's (twice its FileType) or 80; the
+// height is what the size gives. Pure.
+#pragma once
+
+#include <string_view>
+
+#include "formats/art.h"
+
+namespace pcs {
+
+ArtRead readBin(std::string_view bytes);
+// The cells and a SAUCE record (the art's fields, its width and iCE colours).
+// Widths BIN cannot name (odd, or over 510) are refused.
+ArtWrite writeBin(const Art& art);
+
+}  // namespace pcs

@@ -1,0 +1,188 @@
+#include "formats/psf_font.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "disk/file_descriptor.h"
+#include "disk/file_errors.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace pcs {
+namespace {
+
+constexpr std::string_view Psf1Magic = "\x36\x04";
+constexpr std::string_view Psf2Magic = "\x72\xB5\x4A\x86";
+constexpr std::uint8_t Psf1Has512Glyphs = 0x01;
+constexpr std::uint8_t Psf1HasTable = 0x02;
+constexpr std::uint32_t Psf2HasTable = 0x01;
+constexpr std::uint8_t Psf2EntryEnd = 0xFF;
+constexpr std::uint8_t Psf2SequenceStart = 0xFE;
+constexpr std::uint16_t Psf1EntryEnd = 0xFFFF;
+constexpr std::uint16_t Psf1SequenceStart = 0xFFFE;
+constexpr std::size_t LargestFontFile = std::size_t{8} * 1024 * 1024;  // the largest shipped are well under 1 MiB
+constexpr int LargestGlyphSide = 64;
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+struct Layout {
+    std::size_t headerSize, glyphCount, glyphSize;
+    int width, height;
+    bool hasTable;
+};
+
+std::string bitmapsInto(PsfFont& font, std::string_view bytes, const Layout& layout) {
+    if (layout.width < 1 || layout.height < 1 || layout.width > LargestGlyphSide || layout.height > LargestGlyphSide)
+        return "glyphs of " + std::to_string(layout.width) + "x" + std::to_string(layout.height) + " pixels";
+    font.width = layout.width;
+    font.height = layout.height;
+    font.bytesPerRow = static_cast<std::size_t>(layout.width + 7) / 8;
+    if (layout.glyphSize != font.bytesPerRow * static_cast<std::size_t>(layout.height))
+        return "a glyph size that does not match its width and height";
+    if (layout.glyphCount == 0 || layout.glyphCount > bytes.size() / layout.glyphSize ||
+        bytes.size() - layout.headerSize < layout.glyphCount * layout.glyphSize)
+        return "fewer glyphs than its header says";
+    font.glyphCount = layout.glyphCount;
+    auto start = bytes.substr(layout.headerSize, layout.glyphCount * layout.glyphSize);
+    font.bitmaps.assign(start.begin(), start.end());
+    return {};
+}
+
+void readPsf2Table(PsfFont& font, std::string_view table) {
+    std::size_t glyph = 0;
+    bool inSequence = false;
+    for (std::size_t at = 0; at < table.size() && glyph < font.glyphCount;) {
+        auto byte = static_cast<std::uint8_t>(table[at]);
+        if (byte == Psf2EntryEnd || byte == Psf2SequenceStart) {
+            if (byte == Psf2EntryEnd) ++glyph;
+            inSequence = byte == Psf2SequenceStart;  // sequences draw several characters: not ours
+            ++at;
+            continue;
+        }
+        Utf8Sequence decoded = decodeUtf8(table.substr(at));
+        if (decoded.status == Utf8Status::Valid && !inSequence) font.unicode.emplace_back(decoded.codePoint, glyph);
+        at += std::max<std::size_t>(decoded.length, 1);
+    }
+}
+
+void readPsf1Table(PsfFont& font, std::string_view table) {
+    std::size_t glyph = 0;
+    bool inSequence = false;
+    for (std::size_t at = 0; at + 1 < table.size() && glyph < font.glyphCount; at += 2) {
+        auto value = static_cast<std::uint16_t>(littleEndian(table, at, 2));
+        if (value == Psf1EntryEnd) ++glyph;
+        if (value == Psf1EntryEnd || value == Psf1SequenceStart) {
+            inSequence = value == Psf1SequenceStart;
+            continue;
+        }
+        if (!inSequence) font.unicode.emplace_back(value, glyph);
+    }
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> PsfFont::glyph(std::size_t index) const {
+    std::size_t size = bytesPerRow * static_cast<std::size_t>(height);
+    return std::span<const std::uint8_t>(bitmaps).subspan(index * size, size);
+}
+
+std::optional<std::size_t> PsfFont::glyphFor(char32_t codePoint) const {
+    if (unicode.empty()) return codePoint < glyphCount ? std::optional<std::size_t>(codePoint) : std::nullopt;
+    auto it = std::lower_bound(unicode.begin(), unicode.end(), std::pair<char32_t, std::size_t>{codePoint, 0});
+    if (it == unicode.end() || it->first != codePoint) return std::nullopt;
+    return it->second;
+}
+
+bool PsfFont::pixel(std::size_t index, int x, int y) const {
+    std::uint8_t byte = glyph(index)[static_cast<std::size_t>(y) * bytesPerRow + static_cast<std::size_t>(x / 8)];
+    return (byte >> (7 - x % 8)) & 1;
+}
+
+FontParse parsePsfFont(std::string_view bytes) {
+    PsfFont font;
+    Layout layout{};
+    if (bytes.size() >= 4 && bytes.starts_with(Psf1Magic)) {
+        auto mode = static_cast<std::uint8_t>(bytes[2]);
+        auto height = static_cast<std::uint8_t>(bytes[3]);
+        layout = {.headerSize = 4,
+                  .glyphCount = (mode & Psf1Has512Glyphs) ? 512u : 256u,
+                  .glyphSize = height,
+                  .width = 8,
+                  .height = height,
+                  .hasTable = (mode & Psf1HasTable) != 0};
+    } else if (bytes.size() >= 32 && bytes.starts_with(Psf2Magic)) {
+        layout = {.headerSize = littleEndian(bytes, 8, 4),
+                  .glyphCount = littleEndian(bytes, 16, 4),
+                  .glyphSize = littleEndian(bytes, 20, 4),
+                  .width = static_cast<int>(littleEndian(bytes, 28, 4)),
+                  .height = static_cast<int>(littleEndian(bytes, 24, 4)),
+                  .hasTable = (littleEndian(bytes, 12, 4) & Psf2HasTable) != 0};
+        if (layout.headerSize < 32 || layout.headerSize > bytes.size()) return {.error = "a broken PSF 2 header"};
+    } else {
+        return {.error = "not a PSF console font"};
+    }
+    if (std::string error = bitmapsInto(font, bytes, layout); !error.empty()) return {.error = error};
+    if (layout.hasTable) {
+        std::string_view table = bytes.substr(layout.headerSize + layout.glyphCount * layout.glyphSize);
+        if (bytes.starts_with(Psf1Magic)) readPsf1Table(font, table);
+        else readPsf2Table(font, table);
+        // Sorted with the first glyph named for a character kept first.
+        std::stable_sort(font.unicode.begin(), font.unicode.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (font.unicode.empty()) return {.error = "an empty Unicode table"};
+    }
+    return {.font = std::move(font)};
+}
+
+FontParse loadPsfFont(const std::string& path) {
+    OpenedFile opened = openRegularFile(path);
+    if (opened.error == NotRegularFile || opened.error == EISDIR) return {.error = "not a regular file"};
+    if (opened.error == BrokenLink) return {.error = std::strerror(ENOENT)};
+    if (opened.error) return {.error = std::strerror(opened.error)};
+    gzFile compressed = ::gzdopen(opened.file.get(), "rb");  // reads a file that is not gzip'd as it is
+    if (!compressed) return {.error = "cannot be read"};
+    opened.file.release();
+    std::string bytes;
+    std::array<char, std::size_t{16} * 1024> chunk{};  // console fonts are a few KiB
+    int count = 0;
+    while (bytes.size() <= LargestFontFile && (count = ::gzread(compressed, chunk.data(), chunk.size())) > 0)
+        bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    int errorNumber = 0;
+    std::string gzipError = count < 0 ? ::gzerror(compressed, &errorNumber) : "";
+    ::gzclose(compressed);
+    if (count < 0) return {.error = errorNumber == Z_ERRNO ? std::strerror(errno) : "broken gzip data: " + gzipError};
+    if (bytes.size() > LargestFontFile) return {.error = "larger than any console font"};
+    return parsePsfFont(bytes);
+}
+
+Cp437Glyphs findCp437Glyphs(const PsfFont& font) {
+    Cp437Glyphs glyphs;
+    for (int byte = 0; byte < 256; ++byte) {
+        std::string_view shown = cp437Glyph(static_cast<std::uint8_t>(byte));
+        char32_t codePoint = decodeUtf8(shown).codePoint;
+        auto index = font.glyphFor(codePoint);
+        if (!index) {
+            std::array<char, 40> what{};
+            std::snprintf(what.data(), what.size(), "byte %02Xh (U+%04X ", byte, static_cast<unsigned>(codePoint));
+            glyphs.missing = std::string(what.data()) + std::string(shown) + ")";
+            return glyphs;
+        }
+        glyphs.index[static_cast<std::size_t>(byte)] = *index;
+    }
+    return glyphs;
+}
+
+}  // namespace pcs

@@ -1,0 +1,123 @@
+#include "formats/sauce.h"
+
+#include <algorithm>
+
+namespace pcs {
+namespace {
+
+constexpr std::string_view SauceId = "SAUCE00";
+constexpr std::string_view CommentId = "COMNT";
+constexpr std::string_view PcFontName = "IBM VGA";
+constexpr std::size_t FontNameSize = 22;
+constexpr std::size_t DateSize = 8;
+
+// Where each field of the record starts.
+enum Offset : std::size_t {
+    TitleAt = 7,
+    AuthorAt = 42,
+    GroupAt = 62,
+    DateAt = 82,
+    FileSizeAt = 90,
+    DataTypeAt = 94,
+    FileTypeAt = 95,
+    TInfo1At = 96,
+    TInfo2At = 98,
+    TInfo3At = 100,
+    TInfo4At = 102,
+    CommentsAt = 104,
+    FlagsAt = 105,
+    FontNameAt = 106,
+};
+
+// SAUCE pads text with blanks (some writers with zeros): neither is part of it.
+std::string text(std::string_view record, std::size_t at, std::size_t size) {
+    std::string_view field = record.substr(at, size);
+    std::size_t end = field.find_last_not_of(std::string_view(" \0", 2));
+    return std::string(field.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+std::uint16_t word(std::string_view record, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(record[at]) |
+                                      (static_cast<std::uint8_t>(record[at + 1]) << 8));
+}
+
+void appendText(std::string& out, std::string_view value, std::size_t size, char pad) {
+    std::string field(value.substr(0, size));
+    field.resize(size, pad);
+    out += field;
+}
+
+void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+SauceSplit splitSauce(std::string_view bytes) {
+    if (bytes.size() < SauceRecordSize || !bytes.substr(bytes.size() - SauceRecordSize).starts_with(SauceId))
+        return {.content = bytes};
+    std::string_view record = bytes.substr(bytes.size() - SauceRecordSize);
+    std::string_view before = bytes.substr(0, bytes.size() - SauceRecordSize);
+    Sauce sauce{.title = text(record, TitleAt, SauceTitleSize),
+                .author = text(record, AuthorAt, SauceAuthorSize),
+                .group = text(record, GroupAt, SauceGroupSize),
+                .date = text(record, DateAt, DateSize),
+                .comments = {},
+                .fontName = text(record, FontNameAt, FontNameSize),
+                .dataType = static_cast<std::uint8_t>(record[DataTypeAt]),
+                .fileType = static_cast<std::uint8_t>(record[FileTypeAt]),
+                .flags = static_cast<std::uint8_t>(record[FlagsAt]),
+                .tinfo1 = word(record, TInfo1At),
+                .tinfo2 = word(record, TInfo2At),
+                .tinfo3 = word(record, TInfo3At),
+                .tinfo4 = word(record, TInfo4At)};
+    auto commentLines = static_cast<std::uint8_t>(record[CommentsAt]);
+    std::size_t commentSize = CommentId.size() + commentLines * SauceCommentSize;
+    if (commentLines > 0 && before.size() >= commentSize &&
+        before.substr(before.size() - commentSize).starts_with(CommentId)) {
+        std::string_view block = before.substr(before.size() - commentSize + CommentId.size());
+        for (std::size_t line = 0; line < commentLines; ++line)
+            sauce.comments.push_back(text(block, line * SauceCommentSize, SauceCommentSize));
+        before.remove_suffix(commentSize);
+    }
+    if (before.ends_with('\x1A')) before.remove_suffix(1);
+    return {.content = before, .sauce = std::move(sauce)};
+}
+
+std::string sauceBlock(const Sauce& sauce, std::uint32_t contentSize) {
+    std::string out = "\x1A";
+    std::size_t comments = std::min(sauce.comments.size(), SauceLargestCommentCount);
+    if (comments > 0) {
+        out += CommentId;
+        for (std::size_t line = 0; line < comments; ++line)
+            appendText(out, sauce.comments[line], SauceCommentSize, ' ');
+    }
+    out += SauceId;
+    appendText(out, sauce.title, SauceTitleSize, ' ');
+    appendText(out, sauce.author, SauceAuthorSize, ' ');
+    appendText(out, sauce.group, SauceGroupSize, ' ');
+    appendText(out, sauce.date, DateSize, ' ');
+    appendLittleEndian(out, contentSize, 4);
+    out += static_cast<char>(sauce.dataType);
+    out += static_cast<char>(sauce.fileType);
+    for (std::uint16_t info : {sauce.tinfo1, sauce.tinfo2, sauce.tinfo3, sauce.tinfo4})
+        appendLittleEndian(out, info, 2);
+    out += static_cast<char>(comments);
+    out += static_cast<char>(sauce.flags);
+    appendText(out, sauce.fontName, FontNameSize, '\0');
+    return out;
+}
+
+Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType) {
+    Sauce sauce = art.sauce.value_or(Sauce{});
+    sauce.dataType = dataType;
+    sauce.fileType = fileType;
+    sauce.tinfo1 = sauce.tinfo2 = sauce.tinfo3 = sauce.tinfo4 = 0;
+    auto kept = static_cast<std::uint8_t>(sauce.flags &
+                                          ~(SauceIceColours | SauceLetterSpacingMask));  // the aspect ratio
+    sauce.flags = static_cast<std::uint8_t>(kept | SauceEightPixelLetters | (art.iceColours ? SauceIceColours : 0));
+    if (sauce.fontName.empty()) sauce.fontName = PcFontName;
+    return sauce;
+}
+
+}  // namespace pcs

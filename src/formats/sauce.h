@@ -1,0 +1,51 @@
+// The SAUCE record that art files carry at their end: 128 bytes after an
+// end-of-file byte and an optional block of comment lines, describing the bytes
+// before them. Read whole and written back. Pure.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formats/art.h"
+
+namespace pcs {
+
+inline constexpr std::size_t SauceRecordSize = 128;
+inline constexpr std::size_t SauceTitleSize = 35;
+inline constexpr std::size_t SauceAuthorSize = 20;
+inline constexpr std::size_t SauceGroupSize = 20;
+inline constexpr std::size_t SauceCommentSize = 64;
+inline constexpr std::size_t SauceLargestCommentCount = 255;
+
+inline constexpr std::uint8_t SauceCharacterData = 1;  // DataType: ASCII, ANSi and the like
+inline constexpr std::uint8_t SauceBinaryTextData = 5;
+inline constexpr std::uint8_t SauceXBinData = 6;
+inline constexpr std::uint8_t SauceAsciiFile = 0;  // FileType of character data
+inline constexpr std::uint8_t SauceAnsiFile = 1;
+inline constexpr std::uint8_t SauceIceColours = 1 << 0;         // TFlags bit 0: no blink, 16 backgrounds
+inline constexpr std::uint8_t SauceEightPixelLetters = 1 << 1;  // TFlags bits 1-2: 01
+inline constexpr std::uint8_t SauceLetterSpacingMask = 3 << 1;
+
+struct SauceSplit {
+    std::string_view content;  // the bytes the record describes
+    std::optional<Sauce> sauce;
+};
+
+// The record at the end of `bytes`, if there is one, and what comes before it
+// (its comment block and end-of-file byte left out). Comment lines are taken
+// only when the block is where the record says: a record that claims more
+// comments than the file holds keeps no comments and loses no content.
+SauceSplit splitSauce(std::string_view bytes);
+
+// The end-of-file byte, the comment block (when there are comments) and the
+// record for content of `contentSize` bytes. Text fields are cut to their sizes.
+std::string sauceBlock(const Sauce& sauce, std::uint32_t contentSize);
+
+// The art's own record, or an empty one, with the type, flags and sizes of a
+// file of this kind set; the font name defaults to the PC's.
+Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType);
+
+}  // namespace pcs

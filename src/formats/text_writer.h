@@ -1,0 +1,29 @@
+// The art as UTF-8 text, each byte the glyph the editor's display shows for it
+// (FFh the no-break space, so that it reads back as itself), one line a row,
+// and the row trimming that the text-like outputs share. Pure.
+#pragma once
+
+#include <string>
+
+#include "formats/art.h"
+
+namespace pcs {
+
+enum class LineEnd { Lf, CrLf };
+
+// The row's characters up to the last one that is not a blank or a zero byte.
+std::string rowCharacters(const Art& art, int row);
+// The row's width up to its last cell that is not a blank in the plain
+// attribute: what the outputs that keep colours write of it.
+int plainTrimmedWidth(const Art& art, int row);
+// The glyphs of those.
+std::string rowText(const Art& art, int row);
+
+// Text holds no colours: an art that shows any is refused, or with Lossy
+// written with one warning that they were dropped.
+ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness);
+
+// Whether any cell shows a colour other than light grey on black.
+bool showsAnyColour(const Art& art);
+
+}  // namespace pcs

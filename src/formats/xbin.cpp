@@ -1,0 +1,153 @@
+#include "formats/xbin.h"
+
+#include "formats/sauce.h"
+
+namespace pcs {
+namespace {
+
+constexpr std::string_view Magic = "XBIN\x1A";
+constexpr std::size_t HeaderSize = 11;
+constexpr std::size_t PaletteSize = 48;
+constexpr int DefaultFontHeight = 16;
+constexpr int LargestFontHeight = 32;
+constexpr std::size_t LargestRun = 64;
+
+enum Flag : std::uint8_t {
+    HasPalette = 1 << 0,
+    HasFont = 1 << 1,
+    Compressed = 1 << 2,
+    NonBlink = 1 << 3,
+    Has512Glyphs = 1 << 4,
+};
+
+// A run's first byte: two bits say what is repeated, six the length less one.
+enum RunKind : std::uint8_t { NoRepeat = 0, RepeatCharacter = 1, RepeatAttribute = 2, RepeatBoth = 3 };
+
+ArtRead refused(std::string message) { return {.error = FormatError{.message = std::move(message)}}; }
+
+std::uint16_t word(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                      (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
+}
+
+std::uint8_t byteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
+
+// The compressed cells into `cells`, `used` the bytes they took; what is wrong
+// with them, or nothing.
+std::string decompress(std::string_view data, std::vector<Cell>& cells, std::size_t& used) {
+    std::size_t at = 0;
+    std::size_t filled = 0;
+    while (filled < cells.size()) {
+        if (at >= data.size())
+            return "the compressed cells end after " + std::to_string(filled) + " of " + std::to_string(cells.size());
+        std::uint8_t head = byteAt(data, at++);
+        auto kind = static_cast<RunKind>(head >> 6);
+        std::size_t count = (head & 0x3F) + 1u;
+        if (count > cells.size() - filled)
+            return "a compressed run of " + std::to_string(count) + " cells goes past the last cell";
+        std::size_t fixedBytes = kind == NoRepeat ? 0 : kind == RepeatBoth ? 2 : 1;
+        std::size_t perCell = kind == NoRepeat ? 2 : kind == RepeatBoth ? 0 : 1;
+        if (data.size() - at < fixedBytes + perCell * count)
+            return "the compressed cells end after " + std::to_string(filled) + " of " + std::to_string(cells.size());
+        Cell fixed{};
+        if (kind == RepeatCharacter || kind == RepeatBoth) fixed.character = byteAt(data, at++);
+        if (kind == RepeatAttribute || kind == RepeatBoth) fixed.attribute = byteAt(data, at++);
+        for (std::size_t i = 0; i < count; ++i) {
+            Cell cell = fixed;
+            if (kind == NoRepeat || kind == RepeatAttribute) cell.character = byteAt(data, at++);
+            if (kind == NoRepeat || kind == RepeatCharacter) cell.attribute = byteAt(data, at++);
+            cells[filled++] = cell;
+        }
+    }
+    used = at;
+    return {};
+}
+
+}  // namespace
+
+ArtRead readXBin(std::string_view bytes) {
+    if (!bytes.starts_with(Magic)) return refused("not an XBin file: it does not start with XBIN and 1Ah");
+    if (bytes.size() < HeaderSize) return refused("the XBin header is cut short");
+    std::string_view body = bytes;
+    int width = word(body, 5);
+    int height = word(body, 7);
+    int fontHeight = byteAt(body, 9);
+    std::uint8_t flags = byteAt(body, 10);
+    if (width == 0 || height == 0)
+        return refused("an XBin of " + std::to_string(width) + "x" + std::to_string(height) + " cells");
+    if (width > LargestArtWidth || height > LargestArtHeight)
+        return refused("an XBin of " + std::to_string(width) + "x" + std::to_string(height) + " cells: at most " +
+                       std::to_string(LargestArtWidth) + "x" + std::to_string(LargestArtHeight));
+    if ((flags & HasFont) && (fontHeight < 1 || fontHeight > LargestFontHeight))
+        return refused("a font " + std::to_string(fontHeight) + " pixels high: XBin fonts are 1 to 32");
+
+    ArtRead read;
+    Art& art = read.art;
+    std::size_t at = HeaderSize;
+    if (flags & HasPalette) {
+        if (body.size() - at < PaletteSize) return refused("the file ends inside its palette");
+        ArtPalette palette{};
+        for (std::size_t i = 0; i < PaletteSize; ++i) palette[i] = byteAt(body, at + i);
+        art.palette = palette;
+        at += PaletteSize;
+    }
+    if (flags & HasFont) {
+        int glyphs = (flags & Has512Glyphs) ? 512 : 256;
+        std::size_t fontSize = static_cast<std::size_t>(glyphs) * static_cast<std::size_t>(fontHeight);
+        if (body.size() - at < fontSize) return refused("the file ends inside its font");
+        auto start = body.begin() + static_cast<std::ptrdiff_t>(at);
+        art.font = ArtFont{.height = fontHeight,
+                           .glyphCount = glyphs,
+                           .bitmaps = {start, start + static_cast<std::ptrdiff_t>(fontSize)}};
+        at += fontSize;
+    }
+    std::string_view data = body.substr(at);
+    std::size_t cellCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // The most cells the bytes can make: two bytes a run of 64 when compressed.
+    std::size_t mostCells = (flags & Compressed) ? data.size() / 2 * LargestRun : data.size() / 2;
+    if (cellCount > mostCells)
+        return refused("the file ends before its " + std::to_string(width) + "x" + std::to_string(height) + " cells");
+    art.width = width;
+    art.height = height;
+    art.cells.assign(cellCount, Cell{});
+    std::size_t used = 2 * cellCount;
+    if (flags & Compressed) {
+        if (std::string problem = decompress(data, art.cells, used); !problem.empty()) return refused(problem);
+    } else {
+        for (std::size_t i = 0; i < cellCount; ++i) art.cells[i] = {byteAt(data, 2 * i), byteAt(data, 2 * i + 1)};
+    }
+    art.iceColours = flags & NonBlink;
+    // The header says where the cells end: a record is SAUCE only after them,
+    // and "SAUCE00" among the cells is theirs.
+    SauceSplit split = splitSauce(bytes);
+    if (split.content.size() >= at + used) art.sauce = split.sauce;
+    return read;
+}
+
+ArtWrite writeXBin(const Art& art) {
+    ArtWrite written;
+    std::string& out = written.bytes;
+    auto appendWord = [&out](int value) {
+        out += static_cast<char>(value & 0xFF);
+        out += static_cast<char>((value >> 8) & 0xFF);
+    };
+    unsigned flags = art.iceColours ? NonBlink : 0;
+    if (art.palette) flags |= HasPalette;
+    if (art.font) flags |= art.font->glyphCount == 512 ? HasFont | Has512Glyphs : HasFont;
+    out += Magic;
+    appendWord(art.width);
+    appendWord(art.height);
+    out += static_cast<char>(art.font ? art.font->height : DefaultFontHeight);
+    out += static_cast<char>(flags);
+    if (art.palette) out.append(art.palette->begin(), art.palette->end());
+    if (art.font) out.append(art.font->bitmaps.begin(), art.font->bitmaps.end());
+    out.reserve(out.size() + art.cells.size() * 2 + SauceRecordSize + 1);
+    for (const Cell& cell : art.cells) {
+        out += static_cast<char>(cell.character);
+        out += static_cast<char>(cell.attribute);
+    }
+    if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
+    return written;
+}
+
+}  // namespace pcs

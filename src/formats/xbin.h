@@ -1,0 +1,18 @@
+// XBin files: an 11-byte header ("XBIN", 1Ah, width, height, font height,
+// flags), then an optional palette of 16 colours, an optional font of 256 or
+// 512 glyphs, and the cells, plain or run-length compressed; a SAUCE record may
+// follow. Pure; the reader never sets aside more cells than the bytes can hold.
+#pragma once
+
+#include <string_view>
+
+#include "formats/art.h"
+
+namespace pcs {
+
+ArtRead readXBin(std::string_view bytes);
+// Uncompressed; the palette and the font only when the art has them; the
+// art's SAUCE record after the cells when it has one.
+ArtWrite writeXBin(const Art& art);
+
+}  // namespace pcs

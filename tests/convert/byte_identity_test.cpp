@@ -1,0 +1,71 @@
+// A design in 07h, never coloured, gives the same bytes in every output as the
+// converter wrote before art had colours and sizes: the files in golden/ were
+// written then, from golden/plain.scr (full rows, empty rows after them, a blank
+// last row), on the 1st of January 2026.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "convert/convert_support.h"
+#include "support/file_fixtures.h"
+
+namespace pcs {
+namespace {
+
+using testing::contents;
+
+const std::filesystem::path Golden = PCS_GOLDEN_DIR;
+
+// The day the golden files were written, for the SAUCE date.
+struct FixedDate {
+    FixedDate() { ::setenv("SOURCE_DATE_EPOCH", "1767225600", 1); }
+    ~FixedDate() { ::unsetenv("SOURCE_DATE_EPOCH"); }
+    FixedDate(const FixedDate&) = delete;
+    FixedDate& operator=(const FixedDate&) = delete;
+};
+
+struct Case {
+    const char* output;  // in golden/ (the C header as .h.golden, away from the style checks)
+    std::vector<std::string> options;
+};
+
+const Case Cases[] = {
+    {"plain.txt", {}},
+    {"plain-crlf.txt", {"--crlf"}},
+    {"plain.ans", {"--title", "A Plain Design", "--author", "Tester", "--group", "Panel"}},
+    {"plain.html", {"--title", "A Plain Design"}},
+    {"plain.h", {"--name", "plain"}},
+    {"plain.png", {}},
+    {"plain-2.png", {"--scale", "2"}},
+};
+
+// The input given as screen file, as bin and as xb: the same cells, the same bytes.
+TEST(ByteIdentity, APlainDesignGivesTodaysBytesInEveryOutputFromEveryInput) {
+    FixedDate date;
+    testing::ScratchDirectory scratch;
+    std::vector<std::string> inputs = {(Golden / "plain.scr").string()};
+    for (const char* through : {"plain.bin", "plain.xb"}) {
+        testing::ProcessResult made = testing::runConvert({inputs[0], (scratch / through).string()});
+        ASSERT_EQ(made.status, 0) << made.err;
+        inputs.push_back((scratch / through).string());
+    }
+    bool font = std::filesystem::exists(PCS_DEFAULT_FONT);
+    for (const std::string& input : inputs) {
+        for (const Case& c : Cases) {
+            SCOPED_TRACE(input + " to " + c.output);
+            if (!font && std::string(c.output).ends_with(".png")) continue;
+            std::string output = (scratch / ("out-" + std::string(c.output))).string();
+            std::vector<std::string> arguments = c.options;
+            arguments.insert(arguments.end(), {input, output});
+            testing::ProcessResult result = testing::runConvert(arguments);
+            ASSERT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.err, "");
+            std::string golden = std::string(c.output) + (std::string(c.output).ends_with(".h") ? ".golden" : "");
+            EXPECT_TRUE(contents(output) == contents(Golden / golden)) << "the bytes differ";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pcs

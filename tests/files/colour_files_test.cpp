@@ -1,0 +1,193 @@
+// Designs in colour through the file menu: .ans, .bin and .xb saved and loaded
+// back cell for cell, every other name the screen file as before, and what the
+// prompt box says when a format cannot hold a design or a file is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "disk/screen_file.h"
+#include "files/design_files.h"
+#include "formats/art_files.h"
+#include "formats/sauce.h"
+#include "support/editor_rig.h"
+
+namespace pcs {
+namespace {
+
+using testing::EditorRig;
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A rig that notes each message the prompt box shows (row 22, columns 31-57).
+struct ColourFilesTest : ::testing::Test {
+    EditorRig rig;
+    std::vector<std::string> messages;
+
+    void SetUp() override {
+        rig.platform.watchFrames([this](const Display&) {
+            std::string text = rig.cells(22, 31, 27);
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            if (messages.empty() || messages.back() != text) messages.push_back(text);
+        });
+    }
+    bool said(const std::string& message) const {
+        return std::find(messages.begin(), messages.end(), message) != messages.end();
+    }
+    void save(const std::string& name) {
+        rig.keys("F2 F2");
+        rig.type(name);
+        rig.keys("Enter");
+    }
+    void load(const std::string& name) {
+        rig.keys("F2 F3");
+        rig.type(name);
+        rig.keys("Enter");
+    }
+    // Colours of every kind: foregrounds, backgrounds, bit 7, a blank on a colour.
+    void paintColours() {
+        Design& d = rig.editor.design;
+        for (int r = 1; r <= DesignRows; ++r) {
+            std::vector<Cell> cells;
+            cells.reserve(20);
+            for (int c = 0; c < 20; ++c)
+                cells.push_back({static_cast<std::uint8_t>(c % 3 == 0 ? ' ' : 'A' + c),
+                                 static_cast<std::uint8_t>((r * 37 + c * 11) % 256)});
+            d.storeCells(r, 1 + (r % 5), cells);
+        }
+    }
+};
+
+TEST_F(ColourFilesTest, EachArtFormatGivesBackEveryCellAndTheIceSetting) {
+    const char* names[] = {"menu.ans", "menu.bin", "menu.xb", "LOUD.ANS", "plain-sauce.BIN"};
+    for (const char* name : names) {
+        for (bool ice : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (ice ? " iCE" : ""));
+            rig.keys("F9");
+            paintColours();
+            rig.editor.design.setIceColours(ice);
+            const DesignCells drawn = rig.editor.design.allCells();
+            save(name);
+            EXPECT_FALSE(rig.editor.design.changedSinceSave);
+            rig.keys("F9");
+            load(name);
+            EXPECT_EQ(rig.editor.design.allCells().cells, drawn.cells);
+            EXPECT_EQ(rig.editor.design.iceColours(), ice);
+            EXPECT_FALSE(rig.editor.design.changedSinceSave);
+            EXPECT_EQ(rig.editor.screen.display().at(3, 5), drawn.at(3, 5)) << "shown in its colours";
+        }
+    }
+}
+
+TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) {
+    rig.type("Plain text, box: ");
+    rig.keys("F8 F1 F2 Esc");
+    const std::string screenFile = writeScreenFile(rig.editor.design.EditScreen);
+    for (const char* name : {"plain.scr", "plain", "plain.txt", "plain.html", "plain.png", "plain.utf8.ans"}) {
+        SCOPED_TRACE(name);
+        save(name);
+        EXPECT_EQ(contents(name), screenFile);
+        EXPECT_FALSE(rig.editor.design.changedSinceSave);
+    }
+    EXPECT_FALSE(said("Saved without colours:"));
+}
+
+TEST_F(ColourFilesTest, AColouredDesignSavedAsAScreenFileIsWrittenAndStillCountsAsChanged) {
+    rig.editor.design.currentAttribute = 0x1E;
+    rig.type("blue");
+    save("menu.scr");
+    EXPECT_EQ(contents("menu.scr").substr(0, 6), "blue  ");
+    EXPECT_TRUE(said("Saved without colours:"));
+    EXPECT_TRUE(said("use .ans, .bin or .xb"));
+    EXPECT_TRUE(rig.editor.design.changedSinceSave);
+}
+
+TEST_F(ColourFilesTest, AByteAnsiCannotCarryWritesNothingAndSaysWhere) {
+    rig.editor.design.CursorRow = 3;
+    rig.editor.design.CursorCol = 7;
+    rig.keys("Esc");  // typed in the main mode: the ESC glyph, 1Bh
+    save("menu.ans");
+    EXPECT_FALSE(std::filesystem::exists("menu.ans"));
+    EXPECT_TRUE(said("Row 3 col 7:"));
+    EXPECT_TRUE(said("use .bin or .xb"));
+    EXPECT_TRUE(rig.editor.design.changedSinceSave);
+    save("menu.bin");
+    EXPECT_EQ(contents("menu.bin").substr(std::size_t{2} * (2 * 80 + 6), 2), "\x1b\x07");
+}
+
+TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
+    Art tall = blankArt(80, 25);
+    Art wide = blankArt(81, 2);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"nomagic.xb", std::string(3851, 'x'), "Refused: no XBin header"},
+        {"short.xb", std::string("XBIN\x1a\x50\x00\x18\x00\x10\x00", 11) + "ab", "Refused: bad XBin file"},
+        {"ragged.bin", std::string(161, 'x'), "Refused: not whole BIN rows"},
+        {"empty.bin", "", "Refused: not whole BIN rows"},
+        {"tall.bin", writeArtBytes(FileFormat::Bin, tall).bytes, "Refused: more than 24 rows"},
+        {"tall.xb", writeArtBytes(FileFormat::XBin, tall).bytes, "Refused: more than 24 rows"},
+        {"wide.xb", writeArtBytes(FileFormat::XBin, wide).bytes, "Refused: over 80 columns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(c.name, c.bytes);
+        rig.keys("F9");
+        rig.type("kept");
+        const DesignCells before = rig.editor.design.allCells();
+        messages.clear();
+        load(c.name);
+        EXPECT_TRUE(said(c.message)) << (messages.empty() ? "" : messages.back());
+        EXPECT_EQ(rig.editor.design.allCells().cells, before.cells);
+        EXPECT_TRUE(rig.editor.design.changedSinceSave);
+    }
+}
+
+TEST_F(ColourFilesTest, AFileInTheScreenFileLayoutLoadsAsOneWhateverItsName) {
+    ScreenFileRows rows;
+    for (std::string& row : rows) row.assign(80, '.');
+    rows[4].replace(0, 9, "row five!");
+    writeBytes("old.bin", writeScreenFile(rows));
+    load("old.bin");
+    EXPECT_EQ(rig.editor.design.row(5).substr(0, 9), "row five!");
+    EXPECT_FALSE(rig.editor.design.hasColour());
+}
+
+TEST_F(ColourFilesTest, TheSauceRecordKeepsItsNamesAndTakesTheDateOfTheSave) {
+    Art art = blankArt(80, 24);
+    art.at(1, 1) = {'S', 0x4E};
+    art.sauce = Sauce{.title = "Login screen", .author = "Someone", .group = "A group", .date = "19940101"};
+    for (const char* name : {"signed.ans", "signed.bin", "signed.xb"}) {
+        SCOPED_TRACE(name);
+        FileFormat format = designFileFormat(name);
+        writeBytes(name, writeArtBytes(format, art).bytes);
+        load(name);
+        EXPECT_EQ(rig.editor.design.cell(1, 1), (Cell{'S', 0x4E}));
+        save(name);
+        std::optional<Sauce> sauce = splitSauce(contents(name)).sauce;
+        ASSERT_TRUE(sauce);
+        EXPECT_EQ(sauce->title, "Login screen");
+        EXPECT_EQ(sauce->author, "Someone");
+        EXPECT_EQ(sauce->group, "A group");
+        EXPECT_NE(sauce->date, "19940101");
+        EXPECT_EQ(sauce->date.size(), 8u);
+    }
+}
+
+}  // namespace
+}  // namespace pcs

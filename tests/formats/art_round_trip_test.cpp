@@ -1,0 +1,200 @@
+// Art through each format that can be read back: the same cells and
+// attributes, the same iCE setting, the same SAUCE fields.
+#include <gtest/gtest.h>
+
+#include "convert/convert_support.h"
+#include "formats/ansi_reader.h"
+#include "formats/ansi_writer.h"
+#include "formats/bin.h"
+#include "formats/sauce.h"
+#include "formats/xbin.h"
+
+namespace pcs {
+namespace {
+
+Sauce someSauce() {
+    return {.title = "Login screen",
+            .author = "Tester",
+            .group = "Panel",
+            .date = "20261224",
+            .comments = {"First comment line", "", "Third, after an empty one"},
+            .fontName = "IBM VGA"};
+}
+
+// Every byte an ANSI file can hold as a glyph, in every attribute.
+Art ansiArt(int width, int height, bool iceColours) {
+    Art art = testing::colourArt(width, height, iceColours);
+    for (std::size_t i = 0; i < art.cells.size(); ++i) {
+        auto character = static_cast<std::uint8_t>(i * 7 % 256);
+        art.cells[i].character = isAnsiControlByte(character) || character == 0 ? '#' : character;
+    }
+    return art;
+}
+
+void expectSameArt(const Art& read, const Art& written) {
+    EXPECT_EQ(read.width, written.width);
+    EXPECT_EQ(read.height, written.height);
+    EXPECT_EQ(read.iceColours, written.iceColours);
+    EXPECT_TRUE(read.cells == written.cells) << "the cells differ";
+    ASSERT_EQ(read.sauce.has_value(), written.sauce.has_value());
+    if (!written.sauce) return;
+    EXPECT_EQ(read.sauce->title, written.sauce->title);
+    EXPECT_EQ(read.sauce->author, written.sauce->author);
+    EXPECT_EQ(read.sauce->group, written.sauce->group);
+    EXPECT_EQ(read.sauce->date, written.sauce->date);
+    EXPECT_EQ(read.sauce->comments, written.sauce->comments);
+    EXPECT_EQ(read.sauce->fontName, written.sauce->fontName);
+}
+
+struct Format {
+    const char* name;
+    ArtWrite (*write)(const Art&);
+    ArtRead (*read)(std::string_view);
+};
+
+ArtRead readAnsiPlainly(std::string_view bytes) { return readAnsi(bytes, {}); }
+
+const Format Formats[] = {
+    {"bin", writeBin, readBin},
+    {"xb", writeXBin, readXBin},
+    {"ansi", writeAnsi, readAnsiPlainly},
+};
+
+TEST(ArtRoundTrip, CellsAttributesIceAndSauceComeBackThroughEveryFormat) {
+    struct Size {
+        int width, height;
+    };
+    for (const Format& format : Formats) {
+        for (Size size : {Size{80, 24}, Size{80, 50}, Size{40, 30}, Size{160, 25}}) {
+            for (bool ice : {false, true}) {
+                SCOPED_TRACE(std::string(format.name) + " " + std::to_string(size.width) + "x" +
+                             std::to_string(size.height) + (ice ? " iCE" : ""));
+                Art art = ansiArt(size.width, size.height, ice);
+                art.sauce = someSauce();
+                ArtWrite written = format.write(art);
+                ASSERT_FALSE(written.error) << written.error->message;
+                ArtRead read = format.read(written.bytes);
+                ASSERT_FALSE(read.error) << read.error->message;
+                expectSameArt(read.art, art);
+            }
+        }
+    }
+}
+
+TEST(ArtRoundTrip, XBinKeepsItsPaletteAndFontOf256Or512Glyphs) {
+    for (int glyphs : {256, 512}) {
+        SCOPED_TRACE(glyphs);
+        Art art = testing::colourArt(80, 25, true);
+        ArtPalette palette{};
+        for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<std::uint8_t>(i * 5 % 64);
+        art.palette = palette;
+        ArtFont font{.height = 8, .glyphCount = glyphs, .bitmaps = {}};
+        for (int i = 0; i < glyphs * 8; ++i) font.bitmaps.push_back(static_cast<std::uint8_t>(i * 31));
+        art.font = font;
+        ArtRead read = readXBin(writeXBin(art).bytes);
+        ASSERT_FALSE(read.error) << read.error->message;
+        expectSameArt(read.art, art);
+        ASSERT_TRUE(read.art.palette && read.art.font);
+        EXPECT_EQ(*read.art.palette, palette);
+        EXPECT_EQ(read.art.font->height, 8);
+        EXPECT_EQ(read.art.font->glyphCount, glyphs);
+        EXPECT_EQ(read.art.font->bitmaps, font.bitmaps);
+    }
+}
+
+TEST(ArtRoundTrip, WithoutSauceAnsiAndXBinWriteNoRecordAndBinWritesOneForItsWidth) {
+    Art art = ansiArt(80, 24, false);
+    EXPECT_FALSE(splitSauce(writeAnsi(art).bytes).sauce);
+    EXPECT_FALSE(splitSauce(writeXBin(art).bytes).sauce);
+    std::optional<Sauce> binSauce = splitSauce(writeBin(art).bytes).sauce;
+    ASSERT_TRUE(binSauce);
+    EXPECT_EQ(binSauce->dataType, SauceBinaryTextData);
+    EXPECT_EQ(binSauce->fileType, 40);  // the width in half columns
+    EXPECT_EQ(binSauce->flags & SauceIceColours, 0);
+    art.iceColours = true;
+    EXPECT_EQ(splitSauce(writeBin(art).bytes).sauce->flags & SauceIceColours, SauceIceColours);
+}
+
+// The bytes "SAUCE00" where a record would start, in an XBin without one: the
+// header says they are cells.
+TEST(ArtRoundTrip, SauceTextAmongTheCellsOfAnXBinIsCells) {
+    Art art = blankArt(64, 2);  // 11 + 256 bytes: the record would start at the 65th cell
+    const std::vector<Cell> spelt = {{'S', 'A'}, {'U', 'C'}, {'E', '0'}, {'0', 0x1E}};
+    std::copy(spelt.begin(), spelt.end(), art.cells.begin() + 64);
+    ArtRead read = readXBin(writeXBin(art).bytes);
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_FALSE(read.art.sauce);
+    EXPECT_TRUE(read.art.cells == art.cells);
+}
+
+// Runs of each kind, one of them over a row's end, as other programs write them.
+TEST(ArtRoundTrip, CompressedXBinIsRead) {
+    std::string file = std::string("XBIN\x1A", 5) + std::string("\x03\x00\x02\x00\x10\x04", 6);
+    file += std::string(
+        "\x01"
+        "AB"
+        "CD",
+        5);  // no repeat: two cells
+    file += std::string(
+        "\x41"
+        "E\x1F\x2F",
+        4);  // one character, two attributes
+    file += std::string(
+        "\x81\x4E"
+        "FG",
+        4);  // one attribute, two characters
+    ArtRead read = readXBin(file);
+    ASSERT_FALSE(read.error) << read.error->message;
+    ASSERT_EQ(read.art.width, 3);
+    ASSERT_EQ(read.art.height, 2);
+    std::vector<Cell> expected = {{'A', 'B'}, {'C', 'D'}, {'E', 0x1F}, {'E', 0x2F}, {'F', 0x4E}, {'G', 0x4E}};
+    EXPECT_TRUE(read.art.cells == expected);
+
+    std::string repeated = std::string("XBIN\x1A", 5) + std::string("\x02\x00\x01\x00\x10\x04", 6) +
+                           std::string("\xC1\xDB\x1E", 3);  // one cell, twice
+    ArtRead both = readXBin(repeated);
+    ASSERT_FALSE(both.error) << both.error->message;
+    EXPECT_TRUE(both.art.cells == (std::vector<Cell>{{0xDB, 0x1E}, {0xDB, 0x1E}}));
+}
+
+TEST(AnsiReader, ReadsColourCodesLineEndsAndWrapsAtTheSauceWidth) {
+    Sauce sauce{.tinfo1 = 10, .tinfo2 = 3};
+    std::string text = "\x1B[1;33;44mAB\x1B[0m\r\n\tC" + std::string(12, 'x') + "\x1B[5;41mZ";
+    ArtRead read = readAnsi(text + sauceBlock(sauce, static_cast<std::uint32_t>(text.size())), {});
+    ASSERT_FALSE(read.error) << read.error->message;
+    const Art& art = read.art;
+    EXPECT_EQ(art.width, 10);
+    EXPECT_EQ(art.height, 24);  // a screen's height at least
+    EXPECT_EQ(art.at(1, 1), (Cell{'A', 0x1E}));
+    EXPECT_EQ(art.at(1, 2), (Cell{'B', 0x1E}));
+    EXPECT_EQ(art.at(2, 9), (Cell{'C', 0x07}));  // the tab went to column 9
+    EXPECT_EQ(art.at(3, 1), (Cell{'x', 0x07}));  // wrapped at column 10
+    EXPECT_EQ(art.at(4, 2), (Cell{'Z', 0xC7}));
+}
+
+TEST(AnsiWriter, ABytesThatActsInAnsiIsAnErrorAtItsRowAndColumn) {
+    for (int byte : {0x07, 0x08, 0x09, 0x0A, 0x0D, 0x1A, 0x1B}) {
+        Art art = blankArt(80, 30);
+        art.at(27, 12).character = static_cast<std::uint8_t>(byte);
+        ArtWrite written = writeAnsi(art);
+        ASSERT_TRUE(written.error);
+        EXPECT_EQ(written.error->line, 27);
+        EXPECT_EQ(written.error->column, 12);
+        EXPECT_NE(written.error->message.find("use .bin or .xb"), std::string::npos);
+    }
+}
+
+TEST(AnsiWriter, AColourChangeIsOneSequenceAndTheEndAReset) {
+    Art art = blankArt(80, 24);
+    art.at(1, 1) = {'a', 0x1E};  // yellow on blue
+    art.at(1, 2) = {'b', 0x1E};
+    art.at(1, 3) = {'c', 0x1C};   // light red on blue: only the colour changes
+    art.at(1, 4) = {'d', 0x14};   // red on blue: bold goes off with a reset
+    art.at(24, 1) = {'e', 0x9F};  // blink (or a bright background)
+    std::string bytes = writeAnsi(art).bytes;
+    EXPECT_TRUE(bytes.starts_with("\x1B[1;33;44mab\x1B[31mc\x1B[0;31;44md\r\n")) << bytes;
+    EXPECT_TRUE(bytes.ends_with("\r\n\x1B[1;5;37me\x1B[0m")) << bytes;  // the blue stays
+}
+
+}  // namespace
+}  // namespace pcs
