@@ -1,6 +1,7 @@
 // The BIN reader on any bytes: a clear error, or art whose cells the bytes held
 // (never more than half their count), of a size within the limits, that the
 // writer writes and the reader reads back as the same art.
+#include "art_checks.h"
 #include "formats/bin.h"
 #include "fuzz_support.h"
 
@@ -14,11 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const pcs::Art& art = read.art;
-    require(art.width >= 1 && art.width <= pcs::LargestArtWidth, "the width is within the limits");
-    require(art.height >= 1 && art.height <= pcs::LargestArtHeight, "the height is within the limits");
-    require(art.cells.size() == static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height),
-            "width x height cells");
-    require(art.cells.size() <= size / 2, "no more cells than the bytes hold");
+    pcs::fuzz::requireArtWithin(art, size / 2);
     const pcs::ArtWrite written = pcs::writeBin(art);
     if (written.error) {
         require(art.width % 2 == 1 || art.width > 510, "only widths BIN cannot name are refused");

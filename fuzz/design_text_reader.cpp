@@ -1,7 +1,8 @@
 // The converter's text reader on any bytes: always 24 rows of 80; --lossy
 // refuses only escape sequences and takes what strict reading took, unchanged
 // and without a warning; what was read is written as text and as ansi and reads
-// back as the same design.
+// back as the same design; read at any size, text that fits the screen gives
+// the same cells.
 #include <string>
 
 #include "convert/control_bytes.h"
@@ -47,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "lossy reading takes what strict reading took, unchanged");
 
     const pcs::Art art = pcs::artFromScreenRows(strict.rows);
+    if (encoding == pcs::TextEncoding::Utf8) {
+        const pcs::TextArtRead anySize = pcs::readTextArt(bytes, pcs::Strictness::Refuse);
+        require(!anySize.error && anySize.art.width == 80 && anySize.art.height == 24 && anySize.art.cells == art.cells,
+                "text that fits the screen reads as the same art at any size");
+    }
     std::string text = pcs::writeText(art, pcs::LineEnd::Lf, pcs::Strictness::Refuse).bytes;
     pcs::DesignRead again = pcs::readDesignText(text, pcs::TextEncoding::Utf8, pcs::Strictness::Refuse);
     require(!again.error && again.rows == asShown(strict.rows), "the text output reads back as the design");

@@ -2,6 +2,7 @@
 // cells the bytes can describe (64 a run of two bytes at the most, when
 // compressed), that the writer writes and the reader reads back exactly,
 // palette and font included.
+#include "art_checks.h"
 #include "formats/xbin.h"
 #include "fuzz_support.h"
 
@@ -15,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const pcs::Art& art = read.art;
-    require(art.width >= 1 && art.width <= pcs::LargestArtWidth, "the width is within the limits");
-    require(art.height >= 1 && art.height <= pcs::LargestArtHeight, "the height is within the limits");
-    require(art.cells.size() == static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height),
-            "width x height cells");
-    require(art.cells.size() <= size * 32, "no more cells than the bytes can describe");
+    pcs::fuzz::requireArtWithin(art, size * 32);
     if (art.font)
         require(art.font->bitmaps.size() ==
                     static_cast<std::size_t>(art.font->glyphCount) * static_cast<std::size_t>(art.font->height),

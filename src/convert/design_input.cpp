@@ -41,8 +41,8 @@ Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.co
 // The art in bytes of a format that is read whole.
 void readArtBytes(std::string_view bytes, FileFormat format, Strictness strictness, InputArt& input) {
     if (!holdsArt(format)) {
-        DesignRead text = readDesignText(bytes, TextEncoding::Utf8, strictness);
-        input.art = artFromScreenRows(text.rows);
+        TextArtRead text = readTextArt(bytes, strictness);
+        input.art = std::move(text.art);
         input.warnings = std::move(text.warnings);
         input.error = std::move(text.error);
         return;

@@ -72,13 +72,20 @@ Unit cp437Unit(std::string_view bytes, std::size_t at) {
     return {.kind = UnitKind::Glyph, .byte = byte};
 }
 
+// What a read gives before it is laid out: rows as long as their last
+// character, no more than the limits.
+struct TextRead {
+    std::vector<std::string> rows;
+    std::vector<Diagnostic> warnings;
+    std::optional<Diagnostic> error;
+};
+
 class TextDesignReader {
 public:
-    TextDesignReader(TextEncoding encoding, Strictness strictness) : encoding_(encoding), strictness_(strictness) {
-        read_.rows.fill(std::string(ScreenFileColumns, ' '));
-    }
+    TextDesignReader(TextEncoding encoding, Strictness strictness, TextLimits limits)
+        : encoding_(encoding), strictness_(strictness), limits_(limits) {}
 
-    DesignRead read(std::string_view bytes) {
+    TextRead read(std::string_view bytes) {
         for (std::size_t at = 0; at < bytes.size() && !finished_;) {
             Unit unit = encoding_ == TextEncoding::Utf8 ? utf8Unit(bytes, at) : cp437Unit(bytes, at);
             at += unit.length;
@@ -127,9 +134,10 @@ private:
             ++row_;
             wrappedColumns_ += Columns;
         }
-        if (row_ > ScreenFileLineCount && !blank) {
-            if (!lossy()) return stop("more than 24 lines (--lossy cuts them)");
-            warn("more than 24 lines: the lines from here on are cut");
+        if (row_ > limits_.rows && !blank) {
+            std::string most = std::to_string(limits_.rows);
+            if (!lossy()) return stop("more than " + most + " lines (--lossy cuts them)");
+            warn("more than " + most + " lines: the lines from here on are cut");
             finished_ = true;
             return;
         }
@@ -137,12 +145,13 @@ private:
             column_ = ((column_ - 1) / TabWidth + 1) * TabWidth + 1;
             return;
         }
-        if (designColumn() > Columns && !blank && !lineCut_) {
-            if (!lossy()) return stop("the line is longer than 80 columns (--lossy cuts it)");
-            warn("the line is longer than 80 columns: cut");
+        if (designColumn() > limits_.columns && !blank && !lineCut_) {
+            std::string most = std::to_string(limits_.columns);
+            if (!lossy()) return stop("the line is longer than " + most + " columns (--lossy cuts it)");
+            warn("the line is longer than " + most + " columns: cut");
             lineCut_ = true;
         }
-        if (designColumn() > Columns || row_ > ScreenFileLineCount) {
+        if (designColumn() > limits_.columns || row_ > limits_.rows) {
             ++column_;
             return;
         }
@@ -152,13 +161,23 @@ private:
             warn(unit.problem + ": written as ?");
             byte = '?';
         }
-        read_.rows[row_ - 1][designColumn() - 1] = static_cast<char>(byte);
+        put(byte);
         ++column_;
+    }
+
+    // The byte at row_ and the design column: the rows grow as far as they are written.
+    void put(std::uint8_t byte) {
+        auto row = static_cast<std::size_t>(row_ - 1);
+        auto column = static_cast<std::size_t>(designColumn() - 1);
+        if (read_.rows.size() <= row) read_.rows.resize(row + 1);
+        if (read_.rows[row].size() <= column) read_.rows[row].resize(column + 1, ' ');
+        read_.rows[row][column] = static_cast<char>(byte);
     }
 
     TextEncoding encoding_;
     Strictness strictness_;
-    DesignRead read_;
+    TextLimits limits_;
+    TextRead read_;
     int line_ = 1;            // of the input, for messages
     int column_ = 1;          // of the input line, tabs expanded
     int row_ = 1;             // of the design
@@ -169,13 +188,49 @@ private:
 
 }  // namespace
 
-DesignRead readDesignText(std::string_view bytes, TextEncoding encoding, Strictness strictness) {
+namespace {
+
+TextRead readText(std::string_view bytes, TextEncoding encoding, Strictness strictness, TextLimits limits) {
     if (encoding == TextEncoding::Utf8 && bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
     if (encoding == TextEncoding::Cp437) {
         bytes = splitSauce(bytes).content;
         bytes = bytes.substr(0, bytes.find('\x1A'));  // the end-of-file byte ends the text
     }
-    return TextDesignReader(encoding, strictness).read(bytes);
+    return TextDesignReader(encoding, strictness, limits).read(bytes);
+}
+
+}  // namespace
+
+DesignRead readDesignText(std::string_view bytes, TextEncoding encoding, Strictness strictness) {
+    TextRead text = readText(bytes, encoding, strictness, {.columns = Columns, .rows = ScreenFileLineCount});
+    DesignRead read{.warnings = std::move(text.warnings), .error = std::move(text.error)};
+    read.rows.fill(std::string(ScreenFileColumns, ' '));
+    for (std::size_t row = 0; row < text.rows.size(); ++row)
+        read.rows[row].replace(0, text.rows[row].size(), text.rows[row]);
+    return read;
+}
+
+TextArtRead readTextArt(std::string_view bytes, Strictness strictness) {
+    TextRead text = readText(bytes, TextEncoding::Utf8, strictness,
+                             {.columns = LargestArtWidth, .rows = LargestArtHeight});
+    TextArtRead read{.warnings = std::move(text.warnings), .error = std::move(text.error)};
+    if (read.error) return read;
+    // Blanks after a row's last character and rows of blanks at the end widen
+    // and lengthen nothing.
+    std::size_t width = Columns;
+    std::size_t height = 0;
+    for (std::size_t row = 0; row < text.rows.size(); ++row) {
+        std::string& characters = text.rows[row];
+        characters.erase(characters.find_last_not_of(' ') + 1);
+        width = std::max(width, characters.size());
+        if (!characters.empty()) height = row + 1;
+    }
+    read.art = blankArt(static_cast<int>(width), std::max(ScreenFileLineCount, static_cast<int>(height)));
+    for (std::size_t row = 0; row < height; ++row)
+        for (std::size_t column = 0; column < text.rows[row].size(); ++column)
+            read.art.at(static_cast<int>(row + 1), static_cast<int>(column + 1)).character = static_cast<std::uint8_t>(
+                text.rows[row][column]);
+    return read;
 }
 
 }  // namespace pcs

@@ -1,11 +1,11 @@
-// A design from text: UTF-8 (the text output) or code page 437 bytes (the ansi
-// output, or any plain PC text). Pure, over the whole input.
+// A design from text: UTF-8 (the text output) or code page 437 bytes (plain
+// PC text). Pure, over the whole input.
 // - LF and CR LF end a line; a tab moves to the next multiple of 8 columns;
 // - a code page 437 input ends at its SAUCE record or its first 1Ah;
 // - code page 437 text wraps at column 80, as art viewers show it; in UTF-8 text
-//   a line longer than that is an error;
-// - blanks past column 80 and blank lines past row 24 are dropped: nothing
-//   visible is lost by that;
+//   a line longer than the limit is an error;
+// - blanks past the last column and blank lines past the last row the limits
+//   allow are dropped: nothing visible is lost by that;
 // - anything else that does not fit, or has no code page 437 glyph, is an error
 //   at its line and column; --lossy makes it a '?' or cuts it, with a warning;
 // - escape sequences (colour, cursor moves) are refused even then: this reads
@@ -30,6 +30,23 @@ struct DesignRead {
     std::optional<Diagnostic> error;  // the rows are not to be used when set
 };
 
+// The most a read takes: longer lines and later lines are refused, or cut with
+// Lossy.
+struct TextLimits {
+    int columns;
+    int rows;
+};
+
+// 24 rows of 80 columns, the screen's.
 DesignRead readDesignText(std::string_view bytes, TextEncoding encoding, Strictness strictness);
+
+// UTF-8 text as art of any size up to LargestArtWidth x LargestArtHeight: as
+// wide as its longest line and as tall as its last line, at least 80x24.
+struct TextArtRead {
+    Art art;
+    std::vector<Diagnostic> warnings;
+    std::optional<Diagnostic> error;  // the art is not to be used when set
+};
+TextArtRead readTextArt(std::string_view bytes, Strictness strictness);
 
 }  // namespace pcs

@@ -84,8 +84,8 @@ void packRow(const std::vector<std::uint8_t>& indices, int bitDepth, std::vector
     }
 }
 
-// One pixel row, packed. Glyphs of 8 pixels at scale 1 go a glyph line at a
-// time; any other a pixel at a time.
+// One pixel row, packed. Glyphs of 8 pixels go a glyph line at a time, at
+// scale 1 straight into the packed row; wider ones a pixel at a time.
 void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitDepth, int y,
                   std::vector<std::uint8_t>& indices, std::vector<png_byte>& packed) {
     int cellHeight = glyphs.height() * scale;
@@ -114,6 +114,14 @@ void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitD
     for (int column = 1; column <= art.width; ++column) {
         const Cell& cell = art.at(row, column);
         CellColour colour = colourOf(cell, glyphs, art.iceColours);
+        if (glyphs.eightWide()) {
+            std::uint8_t line = glyphs.line(cell, glyphY);
+            for (int bit = 7; bit >= 0; --bit) {
+                std::uint8_t index = (line >> bit) & 1 ? colour.foreground : colour.background;
+                for (int copy = 0; copy < scale; ++copy) indices[at++] = index;
+            }
+            continue;
+        }
         for (int x = 0; x < cellWidth; ++x)
             indices[at++] = glyphs.pixel(cell, x / scale, glyphY) ? colour.foreground : colour.background;
     }

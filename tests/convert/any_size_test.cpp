@@ -64,6 +64,23 @@ TEST(AnySize, FiftyRowsGoThroughEveryFormat) {
     EXPECT_NE(contents(scratch.path("art.h")).find("static const uint16_t art_cells[50 * 80] = {"), std::string::npos);
 }
 
+// Text as wide as its longest line and as tall as its last: 50 lines of 120
+// columns through a screen-less chain and back, the same text.
+TEST(AnySize, TextOfAnySizeReadsBackAsItself) {
+    Scratch scratch;
+    std::string text;
+    for (int line = 1; line <= 50; ++line)
+        text += std::string(static_cast<std::size_t>(line % 7 == 0 ? 120 : line), 'x') + "\n";
+    makeFile(scratch.path("big.txt"), text);
+    ASSERT_EQ(scratch.convert({}, "big.txt", "big.xb").status, 0);
+    ASSERT_EQ(scratch.convert({}, "big.xb", "back.txt").status, 0);
+    EXPECT_EQ(contents(scratch.path("back.txt")), text);
+    ArtRead art = readXBin(contents(scratch.path("big.xb")));
+    ASSERT_FALSE(art.error);
+    EXPECT_EQ(art.art.width, 120);
+    EXPECT_EQ(art.art.height, 50);
+}
+
 TEST(AnySize, WhatAnOutputCannotHoldIsRefusedOrDroppedWithAWarning) {
     Scratch scratch;
     Art wide = testing::colourArt(81, 30, false);

@@ -172,17 +172,7 @@ TEST(ColourConsumers, ABrowserHasEachCellsColoursInThePage) {
     ColourFiles files(true);
     std::string page = files.convert("art.html");
     testing::ScratchDirectory profile;
-    std::vector<std::string> command = {*browser,
-                                        "--headless",
-                                        "--disable-gpu",
-                                        "--no-first-run",
-                                        "--disable-background-networking",
-                                        "--disable-component-update",
-                                        "--disable-sync",
-                                        "--user-data-dir=" + profile.path.string()};
-    if (::geteuid() == 0) command.emplace_back("--no-sandbox");  // the sandbox refuses to run as root
-    command.insert(command.end(), {"--dump-dom", "file://" + page});
-    testing::ProcessResult dumped = runProcess(command);
+    testing::ProcessResult dumped = testing::dumpDom(*browser, page, profile.path);
     ASSERT_EQ(dumped.status, 0) << dumped.err;
     std::vector<std::vector<PageCell>> rows = pageCells(dumped.out);
     ASSERT_GE(rows.size(), static_cast<std::size_t>(Rows));

@@ -158,17 +158,7 @@ TEST(Consumers, ABrowserHasTheTextInThePage) {
     for (const std::string& name : designs.names) {
         SCOPED_TRACE(name);
         std::string page = designs.convert(name, ".html");
-        std::vector<std::string> command = {*browser,
-                                            "--headless",
-                                            "--disable-gpu",
-                                            "--no-first-run",
-                                            "--disable-background-networking",
-                                            "--disable-component-update",
-                                            "--disable-sync",
-                                            "--user-data-dir=" + profile.path.string()};
-        if (::geteuid() == 0) command.emplace_back("--no-sandbox");  // the sandbox refuses to run as root
-        command.insert(command.end(), {"--dump-dom", "file://" + page});
-        testing::ProcessResult dumped = runProcess(command);
+        testing::ProcessResult dumped = testing::dumpDom(*browser, page, profile.path);
         ASSERT_EQ(dumped.status, 0) << dumped.err;
         EXPECT_EQ(preText(dumped.out), contents(designs.convert(name, ".txt")));
         EXPECT_NE(dumped.out.find("<title>" + name + "</title>"), std::string::npos);

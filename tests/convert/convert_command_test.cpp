@@ -127,7 +127,7 @@ TEST(ConvertCommand, StandardInputAndOutput) {
 
 TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
     testing::ScratchDirectory scratch;
-    makeFile(scratch / "in.txt", "a€b\n" + std::string(90, 'x') + "\n");
+    makeFile(scratch / "in.txt", "a€b\n" + std::string(1010, 'x') + "\n");
     testing::ProcessResult result = runConvert(
         {"--lossy", (scratch / "in.txt").string(), (scratch / "o.txt").string()});
     EXPECT_EQ(result.status, 0);
@@ -135,8 +135,8 @@ TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
     EXPECT_EQ(result.err, "panelcraftsmith convert: " + in +
                               ":1:2: U+20AC € has no code page 437 glyph: written as ?\n"
                               "panelcraftsmith convert: " +
-                              in + ":2:81: the line is longer than 80 columns: cut\n");
-    EXPECT_EQ(contents(scratch / "o.txt").substr(0, 85), "a?b\n" + std::string(80, 'x') + "\n");
+                              in + ":2:1001: the line is longer than 1000 columns: cut\n");
+    EXPECT_EQ(contents(scratch / "o.txt").substr(0, 1005), "a?b\n" + std::string(1000, 'x') + "\n");
 }
 
 TEST(ConvertCommand, HelpAndUsage) {
@@ -215,22 +215,22 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          [](const fs::path& d) { makeFile(d / "in.txt", "ok\n  ab😀\n"); },
          {"@/in.txt", "@/out.txt"},
          "@/in.txt:2:5: U+1F600 😀 has no code page 437 glyph (--lossy writes ?)"},
-        {"a line over 80 columns",
-         [](const fs::path& d) { makeFile(d / "in.txt", std::string(81, '-') + "\n"); },
+        {"a line over 1000 columns",
+         [](const fs::path& d) { makeFile(d / "in.txt", std::string(1001, '-') + "\n"); },
          {"@/in.txt", "@/out.txt"},
-         "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
-        {"a tab past column 80",
-         [](const fs::path& d) { makeFile(d / "in.txt", "\t\t\t\t\t\t\t\t\t\t-\r\n"); },
+         "@/in.txt:1:1001: the line is longer than 1000 columns (--lossy cuts it)"},
+        {"a tab past column 1000",
+         [](const fs::path& d) { makeFile(d / "in.txt", std::string(125, '\t') + "-\r\n"); },
          {"@/in.txt", "@/out.txt"},
-         "@/in.txt:1:81: the line is longer than 80 columns (--lossy cuts it)"},
-        {"25 lines",
+         "@/in.txt:1:1001: the line is longer than 1000 columns (--lossy cuts it)"},
+        {"10001 lines",
          [](const fs::path& d) {
              std::string text;
-             for (int i = 0; i < 25; ++i) text += "x\r\n";
+             for (int i = 0; i < 10001; ++i) text += "x\r\n";
              makeFile(d / "in.txt", text);
          },
          {"@/in.txt", "@/out.txt"},
-         "@/in.txt:25:1: more than 24 lines (--lossy cuts them)"},
+         "@/in.txt:10001:1: more than 10000 lines (--lossy cuts them)"},
         {"a cursor move in ansi",
          [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed\x1B[5C"); },
          {"--lossy", "@/in.ans", "@/out.txt"},

@@ -169,4 +169,18 @@ std::optional<std::string> findProgram(std::string_view name) {
     return std::nullopt;
 }
 
+ProcessResult dumpDom(const std::string& browser, const std::string& page, const std::filesystem::path& profile) {
+    std::vector<std::string> command = {browser,
+                                        "--headless",
+                                        "--disable-gpu",
+                                        "--no-first-run",
+                                        "--disable-background-networking",
+                                        "--disable-component-update",
+                                        "--disable-sync",
+                                        "--user-data-dir=" + profile.string()};
+    if (::geteuid() == 0) command.emplace_back("--no-sandbox");  // the sandbox refuses to run as root
+    command.insert(command.end(), {"--dump-dom", "file://" + page});
+    return runProcess(command);
+}
+
 }  // namespace pcs::testing

@@ -54,6 +54,10 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, std::string_
 // The converter: `panelcraftsmith convert ARGUMENTS`.
 ProcessResult runConvert(const std::vector<std::string>& arguments, std::string_view input = {});
 
+// The page's DOM as a headless browser has it after loading, with its own
+// profile directory.
+ProcessResult dumpDom(const std::string& browser, const std::string& page, const std::filesystem::path& profile);
+
 // The full path of a program on PATH, or nothing.
 std::optional<std::string> findProgram(std::string_view name);
 

@@ -201,7 +201,7 @@ TEST(PngWriter, AFontWithoutAGlyphIsNamed) {
 TEST(PngWriter, AnArtsOwnFontAndPaletteDrawIt) {
     FontParse console = parsePsfFont(tinyPsf2());  // never used: the art has its font
     Art art = testing::colourArt(16, 3, true);
-    ArtFont font{.height = 4, .glyphCount = 256, .bitmaps = std::vector<std::uint8_t>(256 * 4, 0)};
+    ArtFont font{.height = 4, .glyphCount = 256, .bitmaps = std::vector<std::uint8_t>(std::size_t{256} * 4, 0)};
     for (std::size_t glyph = 0; glyph < 256; ++glyph) font.bitmaps[glyph * 4] = static_cast<std::uint8_t>(glyph);
     art.font = font;
     ArtPalette palette{};

@@ -67,6 +67,30 @@ TEST(TextReader, BlanksPastColumn80AndBlankLinesPastLine24AreDropped) {
     EXPECT_EQ(row(read, 24), std::string(80, 'x'));
 }
 
+TEST(TextReader, AtAnySizeTheLongestLineSetsTheWidthAndTheLastLineTheHeight) {
+    struct Case {
+        std::string text;
+        int width, height;
+    };
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += "x\n";
+    const Case cases[] = {
+        {"ab\n", 80, 24},                              // a screen at least
+        {std::string(90, 'x') + "\n", 90, 24},         // the longest line
+        {"x" + std::string(200, ' ') + "\n", 80, 24},  // blanks after the last character widen nothing
+        {thirty + "\n\n   \n", 80, 30},                // nor do blank lines at the end lengthen it
+        {std::string(1000, 'x') + "\n" + thirty, 1000, 31},
+    };
+    for (const Case& c : cases) {
+        TextArtRead read = readTextArt(c.text, Strictness::Refuse);
+        ASSERT_FALSE(read.error) << read.error->message;
+        EXPECT_EQ(read.art.width, c.width);
+        EXPECT_EQ(read.art.height, c.height);
+    }
+    TextArtRead read = readTextArt("\t\u2588\n", Strictness::Refuse);
+    EXPECT_EQ(read.art.at(1, 9), (Cell{0xDB, 0x07}));
+}
+
 struct BadInput {
     const char* what;
     std::string bytes;
