@@ -26,6 +26,7 @@ if(DEFINED PCS_DEFAULT_FONT)  # convert reads this console font for PNG images a
   list(APPEND PCS_PACKAGE_DEPENDS ${PCS_FONT_PACKAGE})
 endif()
 list(JOIN PCS_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS bash-completion)  # the completion works only with it
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)

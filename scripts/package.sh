@@ -12,11 +12,14 @@ maintainer=()
 # The change log's date is the last commit's, so the same tree gives the same package.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 export SOURCE_DATE_EPOCH
-# Debian's hardening flags, as a package built by its tools would have.
+# Built as Debian's own tools build a CMake package: the flags of dpkg-buildflags
+# (-O2, the hardening), the build type None, which adds none of its own, and the
+# multiarch library folder (the converter module's).
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
 export CXXFLAGS LDFLAGS
-cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPCS_BUILD_TESTS=OFF "${maintainer[@]}" >/dev/null
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_INSTALL_LIBDIR="lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" -DPCS_BUILD_TESTS=OFF "${maintainer[@]}" >/dev/null
 cmake --build "$folder"
 (cd "$folder" && cpack -G DEB)
 deb=$(ls "$folder"/*.deb)

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs every test: the suite,
-# the style checks (format, clang-tidy, include layers), the suite again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, and a short bounded fuzzing run
-# of each fuzz target (PCS_FUZZ_SECONDS each, default 20).
+# the style checks (format, clang-tidy, include layers), the suite again built
+# by clang and under AddressSanitizer + UndefinedBehaviorSanitizer, and a short
+# bounded fuzzing run of each fuzz target (PCS_FUZZ_SECONDS each, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# clang for fuzzing; ansilove, chromium and mandoc are the real readers of the
-# converter's outputs and of the manual page.
-scripts/ensure-packages.sh clang libclang-rt-14-dev ansilove chromium mandoc
+# clang for fuzzing and the clang build; ansilove, chromium and mandoc are the real
+# readers of the converter's outputs and of the manual page, bash-completion of
+# the completion.
+scripts/ensure-packages.sh clang libclang-rt-14-dev ansilove chromium mandoc bash-completion
 shopt -s nullglob
 jobs=$(nproc)
 # Warnings fail the build here, not in the presets: a user's newer compiler may
@@ -24,6 +25,13 @@ PCS_PTY_TRICKLE=7 ctest --preset default -j "$jobs"
 
 echo "== style"
 scripts/check-style.sh build
+
+echo "== test suite built by clang"
+# A second compiler finds what the first lets pass: other warnings, other
+# readings of the standard.
+cmake --preset clang -DPCS_BUILD_TESTS=ON "$werror" >/dev/null
+cmake --build --preset clang
+ctest --preset clang -j "$jobs"
 
 echo "== test suite under the sanitizers"
 cmake --preset asan -DPCS_BUILD_TESTS=ON "$werror" >/dev/null

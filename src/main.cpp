@@ -1,10 +1,12 @@
 // The program: its arguments become the command words, the terminal becomes the PC.
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -26,13 +28,35 @@ pcs::EmergencySave emergencySave;
 
 const char* saveDesignInAnEmergency() { return emergencySave.writeAndReport(); }
 
+// A converter in scripts, never the terminal. It is a module of its own, so the
+// editor loads neither libpng nor zlib; it lies beside the program in a build
+// folder and in PCS_MODULE_FROM_BINARY, relative to it, once installed.
+int runConverter(int argc, char** argv) {
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+    if (unknown) {  // never a bare name, which the loader would look for in the library folders
+        std::fprintf(stderr, "panelcraftsmith: convert: cannot find the program's folder: %s\n",
+                     unknown.message().c_str());
+        return 1;
+    }
+    void* module = nullptr;
+    for (const std::filesystem::path& place : {folder, folder / PCS_MODULE_FROM_BINARY}) {
+        module = ::dlopen((place / PCS_CONVERTER_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module) break;
+    }
+    using Entry = int (*)(int, char**);
+    auto entry = module ? reinterpret_cast<Entry>(::dlsym(module, "panelcraftsmithConvert")) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "panelcraftsmith: convert: cannot load the converter: %s\n", ::dlerror());
+        return 1;
+    }
+    return entry(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && argv[1] == pcs::ConvertCommandWord) {  // a converter in scripts: never the terminal
-        std::vector<std::string_view> arguments(argv + 2, argv + argc);
-        return pcs::runConvertCommand(arguments);
-    }
+    if (argc >= 2 && argv[1] == pcs::ConvertCommandWord) return runConverter(argc - 2, argv + 2);
     if (auto text = pcs::informationalOutput(argc, argv)) {  // before the terminal check: works in a pipe
         // A full disk or a closed pipe is only seen once the buffer is flushed.
         if (std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;

@@ -3,7 +3,6 @@
 // place in a locked directory, and bad names that each get a clear answer.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,13 +190,9 @@ TEST_F(LockedDirectory, AWritableFileIsSavedInPlace) {
 }
 
 TEST_F(LockedDirectory, AFailureMidwayWritesTheOldContentsBackAndSaysSo) {
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 1000;  // the 1968 bytes of a design do not fit: the write stops midway
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    PtySession session(PtyOptions{.arguments = {"mine.scr"}, .directory = locked.string(), .asNobody = true});
-    ::setrlimit(RLIMIT_FSIZE, &saved);  // the child has it; the tests do not
+    // The 1968 bytes of a design do not fit: the write stops midway.
+    PtySession session(
+        PtyOptions{.arguments = {"mine.scr"}, .directory = locked.string(), .asNobody = true, .fileSizeLimit = 1000});
     ASSERT_TRUE(session.passTitlePages());
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(1).starts_with("the old design"); }));
     session.send("THE NEW");

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 namespace pcs::testing {
@@ -43,10 +44,57 @@ std::size_t readLimit() {
     return limit;
 }
 
+// Copies of programs in a folder every user may enter, for a child that runs as
+// nobody: the checkout, and so the build tree, may sit where only its owner can
+// enter (a home folder, a folder made by mktemp -d). The program needs nothing
+// from the build tree. Made once a test process, removed when it ends.
+class ReachableCopies {
+    static constexpr auto EveryoneMayUse = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec;
+
+public:
+    ReachableCopies() = default;
+    ReachableCopies(const ReachableCopies&) = delete;
+    ReachableCopies& operator=(const ReachableCopies&) = delete;
+    ~ReachableCopies() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+
+    const std::string& of(const std::string& program) {
+        namespace fs = std::filesystem;
+        auto known = copies_.find(program);
+        if (known != copies_.end()) return known->second;
+        if (folder_.empty()) {
+            std::string pattern = (fs::temp_directory_path() / "pcs-program-XXXXXX").string();
+            if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the program's copy");
+            folder_ = pattern;
+            fs::permissions(folder_, EveryoneMayUse);
+        }
+        fs::path copy = folder_ / fs::path(program).filename();
+        fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy, EveryoneMayUse);
+        return copies_.emplace(program, copy.string()).first->second;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::string> copies_;
+};
+
+std::string reachableByNobody(const std::string& program) {
+    static ReachableCopies copies;
+    return copies.of(program);
+}
+
 }  // namespace
 
 PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, options.columns) {
-    const std::string program = options.program.empty() ? std::string(PCS_BINARY) : options.program;
+    constexpr gid_t Nobody = 65534;
+    const bool dropPrivileges = options.asNobody && getuid() == 0;
+    std::string program = options.program.empty() ? std::string(PCS_BINARY) : options.program;
+    if (dropPrivileges) program = reachableByNobody(program);
     std::string directory = options.directory;
     if (directory.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "pcs-pty-XXXXXX").string();
@@ -71,10 +119,7 @@ PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, option
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(124);
         }
         if (chdir(directory.c_str()) != 0) _exit(126);
-        constexpr gid_t Nobody = 65534;
-        if (options.asNobody && getuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
-            _exit(125);
+        if (dropPrivileges && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(125);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
