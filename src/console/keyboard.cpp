@@ -208,13 +208,6 @@ void Keyboard::clearBuffer() {
     fullBellRung_ = false;
 }
 
-void Keyboard::dropBufferedKeys(std::span<const std::uint8_t> extendedCodes) {
-    std::erase_if(buffer_, [&](const BufferedKey& buffered) {
-        return buffered.key.ascii == 0 &&
-               std::ranges::find(extendedCodes, buffered.key.extended) != extendedCodes.end();
-    });
-}
-
 bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {
     bool traps = reading == Reading::BufferAndTraps || reading == Reading::TrapsOnly;
     bool buffer = reading == Reading::BufferAndTraps || reading == Reading::BufferOnly;

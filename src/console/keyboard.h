@@ -148,10 +148,6 @@ public:
     bool pending(int trap) const { return traps_[trap - 1].pending; }
     bool bufferEmpty() const { return buffer_.empty() && softKeyText_.empty(); }
     void clearBuffer();
-    // Takes the extended keys with these codes out of the buffer: keys that only
-    // some modes take are not kept for a later one.
-    void dropBufferedKeys(std::span<const std::uint8_t> extendedCodes);
-
 private:
     struct Trap {
         TrapState state = TrapState::Off;

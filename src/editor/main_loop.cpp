@@ -78,8 +78,10 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.character = characterCode("\""), .command = ignoreKey},
 });
 
-// Keys that start a mode act only when pressed here, never typed ahead in a menu or a pause.
-constexpr std::array<std::uint8_t, 2> OnlyPressedHere = {bufferCode("Alt+B"), bufferCode("Alt+P")};
+// Keys that start a mode or set a colour act only when pressed here, never typed
+// ahead in a menu or a pause.
+constexpr auto OnlyPressedHere = std::to_array({bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+A"),
+                                                bufferCode("Alt+U"), bufferCode("Alt+I")});
 
 bool actsOnlyWhenPressedHere(std::string_view key) {
     return key.size() == 2 && key.front() == '\0' &&
