@@ -3,7 +3,7 @@
 set -euo pipefail
 # What every build needs (libpng-dev, zlib1g-dev and console-data, its font, for the
 # converter), and whatever the caller names: the tests name the programs they check with.
-wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev libpng-dev zlib1g-dev console-data "$@")
+wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev libicu-dev libpng-dev zlib1g-dev console-data "$@")
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

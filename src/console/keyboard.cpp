@@ -79,6 +79,7 @@ void Keyboard::pressClick(const KeyPress& click) {
     }
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
     if (click.row == LabelRow) {
+        if (click.dragged) return;  // a drag that strays onto the label line presses no key
         if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));
         return;
     }
@@ -111,13 +112,13 @@ void Keyboard::dropPasteKeptSoFar() {
     }
 }
 
-void Keyboard::keepInBuffer(const KeyPress& key) {
+void Keyboard::keepInBuffer(const KeyPress& key, bool heldOver) {
     if (buffer_.size() >= BufferedKeyLimit) {
         if (!std::exchange(fullBellRung_, true)) screen_.bell();
         return;
     }
     std::string labelText = isUnmodifiedFunctionKey(key) ? screen_.label(key.scanCode - F1Scan + 1) : std::string();
-    buffer_.push_back({key, std::move(labelText)});
+    buffer_.push_back({key, std::move(labelText), heldOver});
 }
 
 KeyPress Keyboard::takeFromBuffer() {
@@ -135,7 +136,7 @@ bool Keyboard::pasteWaiting() const {
     return softKeyText_.empty() && !buffer_.empty() && buffer_.front().key.source == KeySource::Paste;
 }
 
-void Keyboard::press(const KeyPress& key) {
+void Keyboard::press(const KeyPress& key, bool heldOver) {
     if (key.source == KeySource::Click) return pressClick(key);
     if (key.source == KeySource::Paste && !takesPasted(key)) return;
     if (key.source == KeySource::Keyboard) {
@@ -143,7 +144,7 @@ void Keyboard::press(const KeyPress& key) {
         if (int trap = catchingTrap(key)) return markPending(trap);
     }
     if (key.ascii == 0 && key.extended == 0) return;  // a combination the BIOS gives no code
-    keepInBuffer(key);
+    keepInBuffer(key, heldOver);
 }
 
 std::optional<int> Keyboard::nextDueTrap() const {
@@ -180,8 +181,9 @@ std::string Keyboard::readKey() {
         return first;
     }
     if (buffer_.empty()) return {};
+    const bool heldOver = buffer_.front().heldOver;
     KeyPress key = takeFromBuffer();
-    lastKeyOrigin_ = {.pasted = key.source == KeySource::Paste, .startsPaste = key.startsPaste};
+    lastKeyOrigin_ = {.pasted = key.source == KeySource::Paste, .startsPaste = key.startsPaste, .heldOver = heldOver};
     if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
     return std::string{'\0', static_cast<char>(key.extended)};
 }
@@ -206,13 +208,6 @@ void Keyboard::clearBuffer() {
     fullBellRung_ = false;
 }
 
-void Keyboard::dropBufferedKeys(std::span<const std::uint8_t> extendedCodes) {
-    std::erase_if(buffer_, [&](const BufferedKey& buffered) {
-        return buffered.key.ascii == 0 &&
-               std::ranges::find(extendedCodes, buffered.key.extended) != extendedCodes.end();
-    });
-}
-
 bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {
     bool traps = reading == Reading::BufferAndTraps || reading == Reading::TrapsOnly;
     bool buffer = reading == Reading::BufferAndTraps || reading == Reading::BufferOnly;
@@ -221,7 +216,7 @@ bool Keyboard::waitForInput(Reading reading, std::optional<double> deadline) {
     if (!platform_.keyWaiting()) screen_.present();  // a burst is presented once, after its last key
     std::optional<KeyPress> key = platform_.nextKey(deadline);
     if (!key) return false;
-    press(*key);
+    press(*key, !buffer);
     return true;
 }
 

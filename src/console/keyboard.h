@@ -96,6 +96,7 @@ public:
     struct KeyOrigin {
         bool pasted = false;
         bool startsPaste = false;
+        bool heldOver = false;  // pressed while the waiting loop read no keys: typed for later
     };
     KeyOrigin lastKeyOrigin() const { return lastKeyOrigin_; }
 
@@ -106,7 +107,8 @@ public:
     // pasted key is never caught. A click on a label acts as that function key;
     // one on the text view is kept for the mode while its arrows are trapped
     // (the arrows move the edit cursor there), and is nothing otherwise.
-    void press(const KeyPress& key);
+    // `heldOver`: the waiting loop reads no keys, so this one waits for a later reader.
+    void press(const KeyPress& key, bool heldOver = false);
     // The key next in line is the start or the rest of a paste.
     bool pasteWaiting() const;
     // Where a paste goes while the object lives (nests); a paste is typed outside any.
@@ -146,10 +148,6 @@ public:
     bool pending(int trap) const { return traps_[trap - 1].pending; }
     bool bufferEmpty() const { return buffer_.empty() && softKeyText_.empty(); }
     void clearBuffer();
-    // Takes the extended keys with these codes out of the buffer: keys that only
-    // some modes take are not kept for a later one.
-    void dropBufferedKeys(std::span<const std::uint8_t> extendedCodes);
-
 private:
     struct Trap {
         TrapState state = TrapState::Off;
@@ -166,7 +164,7 @@ private:
     void refusePaste(const KeyPress& key);
     void dropPasteKeptSoFar();  // the keys of the paste under way, from the back of the buffer
     void dropRefusedPaste();    // at the front of the buffer, where pastes are refused now
-    void keepInBuffer(const KeyPress& key);
+    void keepInBuffer(const KeyPress& key, bool heldOver);
     KeyPress takeFromBuffer();
 
     Platform& platform_;
@@ -179,6 +177,7 @@ private:
     struct BufferedKey {
         KeyPress key;
         std::string labelText;
+        bool heldOver = false;
     };
     std::deque<BufferedKey> buffer_;
     std::string softKeyText_;  // the rest of an untrapped function key's label

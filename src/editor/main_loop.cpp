@@ -1,8 +1,11 @@
 #include "editor/main_loop.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
+#include "blocks/block_mode.h"
 #include "commands/attribute_picker.h"
 #include "commands/boxes.h"
 #include "commands/colour_keys.h"
@@ -64,6 +67,8 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+R"), .command = showRuler},
     {.code = bufferCode("Alt+Z"), .command = undoChange},
     {.code = bufferCode("Alt+Y"), .command = redoChange},
+    {.code = bufferCode("Alt+B"), .command = blockMode},
+    {.code = bufferCode("Alt+P"), .command = pasteBlock},
     {.code = bufferCode("Alt+A"), .command = pickAttribute},
     {.code = bufferCode("Alt+U"), .command = takeAttributeUnderCursor},
     {.code = bufferCode("Alt+I"), .command = toggleIceColours},
@@ -73,11 +78,33 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.character = characterCode("\""), .command = ignoreKey},
 });
 
+// Keys that start a mode or set a colour act only when pressed here, never typed
+// ahead in a menu or a pause.
+constexpr auto OnlyPressedHere = std::to_array({bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+A"),
+                                                bufferCode("Alt+U"), bufferCode("Alt+I")});
+
+bool actsOnlyWhenPressedHere(std::string_view key) {
+    return key.size() == 2 && key.front() == '\0' &&
+           std::find(OnlyPressedHere.begin(), OnlyPressedHere.end(), static_cast<std::uint8_t>(key.back())) !=
+               OnlyPressedHere.end();
+}
+
 // A paste is one undo step however long: its keys are one change group, which
-// the next key not pasted, or the next paste, ends.
+// the next key not pasted, or the next paste, ends. Its rows start where it did.
 void groupPastedKeys(Design& d, Keyboard::KeyOrigin origin) {
     if (!origin.pasted || origin.startsPaste) d.endChangeGroup();
-    if (origin.startsPaste) d.beginChangeGroup();
+    if (origin.startsPaste) {
+        d.beginChangeGroup();
+        d.PasteColumn = d.CursorCol;
+    }
+}
+
+// A pasted line end goes on at the paste's first column, so pasted rows keep their shape.
+void pastedLineEnd(Editor& editor) {
+    Design& d = editor.design;
+    newLine(editor);
+    d.CursorCol = d.PasteColumn;
+    showCursor(editor);
 }
 
 TrapHandler commandFor(const Editor& editor, std::string_view key) {
@@ -87,9 +114,11 @@ TrapHandler commandFor(const Editor& editor, std::string_view key) {
 }
 
 // The key in PenChar: its row's command, or, for a character no row names, the character typed.
-void runKey(Editor& editor) {
+void runKey(Editor& editor, Keyboard::KeyOrigin origin) {
     Design& d = editor.design;
+    if (origin.heldOver && actsOnlyWhenPressedHere(d.PenChar)) return d.PenChar.clear();
     TrapHandler command = commandFor(editor, d.PenChar);
+    if (command == newLine && origin.pasted) command = pastedLineEnd;
     if (command == nullptr && d.PenChar.size() == 1) return typeChar(editor);
     d.PenChar.clear();  // an extended key no row names does nothing
     if (command != nullptr) command(editor);
@@ -117,7 +146,7 @@ void mainLoopPass(Editor& editor) {
     }
     groupPastedKeys(d, origin);
     d.stepBoundary();  // each key the loop runs itself is an undo step of its own, or part of a paste's
-    runKey(editor);
+    runKey(editor, origin);
     d.stepBoundary();
 }
 

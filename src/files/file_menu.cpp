@@ -40,7 +40,6 @@ void fileMenu(Editor& editor) {
             continue;
         }
         editor.keyboard.waitForInput(Reading::TrapsOnly);
-        editor.keyboard.dropBufferedKeys(ColourKeyCodes);
     }
 }
 

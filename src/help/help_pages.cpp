@@ -72,6 +72,17 @@ constexpr HelpPage LineDrawHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
 };
 
+constexpr HelpPage BlockHelpPages[] = {
+    {.top = 2,
+     .left = 4,
+     .bottom = 21,
+     .right = 79,
+     .column = 4,
+     .lines = BlockHelpPage,
+     .extraLine = ExtraLine{23, 20, "Press <SPACE> to return to the block"},
+     .cursorHomeBeforeWaiting = true},
+};
+
 constexpr HelpPage AttributePickerHelpPages[] = {
     {.top = 4, .left = 17, .bottom = 20, .right = 64, .column = 16, .lines = AttributePickerHelpPage},
 };
@@ -147,6 +158,10 @@ void graphicsHelp(Editor& editor) {
 
 void lineDrawHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = LineDrawHelpPages});
+}
+
+void blockHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = BlockHelpPages});
 }
 
 void attributePickerHelp(Editor& editor) {

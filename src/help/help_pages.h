@@ -9,6 +9,7 @@ void mainHelp(Editor& editor);
 void fileMenuHelp(Editor& editor);
 void graphicsHelp(Editor& editor);
 void lineDrawHelp(Editor& editor);
+void blockHelp(Editor& editor);
 // Over the design; the caller shows what the page covered again.
 void attributePickerHelp(Editor& editor);
 

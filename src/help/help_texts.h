@@ -127,6 +127,29 @@ inline constexpr PageLine LineDrawHelpPage[] = {
     {21, "                                                                             "},
 };
 
+inline constexpr PageLine BlockHelpPage[] = {
+    {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
+    {2, "│                          << The Block Mode >>                            │"},
+    {3, "│ ALT+B marks one corner of a block at the cursor; the arrows, a click or  │"},
+    {4, "│ a drag with the left button put the cursor on the other corner.  The     │"},
+    {5, "│ block is shown in reverse video.  Every command ends the mode but Move.  │"},
+    {6, "├─────────────────────────────────────┬────────────────────────────────────┤"},
+    {7, "│ F1      = This help screen.         │ F6 or a = Paint the block in the   │"},
+    {8, "│ F2 or c = Copy to the clipboard.    │           current attribute.       │"},
+    {9, "│ F3 or k = Cut: copy, then erase.    │ F7 or x = Mirror left to right.    │"},
+    {10, "│ F4, e or DEL = Erase to blanks.     │ F8 or y = Mirror top to bottom.    │"},
+    {11, "│ F5 or f = Fill: press a character,  │ F9 or m = Move: lift the block.    │"},
+    {12, "│   F1-F10 for the current graphics   │ F10 or ESC = Back, nothing changed.│"},
+    {13, "│   set (ALT+1 to 8 change it).       │                                    │"},
+    {14, "├─────────────────────────────────────┴────────────────────────────────────┤"},
+    {15, "│ A lifted block floats at the cursor: the arrows move it, ENTER puts it   │"},
+    {16, "│ down, ESC puts it back.  ALT+P floats the clipboard: each ENTER stamps   │"},
+    {17, "│ a copy, ESC drops it.  Copy and Cut also hand the block to the terminal's│"},
+    {18, "│ clipboard as text, where the terminal allows it.  Mirrors turn box       │"},
+    {19, "│ corners, brackets and half blocks too, so a box stays a box.             │"},
+    {20, "└──────────────────────────────────────────────────────────────────────────┘"},
+};
+
 // The colour keys and the attribute picker (F1 in the picker); the text's first row is 3.
 inline constexpr PageLine AttributePickerHelpPage[] = {
     {3, "╔════════════════════════════════════════════════╗"},

@@ -56,6 +56,7 @@ struct Design {
     bool LeaveMode = false;
     bool RestoreMainKeys = false;
     bool RedisplayFileMenu = false;
+    int PasteColumn = 1;            // where the paste being typed began
     bool changedSinceSave = false;  // set by every store, and by undo unless it reached the saved state
     std::optional<Sauce> sauce;     // the record of the art file last loaded, written back with a new date
     UndoHistory history;

@@ -4,6 +4,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "model/block_state.h"
 #include "model/box_state.h"
 #include "model/design.h"
 #include "model/export_settings.h"
@@ -30,6 +31,7 @@ struct Editor {
     GraphicsState graphics;  // the mode indicator, the sets, SpecialBoxSet
     FileState files;         // CurrentFileName, the command words
     ExportSettings exportSettings;
+    BlockState blocks;  // the mark, the clipboard, a floating block
     // The main mode's key table, installed by start-up; a mode returns to it.
     TrapHandler bindMainKeys = nullptr;
 };

@@ -20,11 +20,6 @@ namespace pcs {
 // these off first. Traps 23-25 are graphics mode's and line draw's own.
 inline constexpr int MainTrapCount = 22;
 
-// Alt+A, Alt+U and Alt+I, the colour keys: only the main and graphics modes take
-// them. A menu or a pause that leaves typed keys for later drops these.
-inline constexpr std::array<std::uint8_t, 3> ColourKeyCodes = {bufferCode("Alt+A"), bufferCode("Alt+U"),
-                                                               bufferCode("Alt+I")};
-
 // A row names one key: a trap (with its label or user key), or a key no trap
 // catches, as readKey gives it (trap 0).
 struct KeyBinding {

@@ -25,6 +25,7 @@ public:
     }
     void bell() override { inner_.bell(); }
     double now() override { return inner_.now(); }
+    void copyToClipboard(std::string_view utf8) override { inner_.copyToClipboard(utf8); }
 
 private:
     Platform& inner_;

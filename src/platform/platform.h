@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace pcs {
 
@@ -40,13 +41,17 @@ struct KeyPress {
     bool startsPaste = false;  // the first key of a paste
     std::uint8_t row = 0;      // a click's display cell, 1-based
     std::uint8_t col = 0;
+    bool dragged = false;  // a click's cell reached by a drag, not pressed on
 
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
-// A left click on a display cell.
-inline KeyPress clickAt(int row, int col) {
-    return {.source = KeySource::Click, .row = static_cast<std::uint8_t>(row), .col = static_cast<std::uint8_t>(col)};
+// A left click on a display cell, or a drag with the left button reaching it.
+inline KeyPress clickAt(int row, int col, bool dragged = false) {
+    return {.source = KeySource::Click,
+            .row = static_cast<std::uint8_t>(row),
+            .col = static_cast<std::uint8_t>(col),
+            .dragged = dragged};
 }
 // The key as part of a paste.
 inline KeyPress pasted(KeyPress key, bool first) {
@@ -108,6 +113,8 @@ public:
     virtual void bell() = 0;
     // Monotonic seconds.
     virtual double now() = 0;
+    // Offers text to the clipboard of the machine the user sits at (a copied block).
+    virtual void copyToClipboard(std::string_view utf8) = 0;
 };
 
 }  // namespace pcs

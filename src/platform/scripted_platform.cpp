@@ -39,6 +39,11 @@ void ScriptedPlatform::bell() {
     ++bells_;
 }
 
+void ScriptedPlatform::copyToClipboard(std::string_view utf8) {
+    std::lock_guard lock(mutex_);
+    clipboardTexts_.emplace_back(utf8);
+}
+
 double ScriptedPlatform::now() {
     std::lock_guard lock(mutex_);
     clock_ += clockStep_;

@@ -10,7 +10,10 @@
 #include <functional>
 #include <mutex>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -25,6 +28,7 @@ public:
     std::optional<KeyPress> nextKey(std::optional<double> deadline) override;
     void bell() override;
     double now() override;
+    void copyToClipboard(std::string_view utf8) override;
 
     void queueKeys(std::span<const KeyPress> keys);
     void advanceClock(double seconds);
@@ -45,6 +49,8 @@ public:
     int frameCount() const { return frames_; }
     int fullFrameCount() const { return fullFrames_; }
     int bellCount() const { return bells_; }
+    // What was offered to the clipboard, oldest first.
+    const std::vector<std::string>& clipboardTexts() const { return clipboardTexts_; }
 
 private:
     std::mutex mutex_;
@@ -61,6 +67,7 @@ private:
     int frames_ = 0;
     int fullFrames_ = 0;
     int bells_ = 0;
+    std::vector<std::string> clipboardTexts_;
 };
 
 }  // namespace pcs

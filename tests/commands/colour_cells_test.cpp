@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "support/colour_cells.h"
 #include "support/editor_rig.h"
 
 namespace pcs {
 namespace {
 
 using testing::EditorRig;
+using testing::ExpectedCell;
 
-constexpr std::uint8_t Current = 0x5A;  // light green on magenta
-
-struct ExpectedCell {
-    int row, column;
-    char character;
-    std::uint8_t attribute;
-};
+constexpr std::uint8_t Current = testing::CurrentColour;
 
 struct ColourCase {
     const char* name;
@@ -49,21 +45,9 @@ TEST(ColourCells, EachCommandWritesTheCurrentAttributeAndMovesAttributesWithChar
     for (const ColourCase& c : ColourCases) {
         SCOPED_TRACE(c.name);
         EditorRig rig;
-        Design& d = rig.editor.design;
-        const std::vector<Cell> row5 = {{'a', 0x1E}, {'b', 0x2C}, {'c', 0x4F}};
-        d.storeCells(5, 1, row5);
-        d.storeText(6, 1, "d");
-        d.currentAttribute = Current;
-        d.CursorRow = 5;
-        d.CursorCol = 2;
-        redraw(rig.editor);
+        testing::storeColourRows(rig, 2);
         rig.keys(c.keys);
-        for (const ExpectedCell& e : c.cells) {
-            SCOPED_TRACE("row " + std::to_string(e.row) + " col " + std::to_string(e.column));
-            const Cell expected{static_cast<std::uint8_t>(e.character), e.attribute};
-            EXPECT_EQ(d.cell(e.row, e.column), expected);
-            EXPECT_EQ(rig.editor.screen.display().at(e.row, e.column), expected) << "shown as stored";
-        }
+        testing::expectCells(rig, c.cells);
     }
 }
 

@@ -82,6 +82,16 @@ const StepCase StepCases[] = {
     {"Del in line draw", {{5, "abcdef"}}, {5, 2}, "F6", "Del"},
     {"box in line draw", {}, {3, 3}, "F6 Home Down Down Right Right", "PgDn"},
     {"junction in line draw", {{5, "----------"}}, {5, 3}, "F6", "F5 w"},
+    // The block mode: each command one step.
+    {"block cut", {{5, "abcdef"}, {6, "ghijkl"}}, {5, 2}, "Alt+B Right Down", "k"},
+    {"block erase", {{5, "abcdef"}, {6, "ghijkl"}}, {6, 4}, "Alt+B Up Left Left", "F4"},
+    {"block fill", {{5, "abcdef"}}, {5, 2}, "Alt+B Right Down", "f #"},
+    {"block fill with a set's key", {}, {5, 2}, "Alt+B Right Down", "F5 Alt+6 F3"},
+    {"block mirror across", {{5, "(abc)"}}, {5, 1}, "Alt+B Right Right Right", "F7"},
+    {"block mirror down", {{5, "/ab"}, {6, "cd"}}, {5, 1}, "Alt+B Right Down", "y"},
+    {"block moved", {{5, "abcdef"}}, {5, 2}, "Alt+B Right m Down Down Right", "Enter"},
+    {"block stamped", {{5, "abcdef"}}, {5, 2}, "Alt+B Right c Down Alt+P Down", "Enter Esc"},
+    {"block in graphics mode", {{5, "abcdef"}}, {5, 2}, "F8 Alt+B Right", "Del"},
 };
 
 TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainInItsMode) {
@@ -329,36 +339,30 @@ TEST(UndoKeys, HelpPagesAndPromptsTakeThemAsOtherKeys) {
     EXPECT_EQ(again.designRow(1), rowWith(1, "q"));
 }
 
-std::vector<KeyPress> pasteOf(std::string_view text) {
-    std::vector<KeyPress> keys;
-    for (char c : text) keys.push_back(pasted(pressForCharacter(static_cast<std::uint8_t>(c)), keys.empty()));
-    return keys;
-}
-
 // However long, a paste is one step; the next paste and a key from the keyboard,
 // typed or trapped, begin steps of their own.
 TEST(UndoKeys, APasteIsOneStep) {
     EditorRig rig;
     rig.type("x");
-    rig.press(pasteOf("hello\rworld"));
-    rig.press(pasteOf("!!"));
+    rig.paste("hello\rworld");  // its second row starts where it did, at column 2
+    rig.paste("!!");
     rig.type("?");
     rig.keys("Alt+Del");
     ASSERT_EQ(rig.designRow(1), rowWith(1, "xhello"));
     ASSERT_EQ(rig.designRow(2), BlankRow);
     rig.keys("Alt+z");
-    EXPECT_EQ(rig.designRow(2), rowWith(1, "world!!?"));
+    EXPECT_EQ(rig.designRow(2), rowWith(2, "world!!?"));
     rig.keys("Alt+z");
-    EXPECT_EQ(rig.designRow(2), rowWith(1, "world!!"));
+    EXPECT_EQ(rig.designRow(2), rowWith(2, "world!!"));
     rig.keys("Alt+z");
-    EXPECT_EQ(rig.designRow(2), rowWith(1, "world"));
+    EXPECT_EQ(rig.designRow(2), rowWith(2, "world"));
     rig.keys("Alt+z");
     EXPECT_EQ(rig.designRow(1), rowWith(1, "x"));
     EXPECT_EQ(rig.designRow(2), BlankRow);
     EXPECT_EQ(rig.cursor(), std::make_pair(1, 2));
     rig.keys("Alt+y");
-    EXPECT_EQ(rig.designRow(2), rowWith(1, "world"));
-    EXPECT_EQ(rig.cursor(), std::make_pair(2, 6));
+    EXPECT_EQ(rig.designRow(2), rowWith(2, "world"));
+    EXPECT_EQ(rig.cursor(), std::make_pair(2, 7));
 }
 
 TEST(UndoKeys, HelpOutputNamesTheKeysAndTheirEscForms) {

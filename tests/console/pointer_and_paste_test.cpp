@@ -30,6 +30,8 @@ struct Console {
 TEST(PointerAndPaste, AClickOnALabelIsItsFunctionKeyAndOnAGapNothing) {
     Console console;
     console.keyboard.enableTrap(2);
+    console.keyboard.press(clickAt(LabelRow, 10, true));  // a drag onto "2File" presses nothing
+    EXPECT_FALSE(console.keyboard.pending(2));
     console.keyboard.press(clickAt(LabelRow, 10));  // "2File"
     EXPECT_TRUE(console.keyboard.pending(2));
     console.keyboard.press(clickAt(LabelRow, 74));  // "10Main", trap 10 off: the key is buffered

@@ -26,6 +26,7 @@ public:
         return std::nullopt;
     }
     void bell() override {}
+    void copyToClipboard(std::string_view /*utf8*/) override {}
     double now() override { return clock; }
 
     std::vector<Display> frames;

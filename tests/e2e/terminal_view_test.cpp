@@ -136,11 +136,17 @@ TEST(TerminalView, ClicksOnLabelsPressTheirKeysAndOnTheDesignMoveTheCursorOnly) 
 
     session.send(click(10, 40));
     ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 10, 40); })) << session.screenText();
-    // The wheel, the middle and right buttons and dragging do nothing.
-    session.send("\x1b[<64;5;12M\x1b[<65;5;12M" + click(12, 5, 1) + click(12, 5, 2) + "\x1b[<32;6;12M" + "w");
+    // The wheel, the middle and right buttons and moving without a button do nothing.
+    session.send("\x1b[<64;5;12M\x1b[<65;5;12M" + click(12, 5, 1) + click(12, 5, 2) + "\x1b[<35;6;12M" + "w");
     ASSERT_TRUE(session.waitFor([&] { return session.cell(10, 40).glyph == "w" && cursorIsAt(session, 10, 41); }))
         << session.screenText();
     EXPECT_EQ(session.rowText(12), std::string(80, ' '));
+    // A drag with the left button held takes the cursor along; onto the labels it presses nothing.
+    session.send("\x1b[<32;6;12M\x1b[<32;10;25M");
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 12, 6); })) << session.screenText();
+    session.send(click(10, 41));
+    ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 10, 41); })) << session.screenText();
+    EXPECT_TRUE(shows(session, {labelLine(MainLabels)}));
 
     // Line draw with the pen down: a click moves without drawing, the pen draws on from there.
     session.send(key::F6);
@@ -211,7 +217,7 @@ TEST(TerminalView, UnderTheTermOfStItsDelDeletesAndOpensNoHelp) {
 TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     PtySession session;
     ASSERT_TRUE(session.passTitlePages());
-    EXPECT_TRUE(session.output().starts_with("\x1b[?1;7;25;1000;1006;1036;2004s\x1b[?1049h"));
+    EXPECT_TRUE(session.output().starts_with("\x1b[?1;7;25;1000;1002;1006;1036;2004s\x1b[?1049h"));
     session.send(key::F10);
     ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Have You Saved (Y/N):"); }));
     session.send("y");
@@ -221,8 +227,8 @@ TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     session.drain();
     EXPECT_TRUE(
         session.output().ends_with("\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
-                                   "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                   "\x1b[?1;7;25;1000;1006;1036;2004r"));
+                                   "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+                                   "\x1b[?1;7;25;1000;1002;1006;1036;2004r"));
     EXPECT_EQ(session.output().find("\x1b[?1036l"), std::string::npos) << "the user's own Alt setting is kept";
     EXPECT_FALSE(session.screen().altScreen());
 }
@@ -262,8 +268,8 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
         // The typed "a" was never saved, so the emergency copy's line follows the restore.
         EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) +
                                                "\x1b[H\x1b[2J\x1b[?1049l"
-                                               "\x1b[?2004l\x1b[?1006l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                               "\x1b[?1;7;25;1000;1006;1036;2004r"
+                                               "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+                                               "\x1b[?1;7;25;1000;1002;1006;1036;2004r"
                                                "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"));
     }
 }

@@ -114,7 +114,7 @@ const DecodeCase GarbageCases[] = {
     {"\x1b_Gi=1;OK\x1b\\" "x", {"x"}},
     {"\x1b[I\x1b[O" "x", {"x"}},
     {"\x1b[M#!!" "x", {"x"}},
-    {"\x1b[<64;12;5M\x1b[<65;12;5M\x1b[<2;12;5M\x1b[<32;12;5M\x1b[<0;12;5m\x1b[<0;;5M" "x", {"x"}},
+    {"\x1b[<64;12;5M\x1b[<65;12;5M\x1b[<2;12;5M\x1b[<35;12;5M\x1b[<0;12;5m\x1b[<0;;5M" "x", {"x"}},
     {"\x1b[24;80R" "x", {"x"}},
     // Malformed mouse reports: negative cells, a field too many or too few.
     {"\x1b[<0;-5;-5M" "x", {"x"}},
@@ -188,14 +188,15 @@ TEST(TerminalKeyDecoder, TellsTheFamilyFromTerm) {
 
 TEST(TerminalKeyDecoder, LeftPressIsAClickOnItsCellAndNothingElseOfTheMouseIs) {
     KeyDecoder decoder;
-    // Press with Shift/Ctrl held, release; wheel up and down; middle and right buttons; motion.
+    // Press with Shift/Ctrl held, release; wheel up and down; middle and right buttons; motion
+    // without a button; a drag with the left button held and one with the right.
     decoder.feed(
         "\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<1;3;3M\x1b[<2;3;3M\x1b[<35;3;3M"
-        "\x1b[<20;80;25Mq");
+        "\x1b[<20;80;25M\x1b[<32;13;6M\x1b[<34;14;6Mq");
     // The old X10 form, as GNU screen sends it: press at column 3, row 2; release; wheel.
     decoder.feed("\x1b[M #\"\x1b[M##\"\x1b[M`#\"z");
-    std::vector<KeyPress> expected = {clickAt(5, 12), clickAt(25, 80), *parseKeyName("q"), clickAt(2, 3),
-                                      *parseKeyName("z")};
+    std::vector<KeyPress> expected = {clickAt(5, 12),     clickAt(25, 80), clickAt(6, 13, true),
+                                      *parseKeyName("q"), clickAt(2, 3),   *parseKeyName("z")};
     EXPECT_EQ(decodeAll(decoder), expected);
     EXPECT_EQ(expected[0].ascii | expected[0].extended | expected[0].scanCode, 0) << "a click types nothing";
 }

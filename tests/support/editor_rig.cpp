@@ -74,6 +74,14 @@ void EditorRig::type(std::string_view text) {
     press(presses);
 }
 
+void EditorRig::paste(std::string_view text) {
+    std::vector<KeyPress> presses;
+    for (char byte : utf8ToCp437(text))
+        presses.push_back(pasted(pressForCharacter(static_cast<std::uint8_t>(byte)), presses.empty()));
+    presses.push_back(pasteEnd());
+    press(presses);
+}
+
 std::string EditorRig::row(int r) const { return cells(r, 1, ScreenColumns); }
 
 std::string EditorRig::cells(int r, int c, int count) const {

@@ -32,6 +32,8 @@ public:
     void keys(std::string_view names);
     // Each character (UTF-8, mapped to code page 437) as the key that types it.
     void type(std::string_view text);
+    // The text as one paste from outside ("\r" is a line end), its end marked.
+    void paste(std::string_view text);
     void press(const KeyPress& key);
     void press(std::span<const KeyPress> keys);
 

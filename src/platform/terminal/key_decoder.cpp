@@ -117,12 +117,13 @@ std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char f
 }
 
 // A mouse report's press: only the left button's is a click, with Shift, Alt or
-// Ctrl held or not; motion, the wheel and the other buttons are nothing.
+// Ctrl held or not, and so is each cell a drag with it held reaches; motion
+// without a button, the wheel and the other buttons are nothing.
 std::optional<KeyPress> clickOf(int button, int column, int row) {
-    constexpr int ModifierBits = 4 | 8 | 16;
+    constexpr int ModifierBits = 4 | 8 | 16, MotionBit = 32;
     bool onScreen = row >= 1 && row <= 255 && column >= 1 && column <= 255;
-    if ((button & ~ModifierBits) != 0 || !onScreen) return std::nullopt;
-    return clickAt(row, column);
+    if ((button & ~(ModifierBits | MotionBit)) != 0 || !onScreen) return std::nullopt;
+    return clickAt(row, column, (button & MotionBit) != 0);
 }
 
 // The paste's own markers, CSI 200~ and CSI 201~.

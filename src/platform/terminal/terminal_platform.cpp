@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/pc_keys.h"
+#include "platform/terminal/clipboard_sequence.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -181,8 +182,12 @@ void TerminalPlatform::showNotice() {
     noticeShown_ = true;
 }
 
+void TerminalPlatform::copyToClipboard(std::string_view utf8) { clipboardPending_ = clipboardSequence(utf8); }
+
 void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_.clear();
+    frame_ += clipboardPending_;
+    clipboardPending_.clear();
     if (largeEnough()) {
         view_.follow(display, rows_, columns_);
         renderer_.setViewport(viewportOfView());
@@ -203,7 +208,7 @@ void TerminalPlatform::takeDecodedKeys() {
         if (key->source != KeySource::Click) {
             keys_.push_back(*key);
         } else if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) {
-            if (auto cell = view_.displayCell(*shown)) keys_.push_back(clickAt(cell->row, cell->col));
+            if (auto cell = view_.displayCell(*shown)) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
         }
     }
 }

@@ -35,6 +35,7 @@ public:
     std::optional<KeyPress> nextKey(std::optional<double> deadline) override;
     void bell() override { bellPending_ = true; }
     double now() override;
+    void copyToClipboard(std::string_view utf8) override;
 
 private:
     void takeSignals();
@@ -69,7 +70,8 @@ private:
     enum class ResizeAsked : std::uint8_t { Not, Waiting, Answered };  // for a 25th row, once at the start
     ResizeAsked resizeAsked_ = ResizeAsked::Not;
     bool bellPending_ = false;
-    std::string frame_;  // reused output buffer
+    std::string clipboardPending_;  // sent with the next frame, before it
+    std::string frame_;             // reused output buffer
 };
 
 }  // namespace pcs
