@@ -148,6 +148,7 @@ public:
     bool pending(int trap) const { return traps_[trap - 1].pending; }
     bool bufferEmpty() const { return buffer_.empty() && softKeyText_.empty(); }
     void clearBuffer();
+
 private:
     struct Trap {
         TrapState state = TrapState::Off;
