@@ -49,9 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(strict.art.cells == art.cells && strict.art.height == art.height,
                 "strict reading takes the same cells");
 
-    // One column is left out: the writer's blank on an empty row after a full
-    // one fills that row by itself, and its CR LF then adds a row.
-    if (art.width == 1) return 0;
     pcs::Art fitted = art;
     pcs::fitArtToFormat(fitted, pcs::FileFormat::Ansi, pcs::Strictness::Lossy);
     fitted.sauce = art.sauce.value_or(pcs::Sauce{});

@@ -44,9 +44,11 @@ ArtWrite writeAnsi(const Art& art) {
         if (row > 1 && !afterFullRow) text += "\r\n";
         int used = plainTrimmedWidth(art, row);
         bool lastRow = row == art.height;
+        int cellsWritten = used;
         if ((afterFullRow || lastRow) && used == 0) {
             text += ansiAttributeChange(attribute, PlainAttribute) + ' ';
             attribute = PlainAttribute;
+            cellsWritten = 1;  // in art one column wide the blank fills the row: no line end after it
         }
         for (int column = 1; column <= used; ++column) {
             const Cell& cell = art.at(row, column);
@@ -62,7 +64,7 @@ ArtWrite writeAnsi(const Art& art) {
             attribute = cell.attribute;
             text += static_cast<char>(cell.character);
         }
-        afterFullRow = used == art.width;
+        afterFullRow = cellsWritten == art.width;
     }
     if (attribute != PlainAttribute) text += "\x1B[0m";
     if (!art.sauce) return written;

@@ -35,8 +35,12 @@ expect() {
 
 expect "panelcraftsmith -" "$(optionsInHelp)" "$(offered panelcraftsmith -)"
 expect "panelcraftsmith convert -" "$(optionsInHelp convert)" "$(offered panelcraftsmith convert -)"
-expect "--from" "$(printf '%s\n' ansi screen text)" "$(offered panelcraftsmith convert --from '')"
-expect "--to" "$(printf '%s\n' ansi c html png screen text)" "$(offered panelcraftsmith convert --to '')"
+# The formats as convert --help names them: every one, and the ones it can read.
+help=$("$program" convert --help | tr '\n' ' ')
+formats=$(echo "${help#*FORMAT is }" | sed 's/([^)]*)//g; s/;.*//; s/,\| or / /g' | tr -s ' ' '\n' | grep . | sort)
+readable=$(echo "${help#*Only }" | sed 's/ can be read.*//; s/,\| and / /g' | tr -s ' ' '\n' | grep . | sort)
+expect "--from" "$readable" "$(offered panelcraftsmith convert --from '')"
+expect "--to" "$formats" "$(offered panelcraftsmith convert --to '')"
 
 fonts=$(mktemp -d)
 trap 'rm -rf "$fonts"' EXIT

@@ -196,5 +196,18 @@ TEST(AnsiWriter, AColourChangeIsOneSequenceAndTheEndAReset) {
     EXPECT_TRUE(bytes.ends_with("\r\n\x1B[1;5;37me\x1B[0m")) << bytes;  // the blue stays
 }
 
+// An empty row after a full one is written as one blank; in art one column wide
+// that blank fills its row, so no line end may follow it.
+TEST(AnsiWriter, ArtOfOneColumnWithEmptyRowsReadsBackItsHeight) {
+    Art art = blankArt(1, 4);
+    art.at(1, 1).character = 'a';
+    art.at(3, 1).character = 'b';
+    art.sauce = Sauce{};
+    ArtRead read = readAnsi(writeAnsi(art).bytes, {});
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_EQ(read.art.height, 4);
+    EXPECT_TRUE(read.art.cells == art.cells);
+}
+
 }  // namespace
 }  // namespace pcs
