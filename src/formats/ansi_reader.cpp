@@ -329,9 +329,11 @@ private:
     std::size_t lineStart_ = 0;
 };
 
-bool isUtf8Art(std::string_view content, AnsiEncoding encoding) {
+// A SAUCE record marks code page 437 art (the record has no way to say UTF-8), so a
+// design that happens to be valid UTF-8 (┬│ is C2 B3, ³) reads back as written.
+bool isUtf8Art(std::string_view content, AnsiEncoding encoding, bool hasSauce) {
     if (encoding != AnsiEncoding::Detect) return encoding == AnsiEncoding::Utf8;
-    return hasByteBeyondAscii(content) && isValidUtf8(content);
+    return !hasSauce && hasByteBeyondAscii(content) && isValidUtf8(content);
 }
 
 // The earlier of two faults of strict reading.
@@ -355,7 +357,7 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
     bool iceColours = characterData && (sauce->flags & SauceIceColours);
     AnsiPage page(width, iceColours, options);
     ArtRead read;
-    if (isUtf8Art(content, options.encoding)) {
+    if (isUtf8Art(content, options.encoding, sauce.has_value())) {
         DecodedText decoded = decodeUtf8Text(content);
         read = page.read(decoded.bytes);
         if (options.strict) read.error = firstOf(read.error, decoded.unmapped);

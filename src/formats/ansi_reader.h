@@ -2,8 +2,9 @@
 // the escape sequences of ANSI.SYS, laid out on a page as wide as SAUCE says
 // (else 80) and as tall as the art. Pure, one pass over the bytes, memory
 // bounded by the art's size, never by a number the file gives.
-// - Encoding: code page 437, or UTF-8 when the text is valid UTF-8 and has a
-//   character beyond ASCII; a character without a code page 437 glyph is '?'.
+// - Encoding: code page 437, or UTF-8 when the text is valid UTF-8, has a
+//   character beyond ASCII and no SAUCE record; a character without a code page
+//   437 glyph is '?'.
 // - Text: LF ends a line; CR goes back to the first column; a tab moves to the
 //   next multiple of 8 columns; every other byte, control bytes included, shows
 //   its glyph. The line wraps after the last column; 1Ah and the SAUCE record

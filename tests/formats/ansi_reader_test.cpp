@@ -335,6 +335,11 @@ TEST(AnsiReader, UTF8ArtIsReadThroughTheCodePage437Glyphs) {
     EXPECT_EQ(readAnsi("\xC9\xCD\xBB", {}).art.at(1, 2), (Cell{0xCD, 0x07}));
     ArtRead forced = readAnsi("\xC9\xCD", {.encoding = AnsiEncoding::Utf8});
     EXPECT_EQ(forced.art.at(1, 1), (Cell{'?', 0x07}));
+    // With a SAUCE record it is code page 437 art even where the bytes are valid
+    // UTF-8: ┬│ (C2 B3) stays two cells, as our own writer wrote them.
+    ArtRead marked = readAnsi(withSauce("\xC2\xB3", 80, false), {});
+    EXPECT_EQ(marked.art.at(1, 1), (Cell{0xC2, 0x07}));
+    EXPECT_EQ(marked.art.at(1, 2), (Cell{0xB3, 0x07}));
 }
 
 TEST(AnsiReader, HostileSizesAreRefusedAndEndlessMovesAndErasesStayOnThePage) {
