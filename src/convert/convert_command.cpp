@@ -91,15 +91,6 @@ std::string baseName(const std::string& path) {
     return dot == 0 || dot == std::string::npos ? base : base.substr(0, dot);
 }
 
-std::string pngOf(const Art& art, const ConvertRequest& request) {
-    std::string path = request.font.value_or(PCS_DEFAULT_FONT);
-    FontParse loaded = loadPsfFont(path);
-    if (!loaded.font) throw ConvertFailure{path + ": cannot use the font: " + loaded.error};
-    ArtWrite png = writePng(art, *loaded.font, request.scale);
-    if (png.error) throw ConvertFailure{path + ": " + png.error->message};
-    return std::move(png.bytes);
-}
-
 // The SAUCE fields the output gets: the input's, what the options say, and the
 // day of the conversion. Nothing where no record is to be written.
 void settleSauce(Art& art, const ConvertRequest& request) {
@@ -161,7 +152,7 @@ std::string outputBytes(Art& art, const ConvertRequest& request, const std::stri
             throw ConvertFailure{"--name: \"" + name + "\" is not a C identifier that is free to use"};
         return writeCHeader(art, name);
     }
-    case FileFormat::Png: return pngOf(art, request);
+    case FileFormat::Png: break;  // written as it is drawn: writePngOutput
     case FileFormat::Ansi:
     case FileFormat::AnsiUtf8:
     case FileFormat::Bin:
@@ -170,9 +161,26 @@ std::string outputBytes(Art& art, const ConvertRequest& request, const std::stri
     return {};
 }
 
-void writeToStandardOutput(std::string_view bytes) {
-    if (int error = writeAll(STDOUT_FILENO, bytes, {}))
-        throw ConvertFailure{"standard output: cannot write: " + failureText(error)};
+// The output file, or standard output, as the source makes its bytes. A file is
+// replaced only once it is whole.
+void writeOutput(const ConvertRequest& request, const ByteProducer& source) {
+    if (request.output == StandardStream) {
+        ByteSink out = [](std::string_view piece) { return writeAll(STDOUT_FILENO, piece, {}); };
+        if (int error = source(out)) throw ConvertFailure{"standard output: cannot write: " + failureText(error)};
+        return;
+    }
+    if (int error = writeFileSafely(request.output, source))
+        throw ConvertFailure{request.output + ": cannot write: " + failureText(error)};
+}
+
+// A PNG goes out as its rows are deflated: neither picture nor file is held whole.
+void writePngOutput(const Art& art, const ConvertRequest& request) {
+    std::string path = request.font.value_or(PCS_DEFAULT_FONT);
+    FontParse loaded = loadPsfFont(path);
+    if (!loaded.font) throw ConvertFailure{path + ": cannot use the font: " + loaded.error};
+    PngImage png(art, *loaded.font, request.scale);
+    if (png.error()) throw ConvertFailure{path + ": " + png.error()->message};
+    writeOutput(request, [&png](const ByteSink& sink) { return png.writeTo(sink); });
 }
 
 bool isSameFile(const struct stat& input, const std::string& output) {
@@ -196,10 +204,9 @@ void convert(const ConvertRequest& request) {
     if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
     for (const Diagnostic& warning : fitted.warnings) say(placedMessage(name, warning));
 
+    if (request.to == FileFormat::Png) return writePngOutput(input.art, request);
     std::string bytes = outputBytes(input.art, request, name);
-    if (request.output == StandardStream) return writeToStandardOutput(bytes);
-    if (int error = writeFileSafely(request.output, bytes))
-        throw ConvertFailure{request.output + ": cannot write: " + failureText(error)};
+    writeOutput(request, [&bytes](const ByteSink& sink) { return sink(bytes); });
 }
 
 }  // namespace

@@ -189,6 +189,11 @@ int writeAll(int fd, std::string_view bytes, const FileSystemCalls& calls) noexc
 }
 
 int writeFileSafely(const std::string& path, std::string_view bytes, const FileSystemCalls& calls) {
+    return writeFileSafely(
+        path, [bytes](const ByteSink& sink) { return sink(bytes); }, calls);
+}
+
+int writeFileSafely(const std::string& path, const ByteProducer& source, const FileSystemCalls& calls) {
     ignoreIfUnhandled(SIGXFSZ);
     ignoreIfUnhandled(SIGPIPE);
     if (path.empty()) return ENOENT;
@@ -215,7 +220,8 @@ int writeFileSafely(const std::string& path, std::string_view bytes, const FileS
         // Only a privileged process may give a file away; any other keeps it as its own.
     }
 
-    if (int error = writeAll(temporary.fd(), bytes, calls)) return error;
+    int fd = temporary.fd();
+    if (int error = source([fd, &calls](std::string_view piece) { return writeAll(fd, piece, calls); })) return error;
     if (calls.fsync(temporary.fd()) != 0) return errno;
     if (int error = temporary.close()) return error;  // some file systems report a full disk only here
     if (int error = temporary.renameTo(target)) return error;

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "disk/byte_sink.h"
+
 namespace pcs {
 
 // The calls whose failures matter most (a full disk, a failing device, a file
@@ -38,6 +40,11 @@ struct FileSystemCalls {
 // - The temporary file a killed save of the same file left behind is removed
 //   once it is a day old (ours, regular, named as this file's temporary).
 [[nodiscard]] int writeFileSafely(const std::string& path, std::string_view bytes, const FileSystemCalls& calls = {});
+// The same with the bytes made as they are written: `source` hands them to the
+// temporary file piece by piece. A failure it returns ends the save as a failed
+// write does, the old file untouched.
+[[nodiscard]] int writeFileSafely(const std::string& path, const ByteProducer& source,
+                                  const FileSystemCalls& calls = {});
 
 // Writes all the bytes at the file's offset, through short writes and
 // interruptions; 0 or the errno value of the write that failed. Async-signal-safe

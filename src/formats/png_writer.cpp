@@ -1,9 +1,13 @@
 #include "formats/png_writer.h"
 
-#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <csetjmp>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "formats/pc_colours.h"
@@ -11,9 +15,17 @@
 namespace pcs {
 namespace {
 
+// A picture of text compresses as well with a small deflate state; the default
+// one would be most of the converter's memory.
 constexpr int CompressionMemoryLevel = 4;  // zlib's 1-9; 8 is its default
 constexpr int CompressionWindowBits = 12;  // 4 KiB: more than the rows of a glyph row
+// Coloured cells deflate at a quarter of the default level's time at the
+// fastest level, for a file about a quarter larger.
 constexpr int ColourCompressionLevel = 1;
+constexpr std::size_t ChunkDataSize = std::size_t{16} * 1024;  // of each IDAT chunk
+constexpr std::array<std::uint8_t, 8> Signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t PaletteColourType = 3;
+constexpr std::uint8_t NoFilter = 0;           // each scanline's first byte: as libpng does for palette images
 constexpr std::uint8_t SecondGlyphSet = 0x08;  // with 512 glyphs, the foreground's bright bit picks the second 256
 
 // Where a cell's glyph comes from: the art's font (8 pixels wide) or the console font.
@@ -44,25 +56,6 @@ private:
     const Cp437Glyphs& glyphs_;
 };
 
-struct Output {
-    std::string bytes;
-    std::string error;
-};
-
-void appendBytes(png_structp png, png_bytep data, png_size_t size) {
-    auto* output = static_cast<Output*>(png_get_io_ptr(png));
-    output->bytes.append(reinterpret_cast<const char*>(data), size);
-}
-
-void flushNothing(png_structp) {}
-
-void keepError(png_structp png, png_const_charp message) {
-    static_cast<Output*>(png_get_error_ptr(png))->error = message;
-    png_longjmp(png, 1);
-}
-
-void ignoreWarning(png_structp, png_const_charp) {}
-
 struct CellColour {
     std::uint8_t foreground, background;
 };
@@ -73,13 +66,13 @@ CellColour colourOf(const Cell& cell, const GlyphSource& glyphs, bool iceColours
 }
 
 // Indices packed into the image's bit depth: 1 (light grey is 1) or 4.
-void packRow(const std::vector<std::uint8_t>& indices, int bitDepth, std::vector<png_byte>& packed) {
+void packRow(const std::vector<std::uint8_t>& indices, int bitDepth, std::span<std::uint8_t> packed) {
     std::fill(packed.begin(), packed.end(), 0);
     for (std::size_t x = 0; x < indices.size(); ++x) {
         if (bitDepth == 1) {
-            if (indices[x] != 0) packed[x / 8] |= static_cast<png_byte>(0x80 >> (x % 8));
+            if (indices[x] != 0) packed[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         } else {
-            packed[x / 2] |= static_cast<png_byte>(x % 2 == 0 ? indices[x] << 4 : indices[x]);
+            packed[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? indices[x] << 4 : indices[x]);
         }
     }
 }
@@ -87,7 +80,7 @@ void packRow(const std::vector<std::uint8_t>& indices, int bitDepth, std::vector
 // One pixel row, packed. Glyphs of 8 pixels go a glyph line at a time, at
 // scale 1 straight into the packed row; wider ones a pixel at a time.
 void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitDepth, int y,
-                  std::vector<std::uint8_t>& indices, std::vector<png_byte>& packed) {
+                  std::vector<std::uint8_t>& indices, std::span<std::uint8_t> packed) {
     int cellHeight = glyphs.height() * scale;
     int row = y / cellHeight + 1;
     int glyphY = y % cellHeight / scale;
@@ -104,7 +97,7 @@ void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitD
             for (int pair = 0; pair < 4; ++pair, line = static_cast<std::uint8_t>(line << 2)) {
                 std::uint8_t left = (line & 0x80) ? colour.foreground : colour.background;
                 std::uint8_t right = (line & 0x40) ? colour.foreground : colour.background;
-                packed[at++] = static_cast<png_byte>(left << 4 | right);
+                packed[at++] = static_cast<std::uint8_t>(left << 4 | right);
             }
         }
         return;
@@ -128,74 +121,140 @@ void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitD
     packRow(indices, bitDepth, packed);
 }
 
-struct Image {
-    const Art& art;
-    const GlyphSource& glyphs;
-    int scale;
-    int bitDepth;
-    std::vector<png_color> palette;
-};
-
-// Only plain data lives across the setjmp: the buffers are made before it, and
-// nothing with a destructor is skipped by libpng's longjmp.
-bool writeImage(png_structp png, png_infop info, const Image& image, std::vector<std::uint8_t>& indices,
-                std::vector<png_byte>& packed) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    auto width = static_cast<png_uint_32>(image.art.width * image.glyphs.width() * image.scale);
-    auto height = static_cast<png_uint_32>(image.art.height * image.glyphs.height() * image.scale);
-    png_set_IHDR(png, info, width, height, image.bitDepth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, image.palette.data(), static_cast<int>(image.palette.size()));
-    // A picture of text compresses as well with a small deflate state; the
-    // default one is most of the converter's memory.
-    png_set_compression_mem_level(png, CompressionMemoryLevel);
-    png_set_compression_window_bits(png, CompressionWindowBits);
-    // Coloured cells deflate at a quarter of the default level's time at the
-    // fastest level, for a file about a quarter larger.
-    if (image.bitDepth > 1) png_set_compression_level(png, ColourCompressionLevel);
-    png_write_info(png, info);
-    for (png_uint_32 y = 0; y < height; ++y) {
-        drawPixelRow(image.art, image.glyphs, image.scale, image.bitDepth, static_cast<int>(y), indices, packed);
-        png_write_row(png, packed.data());
-    }
-    png_write_end(png, info);
-    return true;
+// A chunk as PNG frames it: its length, its type, its data and the CRC-32 of
+// type and data. The data sit in `frame` after 8 bytes kept for length and type,
+// with 4 bytes after them for the CRC; the frame goes out in one piece.
+int sendChunk(const ByteSink& sink, std::string_view type, std::vector<std::uint8_t>& frame, std::size_t length) {
+    auto putNumber = [&frame](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            frame[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    };
+    putNumber(0, static_cast<std::uint32_t>(length));
+    std::copy(type.begin(), type.end(), frame.begin() + 4);
+    putNumber(8 + length, static_cast<std::uint32_t>(::crc32(0, frame.data() + 4, static_cast<uInt>(length + 4))));
+    return sink(std::string_view(reinterpret_cast<const char*>(frame.data()), length + 12));
 }
+
+int sendChunk(const ByteSink& sink, std::string_view type, std::span<const std::uint8_t> data) {
+    std::vector<std::uint8_t> frame(data.size() + 12);
+    std::copy(data.begin(), data.end(), frame.begin() + 8);
+    return sendChunk(sink, type, frame, data.size());
+}
+
+// The image data: the scanlines deflated as they come, each full chunk of the
+// compressed stream sent at once.
+class ImageData {
+public:
+    explicit ImageData(const ByteSink& sink) : sink_(sink), frame_(ChunkDataSize + 12) {}
+    ImageData(const ImageData&) = delete;
+    ImageData& operator=(const ImageData&) = delete;
+    ~ImageData() {
+        if (started_) ::deflateEnd(&stream_);
+    }
+
+    int start(int level) {
+        started_ = ::deflateInit2(&stream_, level, Z_DEFLATED, CompressionWindowBits, CompressionMemoryLevel,
+                                  Z_DEFAULT_STRATEGY) == Z_OK;
+        emptyChunk();
+        return started_ ? 0 : ENOMEM;
+    }
+    int add(std::span<std::uint8_t> bytes) { return deflate(bytes, Z_NO_FLUSH); }
+    int finish() {
+        if (int error = deflate({}, Z_FINISH)) return error;
+        return sendChunk(sink_, "IDAT", frame_, ChunkDataSize - stream_.avail_out);
+    }
+
+private:
+    void emptyChunk() {
+        stream_.next_out = frame_.data() + 8;
+        stream_.avail_out = static_cast<uInt>(ChunkDataSize);
+    }
+    // Until the input is taken (or, finishing, the stream ended) with room to spare.
+    int deflate(std::span<std::uint8_t> bytes, int flush) {
+        stream_.next_in = bytes.data();
+        stream_.avail_in = static_cast<uInt>(bytes.size());
+        for (;;) {
+            int result = ::deflate(&stream_, flush);
+            if (result == Z_STREAM_ERROR) return EIO;  // zlib's state broken: never with a started stream
+            if (stream_.avail_out > 0 && (flush != Z_FINISH || result == Z_STREAM_END)) return 0;
+            if (stream_.avail_out == 0) {
+                if (int error = sendChunk(sink_, "IDAT", frame_, ChunkDataSize)) return error;
+                emptyChunk();
+            }
+        }
+    }
+
+    const ByteSink& sink_;
+    std::vector<std::uint8_t> frame_;
+    z_stream stream_{};
+    bool started_ = false;
+};
 
 }  // namespace
 
-ArtWrite writePng(const Art& art, const PsfFont& consoleFont, int scale) {
-    Cp437Glyphs found;
-    if (!art.font) {
-        found = findCp437Glyphs(consoleFont);
-        if (!found.missing.empty())
-            return {.error = FormatError{.message = "the font has no glyph for " + found.missing}};
-    }
-    GlyphSource glyphs(art, consoleFont, found);
-    std::array<Rgb, 16> colours = art.palette ? coloursOfPalette(*art.palette) : VgaColours;
-    bool plain = std::all_of(art.cells.begin(), art.cells.end(),
+PngImage::PngImage(const Art& art, const PsfFont& consoleFont, int scale)
+    : art_(art), consoleFont_(consoleFont), scale_(scale) {
+    if (art.font) return;
+    glyphs_ = findCp437Glyphs(consoleFont);
+    if (!glyphs_.missing.empty()) error_ = FormatError{.message = "the font has no glyph for " + glyphs_.missing};
+}
+
+int PngImage::writeTo(const ByteSink& sink) const {
+    if (error_) return EINVAL;
+    GlyphSource glyphs(art_, consoleFont_, glyphs_);
+    bool plain = std::all_of(art_.cells.begin(), art_.cells.end(),
                              [](const Cell& cell) { return cell.attribute == PlainAttribute; });
-    Image image{.art = art, .glyphs = glyphs, .scale = scale, .bitDepth = plain ? 1 : 4, .palette = {}};
+    int bitDepth = plain ? 1 : 4;
+    ImageData data(sink);
+    if (int error = data.start(plain ? Z_DEFAULT_COMPRESSION : ColourCompressionLevel)) return error;
+
+    if (int error = sink(std::string_view(reinterpret_cast<const char*>(Signature.data()), Signature.size())))
+        return error;
+    auto width = static_cast<std::uint32_t>(art_.width * glyphs.width() * scale_);
+    auto height = static_cast<std::uint32_t>(art_.height * glyphs.height() * scale_);
+    std::array<std::uint8_t, 13> header{};
+    for (int i = 0; i < 4; ++i) {
+        header[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        header[static_cast<std::size_t>(4 + i)] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
+    header[8] = static_cast<std::uint8_t>(bitDepth);
+    header[9] = PaletteColourType;  // compression, filter method and interlace: 0
+    if (int error = sendChunk(sink, "IHDR", header)) return error;
+
     // 1 bit a pixel: black is colour 0, light grey colour 1.
+    std::array<Rgb, 16> colours = art_.palette ? coloursOfPalette(*art_.palette) : VgaColours;
+    std::vector<std::uint8_t> palette;
     for (std::size_t i = 0; i < colours.size(); ++i)
         if (!plain || i == 0 || i == PlainAttribute)
-            image.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
+            palette.insert(palette.end(), {colours[i].red, colours[i].green, colours[i].blue});
+    if (int error = sendChunk(sink, "PLTE", palette)) return error;
 
-    std::size_t pixelsPerRow = static_cast<std::size_t>(art.width * glyphs.width() * scale);
+    std::size_t pixelsPerRow = static_cast<std::size_t>(width);
     std::vector<std::uint8_t> indices(pixelsPerRow);
-    std::vector<png_byte> packed((pixelsPerRow * static_cast<std::size_t>(image.bitDepth) + 7) / 8);
-    Output output;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, keepError, ignoreWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return {.error = FormatError{.message = "libpng could not start"}};
+    std::vector<std::uint8_t> scanline(1 + (pixelsPerRow * static_cast<std::size_t>(bitDepth) + 7) / 8);
+    scanline[0] = NoFilter;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        // The rows of a scaled pixel are one row drawn once.
+        if (y % static_cast<std::uint32_t>(scale_) == 0)
+            drawPixelRow(art_, glyphs, scale_, bitDepth, static_cast<int>(y), indices, std::span(scanline).subspan(1));
+        if (int error = data.add(scanline)) return error;
     }
-    png_set_write_fn(png, &output, appendBytes, flushNothing);
-    bool written = writeImage(png, info, image, indices, packed);
-    png_destroy_write_struct(&png, &info);
-    if (!written) return {.error = FormatError{.message = output.error.empty() ? "libpng failed" : output.error}};
-    return {.bytes = std::move(output.bytes)};
+    if (int error = data.finish()) return error;
+    std::vector<std::uint8_t> end(12);
+    return sendChunk(sink, "IEND", end, 0);
+}
+
+ArtWrite writePng(const Art& art, const PsfFont& consoleFont, int scale) {
+    PngImage image(art, consoleFont, scale);
+    if (image.error()) return {.error = image.error()};
+    ArtWrite written;
+    int error = image.writeTo([&written](std::string_view piece) {
+        written.bytes += piece;
+        return 0;
+    });
+    if (error)
+        return {.error = FormatError{.message = "the PNG could not be made: " + std::string(std::strerror(error))}};
+    return written;
 }
 
 }  // namespace pcs
