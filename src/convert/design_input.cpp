@@ -25,19 +25,6 @@ namespace {
 // under this; a bigger input is something else.
 constexpr std::size_t LargestTextInput = std::size_t{32} * 1024 * 1024;
 
-std::string readAll(ByteSource& source, bool& tooLarge) {
-    std::string bytes;
-    std::array<char, std::size_t{64} * 1024> chunk{};
-    while (std::size_t count = source.read(chunk)) {
-        bytes.append(chunk.data(), count);
-        if (bytes.size() > LargestTextInput) {
-            tooLarge = true;
-            break;
-        }
-    }
-    return bytes;
-}
-
 Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.column, error.message}; }
 
 // A FILE_ID.DIZ is shown no wider than its text, as viewers show it.
@@ -94,9 +81,9 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
     if (format == FileFormat::Screen) {
         input.art = artFromScreenRows(readScreenFile(source));
     } else {
-        bool tooLarge = false;
-        std::string bytes = readAll(source, tooLarge);
-        if (tooLarge) {
+        auto size = standardInput ? std::size_t{0} : static_cast<std::size_t>(opened.status.st_size);
+        std::string bytes = readAllBytes(source, size, LargestTextInput);
+        if (bytes.size() > LargestTextInput) {
             input.failure = "larger than 32 MiB: not a design";
             return input;
         }

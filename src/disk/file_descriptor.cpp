@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -27,6 +28,23 @@ std::size_t DescriptorSource::read(std::span<char> buffer) {
         error_ = error;
         return 0;
     }
+}
+
+std::string readAllBytes(ByteSource& source, std::size_t expected, std::size_t limit) {
+    constexpr std::size_t SmallestRoom = 4096;
+    std::string bytes(std::min(expected, limit) + 1, '\0');  // + 1: the read that finds the end
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > limit) break;
+            bytes.resize(std::max(used * 2, SmallestRoom));
+        }
+        std::size_t count = source.read(std::span(bytes).subspan(used));
+        if (count == 0) break;
+        used += count;
+    }
+    bytes.resize(used);
+    return bytes;
 }
 
 int openFailure(const std::string& path) {

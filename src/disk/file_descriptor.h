@@ -41,6 +41,12 @@ private:
     int error_ = 0;
 };
 
+// Every byte of a source, read straight into the string. Room for `expected`
+// bytes (a file's size; 0 when not known) is made first, so that a file is read
+// without the string growing and being copied. Reading stops once more than
+// `limit` bytes came: the string then holds more than `limit`.
+std::string readAllBytes(ByteSource& source, std::size_t expected, std::size_t limit);
+
 // Why opening `path` just failed: errno, or BrokenLink for a link to nothing.
 int openFailure(const std::string& path);
 

@@ -88,6 +88,13 @@ public:
         read_.art.iceColours = iceColours;
     }
 
+    // Room for the rows SAUCE says the art has, so that the cells need not grow
+    // by doubling and be copied; a wrong count costs only that copy.
+    void reserveRows(int rows) {
+        read_.art.cells.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(rows));
+        written_.reserve(static_cast<std::size_t>(rows));
+    }
+
     ArtRead read(std::string_view bytes) {
         for (std::size_t at = 0; at < bytes.size() && !read_.error;) at = take(bytes, at);
         Art& art = read_.art;
@@ -356,6 +363,7 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
                                                 std::to_string(LargestArtWidth)}};
     bool iceColours = characterData && (sauce->flags & SauceIceColours);
     AnsiPage page(width, iceColours, options);
+    if (characterData) page.reserveRows(std::min<int>(sauce->tinfo2, LargestArtHeight));
     ArtRead read;
     if (isUtf8Art(content, options.encoding, sauce.has_value())) {
         DecodedText decoded = decodeUtf8Text(content);

@@ -147,24 +147,69 @@ FontParse parsePsfFont(std::string_view bytes) {
     return {.font = std::move(font)};
 }
 
+namespace {
+
+constexpr std::string_view GzipMagic = "\x1F\x8B";
+constexpr int GzipWindowBits = 16 + MAX_WBITS;  // zlib's way to ask for the gzip wrapping
+
+struct Unpacked {
+    std::string bytes;
+    std::string error;
+};
+
+// A gzip'd file as gzread reads one: members one after another are one file,
+// anything else after a member is left out.
+Unpacked gunzip(std::string_view packed) {
+    z_stream stream{};
+    if (::inflateInit2(&stream, GzipWindowBits) != Z_OK) return {.error = std::strerror(ENOMEM)};
+    // The last member's trailer holds the unpacked size (modulo 4 GiB): room for it at once.
+    std::uint32_t size = 0;
+    for (std::size_t i = 0; i < 4 && packed.size() >= 4; ++i)
+        size |= std::uint32_t{static_cast<std::uint8_t>(packed[packed.size() - 4 + i])} << (8 * i);
+    Unpacked unpacked{.bytes = std::string(std::min<std::size_t>(size, LargestFontFile) + 1, '\0')};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    std::size_t used = 0;
+    int result = Z_OK;
+    while (used <= LargestFontFile) {
+        if (used == unpacked.bytes.size()) unpacked.bytes.resize(used * 2);
+        stream.next_out = reinterpret_cast<Bytef*>(unpacked.bytes.data() + used);
+        stream.avail_out = static_cast<uInt>(unpacked.bytes.size() - used);
+        result = ::inflate(&stream, Z_NO_FLUSH);
+        used = unpacked.bytes.size() - stream.avail_out;
+        if (result == Z_STREAM_END) {
+            std::string_view rest(reinterpret_cast<const char*>(stream.next_in), stream.avail_in);
+            if (!rest.starts_with(GzipMagic)) break;
+            ::inflateReset(&stream);
+        } else if (result != Z_OK) {
+            break;
+        }
+    }
+    if (result != Z_STREAM_END && used <= LargestFontFile)
+        unpacked.error = "broken gzip data: " +
+                         std::string(result == Z_BUF_ERROR || !stream.msg ? "unexpected end of file" : stream.msg);
+    ::inflateEnd(&stream);
+    if (used > LargestFontFile) unpacked.error = "larger than any console font";
+    unpacked.bytes.resize(std::min(used, unpacked.bytes.size()));
+    return unpacked;
+}
+
+}  // namespace
+
 FontParse loadPsfFont(const std::string& path) {
     OpenedFile opened = openRegularFile(path);
     if (opened.error == NotRegularFile || opened.error == EISDIR) return {.error = "not a regular file"};
     if (opened.error == BrokenLink) return {.error = std::strerror(ENOENT)};
     if (opened.error) return {.error = std::strerror(opened.error)};
-    gzFile compressed = ::gzdopen(opened.file.get(), "rb");  // reads a file that is not gzip'd as it is
-    if (!compressed) return {.error = "cannot be read"};
-    opened.file.release();
-    std::string bytes;
-    std::array<char, std::size_t{16} * 1024> chunk{};  // console fonts are a few KiB
-    int count = 0;
-    while (bytes.size() <= LargestFontFile && (count = ::gzread(compressed, chunk.data(), chunk.size())) > 0)
-        bytes.append(chunk.data(), static_cast<std::size_t>(count));
-    int errorNumber = 0;
-    std::string gzipError = count < 0 ? ::gzerror(compressed, &errorNumber) : "";
-    ::gzclose(compressed);
-    if (count < 0) return {.error = errorNumber == Z_ERRNO ? std::strerror(errno) : "broken gzip data: " + gzipError};
+    DescriptorSource source(opened.file.get());
+    std::string bytes = readAllBytes(source, static_cast<std::size_t>(opened.status.st_size), LargestFontFile);
+    if (source.error()) return {.error = std::strerror(source.error())};
     if (bytes.size() > LargestFontFile) return {.error = "larger than any console font"};
+    if (bytes.starts_with(GzipMagic)) {  // a file that is not gzip'd is read as it is
+        Unpacked unpacked = gunzip(bytes);
+        if (!unpacked.error.empty()) return {.error = std::move(unpacked.error)};
+        bytes = std::move(unpacked.bytes);
+    }
     return parsePsfFont(bytes);
 }
 
