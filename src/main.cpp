@@ -41,7 +41,7 @@ int runConverter(int argc, char** argv) {
     }
     void* module = nullptr;
     for (const std::filesystem::path& place : {folder, folder / PCS_MODULE_FROM_BINARY}) {
-        module = ::dlopen((place / PCS_CONVERTER_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
+        module = ::dlopen((place / PCS_CONVERTER_MODULE).c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (module) break;
     }
     using Entry = int (*)(int, char**);

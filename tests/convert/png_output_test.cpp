@@ -3,8 +3,10 @@
 // from the font's bits and decoded again by libpng.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -80,6 +82,58 @@ TEST(PsfFont, BrokenFontsAreRefused) {
     testing::ScratchDirectory scratch;
     EXPECT_NE(loadPsfFont((scratch / "missing.psf").string()).error, "");
     EXPECT_EQ(loadPsfFont(scratch.path.string()).error, "not a regular file");
+}
+
+// Deflated with the gzip wrapping, as gzip writes a member.
+std::string gzipped(const std::string& bytes) {
+    z_stream stream{};
+    EXPECT_EQ(::deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string packed(::deflateBound(&stream, bytes.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    EXPECT_EQ(::deflate(&stream, Z_FINISH), Z_STREAM_END);
+    packed.resize(stream.total_out);
+    ::deflateEnd(&stream);
+    return packed;
+}
+
+// A font file as it is shipped, gzip'd, or not; in several gzip members; with
+// something after the member. A broken or cut member is named as such.
+TEST(PsfFont, FontFilesPlainOrGzipped) {
+    testing::ScratchDirectory scratch;
+    const std::string font = tinyPsf2();
+    std::string packed = gzipped(font);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* error;  // "" when the font is read
+    };
+    std::string corrupt = packed;
+    corrupt[12] = static_cast<char>(corrupt[12] ^ 0x55);
+    const Case cases[] = {
+        {"plain", font, ""},
+        {"gzip'd", packed, ""},
+        {"two members", gzipped(font.substr(0, 20)) + gzipped(font.substr(20)), ""},
+        {"a member and zeros after it", packed + std::string(64, '\0'), ""},
+        {"cut short", packed.substr(0, packed.size() / 2), "broken gzip data: unexpected end of file"},
+        {"corrupt", corrupt, "broken gzip data: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = (scratch / "font.psf.gz").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        FontParse loaded = loadPsfFont(path);
+        if (std::string_view(c.error).empty()) {
+            ASSERT_TRUE(loaded.font) << loaded.error;
+            EXPECT_EQ(loaded.font->bitmaps, parsePsfFont(font).font->bitmaps);
+            EXPECT_EQ(loaded.font->glyphFor(0xE9), 2u);
+        } else {
+            EXPECT_FALSE(loaded.font);
+            EXPECT_TRUE(loaded.error.starts_with(c.error)) << loaded.error;
+        }
+    }
 }
 
 std::vector<std::uint8_t> glyphBits(const PsfFont& font, std::size_t index) {
@@ -187,6 +241,33 @@ TEST(PngWriter, EveryPixelIsTheFontsBitInLightGreyOnBlackAtEveryScale) {
             }
         EXPECT_EQ(wrong, 0) << "scale " << scale;
     }
+}
+
+// The file goes out a chunk at a time: the pieces make the file that decodes,
+// and a sink that fails ends the writing at once with its failure.
+TEST(PngWriter, TheFileGoesOutInPiecesUntilTheSinkFails) {
+    auto font = installedFont();
+    SKIP_WITHOUT_FONT(font);
+    Art art = testing::colourArt(80, 200, true);
+    PngImage image(art, *font, 1);
+    ASSERT_FALSE(image.error());
+    std::vector<std::string> pieces;
+    ASSERT_EQ(image.writeTo([&pieces](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return 0;
+    }),
+              0);
+    ASSERT_GT(pieces.size(), 5u);  // signature, header, palette, the image data's chunks, end
+    std::string whole;
+    for (const std::string& piece : pieces) whole += piece;
+    EXPECT_EQ(whole, writePng(art, *font, 1).bytes);
+    Decoded decoded = decodeRgb(whole);
+    EXPECT_EQ(decoded.width, 640);
+    EXPECT_EQ(decoded.height, 200 * 16);
+
+    std::size_t calls = 0;
+    EXPECT_EQ(image.writeTo([&calls](std::string_view) { return ++calls == 4 ? ENOSPC : 0; }), ENOSPC);
+    EXPECT_EQ(calls, 4u);
 }
 
 TEST(PngWriter, AFontWithoutAGlyphIsNamed) {

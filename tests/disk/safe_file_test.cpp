@@ -190,6 +190,31 @@ TEST_F(SafeFileTest, EveryStepIsChecked) {
     EXPECT_EQ(contents("keep.scr"), "new bytes");
 }
 
+// Bytes made as they are written: the pieces in order, and a maker that fails
+// half way (a full disk under it, or its own failure) leaves the old file and
+// no temporary behind.
+TEST_F(SafeFileTest, BytesMadeInPiecesAreWrittenWholeOrNotAtAll) {
+    makeFile("keep.png", "precious");
+    auto pieces = [](int failure) {
+        return [failure](const ByteSink& sink) {
+            if (int error = sink("first ")) return error;
+            if (failure != 0) return failure;
+            return sink("second");
+        };
+    };
+    FileSystemCalls fullAtSecondWrite;
+    fullAtSecondWrite.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+        static int writes = 0;
+        return ++writes % 2 == 0 ? (errno = ENOSPC, -1) : ::write(fd, data, size);
+    };
+    EXPECT_EQ(writeFileSafely("keep.png", pieces(ENOMEM)), ENOMEM);
+    EXPECT_EQ(writeFileSafely("keep.png", pieces(0), fullAtSecondWrite), ENOSPC);
+    EXPECT_EQ(contents("keep.png"), "precious");
+    EXPECT_EQ(names(), std::vector<std::string>{"keep.png"});
+    ASSERT_EQ(writeFileSafely("keep.png", pieces(0)), 0);
+    EXPECT_EQ(contents("keep.png"), "first second");
+}
+
 TEST_F(SafeFileTest, AFileSizeLimitIsAnErrorNotADeath) {
     makeFile("keep.scr", "precious");
     int result = inChild([] {
