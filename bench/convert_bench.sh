@@ -2,7 +2,7 @@
 # Whole-process timings of `panelcraftsmith convert` beside ansilove drawing the
 # same design from its ansi file (the two in turn, bench/in_turn.py; medians),
 # coloured art of 25, 50 and 500 rows as ansi, bin and xb drawn by both, peak
-# memory of each (/usr/bin/time -v), 1 MB of ansi read, the other formats
+# memory of each (/usr/bin/time, several runs), 1 MB of ansi read, the other formats
 # (hyperfine), and a shell loop over 1,000 and 10,000 designs.
 # Usage: bench/convert_bench.sh [BINARY]   (default build/panelcraftsmith)
 set -euo pipefail
@@ -39,9 +39,21 @@ python3 "$root/bench/in_turn.py" "$runs" "$binary convert design.scr out.png" "a
 python3 "$root/bench/in_turn.py" "$runs" "$binary convert --to png design.scr - >out.png" \
   "ansilove -q -o viewer.png design.ans"
 
-echo "== peak memory (maximum resident set size)"
-for command in "$binary convert design.scr out.png" "ansilove -q -o viewer.png design.ans"; do
-  /usr/bin/time -v $command 2>&1 >/dev/null | awk -v c="$command" '/Maximum resident/ {printf "%-60s %s KiB\n", c, $6}'
+# Peak memory: the maximum resident set size (/usr/bin/time), median, least and
+# most of PCS_BENCH_MEMORY_RUNS runs, since the pages the libraries bring in
+# vary a little from run to run. A command ending in "> FILE" has its standard
+# output there.
+memory_runs="${PCS_BENCH_MEMORY_RUNS:-15}"
+peak_memory() {
+  local command="$1" output=/dev/null
+  if [[ "$command" == *" > "* ]]; then output="${command##* > }"; command="${command% > *}"; fi
+  for ((run = 0; run < memory_runs; ++run)); do
+    /usr/bin/time -f %M $command 2>&1 >"$output" | tail -n 1
+  done | sort -n | awk -v c="$1" '{k[NR] = $1} END {printf "%-64s median %5d KiB (%d to %d)\n", c, k[int((NR + 1) / 2)], k[1], k[NR]}'
+}
+echo "== peak memory ($memory_runs runs each)"
+for command in "$binary --version" "$binary convert design.scr out.png" "ansilove -q -o viewer.png design.ans"; do
+  peak_memory "$command"
 done
 
 # Coloured art made here, as bin with iCE colours; the converter writes the
@@ -87,12 +99,17 @@ for file in art25.ans art25.bin art25.xb art50.ans art50.bin art50.xb art500.ans
     "ansilove -S -i -q -o viewer.png $file"
 done
 
-echo "== peak memory of coloured art to PNG (maximum resident set size)"
-for command in "$binary convert art50.bin out.png" "$binary convert art500.bin out.png" \
-  "$binary convert art500.ans out.png" "$binary convert art500.xb out.png" \
-  "$binary convert screen500.bin out.png" "ansilove -S -i -q -o viewer.png art500.bin" \
-  "ansilove -S -i -q -o viewer.png screen500.bin"; do
-  /usr/bin/time -v $command 2>&1 >/dev/null | awk -v c="$command" '/Maximum resident/ {printf "%-60s %s KiB\n", c, $6}'
+echo "== peak memory of coloured art to PNG ($memory_runs runs each; the 80x500 art to a file and to standard output)"
+for command in "$binary convert --to text art500.ans out.txt" "$binary convert art50.bin out.png" \
+  "$binary convert art500.ans out.png" "$binary convert --to png art500.ans - > out.png" \
+  "$binary convert art500.bin out.png" "$binary convert --to png art500.bin - > out.png" \
+  "$binary convert art500.xb out.png" "$binary convert screen500.bin out.png" \
+  "ansilove -S -i -q -o viewer.png art500.bin" "ansilove -S -i -q -o viewer.png screen500.bin"; do
+  peak_memory "$command"
+done
+for file in art500.ans screen500.bin; do
+  "$binary" convert --to png "$file" - >out.png
+  printf '%-64s %d bytes\n' "$file as PNG" "$(stat -c %s out.png)"
 done
 
 # About 1 MB of ansi: the 500-row art's ansi file, rows after rows, up to the

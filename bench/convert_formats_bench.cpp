@@ -1,7 +1,7 @@
 // The converter's work inside one process, without starting it: each output
 // built from a design whose every row is full, in 07h and in colour, the text
 // and the art formats read back, and the PNG drawn with the default console
-// font and encoded by libpng.
+// font and encoded (zlib's deflate, chunks framed by the writer).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-# What every build needs (libpng-dev, zlib1g-dev and console-data, its font, for the
+# What every build needs (libpng-dev for the tests, zlib1g-dev and console-data, its font, for the
 # converter), and whatever the caller names: the tests name the programs they check with.
 wanted=(cmake ninja-build g++ pkg-config libgtest-dev libvterm-dev libicu-dev libpng-dev zlib1g-dev console-data "$@")
 missing=()

@@ -1,5 +1,5 @@
 // The converter as a module the program loads for `convert` alone: the libraries
-// only it needs (libpng, zlib) are then never loaded for the editor.
+// only it needs (zlib) are then never loaded for the editor.
 #include <string_view>
 #include <vector>
 

@@ -29,7 +29,7 @@ pcs::EmergencySave emergencySave;
 const char* saveDesignInAnEmergency() { return emergencySave.writeAndReport(); }
 
 // A converter in scripts, never the terminal. It is a module of its own, so the
-// editor loads neither libpng nor zlib; it lies beside the program in a build
+// editor does not load zlib; it lies beside the program in a build
 // folder and in PCS_MODULE_FROM_BINARY, relative to it, once installed.
 int runConverter(int argc, char** argv) {
     std::error_code unknown;
@@ -41,6 +41,7 @@ int runConverter(int argc, char** argv) {
     }
     void* module = nullptr;
     for (const std::filesystem::path& place : {folder, folder / PCS_MODULE_FROM_BINARY}) {
+        // Lazily bound: a conversion looks up only the library calls it makes.
         module = ::dlopen((place / PCS_CONVERTER_MODULE).c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (module) break;
     }
