@@ -252,7 +252,7 @@ const char* EmergencySave::writeAndReport() noexcept {
     if (const char* path = writeNow()) {
         append(report, report_.size(), "the design was saved in ");
         appendVisible(report, report_.size(), path);  // a name's escape bytes must not reach the terminal
-        append(report, report_.size(), imageIsXBin_ ? " (as XBin, with its colours)\n" : "\n");
+        append(report, report_.size(), imageIsXBin_ ? " (as XBin, with its colours and size)\n" : "\n");
         return report;
     }
     append(report, report_.size(), "the design could not be kept: ");
