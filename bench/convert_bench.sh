@@ -100,7 +100,7 @@ for file in art25.ans art25.bin art25.xb art50.ans art50.bin art50.xb art500.ans
 done
 
 echo "== peak memory of coloured art to PNG ($memory_runs runs each; the 80x500 art to a file and to standard output)"
-for command in "$binary convert --to text art500.ans out.txt" "$binary convert art50.bin out.png" \
+for command in "$binary convert --lossy --to text art500.ans out.txt" "$binary convert art50.bin out.png" \
   "$binary convert art500.ans out.png" "$binary convert --to png art500.ans - > out.png" \
   "$binary convert art500.bin out.png" "$binary convert --to png art500.bin - > out.png" \
   "$binary convert art500.xb out.png" "$binary convert screen500.bin out.png" \
