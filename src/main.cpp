@@ -2,11 +2,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,25 +27,38 @@
 namespace {
 
 // What a fatal signal saves: a signal handler can reach nothing but statics.
-pcs::EmergencySave emergencySave;
+constinit pcs::EmergencySave emergencySave;
 
 const char* saveDesignInAnEmergency() { return emergencySave.writeAndReport(); }
+
+// The folder the running program is in, from the kernel's link to it; nothing
+// (errno set) when it cannot be read. Plain readlink: std::filesystem would
+// bring in its own part of the C++ library on every conversion.
+std::optional<std::string> programFolder() {
+    std::array<char, PATH_MAX> target{};
+    ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+    if (length < 0) return std::nullopt;
+    if (static_cast<std::size_t>(length) == target.size()) {
+        errno = ENAMETOOLONG;
+        return std::nullopt;
+    }
+    std::string_view path(target.data(), static_cast<std::size_t>(length));
+    return std::string(path.substr(0, path.find_last_of('/')));
+}
 
 // A converter in scripts, never the terminal. It is a module of its own, so the
 // editor does not load zlib; it lies beside the program in a build
 // folder and in PCS_MODULE_FROM_BINARY, relative to it, once installed.
 int runConverter(int argc, char** argv) {
-    std::error_code unknown;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
-    if (unknown) {  // never a bare name, which the loader would look for in the library folders
-        std::fprintf(stderr, "panelcraftsmith: convert: cannot find the program's folder: %s\n",
-                     unknown.message().c_str());
+    std::optional<std::string> folder = programFolder();
+    if (!folder) {  // never a bare name, which the loader would look for in the library folders
+        std::fprintf(stderr, "panelcraftsmith: convert: cannot find the program's folder: %s\n", std::strerror(errno));
         return 1;
     }
     void* module = nullptr;
-    for (const std::filesystem::path& place : {folder, folder / PCS_MODULE_FROM_BINARY}) {
+    for (const std::string& place : {*folder, *folder + "/" + PCS_MODULE_FROM_BINARY}) {
         // Lazily bound: a conversion looks up only the library calls it makes.
-        module = ::dlopen((place / PCS_CONVERTER_MODULE).c_str(), RTLD_LAZY | RTLD_LOCAL);
+        module = ::dlopen((place + "/" + PCS_CONVERTER_MODULE).c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (module) break;
     }
     using Entry = int (*)(int, char**);
