@@ -1,4 +1,4 @@
-// Designs in colour through the file menu: .ans, .bin and .xb saved and loaded
+// Designs in colour through the file menu: .ans, .utf8.ans, .bin and .xb saved and loaded
 // back cell for cell, every other name the screen file as before, and what the
 // prompt box says when a format cannot hold a design or a file is refused.
 #include <gtest/gtest.h>
@@ -60,7 +60,8 @@ struct ColourFilesTest : ::testing::Test {
 };
 
 TEST_F(ColourFilesTest, EachArtFormatGivesBackEveryCellAndTheIceSetting) {
-    const char* names[] = {"menu.ans", "menu.bin", "menu.xb", "LOUD.ANS", "plain-sauce.BIN"};
+    const char* names[] = {"menu.ans", "menu.bin", "menu.xb", "menu.utf8.ans", "LOUD.ANS", "LOUD.UTF8.ANS",
+                           "plain-sauce.BIN"};
     for (const char* name : names) {
         for (bool ice : {false, true}) {
             SCOPED_TRACE(std::string(name) + (ice ? " iCE" : ""));
@@ -84,7 +85,7 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
     rig.type("Plain text, box: ");
     rig.keys("F8 F1 F2 Esc");
     const std::string screenFile = writeScreenFile(rig.editor.design.EditScreen);
-    for (const char* name : {"plain.scr", "plain", "plain.txt", "plain.html", "plain.png", "plain.utf8.ans"}) {
+    for (const char* name : {"plain.scr", "plain", "plain.txt", "plain.html", "plain.png"}) {
         SCOPED_TRACE(name);
         save(name);
         EXPECT_EQ(contents(name), screenFile);

@@ -30,7 +30,7 @@ TEST(AnsiUtf8Writer, ATerminalShowsEveryCellInItsColours) {
                 for (int column = 1; column <= Width; ++column) {
                     const Cell& cell = art.at(row, column);
                     testing::VtermCell shown = terminal.cell(row, column);
-                    std::string_view glyph = cp437Glyph(cell.character);
+                    std::string_view glyph = cp437DistinctCharacter(cell.character);
                     bool plain = cell.attribute == PlainAttribute;
                     bool sameColours = plain ? (shown.foreground == -1 || shown.foreground == 7) &&
                                                    (shown.background == -1 || shown.background == 0)
@@ -38,7 +38,7 @@ TEST(AnsiUtf8Writer, ATerminalShowsEveryCellInItsColours) {
                                                    shown.background ==
                                                        terminalColour(backgroundOf(cell.attribute, ice)) &&
                                                    shown.blink == blinks(cell.attribute, ice);
-                    wrong += !sameColours || shown.glyph != (cell.character == 0 ? " " : glyph);
+                    wrong += !sameColours || shown.glyph != glyph;
                 }
             EXPECT_EQ(wrong, 0) << terminal.text();
         }
