@@ -87,6 +87,10 @@ private:
         char byte = bytes_[at];
         switch (byte) {
         case '\n':
+            if (rules_.terminal && row_ >= LargestArtHeight) {  // the line end of a row beyond the largest art
+                tooManyRows(at);
+                return at + 1;
+            }
             moveDown(1);
             column_ = 0;
             if (rules_.terminal) rowsEnded_ = std::max(rowsEnded_, row_);
@@ -117,6 +121,11 @@ private:
         return sequence.status == Utf8Status::Truncated ? bytes_.size() : at + sequence.length;
     }
 
+    void tooManyRows(std::size_t at) {
+        read_.error = FormatError{line_, columnOf(at),
+                                  "more than " + std::to_string(LargestArtHeight) + " rows, the most art can have"};
+    }
+
     void wrapFullRow() {
         if (column_ < width_) return;
         moveDown(1);
@@ -126,11 +135,7 @@ private:
     void put(std::uint8_t character, std::size_t at) {
         wrapFullRow();  // a terminal wraps only for the character that does not fit
         Art& art = read_.art;
-        if (row_ >= LargestArtHeight) {
-            read_.error = FormatError{line_, columnOf(at),
-                                      "more than " + std::to_string(LargestArtHeight) + " rows, the most art can have"};
-            return;
-        }
+        if (row_ >= LargestArtHeight) return tooManyRows(at);
         if (row_ >= art.height) {
             art.height = row_ + 1;
             art.cells.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(art.height));
