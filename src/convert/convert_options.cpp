@@ -96,7 +96,11 @@ const std::array<OptionEntry, 14> Options = {{
     {.name = "--font", .id = OptionId::Font, .takesValue = true, .outputs = {FileFormat::Png}},
     {.name = "--crlf", .id = OptionId::Crlf, .takesValue = false, .outputs = {FileFormat::Text}},
     {.name = "--encoding", .id = OptionId::Encoding, .takesValue = true, .outputs = {}, .inputs = {FileFormat::Ansi}},
-    {.name = "--strict", .id = OptionId::Strict, .takesValue = false, .outputs = {}, .inputs = {FileFormat::Ansi}},
+    {.name = "--strict",
+     .id = OptionId::Strict,
+     .takesValue = false,
+     .outputs = {},
+     .inputs = {FileFormat::Ansi, FileFormat::AnsiUtf8}},
     {.name = "--lossy", .id = OptionId::Lossy, .takesValue = false, .outputs = {}},
     {.name = "--help", .id = OptionId::Help, .takesValue = false, .outputs = {}},
 }};
