@@ -364,12 +364,15 @@ bool isUtf8Art(std::string_view content, AnsiEncoding encoding, bool hasSauce) {
 }  // namespace
 
 ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
+    bool terminal = options.layout == AnsiLayout::Terminal;
     SauceSplit split = splitSauce(bytes);
+    // UTF-8 ANSI holds no 1Ah byte (its glyph is →): text that only looks like a
+    // SAUCE record at the end, with no 1Ah before it, is text.
+    if (terminal && split.sauce && bytes[split.content.size()] != '\x1A') split = {.content = bytes};
     std::string_view content = split.content.substr(0, split.content.find('\x1A'));
     const std::optional<Sauce>& sauce = split.sauce;
     bool characterData = sauce && sauce->dataType == SauceCharacterData;
     bool sauceWidth = characterData && sauce->tinfo1 > 0;
-    bool terminal = options.layout == AnsiLayout::Terminal;
     int width = sauceWidth ? sauce->tinfo1 : terminal ? LargestArtWidth : options.defaultWidth;
     if (width > LargestArtWidth)
         return {.error = FormatError{.message = "SAUCE says " + std::to_string(width) + " columns: at most " +

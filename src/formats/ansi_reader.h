@@ -38,7 +38,9 @@ enum class AnsiLayout {
     //   CR LF after it starts the next row, not a blank one;
     // - every LF ends a row: blank rows at the bottom count;
     // - without a SAUCE record bit 7 is a bright background when the art sets
-    //   one (SGR 100-107), else blink.
+    //   one (SGR 100-107), else blink;
+    // - a SAUCE record counts only after a 1Ah byte, which UTF-8 ANSI text never
+    //   holds (its glyph is →): text that looks like one is text.
     Terminal,
 };
 

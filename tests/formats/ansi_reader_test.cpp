@@ -414,10 +414,16 @@ TEST(AnsiReader, InTheTerminalLayoutTheRowsGiveTheSize) {
     EXPECT_EQ(longer.art.width, 1000);
     EXPECT_EQ(longer.art.height, 2);
     EXPECT_EQ(longer.art.at(2, 1), (Cell{'x', 0x07}));
-    // A SAUCE width is the width.
+    // A SAUCE width is the width; a record without the 1Ah before it is text.
     ArtRead sized = readAnsi(withSauce("ab\r\n", 10, true), terminal);
     EXPECT_EQ(sized.art.width, 10);
     EXPECT_TRUE(sized.art.iceColours);
+    std::string unmarked = withSauce("ab\r\n", 10, true);
+    unmarked.erase(unmarked.find('\x1A'), 1);
+    ArtRead text = readAnsi(unmarked, terminal);
+    EXPECT_FALSE(text.art.sauce);
+    EXPECT_EQ(text.art.at(2, 1), (Cell{'S', 0x07}));
+    EXPECT_TRUE(readAnsi(unmarked, {}).art.sauce) << "a viewer takes it";
 }
 
 TEST(AnsiReader, InTheTerminalLayoutBit7IsABrightBackgroundWhereTheArtSetsOne) {

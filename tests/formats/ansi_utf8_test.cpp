@@ -88,6 +88,13 @@ std::vector<RoundTrip> roundTrips() {
         {"glyphs of control bytes where a row ends",
          withCells(blankArt(4, 3), {{3, Cell{0x0D, 0x07}}, {7, Cell{0x0A, 0x07}}, {8, Cell{0x1B, 0x07}},
                                     {9, Cell{'[', 0x07}}, {10, Cell{'m', 0x07}}, {11, Cell{0x1A, 0x07}}})},
+        {"text that looks like a SAUCE record where one would be", [] {
+             Art art = blankArt(126, 1);  // 126 bytes and CR LF: the last 128 of the file
+             std::string text = "SAUCE00" + std::string(119, 'x');
+             for (int column = 1; column <= 126; ++column)
+                 art.at(1, column).character = static_cast<std::uint8_t>(text[static_cast<std::size_t>(column - 1)]);
+             return art;
+         }()},
         {"a blank row between full ones", withCells(testing::colourArt(5, 3, false), {{5, Blank}, {6, Blank},
                                                                                       {7, Blank}, {8, Blank},
                                                                                       {9, Blank}})},
