@@ -47,12 +47,12 @@ std::string codePointName(char32_t codePoint) {
 // How a page is read, from the options and the SAUCE record.
 struct PageRules {
     int width;
-    bool iceColours;   // bit 7 is a bright background
-    bool detectIce;    // ... when the art sets one: iceColours is then decided by the art
-    bool utf8;         // the text is UTF-8
-    bool narrow;       // as wide as the widest row
-    int emptyWidth;    // ... and this wide when nothing is written
-    bool terminal;     // AnsiLayout::Terminal
+    bool iceColours;  // bit 7 is a bright background
+    bool detectIce;   // ... when the art sets one: iceColours is then decided by the art
+    bool utf8;        // the text is UTF-8
+    bool narrow;      // as wide as the widest row
+    int emptyWidth;   // ... and this wide when nothing is written
+    bool terminal;    // AnsiLayout::Terminal
 };
 
 class AnsiPage {

@@ -150,10 +150,10 @@ TEST(ConvertCommand, AnsiInputIsReadInTheEncodingGivenOrFoundOut) {
 TEST(ConvertCommand, Utf8AnsiInputIsReadBackAsItsWriterWroteIt) {
     Art art = testing::colourArt(30, 5, true);
     art.at(2, 3) = {0x0A, 0x4E};  // a glyph of a control byte, ◙
-    art.at(5, 30) = {0, 0x07};     // a zero byte ending the last row
+    art.at(5, 30) = {0, 0x07};    // a zero byte ending the last row
     const std::string written = writeAnsiUtf8(art).bytes;
-    testing::ProcessResult again =
-        runConvert({"--from", "ansi-utf8", "--to", "ansi-utf8", "--strict", "-", "-"}, written);
+    testing::ProcessResult again = runConvert({"--from", "ansi-utf8", "--to", "ansi-utf8", "--strict", "-", "-"},
+                                              written);
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, written);
     testing::ProcessResult bin = runConvert({"--from=ansi-utf8", "--to=bin", "-", "-"}, written);

@@ -60,8 +60,8 @@ struct ColourFilesTest : ::testing::Test {
 };
 
 TEST_F(ColourFilesTest, EachArtFormatGivesBackEveryCellAndTheIceSetting) {
-    const char* names[] = {"menu.ans", "menu.bin", "menu.xb", "menu.utf8.ans", "LOUD.ANS", "LOUD.UTF8.ANS",
-                           "plain-sauce.BIN"};
+    const char* names[] = {"menu.ans", "menu.bin",      "menu.xb",        "menu.utf8.ans",
+                           "LOUD.ANS", "LOUD.UTF8.ANS", "plain-sauce.BIN"};
     for (const char* name : names) {
         for (bool ice : {false, true}) {
             SCOPED_TRACE(std::string(name) + (ice ? " iCE" : ""));

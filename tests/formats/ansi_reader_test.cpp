@@ -386,7 +386,10 @@ TEST(AnsiReader, InTheTerminalLayoutTheRowsGiveTheSize) {
         {"the last row without a line end", "ab\r\ncd", 2, 2, "ab\ncd\n"},
         {"nothing written: the default width", "", 80, 1, std::string(80, ' ') + "\n"},
         {"only line ends", "\r\n\r\n", 80, 2, std::string(80, ' ') + "\n" + std::string(80, ' ') + "\n"},
-        {"a byte order mark is no character", "\xEF\xBB\xBF\xE2\x96\x91" "b\r\n", 2, 1, ".b\n"},
+        {"a byte order mark is no character",
+         "\xEF\xBB\xBF\xE2\x96\x91"
+         "b\r\n",
+         2, 1, ".b\n"},
         {"blanks in a colour are cells of the row", "a\x1B[0;37;41m  \x1B[0m\r\n", 3, 1, "a [71] [71]\n"},
         {"the page starts again after a clear", "abcdef\r\n\x1B[2Jab\r\n", 2, 1, "ab\n"},
     };

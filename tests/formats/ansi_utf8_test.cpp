@@ -123,9 +123,10 @@ TEST(AnsiUtf8Writer, ReadsBackAsTheSameCellsAtTheSameSize) {
 TEST(AnsiUtf8Writer, ARowEndsAtItsLastCellThatIsNotABlankIn07h) {
     Art art = withCells(blankArt(8, 3), {{0, Cell{'a', 0x07}}, {9, Cell{'b', 0x07}}, {10, Cell{' ', 0x70}}});
     // The first row is written whole: the file says the width no other way.
-    EXPECT_EQ(writeAnsiUtf8(art).bytes, "a       \r\n"
-                                        " b\x1B[0;30;47m \x1B[0m\r\n"
-                                        "\r\n");
+    EXPECT_EQ(writeAnsiUtf8(art).bytes,
+              "a       \r\n"
+              " b\x1B[0;30;47m \x1B[0m\r\n"
+              "\r\n");
 }
 
 }  // namespace
