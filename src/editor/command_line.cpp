@@ -14,7 +14,7 @@ constexpr std::string_view UsageText =
     "\n"
     "  FILE       a design to load at start-up: a screen file (24 lines of 80\n"
     "             characters), or by its ending .ans, .utf8.ans, .bin or .xb art\n"
-    "             in colour of at most 80x24 cells;\n"
+    "             in colour of any size (its top-left 80x24 shown, the rest kept);\n"
     "             a path of any length, one argument (quote a name with blanks);\n"
     "             a file that does not exist yet is where the first save goes\n"
     "  LETTER     a one-character word before FILE, skipped\n"

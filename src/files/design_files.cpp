@@ -12,6 +12,7 @@ namespace pcs {
 namespace {
 
 constexpr std::string_view XBinMagic = "XBIN\x1A";
+constexpr int BinWidthWithoutSauce = 160;
 
 // What the prompt box says of a file the reader refused: its 27 columns hold no
 // more than the kind of fault.
@@ -35,6 +36,15 @@ bool isScreenFile(FileFormat format, std::string_view bytes) {
     return !(beyondPlainText && isValidUtf8(bytes));
 }
 
+// "Saved without colours, rows 25-50: use .ans, .bin or .xb", or nothing when a
+// screen file holds the whole design.
+std::optional<std::string> screenFileLeavesOut(const Design& design) {
+    std::string parts = design.hasColour() ? "colours" : "";
+    if (std::optional<std::string> unseen = unseenCells(design)) parts += (parts.empty() ? "" : ", ") + *unseen;
+    if (parts.empty()) return std::nullopt;
+    return "Saved without " + parts + ": use .ans, .bin or .xb";
+}
+
 }  // namespace
 
 FileFormat designFileFormat(std::string_view path) {
@@ -48,8 +58,13 @@ std::string ansiCannotHoldMessage(int row, int column) {
 
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date) {
     if (format == FileFormat::Screen)
-        return {.bytes = writeScreenFile(design.EditScreen), .coloursDropped = design.hasColour()};
-    ArtWrite written = writeArtBytes(format, designArt(design, date));
+        return {.bytes = writeScreenFile(design.EditScreen), .leftOut = screenFileLeavesOut(design)};
+    Art art = designArt(design, date);
+    const bool readWithoutRecord = design.loadedArt && !design.loadedArt->sauce;
+    if (readWithoutRecord &&
+        (format == FileFormat::XBin || (format == FileFormat::Bin && art.width == BinWidthWithoutSauce)))
+        art.sauce.reset();
+    ArtWrite written = writeArtBytes(format, art);
     if (!written.error) return {.bytes = std::move(written.bytes)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};

@@ -19,9 +19,13 @@ FileFormat designFileFormat(std::string_view path);
 struct DesignBytes {
     std::string bytes;
     std::optional<std::string> refusal;  // nothing is to be written: what the prompt box says
-    bool coloursDropped = false;         // a screen file of a design in colours
+    // A screen file of a design in colours, or of art larger than it: what it
+    // left out, for the prompt box. The design is not on disk as it is.
+    std::optional<std::string> leftOut;
 };
-// `date` (CCYYMMDD) goes into the SAUCE record of an art file.
+// `date` (CCYYMMDD) goes into the SAUCE record of an art file. Art read without
+// a record gets none where the file says its size without one: XBin, and BIN
+// 160 columns wide.
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date);
 
 // The art in the bytes of a file of an art format, or what the prompt box says
@@ -33,7 +37,6 @@ struct DesignFileRead {
 DesignFileRead readDesignFile(FileFormat format, std::string_view bytes);
 
 // The messages of the colour formats, for the prompt box.
-inline constexpr std::string_view ColoursDroppedMessage = "Saved without colours: use .ans, .bin or .xb";
 std::string ansiCannotHoldMessage(int row, int column);
 
 }  // namespace pcs

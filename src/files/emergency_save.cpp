@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -93,10 +94,8 @@ bool publish(const char* partial, const char* final) noexcept {
     return ::rename(partial, final) == 0;
 }
 
-// A design in colours is kept as XBin (no SAUCE record, so the size is fixed),
-// every other one as a screen file.
-std::string emergencyImage(const Design& design) {
-    if (!design.hasColour()) return writeScreenFile(design.EditScreen);
+// XBin without a SAUCE record (the size is in its header): every cell of the art.
+std::string xbinImage(const Design& design) {
     Art art = designArt(design, "");
     art.sauce.reset();
     return writeXBin(art).bytes;
@@ -104,26 +103,64 @@ std::string emergencyImage(const Design& design) {
 
 }  // namespace
 
-bool EmergencySave::holds(const Editor& editor) const {
-    if (imageIsXBin_ || editor.design.hasColour()) {
-        const std::string image = emergencyImage(editor.design);
-        return image.size() == imageSize_ && std::memcmp(image.data(), image_.data(), imageSize_) == 0;
-    }
-    for (int r = 1; r <= DesignRows; ++r)
-        if (std::memcmp(image_.data() + std::ptrdiff_t{r - 1} * (DesignColumns + 2), editor.design.row(r).data(),
-                        DesignColumns) != 0)
-            return false;
+EmergencySave::ImageShape EmergencySave::shapeOf(const Editor& editor) {
+    const Design& design = editor.design;
+    const ArtSize size = designArtSize(design);
+    if (!design.hasColour() && size == ArtSize{DesignColumns, DesignRows}) return {};
+    return {.xbin = true,
+            .art = design.loadedArt,
+            .width = size.width,
+            .height = size.height,
+            .iceColours = design.iceColours()};
+}
+
+std::size_t EmergencySave::imageOffset(int r, int c) const {
+    const auto row = static_cast<std::size_t>(r - 1);
+    const auto column = static_cast<std::size_t>(c - 1);
+    if (!shape_.xbin) return row * (DesignColumns + 2) + column;
+    const auto width = static_cast<std::size_t>(shape_.width);
+    const std::size_t cells = std::size_t{2} * width * static_cast<std::size_t>(shape_.height);
+    return image_.size() - cells + 2 * (row * width + column);
+}
+
+// The shown cells that are in the image: all of them, or those of the art.
+int EmergencySave::shownRows() const { return shape_.xbin ? std::min(DesignRows, shape_.height) : DesignRows; }
+int EmergencySave::shownColumns() const { return shape_.xbin ? std::min(DesignColumns, shape_.width) : DesignColumns; }
+
+bool EmergencySave::holdsShownCells(const Design& design) const {
+    for (int r = 1; r <= shownRows(); ++r)
+        for (int c = 1; c <= shownColumns(); ++c) {
+            const std::size_t at = imageOffset(r, c);
+            const Cell cell = design.cell(r, c);
+            if (static_cast<std::uint8_t>(image_[at]) != cell.character) return false;
+            if (shape_.xbin && static_cast<std::uint8_t>(image_[at + 1]) != cell.attribute) return false;
+        }
     return true;
 }
 
+void EmergencySave::writeShownCells(const Design& design) {
+    for (int r = 1; r <= shownRows(); ++r)
+        for (int c = 1; c <= shownColumns(); ++c) {
+            const std::size_t at = imageOffset(r, c);
+            const Cell cell = design.cell(r, c);
+            image_[at] = static_cast<char>(cell.character);
+            if (shape_.xbin) image_[at + 1] = static_cast<char>(cell.attribute);
+        }
+}
+
 void EmergencySave::refresh(const Editor& editor) {
-    bool changed = editor.design.changedSinceSave;
+    const Design& design = editor.design;
+    bool changed = design.changedSinceSave;
     const std::string& current = editor.files.CurrentFileName;
     bool renamed = !namedAfter_ || *namedAfter_ != current;
     // Called at every frame and key: most calls find nothing new, and cost a compare.
-    if (changed == changed_ && (!changed || (!renamed && holds(editor)))) return;
-    std::string file = changed ? emergencyImage(editor.design) : std::string();
-    if (file.size() > image_.size()) file.clear();  // never: both images are a few kilobytes
+    ImageShape shape = changed ? shapeOf(editor) : ImageShape{};
+    bool sameShape = changed_ && shape == shape_;
+    if (changed == changed_ && (!changed || (!renamed && sameShape && holdsShownCells(design)))) return;
+    // A new shape is a new image, made before the handler is held off; in the
+    // same one only the shown cells change.
+    std::string image;
+    if (changed && !sameShape) image = shape.xbin ? xbinImage(design) : writeScreenFile(design.EditScreen);
     std::array<std::string, Places> places;
     if (changed && renamed) {
         places[0] = saveNameBeside(current);
@@ -137,9 +174,14 @@ void EmergencySave::refresh(const Editor& editor) {
     sigfillset(&fatal);
     pthread_sigmask(SIG_BLOCK, &fatal, &previous);
     if (changed) {
-        std::memcpy(image_.data(), file.data(), file.size());
-        imageSize_ = file.size();
-        imageIsXBin_ = editor.design.hasColour();
+        if (sameShape) {
+            writeShownCells(design);
+        } else {
+            image_.swap(image);
+            shape_ = std::move(shape);
+        }
+        imageSize_ = image_.size();
+        imageIsXBin_ = shape_.xbin;
         if (renamed) {
             for (std::size_t place = 0; place < places.size(); ++place) storePath(bases_[place], places[place]);
             namedAfter_ = current;
@@ -210,7 +252,7 @@ const char* EmergencySave::writeAndReport() noexcept {
     if (const char* path = writeNow()) {
         append(report, report_.size(), "the design was saved in ");
         appendVisible(report, report_.size(), path);  // a name's escape bytes must not reach the terminal
-        append(report, report_.size(), imageIsXBin_ ? " (as XBin, with its colours)\n" : "\n");
+        append(report, report_.size(), imageIsXBin_ ? " (as XBin, with its colours and size)\n" : "\n");
         return report;
     }
     append(report, report_.size(), "the design could not be kept: ");

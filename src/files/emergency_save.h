@@ -3,7 +3,8 @@
 // ready buffers at every idle point, so the signal handler only calls open(),
 // write(), link() and unlink() on memory that nothing else touches at that moment.
 //
-// A design in colours is written as XBin, under the same names, and the report
+// A design in colours, or art of another size than 80 x 24 (all its cells, the
+// kept ones too), is written as XBin, under the same names, and the report
 // says so. An emergency file is complete or absent: it is written under a temporary name
 // and linked to its own name only once every byte is on disk (a short one is
 // removed). The places tried: beside the design's file (or the current
@@ -17,10 +18,12 @@
 #include <string>
 
 #include "disk/screen_file.h"
+#include "model/undo_history.h"
 #include "platform/visible_text.h"
 
 namespace pcs {
 
+struct Design;
 struct Editor;
 
 class EmergencySave {
@@ -46,11 +49,27 @@ private:
 
     enum class Outcome { Saved, Short, NoPlace };
     Outcome tryDirectory(const char* base) noexcept;
-    bool holds(const Editor& editor) const;  // the image is the design as it is now
 
-    // The design's file: a screen file, or XBin (header and 80 x 24 cells) for one in colours.
-    static constexpr std::size_t ImageLimit = 4096;
-    std::array<char, ImageLimit> image_{};
+    // What the image is made from besides the cells shown: while it stays, a
+    // change of the design is written into the image where its cells are.
+    struct ImageShape {
+        bool xbin = false;
+        LoadedArt art;
+        int width = 0, height = 0;
+        bool iceColours = false;
+        bool operator==(const ImageShape&) const = default;
+    };
+    static ImageShape shapeOf(const Editor& editor);
+    // Where the shown cell (r, c) is in the image: its character, then (XBin) its attribute.
+    std::size_t imageOffset(int r, int c) const;
+    int shownRows() const;
+    int shownColumns() const;
+    bool holdsShownCells(const Design& design) const;
+    void writeShownCells(const Design& design);
+
+    // The design's file: a screen file, or XBin without a SAUCE record.
+    std::string image_;
+    ImageShape shape_;
     volatile std::size_t imageSize_ = 0;
     volatile bool imageIsXBin_ = false;
     std::array<std::array<char, PathLimit>, Places> bases_{};  // "name.save" in each place, in order

@@ -1,5 +1,6 @@
 #include "files/save_load.h"
 
+#include <cctype>
 #include <ctime>
 #include <utility>
 
@@ -38,16 +39,9 @@ void writeDesign(Editor& editor) {
     DesignBytes file = designFileBytes(editor.design, designFileFormat(name), todaysDate());
     if (file.refusal) return showFileMessage(editor, *file.refusal);
     if (!writeFileForCommand(editor, name, file.bytes)) return;
-    // The colours are not on disk: the design still counts as changed.
-    if (file.coloursDropped) return showFileMessage(editor, ColoursDroppedMessage);
+    // Not all of it is on disk: the design still counts as changed.
+    if (file.leftOut) return showFileMessage(editor, *file.leftOut);
     editor.design.markSaved();
-}
-
-// One step: undo brings back the design it replaced, and that design's name. A
-// refused file leaves the design as it was.
-void takeLoadedArt(Editor& editor, const Art& art, const std::string& previousName) {
-    if (std::optional<std::string> refusal = takeArt(editor.design, art, previousName, editor.files.CurrentFileName))
-        showFileMessage(editor, "Refused: " + *refusal);
 }
 
 void readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
@@ -55,7 +49,13 @@ void readArtFile(Editor& editor, FileFormat format, const std::string& previousN
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
     DesignFileRead read = readDesignFile(format, loaded.bytes);
     if (read.refusal) return showFileMessage(editor, *read.refusal);
-    takeLoadedArt(editor, read.art, previousName);
+    std::optional<std::string> unseen = unseenCells(read.art);
+    // One step: undo brings back the design it replaced, and that design's name.
+    takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);
+    if (unseen) {
+        (*unseen)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*unseen)[0])));
+        showFileMessage(editor, *unseen + " kept, not shown");
+    }
 }
 
 // `previousName`: the name before the question, which a stopped load gives back,

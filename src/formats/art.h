@@ -24,6 +24,11 @@ struct Sauce {
     std::string fontName;               // TInfoS
     std::uint8_t dataType = 1, fileType = 1, flags = 0;
     std::uint16_t tinfo1 = 0, tinfo2 = 0, tinfo3 = 0, tinfo4 = 0;
+    // The bytes after the content as read (end-of-file byte, comments, record):
+    // written back as they were when only the date and the size have changed.
+    std::string stored;
+
+    bool operator==(const Sauce&) const = default;
 };
 
 // A font carried by the art (XBin's): glyphCount glyphs of `height` scan lines,

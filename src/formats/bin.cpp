@@ -53,10 +53,15 @@ ArtWrite writeBin(const Art& art) {
         written.bytes += static_cast<char>(cell.character);
         written.bytes += static_cast<char>(cell.attribute);
     }
-    Sauce sauce = sauceFor(art, SauceBinaryTextData, static_cast<std::uint8_t>(art.width / 2));
-    // Art viewers take the size from here too.
-    sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
-    sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
+    const auto fileType = static_cast<std::uint8_t>(art.width / 2);
+    Sauce sauce = sauceFor(art, SauceBinaryTextData, fileType);
+    // Art viewers take the size from here too. A BIN record of this width that
+    // says nothing of it (the width is in FileType) is left so.
+    const bool saysNoSize = sauce.tinfo1 == 0 && sauce.tinfo2 == 0;
+    if (!describesFileOf(art.sauce, SauceBinaryTextData, fileType) || !saysNoSize) {
+        sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
+        sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
+    }
     written.bytes += sauceBlock(sauce, static_cast<std::uint32_t>(written.bytes.size()));
     return written;
 }

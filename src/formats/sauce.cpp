@@ -81,10 +81,36 @@ SauceSplit splitSauce(std::string_view bytes) {
         before.remove_suffix(commentSize);
     }
     if (before.ends_with('\x1A')) before.remove_suffix(1);
+    sauce.stored = bytes.substr(before.size());
     return {.content = before, .sauce = std::move(sauce)};
 }
 
+namespace {
+
+void putLittleEndian(std::string& out, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The stored bytes with the new date and size, if they then say what `sauce` says.
+std::optional<std::string> storedBlock(const Sauce& sauce, std::uint32_t contentSize) {
+    if (sauce.stored.size() < SauceRecordSize) return std::nullopt;
+    std::string block = sauce.stored;
+    const std::size_t record = block.size() - SauceRecordSize;
+    std::string date(sauce.date.substr(0, DateSize));
+    date.resize(DateSize, ' ');
+    block.replace(record + DateAt, DateSize, date);
+    putLittleEndian(block, record + FileSizeAt, contentSize);
+    std::optional<Sauce> again = splitSauce(block).sauce;
+    if (!again || again->stored != block) return std::nullopt;
+    again->stored = sauce.stored;
+    if (*again != sauce) return std::nullopt;
+    return block;
+}
+
+}  // namespace
+
 std::string sauceBlock(const Sauce& sauce, std::uint32_t contentSize) {
+    if (std::optional<std::string> block = storedBlock(sauce, contentSize)) return *block;
     std::string out = "\x1A";
     std::size_t comments = std::min(sauce.comments.size(), SauceLargestCommentCount);
     if (comments > 0) {
@@ -108,14 +134,23 @@ std::string sauceBlock(const Sauce& sauce, std::uint32_t contentSize) {
     return out;
 }
 
+bool describesFileOf(const std::optional<Sauce>& sauce, std::uint8_t dataType, std::uint8_t fileType) {
+    return sauce && sauce->dataType == dataType && sauce->fileType == fileType;
+}
+
 Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType) {
     Sauce sauce = art.sauce.value_or(Sauce{});
+    const auto ice = static_cast<std::uint8_t>(art.iceColours ? SauceIceColours : 0);
+    if (describesFileOf(art.sauce, dataType, fileType)) {
+        sauce.flags = static_cast<std::uint8_t>((sauce.flags & ~SauceIceColours) | ice);
+        return sauce;
+    }
     sauce.dataType = dataType;
     sauce.fileType = fileType;
     sauce.tinfo1 = sauce.tinfo2 = sauce.tinfo3 = sauce.tinfo4 = 0;
     auto kept = static_cast<std::uint8_t>(sauce.flags &
                                           ~(SauceIceColours | SauceLetterSpacingMask));  // the aspect ratio
-    sauce.flags = static_cast<std::uint8_t>(kept | SauceEightPixelLetters | (art.iceColours ? SauceIceColours : 0));
+    sauce.flags = static_cast<std::uint8_t>(kept | SauceEightPixelLetters | ice);
     if (sauce.fontName.empty()) sauce.fontName = PcFontName;
     return sauce;
 }

@@ -42,10 +42,16 @@ SauceSplit splitSauce(std::string_view bytes);
 
 // The end-of-file byte, the comment block (when there are comments) and the
 // record for content of `contentSize` bytes. Text fields are cut to their sizes.
+// A record read from a file whose fields are unchanged but for the date is
+// written back byte for byte, with the new date and size.
 std::string sauceBlock(const Sauce& sauce, std::uint32_t contentSize);
 
-// The art's own record, or an empty one, with the type, flags and sizes of a
-// file of this kind set; the font name defaults to the PC's.
+// Whether the record describes a file of this kind already.
+bool describesFileOf(const std::optional<Sauce>& sauce, std::uint8_t dataType, std::uint8_t fileType);
+
+// The art's own record, or an empty one, for a file of this kind: the type and
+// the iCE flag set. A record of another kind also gets its sizes cleared, 8-pixel
+// letters and the PC's font name where it has none; one of this kind keeps them.
 Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType);
 
 }  // namespace pcs

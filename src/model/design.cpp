@@ -23,9 +23,10 @@ Design::Design() {
 
 void Design::clear() {
     currentAttribute = PlainAttribute;
-    for (int r = 1; r <= DesignRows; ++r) setRow(r, "");
-    setIceColours(false);
-    sauce.reset();
+    history.beginLoad({.fromArt = std::exchange(loadedArt, nullptr)});
+    DesignCells blank;
+    blank.cells.fill({BlankCharacter, PlainAttribute});
+    storeAll(blank);
     markSaved();
 }
 
@@ -102,12 +103,17 @@ void Design::replaceAll(const ScreenFileRows& rows, std::string from, std::strin
     replaceAll(cells, std::move(from), std::move(to));
 }
 
-void Design::replaceAll(const DesignCells& cells, std::string from, std::string to) {
-    history.beginLoad(std::move(from), std::move(to));
+void Design::replaceAll(const DesignCells& cells, std::string from, std::string to, LoadedArt art) {
+    history.beginLoad(
+        {.fromName = std::move(from), .toName = std::move(to), .fromArt = std::move(loadedArt), .toArt = art});
+    loadedArt = std::move(art);
+    storeAll(cells);
+    markSaved();
+}
+
+void Design::storeAll(const DesignCells& cells) {
     for (int r = 1; r <= DesignRows; ++r) storeCells(r, 1, std::span<const Cell>(&cells.at(r, 1), DesignColumns));
     setIceColours(cells.iceColours);
-    sauce.reset();
-    markSaved();
 }
 
 DesignCells Design::allCells() const {
@@ -136,6 +142,7 @@ void Design::replay(const StepReplay& step) {
         EditScreen[write.row - 1][write.column - 1] = static_cast<char>(write.cell.character);
         Attributes[write.row - 1][write.column - 1] = write.cell.attribute;
     }
+    if (step.load) loadedArt = step.art;
     CursorRow = step.cursor.row;
     CursorCol = step.cursor.column;
     history.closeStep(cursorCell());  // the next step begins where this one left the cursor

@@ -58,12 +58,16 @@ struct Design {
     bool RedisplayFileMenu = false;
     int PasteColumn = 1;            // where the paste being typed began
     bool changedSinceSave = false;  // set by every store, and by undo unless it reached the saved state
-    std::optional<Sauce> sauce;     // the record of the art file last loaded, written back with a new date
+    // The art file the design was read from, whole: its size, the cells beyond
+    // the 80 x 24 shown, its SAUCE record, palette and font, all written back by
+    // a save (model/design_art.h). None for a screen file or a new design.
+    LoadedArt loadedArt;
     UndoHistory history;
 
     Design();
-    // Blanks the design in 07h, the current attribute 07h and iCE off (F9); the
-    // blank design counts as unchanged.
+    // Blanks the design in 07h, the current attribute 07h and iCE off, and drops
+    // the art it was read from (F9); the blank design counts as unchanged. Undo
+    // takes it back as it takes back a load.
     void clear();
     const std::string& row(int r) const { return EditScreen[r - 1]; }
     Cell cell(int r, int c) const;
@@ -86,9 +90,10 @@ struct Design {
     // Bit 7 of an attribute: bright background (on) or blink (off). A change, as a store is.
     void setIceColours(bool on);
     // A load: every cell replaced, and the result counts as the design on disk,
-    // now the file `to` instead of `from` (one step, which undo takes back with the name).
+    // now the file `to` instead of `from` (one step, which undo takes back with
+    // the name), read from `art` when it is an art file.
     void replaceAll(const ScreenFileRows& rows, std::string from, std::string to);
-    void replaceAll(const DesignCells& cells, std::string from, std::string to);
+    void replaceAll(const DesignCells& cells, std::string from, std::string to, LoadedArt art = nullptr);
     DesignCells allCells() const;
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();
@@ -105,6 +110,7 @@ struct Design {
 private:
     CursorCell cursorCell() const;
     void replay(const StepReplay& step);
+    void storeAll(const DesignCells& cells);
 
     bool iceColours_ = false;
 };

@@ -68,7 +68,9 @@ std::optional<StepReplay> UndoHistory::undo(CursorCell cursor) {
     if (step.load) {
         Load& load = loads_[--appliedLoads_];
         load.savedTo = std::exchange(saved_, load.savedFrom);
-        replay.fileName = load.from;
+        replay.load = true;
+        replay.fileName = load.files.fromName;
+        replay.art = load.files.fromArt;
     }
     openedAt_ = replay.cursor;
     return replay;
@@ -90,7 +92,9 @@ std::optional<StepReplay> UndoHistory::redo(CursorCell cursor) {
     if (step.load) {
         Load& load = loads_[appliedLoads_++];
         load.savedFrom = std::exchange(saved_, load.savedTo);
-        replay.fileName = load.to;
+        replay.load = true;
+        replay.fileName = load.files.toName;
+        replay.art = load.files.toArt;
     }
     openedAt_ = replay.cursor;
     return replay;
@@ -103,9 +107,10 @@ void UndoHistory::markSaved() {
     for (Load& load : loads_) load.savedFrom = load.savedTo = std::nullopt;
 }
 
-void UndoHistory::beginLoad(std::string from, std::string to) {
+void UndoHistory::beginLoad(DesignSwitch change) {
+    if (!change.fromName && !change.toName && change.fromArt == change.toArt) return;  // nothing to take back
     if (!stepOpen()) dropRedoSteps();
-    openLoad_ = Load{.from = std::move(from), .to = std::move(to), .savedFrom = saved_, .savedTo = std::nullopt};
+    openLoad_ = Load{.files = std::move(change), .savedFrom = saved_, .savedTo = std::nullopt};
 }
 
 void UndoHistory::forget(CursorCell cursor) {

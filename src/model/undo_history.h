@@ -2,17 +2,20 @@
 // changed (row, column, cell before, cell after: character and attribute) and the
 // cursor before and after it, never a copy of the design. The design feeds it
 // from its one store; the boundaries between commands close a step. A load's
-// step also takes the design from one file to another: the names and the saved
-// marks of both go with it. Knows nothing of the editor.
+// step also takes the design from one file to another: the names, the art file
+// each was read from and the saved marks of both go with it. Knows nothing of
+// the editor.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/art.h"
 #include "platform/platform.h"
 
 namespace pcs {
@@ -41,10 +44,22 @@ struct CellWrite {
     Cell replaced;  // what the cell holds until then
 };
 
+// The art file a design was read from, as read; never changed, so shared.
+using LoadedArt = std::shared_ptr<const Art>;
+
+// What a load changes besides cells. Without names the design keeps its own (a
+// new design).
+struct DesignSwitch {
+    std::optional<std::string> fromName, toName;
+    LoadedArt fromArt, toArt;
+};
+
 struct StepReplay {
     std::vector<CellWrite> cells;
     CursorCell cursor;                    // where the change was made (undo) or where it left the cursor (redo)
-    std::optional<std::string> fileName;  // a load's step: the name of the file the design belongs to now
+    bool load = false;                    // a load's step: the two below are the design's now
+    std::optional<std::string> fileName;  // the name of the file the design belongs to, when the load named one
+    LoadedArt art;
 };
 
 struct UndoLimits {
@@ -75,10 +90,11 @@ public:
     // A save wrote a file, which may be one that a load's step remembers as
     // holding another state: those marks are dropped.
     void markSaved();
-    // The open step is a load: the design leaves the file `from` for `to` (which
+    // The open step is a load: the design leaves one file for another (which
     // a markSaved marks as on disk, once the cells are recorded). It is a step
-    // even when no cell changes, so that undo gives back the name.
-    void beginLoad(std::string from, std::string to);
+    // even when no cell changes, so that undo gives back the name and the art;
+    // a switch without names between the same art is none.
+    void beginLoad(DesignSwitch change);
     bool atSavedState() const { return saved_ && *saved_ == applied_ && openCells_ == 0; }
     // Starts again with no steps; the design as it is now counts as saved.
     void forget(CursorCell cursor);
@@ -98,8 +114,7 @@ private:
     // The file before and after a load, each with the saved mark that goes with
     // it while the other one is the design's.
     struct Load {
-        std::string from;
-        std::string to;
+        DesignSwitch files;
         std::optional<std::size_t> savedFrom;
         std::optional<std::size_t> savedTo;
     };

@@ -9,42 +9,17 @@
 
 #include "disk/screen_file.h"
 #include "files/design_files.h"
+#include "files/file_menu_fixture.h"
 #include "formats/art_files.h"
 #include "formats/sauce.h"
-#include "support/editor_rig.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
 namespace {
 
 using testing::contents;
-using testing::EditorRig;
 
-// A rig that notes each message the prompt box shows (row 22, columns 31-57).
-struct ColourFilesTest : ::testing::Test {
-    EditorRig rig;
-    std::vector<std::string> messages;
-
-    void SetUp() override {
-        rig.platform.watchFrames([this](const Display&) {
-            std::string text = rig.cells(22, 31, 27);
-            while (!text.empty() && text.back() == ' ') text.pop_back();
-            if (messages.empty() || messages.back() != text) messages.push_back(text);
-        });
-    }
-    bool said(const std::string& message) const {
-        return std::find(messages.begin(), messages.end(), message) != messages.end();
-    }
-    void save(const std::string& name) {
-        rig.keys("F2 F2");
-        rig.type(name);
-        rig.keys("Enter");
-    }
-    void load(const std::string& name) {
-        rig.keys("F2 F3");
-        rig.type(name);
-        rig.keys("Enter");
-    }
+struct ColourFilesTest : testing::FileMenuTest {
     // Colours of every kind: foregrounds, backgrounds, bit 7, a blank on a colour.
     void paintColours() {
         Design& d = rig.editor.design;
@@ -124,8 +99,6 @@ TEST_F(ColourFilesTest, AByteAnsiCannotCarryWritesNothingAndSaysWhere) {
 }
 
 TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
-    Art tall = blankArt(80, 25);
-    Art wide = blankArt(81, 2);
     struct Case {
         const char* name;
         std::string bytes;
@@ -136,9 +109,6 @@ TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
         {"short.xb", std::string("XBIN\x1a\x50\x00\x18\x00\x10\x00", 11) + "ab", "Refused: bad XBin file"},
         {"ragged.bin", std::string(161, 'x'), "Refused: not whole BIN rows"},
         {"empty.bin", "", "Refused: not whole BIN rows"},
-        {"tall.bin", writeArtBytes(FileFormat::Bin, tall).bytes, "Refused: more than 24 rows"},
-        {"tall.xb", writeArtBytes(FileFormat::XBin, tall).bytes, "Refused: more than 24 rows"},
-        {"wide.xb", writeArtBytes(FileFormat::XBin, wide).bytes, "Refused: over 80 columns"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 
 #include "disk/safe_file_write.h"
 #include "formats/xbin.h"
+#include "model/design_art.h"
 #include "support/editor_rig.h"
 
 namespace pcs {
@@ -84,7 +85,7 @@ TEST(EmergencySave, ADesignInColoursIsKeptAsXBin) {
     rig.editor.design.setIceColours(true);
     takeCopy(rig, save, "hue", "art.ans");
     const std::string report = save.writeAndReport();
-    EXPECT_EQ(report, "panelcraftsmith: the design was saved in art.ans.save (as XBin, with its colours)\n");
+    EXPECT_EQ(report, "panelcraftsmith: the design was saved in art.ans.save (as XBin, with its colours and size)\n");
     ArtRead read = readXBin(contents("art.ans.save"));
     ASSERT_FALSE(read.error) << read.error->message;
     EXPECT_TRUE(read.art.iceColours);
@@ -98,6 +99,25 @@ TEST(EmergencySave, ADesignInColoursIsKeptAsXBin) {
     EXPECT_EQ(contents("art.ans.save.1").size(), 1968u);
 }
 
+// Art larger than the design is kept whole; each later change reaches the copy.
+TEST(EmergencySave, ArtLargerThanTheDesignIsKeptWithEveryCell) {
+    testing::EditorRig rig;
+    EmergencySave save;
+    Art tall = blankArt(80, 40);
+    tall.at(40, 80) = {'e', 0x1F};
+    takeArt(rig.editor.design, tall, "", "tall.bin");
+    takeCopy(rig, save, "a", "tall.bin");
+    rig.type("b");
+    save.refresh(rig.editor);
+    EXPECT_STREQ(save.writeNow(), "tall.bin.save");
+    ArtRead read = readXBin(contents("tall.bin.save"));
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_EQ(read.art.height, 40);
+    EXPECT_EQ(rig.editor.design.row(1).substr(0, 2), "ab");
+    EXPECT_EQ(read.art.at(1, 1), (Cell{'a', 0x07}));
+    EXPECT_EQ(read.art.at(1, 2), (Cell{'b', 0x07}));
+    EXPECT_EQ(read.art.at(40, 80), (Cell{'e', 0x1F}));
+}
 TEST(EmergencySave, FallsBackToHomeWhenTheDirectoryIsNotWritable) {
     testing::EditorRig rig;
     rig.type("x");

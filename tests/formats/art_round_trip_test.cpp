@@ -115,6 +115,42 @@ TEST(ArtRoundTrip, WithoutSauceAnsiAndXBinWriteNoRecordAndBinWritesOneForItsWidt
     EXPECT_EQ(splitSauce(writeBin(art).bytes).sauce->flags & SauceIceColours, SauceIceColours);
 }
 
+// A record as other writers lay it out (zeros after the title, a TInfo3, 9-pixel
+// letters) comes back byte for byte with only a new date; a changed field, or a
+// file of another kind, gets a record of our own.
+TEST(ArtRoundTrip, ARecordReadIsWrittenBackAsItWasButForItsDate) {
+    Art art = ansiArt(80, 3, true);
+    art.sauce = someSauce();
+    std::string file = writeBin(art).bytes;
+    const std::size_t record = file.size() - SauceRecordSize;
+    for (std::size_t at = record + 7 + 12; at < record + 42; ++at) file[at] = '\0';  // after "Login screen"
+    file[record + 100] = 7;                                                          // TInfo3
+    file[record + 105] = 0x05;                                                       // iCE, 9-pixel letters
+    ArtRead read = readBin(file);
+    ASSERT_FALSE(read.error);
+    read.art.sauce->date = "20270101";
+    std::string again = writeBin(read.art).bytes;
+    ASSERT_EQ(again.size(), file.size());
+    EXPECT_EQ(again.substr(0, record + 82), file.substr(0, record + 82));
+    EXPECT_EQ(again.substr(record + 82, 8), "20270101");
+    EXPECT_EQ(again.substr(record + 90), file.substr(record + 90));
+
+    read.art.sauce->title = "Renamed";
+    std::optional<Sauce> renamed = splitSauce(writeBin(read.art).bytes).sauce;
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->title, "Renamed");
+    EXPECT_EQ(renamed->tinfo3, 7) << "the other fields as read";
+    EXPECT_EQ(renamed->comments, someSauce().comments);
+
+    read.art.sauce->title = "Login screen";
+    std::optional<Sauce> asAnsi = splitSauce(writeAnsi(read.art).bytes).sauce;
+    ASSERT_TRUE(asAnsi);
+    EXPECT_EQ(asAnsi->dataType, SauceCharacterData);
+    EXPECT_EQ(asAnsi->tinfo3, 0);
+    EXPECT_EQ(asAnsi->flags, SauceEightPixelLetters | SauceIceColours);
+    EXPECT_EQ(asAnsi->title, "Login screen");
+}
+
 // The bytes "SAUCE00" where a record would start, in an XBin without one: the
 // header says they are cells.
 TEST(ArtRoundTrip, SauceTextAmongTheCellsOfAnXBinIsCells) {

@@ -112,7 +112,7 @@ TEST(UndoHistory, ALoadStillOpenCountsAsSavedOnceItCloses) {
 // A load as the file menu makes it: the cells of the new design, marked as on disk.
 void loadStep(UndoHistory& history, const char* from, const char* to, char byte) {
     history.closeStep(at(1, 1));
-    history.beginLoad(from, to);
+    history.beginLoad({.fromName = from, .toName = to});
     if (byte != 0) history.record(change(1, ' ', byte));
     history.markSaved();
     history.closeStep(at(1, 1));

@@ -1,0 +1,214 @@
+// Art larger than the design through the file menu: its top-left 80 x 24 shown,
+// every other cell kept and written back by a save, BIN and XBin byte for byte
+// but for the cells edited and the date; what a screen file leaves out said;
+// undo and F9 taking the kept cells with the design.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/design_files.h"
+#include "files/file_menu_fixture.h"
+#include "formats/art_files.h"
+#include "formats/sauce.h"
+#include "support/file_fixtures.h"
+
+namespace pcs {
+namespace {
+
+using testing::contents;
+
+struct KeptCellsTest : testing::FileMenuTest {};
+
+constexpr std::size_t DateInRecord = 82;  // the SAUCE date's place in the 128-byte record
+
+Art patterned(int width, int height) {
+    Art art = blankArt(width, height);
+    for (int r = 1; r <= height; ++r)
+        for (int c = 1; c <= width; ++c)
+            art.at(r, c) = {static_cast<std::uint8_t>('A' + (r * 7 + c) % 26),
+                            static_cast<std::uint8_t>((r * 13 + c * 5) % 256)};
+    art.iceColours = true;
+    return art;
+}
+
+std::string cellBytes(const Art& art) {
+    std::string bytes;
+    for (const Cell& cell : art.cells) bytes += {static_cast<char>(cell.character), static_cast<char>(cell.attribute)};
+    return bytes;
+}
+
+void appendWord(std::string& out, unsigned value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::string padded(std::string text, std::size_t size, char pad) {
+    text.resize(size, pad);
+    return text;
+}
+
+// A record laid out by hand as other writers lay it out: fields padded with
+// zeros, a comment, 9-pixel letters, a font of its own.
+std::string handmadeSauce(std::size_t contentSize, std::uint8_t dataType, std::uint8_t fileType, std::uint8_t flags) {
+    std::string out =
+        "\x1A"
+        "COMNT" +
+        padded("drawn by hand", 64, ' ');
+    out += "SAUCE00" + padded("Login", 35, '\0') + padded("Someone", 20, '\0') + padded("A group", 20, '\0');
+    out += "19950704";
+    appendWord(out, static_cast<unsigned>(contentSize), 4);
+    out += {static_cast<char>(dataType), static_cast<char>(fileType)};
+    for (int info = 0; info < 4; ++info) appendWord(out, 0, 2);
+    out += {'\x01', static_cast<char>(flags)};
+    out += padded("IBM VGA50", 22, '\0');
+    return out;
+}
+
+std::string binFile(const Art& art) {
+    std::string cells = cellBytes(art);
+    return cells + handmadeSauce(cells.size(), 5, static_cast<std::uint8_t>(art.width / 2), 0x05);
+}
+
+// With a palette and a font of its own, and no SAUCE record.
+std::string xbinFile(const Art& art) {
+    std::string out = "XBIN\x1A";
+    appendWord(out, static_cast<unsigned>(art.width), 2);
+    appendWord(out, static_cast<unsigned>(art.height), 2);
+    out += {'\x10', static_cast<char>(0x01 | 0x02 | 0x08)};
+    for (int i = 0; i < 48; ++i) out += static_cast<char>(63 - i);
+    for (int i = 0; i < 256 * 16; ++i) out += static_cast<char>(i * 37);
+    return out + cellBytes(art);
+}
+
+// The places where `saved` differs from `original`, the two the same size.
+std::vector<std::size_t> differences(const std::string& original, const std::string& saved) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < original.size() && i < saved.size(); ++i)
+        if (original[i] != saved[i]) at.push_back(i);
+    return at;
+}
+
+TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) {
+    struct Case {
+        const char* name;
+        Art art;
+        std::string file;
+        std::size_t cellsAt;  // where the cells begin in the file
+        bool sauce;
+        const char* notice;
+    };
+    const Art tall = patterned(80, 50);
+    const Art wide = patterned(160, 30);
+    const Art narrow = patterned(40, 60);
+    const Case cases[] = {
+        {"login.bin", tall, binFile(tall), 0, true, "Rows 25-50 kept, not shown"},
+        {"wide.bin", wide, binFile(wide), 0, true, "Rows 25-30, cols 81-160"},
+        {"narrow.xb", narrow, xbinFile(narrow), 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::makeFile(c.name, c.file);
+        messages.clear();
+        load(c.name);
+        EXPECT_TRUE(said(c.notice)) << (messages.empty() ? "" : messages.back());
+        const Design& design = rig.editor.design;
+        EXPECT_EQ(design.cell(1, 1), c.art.at(1, 1));
+        EXPECT_EQ(design.cell(24, std::min(80, c.art.width)), c.art.at(24, std::min(80, c.art.width)));
+        EXPECT_TRUE(design.iceColours());
+        EXPECT_FALSE(design.changedSinceSave);
+
+        rig.keys("Down Right Right");
+        rig.type("z");
+        save(c.name);
+        EXPECT_FALSE(design.changedSinceSave);
+        const std::string saved = contents(c.name);
+        ASSERT_EQ(saved.size(), c.file.size());
+        const std::size_t cell = c.cellsAt + 2 * (static_cast<std::size_t>(c.art.width) + 2);
+        std::vector<std::size_t> expected;
+        if (c.art.at(2, 3).character != 'z') expected.push_back(cell);
+        if (c.art.at(2, 3).attribute != PlainAttribute) expected.push_back(cell + 1);
+        std::vector<std::size_t> found = differences(c.file, saved);
+        // The date of today is another, in some of its eight bytes.
+        const std::size_t date = saved.size() - SauceRecordSize + DateInRecord;
+        if (c.sauce) std::erase_if(found, [date](std::size_t at) { return at >= date && at < date + 8; });
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(saved.substr(cell, 2), "z\x07");
+        if (c.sauce) {
+            EXPECT_NE(saved.substr(date, 8), "19950704");
+        }
+    }
+}
+
+TEST_F(KeptCellsTest, AnsiArtIsWrittenAnewWithEveryCellAndItsRecord) {
+    Art art = patterned(80, 40);
+    art.sauce = Sauce{.title = "Login screen", .author = "Someone", .group = "A group", .date = "19940101"};
+    art.sauce->comments = {"first", "second"};
+    testing::makeFile("login.ans", writeArtBytes(FileFormat::Ansi, art).bytes);
+    load("login.ans");
+    EXPECT_TRUE(said("Rows 25-40 kept, not shown"));
+    rig.type("z");
+    save("login.ans");
+    ArtRead read = readArtBytes(FileFormat::Ansi, contents("login.ans"));
+    ASSERT_FALSE(read.error);
+    art.at(1, 1) = {'z', PlainAttribute};
+    EXPECT_EQ(read.art.width, 80);
+    EXPECT_EQ(read.art.height, 40);
+    EXPECT_EQ(read.art.cells, art.cells);
+    ASSERT_TRUE(read.art.sauce);
+    EXPECT_EQ(read.art.sauce->title, "Login screen");
+    EXPECT_EQ(read.art.sauce->comments, art.sauce->comments);
+    EXPECT_NE(read.art.sauce->date, "19940101");
+}
+
+// Art smaller than the design keeps its size, until a cell outside it is used.
+TEST_F(KeptCellsTest, SmallerArtKeepsItsSizeUntilTheDesignGoesBeyondIt) {
+    const Art small = patterned(40, 10);
+    testing::makeFile("small.bin", binFile(small));
+    load("small.bin");
+    save("same.bin");
+    EXPECT_EQ(contents("same.bin").size(), contents("small.bin").size());
+    rig.keys("Down Down Down Down Down Down Down Down Down Down Down Down");  // row 13, below the art
+    rig.type("x");
+    save("grown.bin");
+    ArtRead read = readArtBytes(FileFormat::Bin, contents("grown.bin"));
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(read.art.width, 40);
+    EXPECT_EQ(read.art.height, 24);
+    EXPECT_EQ(read.art.at(13, 1), (Cell{'x', PlainAttribute}));
+    EXPECT_EQ(read.art.at(10, 40), small.at(10, 40));
+}
+
+TEST_F(KeptCellsTest, AScreenFileSaysWhatItLeftOutAndTheDesignStaysChanged) {
+    Art plain = blankArt(80, 30);
+    plain.at(30, 1) = {'e', PlainAttribute};
+    testing::makeFile("tall.bin", binFile(plain));
+    load("tall.bin");
+    rig.type("a");
+    save("tall.scr");
+    EXPECT_TRUE(said("Saved without rows 25-30:"));
+    EXPECT_TRUE(said("use .ans, .bin or .xb"));
+    EXPECT_TRUE(rig.editor.design.changedSinceSave);
+    EXPECT_EQ(contents("tall.scr").size(), 24u * 82u);
+}
+
+TEST_F(KeptCellsTest, UndoOfTheLoadAndOfF9TakeTheKeptCellsWithTheDesign) {
+    const Art tall = patterned(80, 50);
+    testing::makeFile("tall.bin", binFile(tall));
+    rig.type("mine");
+    load("tall.bin");
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.editor.design.row(1).substr(0, 4), "mine");
+    save("mine.bin");
+    EXPECT_EQ(readArtBytes(FileFormat::Bin, contents("mine.bin")).art.height, 24);
+    rig.keys("Alt+y");
+    rig.keys("F9");
+    EXPECT_FALSE(rig.editor.design.loadedArt);
+    rig.keys("Alt+z");
+    save("again.bin");
+    ArtRead read = readArtBytes(FileFormat::Bin, contents("again.bin"));
+    EXPECT_EQ(read.art.height, 50);
+    EXPECT_EQ(read.art.cells, tall.cells);
+}
+
+}  // namespace
+}  // namespace pcs
