@@ -46,12 +46,13 @@ std::string codePointName(char32_t codePoint) {
 
 // How a page is read, from the options and the SAUCE record.
 struct PageRules {
-    int width;
+    int width;        // where a row wraps
     bool iceColours;  // bit 7 is a bright background
     bool detectIce;   // ... when the art sets one: iceColours is then decided by the art
     bool utf8;        // the text is UTF-8
     bool narrow;      // as wide as the widest row
     int emptyWidth;   // ... and this wide when nothing is written
+    bool grows;       // ... and kept no wider than that while read
     bool terminal;    // AnsiLayout::Terminal
 };
 
@@ -59,7 +60,7 @@ class AnsiPage {
 public:
     AnsiPage(const PageRules& rules, bool strict)
         : rules_(rules), width_(rules.width), strict_(strict), pen_(rules.iceColours || rules.detectIce) {
-        read_.art.width = width_;
+        read_.art.width = rules.grows ? rules.emptyWidth : width_;  // the cells kept a row
         read_.art.height = 0;
         read_.art.cells.clear();
         read_.art.iceColours = rules.iceColours;
@@ -71,7 +72,7 @@ public:
         Art& art = read_.art;
         if (rules_.narrow) {
             int width = widest_ > 0 ? widest_ : rules_.emptyWidth;
-            if (width < width_) narrowTo(width);
+            if (width < art.width) narrowTo(width);
         }
         if (rowsEnded_ > art.height) setHeight(rowsEnded_);
         if (art.height == 0) setHeight(1);  // nothing written: one blank row
@@ -136,9 +137,10 @@ private:
         wrapFullRow();  // a terminal wraps only for the character that does not fit
         Art& art = read_.art;
         if (row_ >= LargestArtHeight) return tooManyRows(at);
+        if (column_ >= art.width) widenTo(std::min(std::max(column_ + 1, 2 * art.width), width_));
         if (row_ >= art.height) {
             art.height = row_ + 1;
-            art.cells.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(art.height));
+            art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height));
             written_.resize(static_cast<std::size_t>(art.height));
         }
         art.at(row_ + 1, column_ + 1) = {character, pen_.attribute()};
@@ -253,7 +255,7 @@ private:
         fromColumn = std::max(fromColumn, written.first);
         toColumn = std::min(toColumn, written.end);
         if (fromColumn >= toColumn) return;
-        auto rowStart = read_.art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width_;
+        auto rowStart = read_.art.cells.begin() + static_cast<std::ptrdiff_t>(row) * read_.art.width;
         std::fill(rowStart + fromColumn, rowStart + toColumn, Cell{});
         if (fromColumn == written.first) written.first = toColumn;
         if (toColumn == written.end) written.end = fromColumn;
@@ -296,7 +298,7 @@ private:
     void cutHeight(int height) {
         Art& art = read_.art;
         art.height = height;
-        art.cells.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height));
+        art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(height));
         written_.resize(static_cast<std::size_t>(height));
         writtenRows_.erase(writtenRows_.lower_bound(height), writtenRows_.end());
     }
@@ -312,10 +314,26 @@ private:
     void narrowTo(int width) {
         Art& art = read_.art;
         for (int row = 1; row < art.height; ++row)  // the first row is in place
-            std::copy_n(art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width_, width,
+            std::copy_n(art.cells.begin() + static_cast<std::ptrdiff_t>(row) * art.width, width,
                         art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width);
         art.width = width;
         art.cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(art.height));
+    }
+
+    // The rows kept `width` cells wide, blanks after what they held; the last row
+    // moves first, so that none is written over before it has moved.
+    void widenTo(int width) {
+        Art& art = read_.art;
+        const auto old = static_cast<std::ptrdiff_t>(art.width);
+        const auto wide = static_cast<std::ptrdiff_t>(width);
+        art.cells.resize(static_cast<std::size_t>(wide) * static_cast<std::size_t>(art.height));
+        for (std::ptrdiff_t row = art.height - 1; row >= 0; --row) {
+            auto from = art.cells.begin() + row * old;
+            auto to = art.cells.begin() + row * wide;
+            std::copy_backward(from, from + old, to + old);
+            std::fill(to + old, to + wide, Cell{});
+        }
+        art.width = width;
     }
 
     // In characters: UTF-8 sequences, or bytes.
@@ -384,6 +402,7 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
                     .utf8 = isUtf8Art(content, options.encoding, sauce.has_value()),
                     .narrow = options.narrowToArt || sizedByRows,
                     .emptyWidth = sizedByRows ? std::min(options.defaultWidth, width) : width,
+                    .grows = sizedByRows,
                     .terminal = terminal};
     if (rules.utf8 && content.starts_with(ByteOrderMark)) content.remove_prefix(ByteOrderMark.size());
     ArtRead read = AnsiPage(rules, options.strict).read(content);
