@@ -1,7 +1,7 @@
 // Which format the file menu reads and writes a design in, and the bytes both
 // ways. The one table of endings (formats/art.h) decides: .ans, .utf8.ans, .bin
-// and .xb hold art, every other name a screen file; and a file laid out exactly as the
-// editor writes screen files is one, whatever its name. Pure.
+// and .xb hold art, every other name a screen file; and a file laid out exactly
+// as the editor writes screen files is one, whatever its name. Pure.
 #pragma once
 
 #include <optional>
