@@ -27,7 +27,7 @@
 namespace {
 
 // What a fatal signal saves: a signal handler can reach nothing but statics.
-constinit pcs::EmergencySave emergencySave;
+pcs::EmergencySave emergencySave;
 
 const char* saveDesignInAnEmergency() { return emergencySave.writeAndReport(); }
 
