@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const pcs::CompressedCells& kept = *art.compression;
     require(kept.rows.size() <= size, "no more runs kept than the file holds");
     require(back.compression && !back.compression->rows.empty(), "written compressed, a row at a time");
-    const std::size_t cellsAt = 11 + (art.palette ? art.palette->size() : 0) + (art.font ? art.font->bitmaps.size() : 0);
+    const std::size_t cellsAt = 11 + (art.palette ? art.palette->size() : 0) +
+                                (art.font ? art.font->bitmaps.size() : 0);
     require(kept.rows.empty() || written.bytes.compare(cellsAt, kept.rows.size(), kept.rows) == 0,
             "the runs written as they were read");
     require(pcs::writeXBin(back).bytes == written.bytes, "written again the same");

@@ -125,11 +125,10 @@ void compressXBinRow(std::span<const Cell> row, std::string& out) {
 }
 
 std::string compressXBinCells(const Art& art) {
-    const CompressedCells* kept =
-        art.compression && art.compression->width == art.width && art.compression->height == art.height &&
-                !art.compression->rows.empty()
-            ? &*art.compression
-            : nullptr;
+    const CompressedCells* kept = art.compression && art.compression->width == art.width &&
+                                          art.compression->height == art.height && !art.compression->rows.empty()
+                                      ? &*art.compression
+                                      : nullptr;
     const auto width = static_cast<std::size_t>(art.width);
     std::vector<Cell> decoded(kept ? width : 0);
     std::string out;

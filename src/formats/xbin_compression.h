@@ -17,9 +17,9 @@ namespace pcs {
 inline constexpr std::size_t LargestXBinRun = 64;
 
 struct XBinCellsRead {
-    std::string problem;      // what is wrong with the runs; empty when none is
-    std::size_t used = 0;     // the bytes the cells took
-    bool withinRows = true;   // every run ended within its row
+    std::string problem;     // what is wrong with the runs; empty when none is
+    std::size_t used = 0;    // the bytes the cells took
+    bool withinRows = true;  // every run ended within its row
 };
 
 // All of `cells`, `width` a row, from the runs at the start of `data`.

@@ -170,7 +170,8 @@ TEST_F(KeptCellsTest, ACompressedXBinComesBackByteForByteButForTheEditedRow) {
     // The record's date is today's, its size the content's.
     const std::size_t date = after - SauceRecordSize + DateInRecord;
     const std::size_t size = after - SauceRecordSize + SizeInRecord;
-    std::erase_if(found, [&](std::size_t at) { return (at >= date && at < date + 8) || (at >= size && at < size + 4); });
+    std::erase_if(found,
+                  [&](std::size_t at) { return (at >= date && at < date + 8) || (at >= size && at < size + 4); });
     EXPECT_TRUE(found.empty()) << found.size() << " bytes after the edited row differ";
     EXPECT_EQ(littleEndian(saved.substr(saved.size() - after + size, 4)), saved.size() - (file.size() - content));
     const std::string runs = saved.substr(rowStart, saved.size() - after - rowStart);

@@ -85,12 +85,13 @@ TEST(XBinCompression, RowsAreCompressedByTheLongestGainfulRun) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(compressed(c.row), c.expected);
     }
-    std::vector<Cell> distinct;
-    for (int i = 0; i < 100; ++i) distinct.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)});
+    std::vector<Cell> distinct(100);
+    for (std::size_t i = 0; i < distinct.size(); ++i)
+        distinct[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)};
     const std::string plain = compressed(distinct);
     ASSERT_EQ(plain.size(), 2 + 200u);
-    EXPECT_EQ(plain[0], '\x3F');     // 64 cells
-    EXPECT_EQ(plain[129], '\x23');   // then 36
+    EXPECT_EQ(plain[0], '\x3F');    // 64 cells
+    EXPECT_EQ(plain[129], '\x23');  // then 36
 }
 
 // Rows of few characters and colours, so that runs of every kind and length
@@ -105,7 +106,8 @@ TEST(XBinCompression, AnyRowReadsBackFromItsRuns) {
         const unsigned attributes = random() % 4 + 1;
         std::vector<Cell> row(width);
         for (Cell& cell : row)
-            cell = {static_cast<std::uint8_t>('a' + random() % characters), static_cast<std::uint8_t>(random() % attributes)};
+            cell = {static_cast<std::uint8_t>('a' + random() % characters),
+                    static_cast<std::uint8_t>(random() % attributes)};
         const std::string runs = compressed(row);
         std::vector<Cell> decoded(width);
         std::size_t at = 0;
@@ -120,8 +122,8 @@ TEST(XBinCompression, AnyRowReadsBackFromItsRuns) {
 // compressed with every row anew, so that runs end at rows' ends.
 TEST(XBinCompression, RunsOverRowEndsAreWrittenAnewARowAtATime) {
     testing::XBinRuns runs;
-    std::vector<Cell> plainCells;
-    for (int i = 0; i < 40; ++i) plainCells.push_back({static_cast<std::uint8_t>('A' + i % 26), 0x1F});
+    std::vector<Cell> plainCells(40);
+    for (std::size_t i = 0; i < plainCells.size(); ++i) plainCells[i] = {static_cast<std::uint8_t>('A' + i % 26), 0x1F};
     runs.plain(plainCells);
     for (int i = 0; i < 3; ++i) runs.repeatBoth(64, {0xDB, static_cast<std::uint8_t>(0x10 + i)});  // over rows 1-3
     runs.repeatBoth(8, {'.', 0x07});
@@ -148,7 +150,7 @@ TEST(XBinCompression, ArtOfAnotherSizeOrWithoutRunsIsCompressedAnew) {
     const Art read = readXBin(file.bytes).art;
     Art shorter = read;
     shorter.height = 24;
-    shorter.cells.resize(80 * 24);
+    shorter.cells.resize(std::size_t{80} * 24);
     Art forgotten = read;
     forgotten.compression->rows.clear();
     Art plain = read;

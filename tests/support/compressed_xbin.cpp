@@ -55,15 +55,16 @@ CompressedXBin compressedXBin(int height) {
         made.rowStarts.push_back(made.bytes.size() + runs.bytes.size());
         const auto shade = static_cast<std::uint8_t>(r);
         runs.repeatBoth(16, {static_cast<std::uint8_t>(0xB0 + r % 3), shade});
-        std::vector<std::uint8_t> attributes;
-        for (int i = 0; i < 10; ++i) attributes.push_back(static_cast<std::uint8_t>(r * 10 + i));
+        std::vector<std::uint8_t> attributes(10);
+        for (int i = 0; i < 10; ++i) attributes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(r * 10 + i);
         runs.repeatCharacter('#', attributes);
         std::string letters;
         for (int i = 0; i < 20; ++i) letters += static_cast<char>('a' + (r + i) % 26);
         runs.repeatAttribute(0x1E, letters);
-        std::vector<Cell> plainCells;
+        std::vector<Cell> plainCells(14);
         for (int i = 0; i < 14; ++i)
-            plainCells.push_back({static_cast<std::uint8_t>('A' + i), static_cast<std::uint8_t>(i * 3 + r)});
+            plainCells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>('A' + i),
+                                                       static_cast<std::uint8_t>(i * 3 + r)};
         runs.plain(plainCells);
         runs.repeatBoth(10, {' ', 0x07});  // twenty blanks as two runs
         runs.repeatBoth(10, {' ', 0x07});

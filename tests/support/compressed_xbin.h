@@ -24,9 +24,9 @@ struct XBinRuns {
 };
 
 struct CompressedXBin {
-    std::string bytes;                  // header, then the runs
-    std::vector<std::size_t> rowStarts; // where each row's runs start, and where the last row's end
-    Art art;                            // the cells they hold
+    std::string bytes;                   // header, then the runs
+    std::vector<std::size_t> rowStarts;  // where each row's runs start, and where the last row's end
+    Art art;                             // the cells they hold
 };
 
 // The header of an XBin of width x height compressed cells, with `flags` besides.
