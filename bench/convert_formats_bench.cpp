@@ -84,6 +84,15 @@ void xbinInput(benchmark::State& state) {
 }
 BENCHMARK(xbinInput)->Arg(24)->Arg(500);
 
+void xbinCompressedInput(benchmark::State& state) {
+    Art art = fullArt(static_cast<int>(state.range(0)), true);
+    art.compression = CompressedCells{};
+    std::string bytes = writeXBin(art).bytes;
+    for (auto _ : state) benchmark::DoNotOptimize(readXBin(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(xbinCompressedInput)->Arg(500);
+
 // 80 x range(0) cells in colour as read from a compressed XBin, written back:
 // every row as read (range(1) 0), or every row compressed anew (1).
 void xbinCompressedOutput(benchmark::State& state) {

@@ -27,15 +27,19 @@ Run decodeRun(std::string_view data, std::size_t& at, std::span<Cell> cells) {
     const std::size_t fixedBytes = kind == NoRepeat ? 0 : kind == RepeatBoth ? 2 : 1;
     const std::size_t perCell = kind == NoRepeat ? 2 : kind == RepeatBoth ? 0 : 1;
     if (data.size() - at - 1 < fixedBytes + perCell * count) return {.fault = RunFault::CutShort};
-    ++at;
-    Cell fixed{};
-    if (kind == RepeatCharacter || kind == RepeatBoth) fixed.character = byteAt(data, at++);
-    if (kind == RepeatAttribute || kind == RepeatBoth) fixed.attribute = byteAt(data, at++);
-    for (std::size_t i = 0; i < count; ++i) {
-        Cell cell = fixed;
-        if (kind == NoRepeat || kind == RepeatAttribute) cell.character = byteAt(data, at++);
-        if (kind == NoRepeat || kind == RepeatCharacter) cell.attribute = byteAt(data, at++);
-        cells[i] = cell;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data()) + at + 1;
+    at += 1 + fixedBytes + perCell * count;
+    switch (kind) {
+    case NoRepeat:
+        for (std::size_t i = 0; i < count; ++i) cells[i] = {bytes[2 * i], bytes[2 * i + 1]};
+        break;
+    case RepeatCharacter:
+        for (std::size_t i = 0; i < count; ++i) cells[i] = {bytes[0], bytes[1 + i]};
+        break;
+    case RepeatAttribute:
+        for (std::size_t i = 0; i < count; ++i) cells[i] = {bytes[1 + i], bytes[0]};
+        break;
+    case RepeatBoth: std::fill_n(cells.begin(), count, Cell{bytes[0], bytes[1]}); break;
     }
     return {.count = count};
 }
