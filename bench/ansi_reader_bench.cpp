@@ -1,5 +1,6 @@
 // The ANSI reader inside one process: art of 64 KB to 4 MB (bytes per second
-// stays the same when the reading is linear), UTF-8 art, and hostile input of
+// stays the same when the reading is linear), UTF-8 art, UTF-8 ANSI as our
+// writer writes it read back as a terminal lays it out, and hostile input of
 // 1 MB: cursor moves without end, one sequence of parameters, erases over a
 // tall page.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "formats/ansi_reader.h"
+#include "formats/ansi_utf8_writer.h"
 
 namespace pcs {
 namespace {
@@ -43,6 +45,21 @@ BENCHMARK(readCp437Art)->RangeMultiplier(4)->Range(64 << 10, 4 << 20)->Unit(benc
 
 void readUtf8Art(benchmark::State& state) { readArt(state, true); }
 BENCHMARK(readUtf8Art)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// 80 columns of blocks in a colour each, rows enough for about `size` bytes.
+void readOurUtf8Ansi(benchmark::State& state) {
+    Art art = blankArt(80, static_cast<int>(state.range(0) / 1200));
+    for (std::size_t i = 0; i < art.cells.size(); ++i)
+        art.cells[i] = {static_cast<std::uint8_t>(0xB0 + i % 4), static_cast<std::uint8_t>(i / 8 % 256)};
+    std::string bytes = writeAnsiUtf8(art).bytes;
+    for (auto _ : state) {
+        ArtRead read = readAnsi(bytes, {.encoding = AnsiEncoding::Utf8, .layout = AnsiLayout::Terminal});
+        if (read.error || read.art.height != art.height) state.SkipWithError("not read back");
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(readOurUtf8Ansi)->RangeMultiplier(4)->Range(256 << 10, 4 << 20)->Unit(benchmark::kMillisecond);
 
 void readHostile(benchmark::State& state, const std::string& start, const std::string& repeated) {
     std::string bytes = start;

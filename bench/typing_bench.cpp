@@ -1,7 +1,8 @@
 // What one keystroke costs inside the program: the main loop handling a typed key
 // (on a scripted platform, so no terminal is involved), and the renderer turning
 // the resulting display into bytes, for one typed letter and for a full frame,
-// plain and of a design in colour beside its ANSI file.
+// plain and of a design in colour beside its ANSI file; and the emergency copy
+// kept up to date after each key.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,7 +11,9 @@
 
 #include "editor/main_loop.h"
 #include "editor/startup.h"
+#include "files/emergency_save.h"
 #include "formats/art_files.h"
+#include "model/design_art.h"
 #include "model/editor.h"
 #include "platform/pc_keys.h"
 #include "platform/scripted_platform.h"
@@ -37,6 +40,34 @@ void typedKeyThroughTheMainLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * KeysPerBatch);
 }
 BENCHMARK(typedKeyThroughTheMainLoop);
+
+// The same keys with the emergency copy brought up to date after each, as the
+// program does between keys: on a new design, and on the largest art (1000 x
+// 10000 cells, all but the 80 x 24 shown kept), whose copy takes in only the
+// shown cells after the first change.
+void typedKeyWithTheEmergencyCopy(benchmark::State& state) {
+    ScriptedPlatform platform;
+    Editor editor(platform);
+    resetEditor(editor);
+    bindMainKeys(editor);
+    if (state.range(0) != 0) takeArt(editor.design, blankArt(LargestArtWidth, LargestArtHeight), "", "large.xb");
+    EmergencySave emergencySave;
+    std::vector<KeyPress> batch;
+    batch.reserve(KeysPerBatch);
+    for (int i = 0; i < KeysPerBatch; ++i) batch.push_back(pressForCharacter(static_cast<std::uint8_t>('a' + i % 26)));
+    platform.queueKeys(batch);
+    for (int pass = 0; pass < PassesPerKey; ++pass) mainLoopPass(editor);
+    emergencySave.refresh(editor);  // the first change makes the whole copy
+    for (auto _ : state) {
+        platform.queueKeys(batch);
+        for (int key = 0; key < KeysPerBatch; ++key) {
+            for (int pass = 0; pass < PassesPerKey; ++pass) mainLoopPass(editor);
+            emergencySave.refresh(editor);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * KeysPerBatch);
+}
+BENCHMARK(typedKeyWithTheEmergencyCopy)->ArgName("largest_art")->Arg(0)->Arg(1);
 
 // A screen of a design: rows of text and the label line.
 Display designedScreen() {

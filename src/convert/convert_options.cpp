@@ -16,8 +16,8 @@ constexpr std::string_view UsageText =
     "FORMAT is screen (.scr), text (.txt), ansi (.ans; .asc, .nfo and .diz too),\n"
     "ansi-utf8 (.utf8.ans), bin (.bin), xb (.xb), html (.html, .htm), png (.png) or\n"
     "c (.h); without --from/--to it comes from the file name's ending. Only screen,\n"
-    "text, ansi, bin and xb can be read. \"-\" is standard input or output (give its\n"
-    "format).\n"
+    "text, ansi, ansi-utf8, bin and xb can be read. \"-\" is standard input or output\n"
+    "(give its format).\n"
     "\n"
     "  --from FORMAT   the format of INPUT\n"
     "  --to FORMAT     the format of OUTPUT\n"
@@ -33,10 +33,10 @@ constexpr std::string_view UsageText =
     "  --crlf          CR LF line ends (text)\n"
     "  --encoding ENC  cp437 or utf8: how the ansi INPUT is read (default: utf8\n"
     "                  when it is valid UTF-8 beyond ASCII, else cp437)\n"
-    "  --strict        refuse ansi INPUT with what art viewers skip (an unknown or\n"
-    "                  cut-off escape sequence, a colour code with no PC form, a\n"
-    "                  character with no code page 437 glyph), at its line and\n"
-    "                  column\n"
+    "  --strict        refuse ansi or ansi-utf8 INPUT with what art viewers skip (an\n"
+    "                  unknown or cut-off escape sequence, a colour code with no PC\n"
+    "                  form, a character with no code page 437 glyph), at its line\n"
+    "                  and column\n"
     "  --lossy         replace what cannot be converted with ? (a zero byte in text\n"
     "                  with a blank), cut lines past 1000 columns and 10000 lines,\n"
     "                  drop colours from text and screen output and what a screen\n"
@@ -48,6 +48,9 @@ constexpr std::string_view UsageText =
     "437 or UTF-8 text with the escape sequences of ANSI.SYS (colours, cursor moves,\n"
     "erases), wrapped at the SAUCE width (else 80) and as tall as the art, as art\n"
     "viewers show it; what they skip is skipped, a character with no glyph is ?.\n"
+    "Ansi-utf8 input: UTF-8 ansi as a terminal shows it, as ansi-utf8 output writes\n"
+    "it: each line end ends a row, as wide as its widest row (up to 1000), bit 7 a\n"
+    "bright background where the art sets one (100-107), else blink.\n"
     "Bin: character and attribute bytes, the width from SAUCE or 80. Xb output is\n"
     "compressed, a row at a time, when the input was compressed xb. The SAUCE\n"
     "record's fields are kept.\n"
@@ -97,7 +100,11 @@ const std::array<OptionEntry, 14> Options = {{
     {.name = "--font", .id = OptionId::Font, .takesValue = true, .outputs = {FileFormat::Png}},
     {.name = "--crlf", .id = OptionId::Crlf, .takesValue = false, .outputs = {FileFormat::Text}},
     {.name = "--encoding", .id = OptionId::Encoding, .takesValue = true, .outputs = {}, .inputs = {FileFormat::Ansi}},
-    {.name = "--strict", .id = OptionId::Strict, .takesValue = false, .outputs = {}, .inputs = {FileFormat::Ansi}},
+    {.name = "--strict",
+     .id = OptionId::Strict,
+     .takesValue = false,
+     .outputs = {},
+     .inputs = {FileFormat::Ansi, FileFormat::AnsiUtf8}},
     {.name = "--lossy", .id = OptionId::Lossy, .takesValue = false, .outputs = {}},
     {.name = "--help", .id = OptionId::Help, .takesValue = false, .outputs = {}},
 }};

@@ -1,7 +1,7 @@
 // Which format the file menu reads and writes a design in, and the bytes both
-// ways. The one table of endings (formats/art.h) decides: .ans, .bin and .xb
-// hold art, every other name a screen file; and a file laid out exactly as the
-// editor writes screen files is one, whatever its name. Pure.
+// ways. The one table of endings (formats/art.h) decides: .ans, .utf8.ans, .bin
+// and .xb hold art, every other name a screen file; and a file laid out exactly
+// as the editor writes screen files is one, whatever its name. Pure.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,7 @@
 
 namespace pcs {
 
-// FileFormat::Ansi, Bin or XBin, or Screen for every other name.
+// FileFormat::Ansi, AnsiUtf8, Bin or XBin, or Screen for every other name.
 FileFormat designFileFormat(std::string_view path);
 
 struct DesignBytes {

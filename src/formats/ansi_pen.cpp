@@ -144,6 +144,7 @@ void AnsiPen::setColour(bool foreground, Rgb colour) {
 void AnsiPen::update() {
     int foreground = foreground_ | (bold_ ? BrightBit : 0);
     bool brightBackground = iceColours_ && (blink_ || (background_ & BrightBit));
+    brightBackgroundSet_ = brightBackgroundSet_ || (iceColours_ && (background_ & BrightBit));
     int background = background_ & 7;
     if (inverse_) {
         int swapped = background | (foreground & BrightBit) | (brightBackground ? BrightBit : 0);

@@ -23,6 +23,8 @@ public:
     explicit AnsiPen(bool iceColours) : iceColours_(iceColours) {}
 
     std::uint8_t attribute() const { return attribute_; }
+    // A bright background has been set (100-107, 256 or 24-bit), with iCE colours.
+    bool hasSetBrightBackground() const { return brightBackgroundSet_; }
 
     // The parameters of ESC[...m (digits, ';' and ':'). Returns the first code
     // that has no PC form (underline, a malformed colour), which is skipped.
@@ -41,6 +43,7 @@ private:
     int foreground_ = 7;  // PC colours 0-15, before bold and blink
     int background_ = 0;
     bool bold_ = false, blink_ = false, inverse_ = false;
+    bool brightBackgroundSet_ = false;
     std::uint8_t attribute_ = PlainAttribute;
 };
 

@@ -44,94 +44,103 @@ std::string codePointName(char32_t codePoint) {
     return "U+" + digits;
 }
 
-// UTF-8 text as code page 437 bytes, one a character, '?' for a character
-// without a glyph; the first of those is kept for strict reading.
-struct DecodedText {
-    std::string bytes;
-    std::optional<FormatError> unmapped;
+// How a page is read, from the options and the SAUCE record.
+struct PageRules {
+    int width;        // where a row wraps
+    bool iceColours;  // bit 7 is a bright background
+    bool detectIce;   // ... when the art sets one: iceColours is then decided by the art
+    bool utf8;        // the text is UTF-8
+    bool narrow;      // as wide as the widest row
+    int emptyWidth;   // ... and this wide when nothing is written
+    bool grows;       // ... and kept no wider than that while read
+    bool terminal;    // AnsiLayout::Terminal
 };
-
-DecodedText decodeUtf8Text(std::string_view text) {
-    DecodedText decoded;
-    decoded.bytes.reserve(text.size());
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    int line = 1, column = 0;
-    while (!text.empty()) {
-        Utf8Sequence sequence = decodeUtf8(text);
-        std::size_t length = sequence.status == Utf8Status::Truncated ? text.size() : sequence.length;
-        bool valid = sequence.status == Utf8Status::Valid;
-        std::optional<std::uint8_t> byte = valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
-        ++column;
-        if (!byte && !decoded.unmapped)
-            decoded.unmapped = FormatError{
-                line, column,
-                valid ? codePointName(sequence.codePoint) + " has no code page 437 glyph (read as ?)"
-                      : "a byte that is not UTF-8 (read as ?)"};
-        char character = static_cast<char>(byte.value_or('?'));
-        decoded.bytes += character;
-        if (character == '\n') {
-            ++line;
-            column = 0;
-        }
-        text.remove_prefix(length);
-    }
-    return decoded;
-}
 
 class AnsiPage {
 public:
-    AnsiPage(int width, bool iceColours, const AnsiReadOptions& options)
-        : width_(width), strict_(options.strict), narrow_(options.narrowToArt), pen_(iceColours) {
-        read_.art.width = width;
+    AnsiPage(const PageRules& rules, bool strict)
+        : rules_(rules), width_(rules.width), strict_(strict), pen_(rules.iceColours || rules.detectIce) {
+        read_.art.width = rules.grows ? rules.emptyWidth : width_;  // the cells kept a row
         read_.art.height = 0;
         read_.art.cells.clear();
-        read_.art.iceColours = iceColours;
+        read_.art.iceColours = rules.iceColours;
     }
 
     ArtRead read(std::string_view bytes) {
-        for (std::size_t at = 0; at < bytes.size() && !read_.error;) at = take(bytes, at);
+        bytes_ = bytes;
+        for (std::size_t at = 0; at < bytes.size() && !read_.error;) at = take(at);
         Art& art = read_.art;
-        if (art.height == 0) {  // nothing written: one blank row
-            art.height = 1;
-            art.cells.assign(static_cast<std::size_t>(width_), Cell{});
+        if (rules_.narrow) {
+            int width = widest_ > 0 ? widest_ : rules_.emptyWidth;
+            if (width < art.width) narrowTo(width);
         }
-        if (narrow_ && widest_ > 0 && widest_ < width_) narrowTo(widest_);
+        if (rowsEnded_ > art.height) setHeight(rowsEnded_);
+        if (art.height == 0) setHeight(1);  // nothing written: one blank row
+        if (rules_.detectIce) art.iceColours = pen_.hasSetBrightBackground();
         art.cells.shrink_to_fit();  // the rows grew by doubling: the art is kept a while
         return std::move(read_);
     }
 
 private:
     // The next character or sequence at `at`; returns where the one after starts.
-    std::size_t take(std::string_view bytes, std::size_t at) {
-        if (column_ == width_) {  // the character before filled the row
-            moveDown(1);
-            column_ = 0;
-        }
-        char byte = bytes[at];
+    std::size_t take(std::size_t at) {
+        if (!rules_.terminal) wrapFullRow();  // a viewer wraps before whatever comes
+        char byte = bytes_[at];
         switch (byte) {
         case '\n':
+            if (rules_.terminal && row_ >= LargestArtHeight) {  // the line end of a row beyond the largest art
+                tooManyRows(at);
+                return at + 1;
+            }
             moveDown(1);
             column_ = 0;
+            if (rules_.terminal) rowsEnded_ = std::max(rowsEnded_, row_);
             ++line_;
             lineStart_ = at + 1;
             return at + 1;
         case '\r': column_ = 0; return at + 1;
         case '\t': column_ = std::min((column_ / TabWidth + 1) * TabWidth, width_); return at + 1;
-        case Escape: return sequence(bytes, at);
-        default: put(static_cast<std::uint8_t>(byte), at); return at + 1;
+        case Escape: return sequence(at);
+        default:
+            if (rules_.utf8 && static_cast<std::uint8_t>(byte) >= 0x80) return utf8Character(at);
+            put(static_cast<std::uint8_t>(byte), at);
+            return at + 1;
         }
     }
 
+    // A character of more than one byte, as its code page 437 glyph or '?'.
+    std::size_t utf8Character(std::size_t at) {
+        Utf8Sequence sequence = decodeUtf8(bytes_.substr(at));
+        bool valid = sequence.status == Utf8Status::Valid;
+        std::optional<std::uint8_t> byte = valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
+        if (!byte)
+            skipped(at, [&] {
+                return valid ? codePointName(sequence.codePoint) + " has no code page 437 glyph (read as ?)"
+                             : std::string("a byte that is not UTF-8 (read as ?)");
+            });
+        if (!read_.error) put(byte.value_or('?'), at);
+        return sequence.status == Utf8Status::Truncated ? bytes_.size() : at + sequence.length;
+    }
+
+    void tooManyRows(std::size_t at) {
+        read_.error = FormatError{line_, columnOf(at),
+                                  "more than " + std::to_string(LargestArtHeight) + " rows, the most art can have"};
+    }
+
+    void wrapFullRow() {
+        if (column_ < width_) return;
+        moveDown(1);
+        column_ = 0;
+    }
+
     void put(std::uint8_t character, std::size_t at) {
+        wrapFullRow();  // a terminal wraps only for the character that does not fit
         Art& art = read_.art;
-        if (row_ >= LargestArtHeight) {
-            read_.error = FormatError{line_, columnOf(at),
-                                      "more than " + std::to_string(LargestArtHeight) + " rows, the most art can have"};
-            return;
-        }
+        if (row_ >= LargestArtHeight) return tooManyRows(at);
+        if (column_ >= art.width) widenTo(std::min(std::max(column_ + 1, 2 * art.width), width_));
         if (row_ >= art.height) {
             art.height = row_ + 1;
-            art.cells.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(art.height));
+            art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height));
             written_.resize(static_cast<std::size_t>(art.height));
         }
         art.at(row_ + 1, column_ + 1) = {character, pen_.attribute()};
@@ -148,7 +157,8 @@ private:
     }
 
     // ESC [ parameters intermediates final, as ECMA-48 builds one.
-    std::size_t sequence(std::string_view bytes, std::size_t at) {
+    std::size_t sequence(std::size_t at) {
+        std::string_view bytes = bytes_;
         std::size_t start = at;
         if (at + 1 >= bytes.size() || bytes[at + 1] != '[') {
             skipped(start, [] { return std::string("an escape that starts no sequence (ESC [ does)"); });
@@ -245,7 +255,7 @@ private:
         fromColumn = std::max(fromColumn, written.first);
         toColumn = std::min(toColumn, written.end);
         if (fromColumn >= toColumn) return;
-        auto rowStart = read_.art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width_;
+        auto rowStart = read_.art.cells.begin() + static_cast<std::ptrdiff_t>(row) * read_.art.width;
         std::fill(rowStart + fromColumn, rowStart + toColumn, Cell{});
         if (fromColumn == written.first) written.first = toColumn;
         if (toColumn == written.end) written.end = fromColumn;
@@ -267,6 +277,7 @@ private:
         case 0:  // the rows below end the art, until something is written there
             eraseInLine(0);
             if (row_ + 1 < art.height) cutHeight(row_ + 1);
+            rowsEnded_ = std::min(rowsEnded_, row_ + 1);
             return true;
         case 1:
             while (!writtenRows_.empty() && *writtenRows_.begin() < row_) {
@@ -277,7 +288,7 @@ private:
             return true;
         case 2:  // the page starts again, as viewers clear it
             cutHeight(0);
-            widest_ = 0;
+            widest_ = rowsEnded_ = 0;
             row_ = column_ = 0;
             return true;
         default: return false;
@@ -287,22 +298,52 @@ private:
     void cutHeight(int height) {
         Art& art = read_.art;
         art.height = height;
-        art.cells.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height));
+        art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(height));
         written_.resize(static_cast<std::size_t>(height));
         writtenRows_.erase(writtenRows_.lower_bound(height), writtenRows_.end());
+    }
+
+    // Once read: blank rows to `height`, as wide as the art now is.
+    void setHeight(int height) {
+        Art& art = read_.art;
+        art.height = height;
+        art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(height));
     }
 
     // The page cut to its first `width` columns, where all it wrote is.
     void narrowTo(int width) {
         Art& art = read_.art;
         for (int row = 1; row < art.height; ++row)  // the first row is in place
-            std::copy_n(art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width_, width,
+            std::copy_n(art.cells.begin() + static_cast<std::ptrdiff_t>(row) * art.width, width,
                         art.cells.begin() + static_cast<std::ptrdiff_t>(row) * width);
         art.width = width;
         art.cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(art.height));
     }
 
-    int columnOf(std::size_t at) const { return static_cast<int>(at - lineStart_) + 1; }
+    // The rows kept `width` cells wide, blanks after what they held; the last row
+    // moves first, so that none is written over before it has moved.
+    void widenTo(int width) {
+        Art& art = read_.art;
+        const auto old = static_cast<std::ptrdiff_t>(art.width);
+        const auto wide = static_cast<std::ptrdiff_t>(width);
+        art.cells.resize(static_cast<std::size_t>(wide) * static_cast<std::size_t>(art.height));
+        for (std::ptrdiff_t row = art.height - 1; row >= 0; --row) {
+            auto from = art.cells.begin() + row * old;
+            auto to = art.cells.begin() + row * wide;
+            std::copy_backward(from, from + old, to + old);
+            std::fill(to + old, to + wide, Cell{});
+        }
+        art.width = width;
+    }
+
+    // In characters: UTF-8 sequences, or bytes.
+    int columnOf(std::size_t at) const {
+        if (!rules_.utf8) return static_cast<int>(at - lineStart_) + 1;
+        int column = 1;
+        for (std::string_view rest = bytes_.substr(lineStart_, at - lineStart_); !rest.empty(); ++column)
+            rest.remove_prefix(std::max<std::size_t>(decodeUtf8(rest).length, 1));
+        return column;
+    }
 
     // What viewers skip, at the sequence that starts at `at`: an error when reading strictly.
     template <class Message>
@@ -314,13 +355,15 @@ private:
         int first = 0, end = 0;
     };
 
+    PageRules rules_;
+    std::string_view bytes_;
     ArtRead read_;
     std::vector<Written> written_;  // a row each
     std::set<int> writtenRows_;     // the rows whose Written is not empty
     int width_;
     bool strict_;
-    bool narrow_;
-    int widest_ = 0;  // the columns written since the page last started
+    int widest_ = 0;     // the columns written since the page last started
+    int rowsEnded_ = 0;  // by LF, since the page last started
     AnsiPen pen_;
     int row_ = 0;  // where the next character goes, 0-based; column_ == width_: past the row's end
     int column_ = 0;
@@ -336,34 +379,33 @@ bool isUtf8Art(std::string_view content, AnsiEncoding encoding, bool hasSauce) {
     return !hasSauce && hasByteBeyondAscii(content) && isValidUtf8(content);
 }
 
-// The earlier of two faults of strict reading.
-std::optional<FormatError> firstOf(std::optional<FormatError> one, std::optional<FormatError> other) {
-    if (!one || !other) return one ? one : other;
-    bool oneFirst = one->line < other->line || (one->line == other->line && one->column <= other->column);
-    return oneFirst ? one : other;
-}
-
 }  // namespace
 
 ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
+    bool terminal = options.layout == AnsiLayout::Terminal;
     SauceSplit split = splitSauce(bytes);
+    // UTF-8 ANSI holds no 1Ah byte (its glyph is →): text that only looks like a
+    // SAUCE record at the end, with no 1Ah before it, is text.
+    if (terminal && split.sauce && bytes[split.content.size()] != '\x1A') split = {.content = bytes};
     std::string_view content = split.content.substr(0, split.content.find('\x1A'));
     const std::optional<Sauce>& sauce = split.sauce;
     bool characterData = sauce && sauce->dataType == SauceCharacterData;
-    int width = characterData && sauce->tinfo1 > 0 ? sauce->tinfo1 : options.defaultWidth;
+    bool sauceWidth = characterData && sauce->tinfo1 > 0;
+    int width = sauceWidth ? sauce->tinfo1 : terminal ? LargestArtWidth : options.defaultWidth;
     if (width > LargestArtWidth)
         return {.error = FormatError{.message = "SAUCE says " + std::to_string(width) + " columns: at most " +
                                                 std::to_string(LargestArtWidth)}};
-    bool iceColours = characterData && (sauce->flags & SauceIceColours);
-    AnsiPage page(width, iceColours, options);
-    ArtRead read;
-    if (isUtf8Art(content, options.encoding, sauce.has_value())) {
-        DecodedText decoded = decodeUtf8Text(content);
-        read = page.read(decoded.bytes);
-        if (options.strict) read.error = firstOf(read.error, decoded.unmapped);
-    } else {
-        read = page.read(content);
-    }
+    bool sizedByRows = terminal && !sauceWidth;
+    PageRules rules{.width = width,
+                    .iceColours = characterData && (sauce->flags & SauceIceColours),
+                    .detectIce = terminal && !characterData,
+                    .utf8 = isUtf8Art(content, options.encoding, sauce.has_value()),
+                    .narrow = options.narrowToArt || sizedByRows,
+                    .emptyWidth = sizedByRows ? std::min(options.defaultWidth, width) : width,
+                    .grows = sizedByRows,
+                    .terminal = terminal};
+    if (rules.utf8 && content.starts_with(ByteOrderMark)) content.remove_prefix(ByteOrderMark.size());
+    ArtRead read = AnsiPage(rules, options.strict).read(content);
     read.art.sauce = sauce;
     return read;
 }

@@ -23,7 +23,7 @@ struct FormatEntry {
 
 constexpr std::array Formats{
     FormatEntry{FileFormat::Screen, "screen", true}, FormatEntry{FileFormat::Text, "text", true},
-    FormatEntry{FileFormat::Ansi, "ansi", true},     FormatEntry{FileFormat::AnsiUtf8, "ansi-utf8", false},
+    FormatEntry{FileFormat::Ansi, "ansi", true},     FormatEntry{FileFormat::AnsiUtf8, "ansi-utf8", true},
     FormatEntry{FileFormat::Bin, "bin", true},       FormatEntry{FileFormat::XBin, "xb", true},
     FormatEntry{FileFormat::Html, "html", false},    FormatEntry{FileFormat::Png, "png", false},
     FormatEntry{FileFormat::C, "c", false},

@@ -16,12 +16,19 @@ FormatError notHere(FileFormat format) {
 }  // namespace
 
 bool holdsArt(FileFormat format) {
-    return format == FileFormat::Ansi || format == FileFormat::Bin || format == FileFormat::XBin;
+    return format == FileFormat::Ansi || format == FileFormat::AnsiUtf8 || format == FileFormat::Bin ||
+           format == FileFormat::XBin;
 }
 
 ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOptions& ansi) {
     switch (format) {
     case FileFormat::Ansi: return readAnsi(bytes, ansi);
+    case FileFormat::AnsiUtf8: {
+        AnsiReadOptions terminal = ansi;
+        terminal.layout = AnsiLayout::Terminal;
+        if (terminal.encoding == AnsiEncoding::Detect) terminal.encoding = AnsiEncoding::Utf8;
+        return readAnsi(bytes, terminal);
+    }
     case FileFormat::Bin: return readBin(bytes);
     case FileFormat::XBin: return readXBin(bytes);
     default: return {.error = notHere(format)};

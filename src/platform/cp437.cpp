@@ -43,16 +43,23 @@ struct ReverseTable {
 };
 constexpr ReverseTable Reverse;
 
+constexpr std::string_view PunctuationSpace = "\u2008";
+
 }  // namespace
 
 std::string_view cp437Glyph(std::uint8_t byte) { return Glyphs[byte]; }
 
 std::string_view cp437TextCharacter(std::uint8_t byte) { return byte == 0xFF ? "\u00A0" : Glyphs[byte]; }
 
+std::string_view cp437DistinctCharacter(std::uint8_t byte) {
+    return byte == 0 ? PunctuationSpace : cp437TextCharacter(byte);
+}
+
 std::optional<std::uint8_t> cp437FromCodePoint(char32_t codePoint) {
     // Typed control characters and blanks are keys, not glyph look-ups.
     if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
     if (codePoint == 0xA0) return 0xFF;
+    if (codePoint == 0x2008) return 0;
     auto it = std::lower_bound(Reverse.entries.begin(), Reverse.entries.end(),
                                std::pair<char32_t, std::uint8_t>{codePoint, 0});
     if (it == Reverse.entries.end() || it->first != codePoint) return std::nullopt;

@@ -37,7 +37,7 @@ TEST(AnySize, FiftyRowsGoThroughEveryFormat) {
         testing::ProcessResult result = scratch.convert({}, "art.bin", name);
         EXPECT_EQ(result.status, 0) << name << ": " << result.err;
     }
-    for (const char* name : {"art.ans", "art.xb"}) {
+    for (const char* name : {"art.ans", "art.xb", "art.utf8.ans"}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(scratch.convert({}, name, std::string(name) + ".bin").status, 0);
         ArtRead back = readBin(contents(scratch.path(std::string(name) + ".bin")));

@@ -10,6 +10,8 @@
 
 #include "convert/convert_support.h"
 #include "disk/file_descriptor.h"
+#include "formats/ansi_utf8_writer.h"
+#include "formats/bin.h"
 #include "formats/sauce.h"
 #include "support/file_fixtures.h"
 
@@ -143,6 +145,28 @@ TEST(ConvertCommand, AnsiInputIsReadInTheEncodingGivenOrFoundOut) {
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out.substr(6, 2), reading.fourthCell);
     }
+}
+
+TEST(ConvertCommand, Utf8AnsiInputIsReadBackAsItsWriterWroteIt) {
+    Art art = testing::colourArt(30, 5, true);
+    art.at(2, 3) = {0x0A, 0x4E};  // a glyph of a control byte, ◙
+    art.at(5, 30) = {0, 0x07};    // a zero byte ending the last row
+    const std::string written = writeAnsiUtf8(art).bytes;
+    testing::ProcessResult again = runConvert({"--from", "ansi-utf8", "--to", "ansi-utf8", "--strict", "-", "-"},
+                                              written);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, written);
+    testing::ProcessResult bin = runConvert({"--from=ansi-utf8", "--to=bin", "-", "-"}, written);
+    ASSERT_EQ(bin.status, 0) << bin.err;
+    ArtRead read = readBin(bin.out);
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(read.art.width, 30);
+    EXPECT_TRUE(read.art.cells == art.cells);
+    EXPECT_TRUE(read.art.iceColours);
+    testing::ProcessResult strict = runConvert({"--from", "ansi-utf8", "--strict", "--to", "bin", "-", "-"},
+                                               "ok\r\n\xE2\x98\x83\r\n");
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_NE(strict.err.find("2:1: U+2603 has no code page 437 glyph"), std::string::npos) << strict.err;
 }
 
 TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {

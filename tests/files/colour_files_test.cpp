@@ -1,4 +1,4 @@
-// Designs in colour through the file menu: .ans, .bin and .xb saved and loaded
+// Designs in colour through the file menu: .ans, .utf8.ans, .bin and .xb saved and loaded
 // back cell for cell, every other name the screen file as before, and what the
 // prompt box says when a format cannot hold a design or a file is refused.
 #include <gtest/gtest.h>
@@ -35,7 +35,8 @@ struct ColourFilesTest : testing::FileMenuTest {
 };
 
 TEST_F(ColourFilesTest, EachArtFormatGivesBackEveryCellAndTheIceSetting) {
-    const char* names[] = {"menu.ans", "menu.bin", "menu.xb", "LOUD.ANS", "plain-sauce.BIN"};
+    const char* names[] = {"menu.ans", "menu.bin",      "menu.xb",        "menu.utf8.ans",
+                           "LOUD.ANS", "LOUD.UTF8.ANS", "plain-sauce.BIN"};
     for (const char* name : names) {
         for (bool ice : {false, true}) {
             SCOPED_TRACE(std::string(name) + (ice ? " iCE" : ""));
@@ -59,13 +60,19 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
     rig.type("Plain text, box: ");
     rig.keys("F8 F1 F2 Esc");
     const std::string screenFile = writeScreenFile(rig.editor.design.EditScreen);
-    for (const char* name : {"plain.scr", "plain", "plain.txt", "plain.html", "plain.png", "plain.utf8.ans"}) {
+    for (const char* name : {"plain.scr", "plain", "plain.txt", "plain.html", "plain.png"}) {
         SCOPED_TRACE(name);
         save(name);
         EXPECT_EQ(contents(name), screenFile);
         EXPECT_FALSE(rig.editor.design.changedSinceSave);
     }
     EXPECT_FALSE(said("Saved without colours:"));
+    save("plain.utf8.ans");  // UTF-8 for a terminal, the first row whole to say the width
+    std::string expected = "Plain text, box: \u250C\u2510" + std::string(61, ' ');
+    for (int row = 1; row <= DesignRows; ++row) expected += "\r\n";
+    EXPECT_EQ(contents("plain.utf8.ans"), expected);
+    load("plain.utf8.ans");
+    EXPECT_EQ(writeScreenFile(rig.editor.design.EditScreen), screenFile);
 }
 
 TEST_F(ColourFilesTest, AColouredDesignSavedAsAScreenFileIsWrittenAndStillCountsAsChanged) {
@@ -125,6 +132,22 @@ TEST_F(ColourFilesTest, AFileInTheScreenFileLayoutLoadsAsOneWhateverItsName) {
     load("old.bin");
     EXPECT_EQ(rig.editor.design.row(5).substr(0, 9), "row five!");
     EXPECT_FALSE(rig.editor.design.hasColour());
+}
+
+// Rows of 80 bytes and CR LF, but UTF-8 (each ░ is three bytes): UTF-8 ANSI.
+TEST_F(ColourFilesTest, Utf8AnsiInTheScreenFileLayoutIsWhatItsNameSays) {
+    Art art = blankArt(80, 24);
+    for (int column = 1; column <= 80; ++column) art.at(1, column).character = 'x';
+    for (int row = 2; row <= 24; ++row) {
+        for (int column = 1; column <= 77; ++column) art.at(row, column).character = 'a';
+        art.at(row, 78).character = 0xB0;
+    }
+    std::string bytes = writeArtBytes(FileFormat::AnsiUtf8, art).bytes;
+    ASSERT_TRUE(isInWritersLayout(bytes));
+    testing::makeFile("layout.utf8.ans", bytes);
+    load("layout.utf8.ans");
+    const DesignCells loaded = rig.editor.design.allCells();
+    EXPECT_TRUE(std::equal(loaded.cells.begin(), loaded.cells.end(), art.cells.begin(), art.cells.end()));
 }
 
 TEST_F(ColourFilesTest, TheSauceRecordKeepsItsNamesAndTakesTheDateOfTheSave) {

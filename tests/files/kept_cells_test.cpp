@@ -97,6 +97,30 @@ std::vector<std::size_t> differences(const std::string& original, const std::str
     return at;
 }
 
+// UTF-8 ANSI has no SAUCE record: its rows give the size, and a save writes
+// the same bytes for the same cells.
+TEST_F(KeptCellsTest, LargerUtf8AnsiIsKeptWholeAndWrittenBackAsItWas) {
+    const Art tall = patterned(100, 50);
+    const std::string file = writeArtBytes(FileFormat::AnsiUtf8, tall).bytes;
+    testing::makeFile("login.utf8.ans", file);
+    load("login.utf8.ans");
+    EXPECT_TRUE(said("Rows 25-50, cols 81-100")) << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(rig.editor.design.iceColours());
+    save("login.utf8.ans");
+    EXPECT_EQ(contents("login.utf8.ans"), file);
+
+    rig.keys("Down Right Right");
+    rig.type("z");
+    save("login.utf8.ans");
+    ArtRead saved = readArtBytes(FileFormat::AnsiUtf8, contents("login.utf8.ans"));
+    ASSERT_FALSE(saved.error);
+    Art expected = tall;
+    expected.at(2, 3) = {'z', PlainAttribute};
+    EXPECT_EQ(saved.art.width, 100);
+    EXPECT_EQ(saved.art.height, 50);
+    EXPECT_TRUE(saved.art.cells == expected.cells);
+}
+
 TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) {
     struct Case {
         const char* name;

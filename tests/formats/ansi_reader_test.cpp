@@ -301,6 +301,8 @@ TEST(AnsiReader, StrictReadingRefusesWhatViewersSkipAtItsLineAndColumn) {
         {"a broken sequence", escape("1\n"), 1, 1, "an escape sequence broken by byte 0Ah"},
         {"a character without a glyph", "\xC3\xA9\n\xE2\x98\x83", 2, 1,
          "U+2603 has no code page 437 glyph (read as ?)"},
+        {"a character without a glyph, its column in characters", "\xC3\xA9\xE2\x96\x91\xE2\x98\x83", 1, 3,
+         "U+2603 has no code page 437 glyph"},
     };
     for (const StrictCase& fault : cases) {
         SCOPED_TRACE(fault.what);
@@ -368,6 +370,111 @@ TEST(AnsiReader, HostileSizesAreRefusedAndEndlessMovesAndErasesStayOnThePage) {
     EXPECT_EQ(erased.art.at(9999, 3), (Cell{'x', 0x07}));
     EXPECT_EQ(erased.art.at(9999, 1), Cell{});
     EXPECT_EQ(erased.art.at(9999, 2), Cell{});
+}
+
+// UTF-8 ANSI as a terminal lays it out: the size comes from the rows.
+struct TerminalCase {
+    const char* what;
+    std::string bytes;
+    int width, height;
+    std::string rows;  // rowsOf the art
+};
+
+TEST(AnsiReader, InTheTerminalLayoutTheRowsGiveTheSize) {
+    const std::vector<TerminalCase> cases = {
+        {"the widest row gives the width, every line end a row", "ab\r\nabcd\r\n\r\n", 4, 3, "ab  \nabcd\n    \n"},
+        {"the last row without a line end", "ab\r\ncd", 2, 2, "ab\ncd\n"},
+        {"nothing written: the default width", "", 80, 1, std::string(80, ' ') + "\n"},
+        {"only line ends", "\r\n\r\n", 80, 2, std::string(80, ' ') + "\n" + std::string(80, ' ') + "\n"},
+        {"a byte order mark is no character",
+         "\xEF\xBB\xBF\xE2\x96\x91"
+         "b\r\n",
+         2, 1, ".b\n"},
+        {"blanks in a colour are cells of the row", "a\x1B[0;37;41m  \x1B[0m\r\n", 3, 1, "a [71] [71]\n"},
+        {"the page starts again after a clear", "abcdef\r\n\x1B[2Jab\r\n", 2, 1, "ab\n"},
+    };
+    for (const TerminalCase& page : cases) {
+        SCOPED_TRACE(page.what);
+        ArtRead read = readAnsi(page.bytes, {.encoding = AnsiEncoding::Utf8, .layout = AnsiLayout::Terminal});
+        ASSERT_FALSE(read.error) << read.error->message;
+        EXPECT_EQ(read.art.width, page.width);
+        EXPECT_EQ(read.art.height, page.height);
+        EXPECT_EQ(rowsOf(read.art), page.rows);
+    }
+    const AnsiReadOptions terminal{.encoding = AnsiEncoding::Utf8, .layout = AnsiLayout::Terminal};
+    // A row of the widest art, then its reset and CR LF: one row, not a blank one after it.
+    ArtRead full = readAnsi("\x1B[0;31;40m" + std::string(1000, 'x') + "\x1B[0m\r\ny\r\n", terminal);
+    ASSERT_FALSE(full.error);
+    EXPECT_EQ(full.art.width, 1000);
+    EXPECT_EQ(full.art.height, 2);
+    EXPECT_EQ(full.art.at(1, 1000), (Cell{'x', 0x04}));
+    EXPECT_EQ(full.art.at(2, 1), (Cell{'y', 0x07}));
+    // A viewer wraps at the last column already: the same bytes give a blank row.
+    EXPECT_EQ(readAnsi(withSauce(std::string(10, 'x') + "\r\ny", 10, false), {}).art.height, 3);
+    // A longer row wraps when the character that does not fit comes.
+    ArtRead longer = readAnsi(std::string(1001, 'x') + "\r\n", terminal);
+    ASSERT_FALSE(longer.error);
+    EXPECT_EQ(longer.art.width, 1000);
+    EXPECT_EQ(longer.art.height, 2);
+    EXPECT_EQ(longer.art.at(2, 1), (Cell{'x', 0x07}));
+    // A SAUCE width is the width; a record without the 1Ah before it is text.
+    ArtRead sized = readAnsi(withSauce("ab\r\n", 10, true), terminal);
+    EXPECT_EQ(sized.art.width, 10);
+    EXPECT_TRUE(sized.art.iceColours);
+    std::string unmarked = withSauce("ab\r\n", 10, true);
+    unmarked.erase(unmarked.find('\x1A'), 1);
+    ArtRead text = readAnsi(unmarked, terminal);
+    EXPECT_FALSE(text.art.sauce);
+    EXPECT_EQ(text.art.at(2, 1), (Cell{'S', 0x07}));
+    EXPECT_TRUE(readAnsi(unmarked, {}).art.sauce) << "a viewer takes it";
+}
+
+TEST(AnsiReader, InTheTerminalLayoutBit7IsABrightBackgroundWhereTheArtSetsOne) {
+    const AnsiReadOptions terminal{.encoding = AnsiEncoding::Utf8, .layout = AnsiLayout::Terminal};
+    ArtRead bright = readAnsi("\x1B[0;37;104mA\x1B[0;37;44;5mB\x1B[0m\r\n", terminal);
+    EXPECT_TRUE(bright.art.iceColours);
+    EXPECT_EQ(bright.art.at(1, 1), (Cell{'A', 0x97}));
+    EXPECT_EQ(bright.art.at(1, 2), (Cell{'B', 0x97}));  // blink among bright backgrounds is one
+    ArtRead blinking = readAnsi("\x1B[0;37;44;5mB\x1B[0m\r\n", terminal);
+    EXPECT_FALSE(blinking.art.iceColours);
+    EXPECT_EQ(blinking.art.at(1, 1), (Cell{'B', 0x97}));
+}
+
+TEST(AnsiReader, AUtf8GlyphOfAControlByteIsThatGlyph) {
+    // ◙ ♪ ○ ← [ 3 1 m → ⌂, and FFh's no-break space and 0's punctuation space.
+    std::string glyphs =
+        "\xE2\x97\x99\xE2\x99\xAA\xE2\x97\x8B\xE2\x86\x90[31m\xE2\x86\x92\xE2\x8C\x82\xC2\xA0\xE2\x80\x88";
+    const std::vector<std::uint8_t> bytes = {0x0A, 0x0D, 0x09, 0x1B, '[', '3', '1', 'm', 0x1A, 0x7F, 0xFF, 0x00};
+    for (AnsiLayout layout : {AnsiLayout::Viewer, AnsiLayout::Terminal}) {
+        ArtRead read = readAnsi(glyphs, {.strict = true, .layout = layout});
+        ASSERT_FALSE(read.error) << read.error->message;
+        EXPECT_EQ(read.art.height, 1);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            EXPECT_EQ(read.art.at(1, static_cast<int>(i) + 1), (Cell{bytes[i], 0x07})) << i;
+    }
+}
+
+TEST(AnsiReader, InTheTerminalLayoutHostileInputStaysOnTheLargestPage) {
+    const AnsiReadOptions terminal{.encoding = AnsiEncoding::Utf8, .layout = AnsiLayout::Terminal};
+    ArtRead tallest = readAnsi(std::string(10000, '\n'), terminal);
+    ASSERT_FALSE(tallest.error);
+    EXPECT_EQ(tallest.art.height, 10000);
+    EXPECT_EQ(tallest.art.width, 80);
+    for (const std::string& beyond : {std::string(10001, '\n'), escape("10000;1H") + "\nA", escape("99999B") + "\n"}) {
+        ArtRead read = readAnsi(beyond, terminal);
+        ASSERT_TRUE(read.error);
+        EXPECT_NE(read.error->message.find("more than 10000 rows"), std::string::npos);
+    }
+    std::string moves;
+    for (int i = 0; i < 100000; ++i) moves += escape("99999C") + escape("99999B") + escape("99999A") + "\r";
+    ArtRead moved = readAnsi(moves, terminal);
+    ASSERT_FALSE(moved.error);
+    EXPECT_EQ(moved.art.height, 1);
+    EXPECT_EQ(moved.art.width, 80);
+    // Cut-off and broken UTF-8 is '?', and the reading ends.
+    ArtRead cut = readAnsi("a\xE2\x96", terminal);
+    ASSERT_FALSE(cut.error);
+    EXPECT_EQ(rowsOf(cut.art), "a?\n");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(FormatTable, NamesAndWhatCanBeRead) {
     EXPECT_EQ(formatFromName("ansi-utf8"), FileFormat::AnsiUtf8);
     EXPECT_EQ(formatFromName("xb"), FileFormat::XBin);
     EXPECT_EQ(formatName(FileFormat::Bin), "bin");
-    EXPECT_EQ(formatList(true), "screen, text, ansi, bin, xb");
+    EXPECT_EQ(formatList(true), "screen, text, ansi, ansi-utf8, bin, xb");
     EXPECT_EQ(formatList(false), "screen, text, ansi, ansi-utf8, bin, xb, html, png, c");
 }
 
