@@ -84,6 +84,32 @@ void xbinInput(benchmark::State& state) {
 }
 BENCHMARK(xbinInput)->Arg(24)->Arg(500);
 
+void xbinCompressedInput(benchmark::State& state) {
+    Art art = fullArt(static_cast<int>(state.range(0)), true);
+    art.compression = CompressedCells{};
+    std::string bytes = writeXBin(art).bytes;
+    for (auto _ : state) benchmark::DoNotOptimize(readXBin(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(xbinCompressedInput)->Arg(500);
+
+// 80 x range(0) cells in colour as read from a compressed XBin, written back:
+// every row as read (range(1) 0), or every row compressed anew (1).
+void xbinCompressedOutput(benchmark::State& state) {
+    Art art = fullArt(static_cast<int>(state.range(0)), true);
+    art.compression = CompressedCells{};
+    Art read = readXBin(writeXBin(art).bytes).art;
+    if (state.range(1) != 0) read.compression->rows.clear();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        ArtWrite written = writeXBin(read);
+        size = written.bytes.size();
+        benchmark::DoNotOptimize(written);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(xbinCompressedOutput)->Args({500, 0})->Args({500, 1});
+
 void loadFont(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(loadPsfFont(PCS_DEFAULT_FONT));
 }

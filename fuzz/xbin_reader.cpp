@@ -1,7 +1,8 @@
 // The XBin reader on any bytes: a clear error, or art within the limits whose
 // cells the bytes can describe (64 a run of two bytes at the most, when
 // compressed), that the writer writes and the reader reads back exactly,
-// palette and font included.
+// palette and font included. Compressed art is written compressed, its runs
+// as read when they ended at rows' ends, and again the same.
 #include "art_checks.h"
 #include "formats/xbin.h"
 #include "fuzz_support.h"
@@ -31,5 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the same art");
     require(back.font.has_value() == art.font.has_value() && (!art.font || back.font->bitmaps == art.font->bitmaps),
             "the same font");
+    if (!art.compression) return 0;
+    const pcs::CompressedCells& kept = *art.compression;
+    require(kept.rows.size() <= size, "no more runs kept than the file holds");
+    require(back.compression && !back.compression->rows.empty(), "written compressed, a row at a time");
+    const std::size_t cellsAt = 11 + (art.palette ? art.palette->size() : 0) +
+                                (art.font ? art.font->bitmaps.size() : 0);
+    require(kept.rows.empty() || written.bytes.compare(cellsAt, kept.rows.size(), kept.rows) == 0,
+            "the runs written as they were read");
+    require(pcs::writeXBin(back).bytes == written.bytes, "written again the same");
     return 0;
 }

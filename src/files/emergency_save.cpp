@@ -94,10 +94,12 @@ bool publish(const char* partial, const char* final) noexcept {
     return ::rename(partial, final) == 0;
 }
 
-// XBin without a SAUCE record (the size is in its header): every cell of the art.
+// XBin without a SAUCE record (the size is in its header), uncompressed, so
+// that a cell's place is known: every cell of the art.
 std::string xbinImage(const Design& design) {
     Art art = designArt(design, "");
     art.sauce.reset();
+    art.compression.reset();
     return writeXBin(art).bytes;
 }
 

@@ -42,6 +42,17 @@ struct ArtFont {
 // 16 colours of red, green and blue in 0..63, as the VGA DAC takes them.
 using ArtPalette = std::array<std::uint8_t, 48>;
 
+// The cells of an XBin read compressed, as they were stored: a write compresses
+// them again. `rows` is the compressed bytes read, kept when every run ended
+// within its row (as XBin's compression has it), empty otherwise; a write gives
+// back as read each row whose cells are unchanged, while the art is still
+// `width` x `height`.
+struct CompressedCells {
+    int width = 0;
+    int height = 0;
+    std::string rows;
+};
+
 struct Art {
     int width = 80, height = 24;  // 1..LargestArtWidth columns, 1..LargestArtHeight rows
     std::vector<Cell> cells = std::vector<Cell>(static_cast<std::size_t>(80 * 24));  // row-major
@@ -49,6 +60,7 @@ struct Art {
     std::optional<Sauce> sauce;
     std::optional<ArtPalette> palette;
     std::optional<ArtFont> font;
+    std::optional<CompressedCells> compression;  // XBin's, when read compressed
 
     // 1-based, as everywhere in the program.
     Cell& at(int row, int column) { return cells[index(row, column)]; }

@@ -1,6 +1,7 @@
 #include "formats/xbin.h"
 
 #include "formats/sauce.h"
+#include "formats/xbin_compression.h"
 
 namespace pcs {
 namespace {
@@ -10,7 +11,6 @@ constexpr std::size_t HeaderSize = 11;
 constexpr std::size_t PaletteSize = 48;
 constexpr int DefaultFontHeight = 16;
 constexpr int LargestFontHeight = 32;
-constexpr std::size_t LargestRun = 64;
 
 enum Flag : std::uint8_t {
     HasPalette = 1 << 0,
@@ -20,9 +20,6 @@ enum Flag : std::uint8_t {
     Has512Glyphs = 1 << 4,
 };
 
-// A run's first byte: two bits say what is repeated, six the length less one.
-enum RunKind : std::uint8_t { NoRepeat = 0, RepeatCharacter = 1, RepeatAttribute = 2, RepeatBoth = 3 };
-
 ArtRead refused(std::string message) { return {.error = FormatError{.message = std::move(message)}}; }
 
 std::uint16_t word(std::string_view bytes, std::size_t at) {
@@ -31,37 +28,6 @@ std::uint16_t word(std::string_view bytes, std::size_t at) {
 }
 
 std::uint8_t byteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
-
-// The compressed cells into `cells`, `used` the bytes they took; what is wrong
-// with them, or nothing.
-std::string decompress(std::string_view data, std::vector<Cell>& cells, std::size_t& used) {
-    std::size_t at = 0;
-    std::size_t filled = 0;
-    while (filled < cells.size()) {
-        if (at >= data.size())
-            return "the compressed cells end after " + std::to_string(filled) + " of " + std::to_string(cells.size());
-        std::uint8_t head = byteAt(data, at++);
-        auto kind = static_cast<RunKind>(head >> 6);
-        std::size_t count = (head & 0x3F) + 1u;
-        if (count > cells.size() - filled)
-            return "a compressed run of " + std::to_string(count) + " cells goes past the last cell";
-        std::size_t fixedBytes = kind == NoRepeat ? 0 : kind == RepeatBoth ? 2 : 1;
-        std::size_t perCell = kind == NoRepeat ? 2 : kind == RepeatBoth ? 0 : 1;
-        if (data.size() - at < fixedBytes + perCell * count)
-            return "the compressed cells end after " + std::to_string(filled) + " of " + std::to_string(cells.size());
-        Cell fixed{};
-        if (kind == RepeatCharacter || kind == RepeatBoth) fixed.character = byteAt(data, at++);
-        if (kind == RepeatAttribute || kind == RepeatBoth) fixed.attribute = byteAt(data, at++);
-        for (std::size_t i = 0; i < count; ++i) {
-            Cell cell = fixed;
-            if (kind == NoRepeat || kind == RepeatAttribute) cell.character = byteAt(data, at++);
-            if (kind == NoRepeat || kind == RepeatCharacter) cell.attribute = byteAt(data, at++);
-            cells[filled++] = cell;
-        }
-    }
-    used = at;
-    return {};
-}
 
 }  // namespace
 
@@ -104,7 +70,7 @@ ArtRead readXBin(std::string_view bytes) {
     std::string_view data = body.substr(at);
     std::size_t cellCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     // The most cells the bytes can make: two bytes a run of 64 when compressed.
-    std::size_t mostCells = (flags & Compressed) ? data.size() / 2 * LargestRun : data.size() / 2;
+    std::size_t mostCells = (flags & Compressed) ? data.size() / 2 * LargestXBinRun : data.size() / 2;
     if (cellCount > mostCells)
         return refused("the file ends before its " + std::to_string(width) + "x" + std::to_string(height) + " cells");
     art.width = width;
@@ -112,7 +78,12 @@ ArtRead readXBin(std::string_view bytes) {
     art.cells.assign(cellCount, Cell{});
     std::size_t used = 2 * cellCount;
     if (flags & Compressed) {
-        if (std::string problem = decompress(data, art.cells, used); !problem.empty()) return refused(problem);
+        XBinCellsRead cells = decompressXBinCells(data, width, art.cells);
+        if (!cells.problem.empty()) return refused(cells.problem);
+        used = cells.used;
+        art.compression = CompressedCells{.width = width,
+                                          .height = height,
+                                          .rows = cells.withinRows ? std::string(data.substr(0, used)) : ""};
     } else {
         for (std::size_t i = 0; i < cellCount; ++i) art.cells[i] = {byteAt(data, 2 * i), byteAt(data, 2 * i + 1)};
     }
@@ -132,6 +103,7 @@ ArtWrite writeXBin(const Art& art) {
         out += static_cast<char>((value >> 8) & 0xFF);
     };
     unsigned flags = art.iceColours ? NonBlink : 0;
+    if (art.compression) flags |= Compressed;
     if (art.palette) flags |= HasPalette;
     if (art.font) flags |= art.font->glyphCount == 512 ? HasFont | Has512Glyphs : HasFont;
     out += Magic;
@@ -141,10 +113,14 @@ ArtWrite writeXBin(const Art& art) {
     out += static_cast<char>(flags);
     if (art.palette) out.append(art.palette->begin(), art.palette->end());
     if (art.font) out.append(art.font->bitmaps.begin(), art.font->bitmaps.end());
-    out.reserve(out.size() + art.cells.size() * 2 + SauceRecordSize + 1);
-    for (const Cell& cell : art.cells) {
-        out += static_cast<char>(cell.character);
-        out += static_cast<char>(cell.attribute);
+    if (art.compression) {
+        out += compressXBinCells(art);
+    } else {
+        out.reserve(out.size() + art.cells.size() * 2 + SauceRecordSize + 1);
+        for (const Cell& cell : art.cells) {
+            out += static_cast<char>(cell.character);
+            out += static_cast<char>(cell.attribute);
+        }
     }
     if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
     return written;

@@ -11,8 +11,9 @@
 namespace pcs {
 
 ArtRead readXBin(std::string_view bytes);
-// Uncompressed; the palette and the font only when the art has them; the
-// art's SAUCE record after the cells when it has one.
+// Compressed when the art was read compressed (each row whose cells are
+// unchanged as it was read), else uncompressed; the palette and the font only
+// when the art has them; the art's SAUCE record after the cells when it has one.
 ArtWrite writeXBin(const Art& art);
 
 }  // namespace pcs

@@ -12,6 +12,8 @@ Art resized(const Art& art, ArtSize size) {
     out.sauce = art.sauce;
     out.palette = art.palette;
     out.font = art.font;
+    // Compressed still, but no row is the size it was read at.
+    if (art.compression) out.compression = CompressedCells{};
     for (int r = 1; r <= std::min(art.height, size.height); ++r)
         for (int c = 1; c <= std::min(art.width, size.width); ++c) out.at(r, c) = art.at(r, c);
     return out;

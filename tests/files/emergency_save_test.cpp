@@ -99,12 +99,14 @@ TEST(EmergencySave, ADesignInColoursIsKeptAsXBin) {
     EXPECT_EQ(contents("art.ans.save.1").size(), 1968u);
 }
 
-// Art larger than the design is kept whole; each later change reaches the copy.
+// Art larger than the design is kept whole; each later change reaches the copy,
+// compressed art's too.
 TEST(EmergencySave, ArtLargerThanTheDesignIsKeptWithEveryCell) {
     testing::EditorRig rig;
     EmergencySave save;
     Art tall = blankArt(80, 40);
     tall.at(40, 80) = {'e', 0x1F};
+    tall.compression = CompressedCells{};  // read compressed: the copy is plain all the same, its cells in place
     takeArt(rig.editor.design, tall, "", "tall.bin");
     takeCopy(rig, save, "a", "tall.bin");
     rig.type("b");

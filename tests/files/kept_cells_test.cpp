@@ -1,6 +1,6 @@
 // Art larger than the design through the file menu: its top-left 80 x 24 shown,
 // every other cell kept and written back by a save, BIN and XBin byte for byte
-// but for the cells edited and the date; what a screen file leaves out said;
+// but for the cells edited (a compressed XBin's rows) and the date; what a screen file leaves out said;
 // undo and F9 taking the kept cells with the design.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "files/file_menu_fixture.h"
 #include "formats/art_files.h"
 #include "formats/sauce.h"
+#include "formats/xbin_compression.h"
+#include "support/compressed_xbin.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -21,6 +23,13 @@ using testing::contents;
 struct KeptCellsTest : testing::FileMenuTest {};
 
 constexpr std::size_t DateInRecord = 82;  // the SAUCE date's place in the 128-byte record
+constexpr std::size_t SizeInRecord = 90;  // and the content's size
+
+std::size_t littleEndian(const std::string& bytes) {
+    std::size_t value = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+}
 
 Art patterned(int width, int height) {
     Art art = blankArt(width, height);
@@ -161,6 +170,58 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
             EXPECT_NE(saved.substr(date, 8), "19950704");
         }
     }
+}
+
+// A compressed XBin comes back compressed: every row but the edited one with
+// the runs it was read with, that one with runs of its own, the record with
+// the save's date.
+TEST_F(KeptCellsTest, ACompressedXBinComesBackByteForByteButForTheEditedRow) {
+    const testing::CompressedXBin made = testing::compressedXBin(40);
+    const std::size_t content = made.bytes.size();
+    const std::string file = made.bytes + handmadeSauce(content, SauceXBinData, 0, SauceIceColours);
+    testing::makeFile("login.xb", file);
+    load("login.xb");
+    EXPECT_TRUE(said("Rows 25-40 kept, not shown"));
+    rig.keys("Down Right Right");
+    rig.type("z");
+    save("login.xb");
+    const std::string saved = contents("login.xb");
+    const std::size_t rowStart = made.rowStarts[1];
+    const std::size_t after = file.size() - made.rowStarts[2];  // the later rows and the record
+    ASSERT_GE(saved.size(), rowStart + after);
+    EXPECT_EQ(saved.substr(0, rowStart), file.substr(0, rowStart));
+    std::vector<std::size_t> found = differences(file.substr(file.size() - after), saved.substr(saved.size() - after));
+    // The record's date is today's, its size the content's.
+    const std::size_t date = after - SauceRecordSize + DateInRecord;
+    const std::size_t size = after - SauceRecordSize + SizeInRecord;
+    std::erase_if(found,
+                  [&](std::size_t at) { return (at >= date && at < date + 8) || (at >= size && at < size + 4); });
+    EXPECT_TRUE(found.empty()) << found.size() << " bytes after the edited row differ";
+    EXPECT_EQ(littleEndian(saved.substr(saved.size() - after + size, 4)), saved.size() - (file.size() - content));
+    const std::string runs = saved.substr(rowStart, saved.size() - after - rowStart);
+    std::vector<Cell> row(80);
+    std::size_t at = 0;
+    ASSERT_TRUE(decompressXBinRow(runs, at, row));
+    EXPECT_EQ(at, runs.size());
+    EXPECT_EQ(row[2], (Cell{'z', PlainAttribute}));
+    EXPECT_EQ(row[3], made.art.at(2, 4));
+}
+
+// Grown to the design's 24 rows, the art has no runs as read, but is compressed still.
+TEST_F(KeptCellsTest, ACompressedXBinGrownByTheDesignIsWrittenCompressed) {
+    testing::makeFile("small.xb", testing::compressedXBin(10).bytes);
+    load("small.xb");
+    rig.keys("Down Down Down Down Down Down Down Down Down Down Down Down");  // row 13, below the art
+    rig.type("x");
+    save("grown.xb");
+    const std::string saved = contents("grown.xb");
+    ASSERT_GT(saved.size(), 10u);
+    EXPECT_EQ(saved[10] & 0x04, 0x04) << "not compressed";
+    ArtRead read = readArtBytes(FileFormat::XBin, saved);
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_EQ(read.art.height, 24);
+    EXPECT_EQ(read.art.at(13, 1), (Cell{'x', PlainAttribute}));
+    EXPECT_EQ(read.art.at(10, 80), testing::compressedXBin(10).art.at(10, 80));
 }
 
 TEST_F(KeptCellsTest, AnsiArtIsWrittenAnewWithEveryCellAndItsRecord) {

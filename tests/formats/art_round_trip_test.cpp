@@ -163,6 +163,34 @@ TEST(ArtRoundTrip, SauceTextAmongTheCellsOfAnXBinIsCells) {
     EXPECT_TRUE(read.art.cells == art.cells);
 }
 
+// A record read without the end-of-file byte before it (a stray byte there
+// instead), after cells that end in 1Ah: written back with that byte, so that
+// the last cell stays a cell and the record is read again, the same from then on.
+TEST(ArtRoundTrip, ARecordReadWithoutItsEndOfFileByteIsWrittenWithOne) {
+    for (bool compressed : {false, true}) {
+        SCOPED_TRACE(compressed ? "compressed" : "plain");
+        Art art = blankArt(2, 1);
+        art.at(1, 2) = {'B', 0x1A};
+        if (compressed) art.compression = CompressedCells{};
+        art.sauce = someSauce();
+        std::string file = writeXBin(art).bytes;
+        const std::size_t eof = file.size() - SauceRecordSize - 5 - 64 * art.sauce->comments.size() - 1;
+        ASSERT_EQ(file[eof], '\x1A');
+        file[eof] = 'x';
+        ArtRead read = readXBin(file);
+        ASSERT_FALSE(read.error) << read.error->message;
+        ASSERT_TRUE(read.art.sauce);
+        const std::string written = writeXBin(read.art).bytes;
+        EXPECT_EQ(written.size(), file.size());
+        ArtRead again = readXBin(written);
+        ASSERT_FALSE(again.error) << again.error->message;
+        EXPECT_TRUE(again.art.cells == art.cells);
+        ASSERT_TRUE(again.art.sauce);
+        EXPECT_EQ(again.art.sauce->title, "Login screen");
+        EXPECT_EQ(writeXBin(again.art).bytes, written);
+    }
+}
+
 // Runs of each kind, one of them over a row's end, as other programs write them.
 TEST(ArtRoundTrip, CompressedXBinIsRead) {
     std::string file = std::string("XBIN\x1A", 5) + std::string("\x03\x00\x02\x00\x10\x04", 6);
