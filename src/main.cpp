@@ -64,7 +64,9 @@ int runConverter(int argc, char** argv) {
     using Entry = int (*)(int, char**);
     auto entry = module ? reinterpret_cast<Entry>(::dlsym(module, "panelcraftsmithConvert")) : nullptr;
     if (!entry) {
-        std::fprintf(stderr, "panelcraftsmith: convert: cannot load the converter: %s\n", ::dlerror());
+        const char* why = ::dlerror();  // names the module's path, which may hold any byte
+        std::fprintf(stderr, "panelcraftsmith: convert: cannot load the converter: %s\n",
+                     pcs::visibleText(why ? why : "no entry point").c_str());
         return 1;
     }
     return entry(argc, argv);

@@ -198,6 +198,20 @@ TEST(ConvertCommand, HelpAndUsage) {
     EXPECT_EQ(bare.err, "panelcraftsmith convert: give INPUT and OUTPUT, two names (see --help); 0 given\n");
 }
 
+// The program copied where its converter is not: the loader's message names the
+// path it tried, whose escape byte must not reach the terminal.
+TEST(ConvertCommand, AMissingConverterIsSaidVisibly) {
+    testing::TemporaryDirectory scratch;
+    const fs::path folder = scratch.path / "odd\x1bname";
+    fs::create_directory(folder);
+    fs::copy_file(PCS_BINARY, folder / "panelcraftsmith");
+    testing::ProcessResult run = testing::runProcess({(folder / "panelcraftsmith").string(), "convert", "a", "b"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("panelcraftsmith: convert: cannot load the converter: ")) << run.err;
+    EXPECT_NE(run.err.find("odd\\x1Bname"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+}
+
 struct Fault {
     const char* what;
     std::function<void(const fs::path&)> setUp;  // in the scratch directory
