@@ -12,7 +12,7 @@ namespace pcs {
 namespace {
 
 constexpr std::string_view XBinMagic = "XBIN\x1A";
-constexpr int BinWidthWithoutSauce = 160;
+constexpr int BinWidthWithoutSauce = 80;  // 160 bytes a row
 
 // What the prompt box says of a file the reader refused: its 27 columns hold no
 // more than the kind of fault.
@@ -61,10 +61,12 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
         return {.bytes = writeScreenFile(design.EditScreen), .leftOut = screenFileLeavesOut(design)};
     Art art = designArt(design, date);
     const bool readWithoutRecord = design.loadedArt && !design.loadedArt->sauce;
-    if (readWithoutRecord &&
-        (format == FileFormat::XBin || (format == FileFormat::Bin && art.width == BinWidthWithoutSauce)))
-        art.sauce.reset();
+    const bool binSaysItAll = art.width == BinWidthWithoutSauce && !art.iceColours;
+    if (readWithoutRecord && format == FileFormat::XBin) art.sauce.reset();
     ArtWrite written = writeArtBytes(format, art);
+    // BIN always ends in a record, after its cells: the cells alone say it all here.
+    if (!written.error && readWithoutRecord && format == FileFormat::Bin && binSaysItAll)
+        written.bytes.resize(2 * art.cells.size());
     if (!written.error) return {.bytes = std::move(written.bytes)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};

@@ -24,8 +24,8 @@ struct DesignBytes {
     std::optional<std::string> leftOut;
 };
 // `date` (CCYYMMDD) goes into the SAUCE record of an art file. Art read without
-// a record gets none where the file says its size without one: XBin, and BIN
-// 160 columns wide.
+// a record gets none where the file says all without one: XBin, and BIN 80
+// columns wide without iCE colours.
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date);
 
 // The art in the bytes of a file of an art format, or what the prompt box says

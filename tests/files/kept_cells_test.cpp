@@ -133,9 +133,13 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
     const Art tall = patterned(80, 50);
     const Art wide = patterned(160, 30);
     const Art narrow = patterned(40, 60);
+    Art blinking = patterned(80, 50);
+    blinking.iceColours = false;  // as a BIN without a record reads
     const Case cases[] = {
         {"login.bin", tall, binFile(tall), 0, true, "Rows 25-50 kept, not shown"},
         {"wide.bin", wide, binFile(wide), 0, true, "Rows 25-30, cols 81-160"},
+        {"bare.bin", blinking, cellBytes(blinking), 0, false,
+         "Rows 25-50 kept, not shown"},  // 80 wide: no record needed
         {"narrow.xb", narrow, xbinFile(narrow), 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
     };
     for (const Case& c : cases) {
@@ -147,7 +151,7 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
         const Design& design = rig.editor.design;
         EXPECT_EQ(design.cell(1, 1), c.art.at(1, 1));
         EXPECT_EQ(design.cell(24, std::min(80, c.art.width)), c.art.at(24, std::min(80, c.art.width)));
-        EXPECT_TRUE(design.iceColours());
+        EXPECT_EQ(design.iceColours(), c.art.iceColours);
         EXPECT_FALSE(design.changedSinceSave);
 
         rig.keys("Down Right Right");
