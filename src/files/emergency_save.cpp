@@ -116,38 +116,42 @@ EmergencySave::ImageShape EmergencySave::shapeOf(const Editor& editor) {
             .iceColours = design.iceColours()};
 }
 
-std::size_t EmergencySave::imageOffset(int r, int c) const {
+std::size_t EmergencySave::rowOffset(int r) const {
     const auto row = static_cast<std::size_t>(r - 1);
-    const auto column = static_cast<std::size_t>(c - 1);
-    if (!shape_.xbin) return row * (DesignColumns + 2) + column;
+    if (!shape_.xbin) return row * (DesignColumns + 2);
     const auto width = static_cast<std::size_t>(shape_.width);
-    const std::size_t cells = std::size_t{2} * width * static_cast<std::size_t>(shape_.height);
-    return image_.size() - cells + 2 * (row * width + column);
+    return image_.size() - 2 * width * static_cast<std::size_t>(shape_.height) + 2 * row * width;
 }
 
-// The shown cells that are in the image: all of them, or those of the art.
+// The shown rows that are in the image: all of them, or those of the art.
 int EmergencySave::shownRows() const { return shape_.xbin ? std::min(DesignRows, shape_.height) : DesignRows; }
-int EmergencySave::shownColumns() const { return shape_.xbin ? std::min(DesignColumns, shape_.width) : DesignColumns; }
+
+std::string_view EmergencySave::shownRow(const Design& design, int r, ShownRowBytes& bytes) const {
+    if (!shape_.xbin) return design.row(r);
+    const int columns = std::min(DesignColumns, shape_.width);
+    for (int c = 1; c <= columns; ++c) {
+        const Cell cell = design.cell(r, c);
+        bytes[static_cast<std::size_t>(2 * c - 2)] = static_cast<char>(cell.character);
+        bytes[static_cast<std::size_t>(2 * c - 1)] = static_cast<char>(cell.attribute);
+    }
+    return {bytes.data(), static_cast<std::size_t>(2 * columns)};
+}
 
 bool EmergencySave::holdsShownCells(const Design& design) const {
-    for (int r = 1; r <= shownRows(); ++r)
-        for (int c = 1; c <= shownColumns(); ++c) {
-            const std::size_t at = imageOffset(r, c);
-            const Cell cell = design.cell(r, c);
-            if (static_cast<std::uint8_t>(image_[at]) != cell.character) return false;
-            if (shape_.xbin && static_cast<std::uint8_t>(image_[at + 1]) != cell.attribute) return false;
-        }
+    ShownRowBytes bytes;
+    for (int r = 1; r <= shownRows(); ++r) {
+        const std::string_view row = shownRow(design, r, bytes);
+        if (std::memcmp(image_.data() + rowOffset(r), row.data(), row.size()) != 0) return false;
+    }
     return true;
 }
 
 void EmergencySave::writeShownCells(const Design& design) {
-    for (int r = 1; r <= shownRows(); ++r)
-        for (int c = 1; c <= shownColumns(); ++c) {
-            const std::size_t at = imageOffset(r, c);
-            const Cell cell = design.cell(r, c);
-            image_[at] = static_cast<char>(cell.character);
-            if (shape_.xbin) image_[at + 1] = static_cast<char>(cell.attribute);
-        }
+    ShownRowBytes bytes;
+    for (int r = 1; r <= shownRows(); ++r) {
+        const std::string_view row = shownRow(design, r, bytes);
+        std::memcpy(image_.data() + rowOffset(r), row.data(), row.size());
+    }
 }
 
 void EmergencySave::refresh(const Editor& editor) {

@@ -16,14 +16,15 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "disk/screen_file.h"
+#include "model/design.h"
 #include "model/undo_history.h"
 #include "platform/visible_text.h"
 
 namespace pcs {
 
-struct Design;
 struct Editor;
 
 class EmergencySave {
@@ -60,10 +61,13 @@ private:
         bool operator==(const ImageShape&) const = default;
     };
     static ImageShape shapeOf(const Editor& editor);
-    // Where the shown cell (r, c) is in the image: its character, then (XBin) its attribute.
-    std::size_t imageOffset(int r, int c) const;
+    // Where shown row r begins in the image, and its bytes as the image holds
+    // them: the characters of a screen file's row, or XBin's character and
+    // attribute pairs of the cells of the art.
+    using ShownRowBytes = std::array<char, std::size_t{2} * DesignColumns>;
+    std::size_t rowOffset(int r) const;
     int shownRows() const;
-    int shownColumns() const;
+    std::string_view shownRow(const Design& design, int r, ShownRowBytes& bytes) const;
     bool holdsShownCells(const Design& design) const;
     void writeShownCells(const Design& design);
 

@@ -6,7 +6,9 @@
 namespace pcs {
 namespace {
 
+// The art at another size: cut, or grown with blanks.
 Art resized(const Art& art, ArtSize size) {
+    if (art.width == size.width && art.height == size.height) return art;
     Art out = blankArt(size.width, size.height);
     out.iceColours = art.iceColours;
     out.sauce = art.sauce;
@@ -35,10 +37,7 @@ ArtSize designArtSize(const Design& design) {
 
 Art designArt(const Design& design, const std::string& date) {
     const ArtSize size = designArtSize(design);
-    Art art = !design.loadedArt ? blankArt(size.width, size.height)
-              : design.loadedArt->width == size.width && design.loadedArt->height == size.height
-                  ? *design.loadedArt
-                  : resized(*design.loadedArt, size);
+    Art art = design.loadedArt ? resized(*design.loadedArt, size) : blankArt(size.width, size.height);
     for (int r = 1; r <= std::min(DesignRows, art.height); ++r)
         for (int c = 1; c <= std::min(DesignColumns, art.width); ++c) art.at(r, c) = design.cell(r, c);
     art.iceColours = design.iceColours();
