@@ -93,11 +93,14 @@ void putLittleEndian(std::string& out, std::size_t at, std::uint32_t value) {
 
 // The stored bytes with the new date and size, if they then say what `sauce` says.
 // The end-of-file byte goes first even where the file read had none, so that
-// content ending in 1Ah is not taken for one.
+// content ending in 1Ah is not taken for one. A record counting comments that
+// were not there is written afresh: that byte moved would find a "COMNT" in
+// the content.
 std::optional<std::string> storedBlock(const Sauce& sauce, std::uint32_t contentSize) {
     if (sauce.stored.size() < SauceRecordSize) return std::nullopt;
     std::string block = sauce.stored.starts_with('\x1A') ? sauce.stored : '\x1A' + sauce.stored;
     const std::size_t record = block.size() - SauceRecordSize;
+    if (static_cast<std::uint8_t>(block[record + CommentsAt]) != sauce.comments.size()) return std::nullopt;
     std::string date(sauce.date.substr(0, DateSize));
     date.resize(DateSize, ' ');
     block.replace(record + DateAt, DateSize, date);

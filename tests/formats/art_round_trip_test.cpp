@@ -191,6 +191,29 @@ TEST(ArtRoundTrip, ARecordReadWithoutItsEndOfFileByteIsWrittenWithOne) {
     }
 }
 
+// A record that counts two comment lines with no "COMNT" before it, and the
+// word one byte later among the cells, where it would be found once an
+// end-of-file byte is put before the record: written afresh, without comments.
+TEST(ArtRoundTrip, ARecordCountingCommentsThatAreNotThereIsWrittenAfresh) {
+    Art art = blankArt(80, 1);
+    art.sauce = someSauce();
+    art.sauce->comments.clear();
+    std::string file = writeBin(art).bytes;
+    ASSERT_EQ(file[160], '\x1A');
+    file.erase(160, 1);
+    file[160 + 104] = 2;  // comment lines
+    file.replace(160 - 5 - 2 * 64 + 1, 5, "COMNT");
+    ArtRead read = readBin(file);
+    ASSERT_FALSE(read.error) << read.error->message;
+    ASSERT_TRUE(read.art.sauce);
+    EXPECT_TRUE(read.art.sauce->comments.empty());
+    ArtRead again = readBin(writeBin(read.art).bytes);
+    ASSERT_FALSE(again.error) << again.error->message;
+    EXPECT_TRUE(again.art.cells == read.art.cells);
+    EXPECT_EQ(again.art.sauce->title, "Login screen");
+    EXPECT_TRUE(again.art.sauce->comments.empty());
+}
+
 // Runs of each kind, one of them over a row's end, as other programs write them.
 TEST(ArtRoundTrip, CompressedXBinIsRead) {
     std::string file = std::string("XBIN\x1A", 5) + std::string("\x03\x00\x02\x00\x10\x04", 6);
