@@ -7,6 +7,7 @@ namespace {
 
 constexpr int DefaultWidth = 80;
 constexpr int LargestBinWidth = 2 * 255;  // SAUCE names the width in half columns, in a byte
+constexpr char EndOfFile = '\x1A';
 
 ArtRead refused(std::string message) { return {.error = FormatError{.message = std::move(message)}}; }
 
@@ -22,7 +23,11 @@ ArtRead readBin(std::string_view bytes) {
     if (width > LargestArtWidth)
         return refused("SAUCE says " + std::to_string(width) + " columns: at most " + std::to_string(LargestArtWidth));
     std::size_t rowSize = 2 * static_cast<std::size_t>(width);
-    std::size_t size = split.content.size();
+    std::string_view content = split.content;
+    // Whole rows and a 1Ah: the end-of-file byte of DOS, which some files keep
+    // without a record after it. A cell is two bytes, so it is none; viewers skip it.
+    if (content.size() % rowSize == 1 && content.back() == EndOfFile) content.remove_suffix(1);
+    std::size_t size = content.size();
     if (size == 0) return refused("no cells: a BIN file holds at least one row");
     if (size % rowSize != 0)
         return refused(std::to_string(size) + " bytes are not a whole number of rows of " + std::to_string(rowSize) +
@@ -36,8 +41,7 @@ ArtRead readBin(std::string_view bytes) {
     art.height = static_cast<int>(size / rowSize);
     art.cells.resize(size / 2);
     for (std::size_t i = 0; i < art.cells.size(); ++i)
-        art.cells[i] = {static_cast<std::uint8_t>(split.content[2 * i]),
-                        static_cast<std::uint8_t>(split.content[2 * i + 1])};
+        art.cells[i] = {static_cast<std::uint8_t>(content[2 * i]), static_cast<std::uint8_t>(content[2 * i + 1])};
     art.iceColours = sauce && (sauce->flags & SauceIceColours);
     art.sauce = sauce;
     return read;
