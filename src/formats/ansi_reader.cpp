@@ -33,8 +33,19 @@ std::string shortened(std::string_view parameters) {
     return std::string(parameters.substr(0, Longest)) + "...";
 }
 
-bool hasByteBeyondAscii(std::string_view bytes) {
-    return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<std::uint8_t>(byte) >= 0x80; });
+// Valid UTF-8 with a character beyond ASCII that code page 437 has a glyph for.
+// Code page 437 art can be valid UTF-8 by chance (█▓ is DB B2, U+06F2), but its
+// characters are then ones no art is drawn with.
+bool isUtf8WithAPcCharacter(std::string_view text) {
+    bool pcCharacter = false;
+    while (!text.empty()) {
+        Utf8Sequence sequence = decodeUtf8(text);
+        if (sequence.status != Utf8Status::Valid) return false;
+        if (!pcCharacter && sequence.codePoint >= 0x80)
+            pcCharacter = cp437FromCodePoint(sequence.codePoint).has_value();
+        text.remove_prefix(sequence.length);
+    }
+    return pcCharacter;
 }
 
 std::string codePointName(char32_t codePoint) {
@@ -383,7 +394,7 @@ private:
 // design that happens to be valid UTF-8 (┬│ is C2 B3, ³) reads back as written.
 bool isUtf8Art(std::string_view content, AnsiEncoding encoding, bool hasSauce) {
     if (encoding != AnsiEncoding::Detect) return encoding == AnsiEncoding::Utf8;
-    return !hasSauce && hasByteBeyondAscii(content) && isValidUtf8(content);
+    return !hasSauce && isUtf8WithAPcCharacter(content);
 }
 
 }  // namespace

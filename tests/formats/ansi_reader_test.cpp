@@ -333,8 +333,13 @@ TEST(AnsiReader, UTF8ArtIsReadThroughTheCodePage437Glyphs) {
     ArtRead asBytes = readAnsi(utf8, {.encoding = AnsiEncoding::Cp437});
     EXPECT_EQ(asBytes.art.at(1, 1), (Cell{0xC3, 0x07}));
     EXPECT_EQ(asBytes.art.at(1, 2), (Cell{0xA9, 0x07}));
-    // Code page 437 art that is not valid UTF-8, and pure ASCII, are code page 437.
+    // Code page 437 art that is not valid UTF-8, and pure ASCII, are code page 437;
+    // so is art valid UTF-8 by chance, whose characters code page 437 has not:
+    // █▓ ─┐ (DB B2 C4 BF) is U+06F2 U+013F.
     EXPECT_EQ(readAnsi("\xC9\xCD\xBB", {}).art.at(1, 2), (Cell{0xCD, 0x07}));
+    ArtRead byChance = readAnsi("\xDB\xB2 \xC4\xBF", {});
+    EXPECT_EQ(byChance.art.at(1, 2), (Cell{0xB2, 0x07}));
+    EXPECT_EQ(byChance.art.at(1, 5), (Cell{0xBF, 0x07}));
     ArtRead forced = readAnsi("\xC9\xCD", {.encoding = AnsiEncoding::Utf8});
     EXPECT_EQ(forced.art.at(1, 1), (Cell{'?', 0x07}));
     // With a SAUCE record it is code page 437 art even where the bytes are valid
