@@ -122,6 +122,11 @@ std::vector<ViewerCase> viewerCases() {
         {"narrow.ans", withSauce(ArtMaker(4, 40, true).make(300), 40, true)},
         {"wide.ans", withSauce(ArtMaker(5, 132, false).make(500), 132, false)},
         {"tall.ans", tallArt()},
+        // Code page 437 whose every byte beyond ASCII pairs into valid UTF-8 (█▓ is
+        // U+06F2), of characters no art has: code page 437 all the same.
+        {"by_chance_utf8.ans",
+         "\x1B[0;36m\xDB\xB2 logo \xDC\xB0\r\n\x1B[1;33m\xC4\xBF text \xCD\xBB\r\n"
+         "\x1B[44m\xDF\xB1 end\x1B[0m\r\n"},
         // Viewers show a FILE_ID.DIZ no wider than its widest row.
         {"file_id.diz",
          "\x1B[1;36m  My Release\r\n\x1B[0;37m\xC4\xC4\xC4\xC4\xC4 a text of at most forty-four columns\r\n"
