@@ -91,7 +91,14 @@ ArtRead readXBin(std::string_view bytes) {
     // The header says where the cells end: a record is SAUCE only after them,
     // and "SAUCE00" among the cells is theirs.
     SauceSplit split = splitSauce(bytes);
-    if (split.content.size() >= at + used) art.sauce = split.sauce;
+    const std::size_t cellsEnd = at + used;
+    if (split.content.size() >= cellsEnd) art.sauce = split.sauce;
+    std::string_view after = (art.sauce ? split.content : bytes).substr(cellsEnd);
+    if (!after.empty())
+        art.afterCells = BytesAfterCells{.format = FileFormat::XBin,
+                                         .width = width,
+                                         .height = height,
+                                         .bytes = std::string(after)};
     return read;
 }
 
@@ -122,6 +129,7 @@ ArtWrite writeXBin(const Art& art) {
             out += static_cast<char>(cell.attribute);
         }
     }
+    out += bytesAfterCells(art, FileFormat::XBin);
     if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
     return written;
 }
