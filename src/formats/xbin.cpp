@@ -88,12 +88,12 @@ ArtRead readXBin(std::string_view bytes) {
         for (std::size_t i = 0; i < cellCount; ++i) art.cells[i] = {byteAt(data, 2 * i), byteAt(data, 2 * i + 1)};
     }
     art.iceColours = flags & NonBlink;
-    // The header says where the cells end: a record is SAUCE only after them,
-    // and "SAUCE00" among the cells is theirs.
-    SauceSplit split = splitSauce(bytes);
-    const std::size_t cellsEnd = at + used;
-    if (split.content.size() >= cellsEnd) art.sauce = split.sauce;
-    std::string_view after = (art.sauce ? split.content : bytes).substr(cellsEnd);
+    // The header says where the cells end: a record, its comments and its
+    // end-of-file byte are looked for only after them, so that "SAUCE00" or
+    // "COMNT" among the cells is theirs.
+    SauceSplit split = splitSauce(data.substr(used));
+    art.sauce = std::move(split.sauce);
+    std::string_view after = split.content;
     if (!after.empty())
         art.afterCells = BytesAfterCells{.format = FileFormat::XBin,
                                          .width = width,

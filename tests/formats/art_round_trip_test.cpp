@@ -163,6 +163,34 @@ TEST(ArtRoundTrip, SauceTextAmongTheCellsOfAnXBinIsCells) {
     EXPECT_TRUE(read.art.cells == art.cells);
 }
 
+// A record right after an XBin's cells that counts a comment line, where the
+// line would begin among the cells, which spell "COMNT" there: the cells are
+// cells, the record is read without comments, and a write (compressed anew, the
+// cells then other bytes) gives the same art and record.
+TEST(ArtRoundTrip, ACommentBlockAmongTheCellsOfAnXBinIsCells) {
+    Art art = ansiArt(64, 2, true);  // cells unlike their neighbours: runs of one cell
+    art.compression = CompressedCells{};
+    Sauce sauce = someSauce();
+    sauce.dataType = SauceXBinData;
+    sauce.fileType = 0;
+    sauce.comments = {"x"};
+    std::string file = writeXBin(art).bytes;
+    const std::size_t cellsEnd = file.size();
+    std::string record = sauceBlock(sauce, static_cast<std::uint32_t>(cellsEnd));
+    file += record.substr(record.size() - SauceRecordSize);  // counting one line, without it
+    file.replace(cellsEnd - 5 - 64, 5, "COMNT");
+    ArtRead read = readXBin(file);
+    ASSERT_FALSE(read.error) << read.error->message;
+    ASSERT_TRUE(read.art.sauce);
+    EXPECT_EQ(read.art.sauce->title, "Login screen");
+    EXPECT_TRUE(read.art.sauce->comments.empty());
+    ArtRead again = readXBin(writeXBin(read.art).bytes);
+    ASSERT_FALSE(again.error) << again.error->message;
+    EXPECT_TRUE(again.art.cells == read.art.cells);
+    ASSERT_TRUE(again.art.sauce);
+    EXPECT_EQ(again.art.sauce->title, "Login screen");
+}
+
 // A record read without the end-of-file byte before it (a stray byte there
 // instead), after cells that end in 1Ah: written back with that byte, so that
 // the last cell stays a cell and the record is read again, the same from then on.
