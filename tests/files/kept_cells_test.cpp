@@ -181,6 +181,22 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
     }
 }
 
+// The notice stands over the part of the design that is shown, not over the
+// screen the file menu had.
+TEST_F(KeptCellsTest, TheNoticeOfKeptCellsStandsOverTheDesignShown) {
+    const Art tall = patterned(80, 50);
+    testing::makeFile("login.bin", binFile(tall));
+    rig.keys("F9");
+    std::string behind;
+    rig.platform.watchFrames([&](const Display&) {
+        if (rig.cells(22, 31, 27).starts_with("Rows 25-50 kept")) behind = rig.cells(1, 1, 10);
+    });
+    load("login.bin");
+    std::string firstRow;
+    for (int c = 1; c <= 10; ++c) firstRow += static_cast<char>(tall.at(1, c).character);
+    EXPECT_EQ(behind, firstRow);
+}
+
 // A compressed XBin comes back compressed: every row but the edited one with
 // the runs it was read with, that one with runs of its own, the record with
 // the save's date.
