@@ -1,6 +1,7 @@
 // The BIN reader on any bytes: a clear error, or art whose cells the bytes held
 // (never more than half their count), of a size within the limits, that the
-// writer writes and the reader reads back as the same art.
+// writer writes and the reader reads back as the same art, with the same bytes
+// after its last whole row.
 #include "art_checks.h"
 #include "formats/bin.h"
 #include "fuzz_support.h"
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const pcs::ArtRead again = pcs::readBin(written.bytes);
     require(!again.error, "what was written reads back");
     require(again.art.width == art.width && again.art.height == art.height && again.art.cells == art.cells &&
-                again.art.iceColours == art.iceColours,
-            "the same art");
+                again.art.iceColours == art.iceColours && again.art.afterCells == art.afterCells,
+            "the same art, the same bytes after its cells");
     return 0;
 }

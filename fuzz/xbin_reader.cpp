@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!again.error, "what was written reads back");
     const pcs::Art& back = again.art;
     require(back.width == art.width && back.height == art.height && back.cells == art.cells &&
-                back.iceColours == art.iceColours && back.palette == art.palette,
-            "the same art");
+                back.iceColours == art.iceColours && back.palette == art.palette && back.afterCells == art.afterCells,
+            "the same art, the same bytes after its cells");
     require(back.font.has_value() == art.font.has_value() && (!art.font || back.font->bitmaps == art.font->bitmaps),
             "the same font");
     if (!art.compression) return 0;

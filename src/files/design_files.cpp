@@ -19,7 +19,7 @@ constexpr int BinWidthWithoutSauce = 80;  // 160 bytes a row
 std::string refusalOf(FileFormat format, std::string_view bytes, const FormatError& error) {
     switch (format) {
     case FileFormat::XBin: return bytes.starts_with(XBinMagic) ? "Refused: bad XBin file" : "Refused: no XBin header";
-    case FileFormat::Bin: return "Refused: not whole BIN rows";
+    case FileFormat::Bin: return "Refused: bad BIN size";
     default: return "Refused: ANSI line " + std::to_string(error.line);
     }
 }
@@ -66,7 +66,7 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
     ArtWrite written = writeArtBytes(format, art);
     // BIN always ends in a record, after its cells: the cells alone say it all here.
     if (!written.error && readWithoutRecord && format == FileFormat::Bin && binSaysItAll)
-        written.bytes.resize(2 * art.cells.size());
+        written.bytes.resize(2 * art.cells.size() + bytesAfterCells(art, FileFormat::Bin).size());
     if (!written.error) return {.bytes = std::move(written.bytes)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};

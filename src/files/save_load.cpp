@@ -54,6 +54,8 @@ void readArtFile(Editor& editor, FileFormat format, const std::string& previousN
     takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);
     if (unseen) {
         (*unseen)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*unseen)[0])));
+        redraw(editor);  // the part shown behind the notice of what is not
+        drawPromptBox(editor);
         showFileMessage(editor, *unseen + " kept, not shown");
     }
 }

@@ -13,6 +13,12 @@ Art blankArt(int width, int height) {
     return art;
 }
 
+std::string_view bytesAfterCells(const Art& art, FileFormat format) {
+    const std::optional<BytesAfterCells>& after = art.afterCells;
+    if (!after || after->format != format || after->width != art.width || after->height != art.height) return {};
+    return after->bytes;
+}
+
 namespace {
 
 struct FormatEntry {

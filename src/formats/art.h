@@ -16,6 +16,8 @@ namespace pcs {
 inline constexpr int LargestArtWidth = 1000;
 inline constexpr int LargestArtHeight = 10000;
 
+enum class FileFormat { Screen, Text, Ansi, AnsiUtf8, Bin, XBin, Html, Png, C };
+
 // The SAUCE record at the end of an art file, read whole and written back.
 struct Sauce {
     std::string title, author, group;   // as stored, code page 437, trailing blanks dropped
@@ -53,6 +55,18 @@ struct CompressedCells {
     std::string rows;
 };
 
+// Bytes a BIN or XBin held after its cells, before any SAUCE record (the part
+// of a row after a BIN's last whole one, padding): written back after the cells
+// in the same format while the art is still `width` x `height`.
+struct BytesAfterCells {
+    FileFormat format = FileFormat::Bin;
+    int width = 0;
+    int height = 0;
+    std::string bytes;
+
+    bool operator==(const BytesAfterCells&) const = default;
+};
+
 struct Art {
     int width = 80, height = 24;  // 1..LargestArtWidth columns, 1..LargestArtHeight rows
     std::vector<Cell> cells = std::vector<Cell>(static_cast<std::size_t>(80 * 24));  // row-major
@@ -61,6 +75,7 @@ struct Art {
     std::optional<ArtPalette> palette;
     std::optional<ArtFont> font;
     std::optional<CompressedCells> compression;  // XBin's, when read compressed
+    std::optional<BytesAfterCells> afterCells;
 
     // 1-based, as everywhere in the program.
     Cell& at(int row, int column) { return cells[index(row, column)]; }
@@ -75,6 +90,9 @@ private:
 
 // Blanks in 07h.
 Art blankArt(int width, int height);
+
+// The bytes kept after the art's cells for a file of `format`, or none.
+std::string_view bytesAfterCells(const Art& art, FileFormat format);
 
 // A fault of the bytes read or of the art written, where it has a place: a line
 // (or row) and column, 1-based, 0 for none.
@@ -97,8 +115,6 @@ struct ArtWrite {
     std::vector<FormatError> warnings;
     std::optional<FormatError> error;  // nothing is to be written when set
 };
-
-enum class FileFormat { Screen, Text, Ansi, AnsiUtf8, Bin, XBin, Html, Png, C };
 
 // By the file name's ending, in either case, the longest first (".utf8.ans"
 // before ".ans"); nothing for a name the table does not know.

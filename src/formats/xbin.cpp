@@ -88,10 +88,17 @@ ArtRead readXBin(std::string_view bytes) {
         for (std::size_t i = 0; i < cellCount; ++i) art.cells[i] = {byteAt(data, 2 * i), byteAt(data, 2 * i + 1)};
     }
     art.iceColours = flags & NonBlink;
-    // The header says where the cells end: a record is SAUCE only after them,
-    // and "SAUCE00" among the cells is theirs.
-    SauceSplit split = splitSauce(bytes);
-    if (split.content.size() >= at + used) art.sauce = split.sauce;
+    // The header says where the cells end: a record, its comments and its
+    // end-of-file byte are looked for only after them, so that "SAUCE00" or
+    // "COMNT" among the cells is theirs.
+    SauceSplit split = splitSauce(data.substr(used));
+    art.sauce = std::move(split.sauce);
+    std::string_view after = split.content;
+    if (!after.empty())
+        art.afterCells = BytesAfterCells{.format = FileFormat::XBin,
+                                         .width = width,
+                                         .height = height,
+                                         .bytes = std::string(after)};
     return read;
 }
 
@@ -122,6 +129,7 @@ ArtWrite writeXBin(const Art& art) {
             out += static_cast<char>(cell.attribute);
         }
     }
+    out += bytesAfterCells(art, FileFormat::XBin);
     if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
     return written;
 }

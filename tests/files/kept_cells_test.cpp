@@ -141,6 +141,11 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
         {"bare.bin", blinking, cellBytes(blinking), 0, false,
          "Rows 25-50 kept, not shown"},  // 80 wide: no record needed
         {"narrow.xb", narrow, xbinFile(narrow), 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
+        // Bytes after the cells, as transfers and other programs leave them.
+        {"padded.bin", blinking, cellBytes(blinking) + std::string(64, '\x1A'), 0, false, "Rows 25-50 kept, not shown"},
+        {"ragged.bin", tall, cellBytes(tall) + "AB" + handmadeSauce(8002, 5, 40, 0x05), 0, true,
+         "Rows 25-50 kept, not shown"},
+        {"trailing.xb", narrow, xbinFile(narrow) + "junk", 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,6 +179,22 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
             EXPECT_NE(saved.substr(date, 8), "19950704");
         }
     }
+}
+
+// The notice stands over the part of the design that is shown, not over the
+// screen the file menu had.
+TEST_F(KeptCellsTest, TheNoticeOfKeptCellsStandsOverTheDesignShown) {
+    const Art tall = patterned(80, 50);
+    testing::makeFile("login.bin", binFile(tall));
+    rig.keys("F9");
+    std::string behind;
+    rig.platform.watchFrames([&](const Display&) {
+        if (rig.cells(22, 31, 27).starts_with("Rows 25-50 kept")) behind = rig.cells(1, 1, 10);
+    });
+    load("login.bin");
+    std::string firstRow;
+    for (int c = 1; c <= 10; ++c) firstRow += static_cast<char>(tall.at(1, c).character);
+    EXPECT_EQ(behind, firstRow);
 }
 
 // A compressed XBin comes back compressed: every row but the edited one with

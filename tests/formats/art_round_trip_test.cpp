@@ -163,9 +163,38 @@ TEST(ArtRoundTrip, SauceTextAmongTheCellsOfAnXBinIsCells) {
     EXPECT_TRUE(read.art.cells == art.cells);
 }
 
+// A record right after an XBin's cells that counts a comment line, where the
+// line would begin among the cells, which spell "COMNT" there: the cells are
+// cells, the record is read without comments, and a write (compressed anew, the
+// cells then other bytes) gives the same art and record.
+TEST(ArtRoundTrip, ACommentBlockAmongTheCellsOfAnXBinIsCells) {
+    Art art = ansiArt(64, 2, true);  // cells unlike their neighbours: runs of one cell
+    art.compression = CompressedCells{};
+    Sauce sauce = someSauce();
+    sauce.dataType = SauceXBinData;
+    sauce.fileType = 0;
+    sauce.comments = {"x"};
+    std::string file = writeXBin(art).bytes;
+    const std::size_t cellsEnd = file.size();
+    std::string record = sauceBlock(sauce, static_cast<std::uint32_t>(cellsEnd));
+    file += record.substr(record.size() - SauceRecordSize);  // counting one line, without it
+    file.replace(cellsEnd - 5 - 64, 5, "COMNT");
+    ArtRead read = readXBin(file);
+    ASSERT_FALSE(read.error) << read.error->message;
+    ASSERT_TRUE(read.art.sauce);
+    EXPECT_EQ(read.art.sauce->title, "Login screen");
+    EXPECT_TRUE(read.art.sauce->comments.empty());
+    ArtRead again = readXBin(writeXBin(read.art).bytes);
+    ASSERT_FALSE(again.error) << again.error->message;
+    EXPECT_TRUE(again.art.cells == read.art.cells);
+    ASSERT_TRUE(again.art.sauce);
+    EXPECT_EQ(again.art.sauce->title, "Login screen");
+}
+
 // A record read without the end-of-file byte before it (a stray byte there
 // instead), after cells that end in 1Ah: written back with that byte, so that
 // the last cell stays a cell and the record is read again, the same from then on.
+// The stray byte is kept as a byte after the cells.
 TEST(ArtRoundTrip, ARecordReadWithoutItsEndOfFileByteIsWrittenWithOne) {
     for (bool compressed : {false, true}) {
         SCOPED_TRACE(compressed ? "compressed" : "plain");
@@ -181,7 +210,7 @@ TEST(ArtRoundTrip, ARecordReadWithoutItsEndOfFileByteIsWrittenWithOne) {
         ASSERT_FALSE(read.error) << read.error->message;
         ASSERT_TRUE(read.art.sauce);
         const std::string written = writeXBin(read.art).bytes;
-        EXPECT_EQ(written.size(), file.size());
+        EXPECT_EQ(written.size(), file.size() + 1) << "the stray byte kept, an end-of-file byte after it";
         ArtRead again = readXBin(written);
         ASSERT_FALSE(again.error) << again.error->message;
         EXPECT_TRUE(again.art.cells == art.cells);
@@ -212,6 +241,58 @@ TEST(ArtRoundTrip, ARecordCountingCommentsThatAreNotThereIsWrittenAfresh) {
     EXPECT_TRUE(again.art.cells == read.art.cells);
     EXPECT_EQ(again.art.sauce->title, "Login screen");
     EXPECT_TRUE(again.art.sauce->comments.empty());
+}
+
+// What a file holds between its cells and its record (a BIN's last part of a
+// row, a transfer's 1Ah padding, bytes after an XBin's cells) is not art, as
+// viewers have it, but comes back with the cells while they keep their size.
+TEST(ArtRoundTrip, BytesAfterTheCellsAreKeptWhileTheArtKeepsItsSize) {
+    const std::string row(160, '\x1F');
+    const std::string header = std::string("XBIN\x1A", 5) + std::string("\x50\x00\x01\x00\x10\x00", 6);
+    Sauce binSauce = someSauce();
+    binSauce.dataType = SauceBinaryTextData;
+    binSauce.fileType = 40;
+    Sauce xbinSauce = someSauce();
+    xbinSauce.dataType = SauceXBinData;
+    xbinSauce.fileType = 0;
+    const struct {
+        const char* what;
+        ArtRead (*read)(std::string_view);
+        ArtWrite (*write)(const Art&);
+        std::string content;
+        std::optional<Sauce> sauce;
+    } cases[] = {
+        {"bin, a part of a row", readBin, writeBin, row + row + "ABC", std::nullopt},
+        {"bin, padded with 1Ah", readBin, writeBin, row + std::string(96, '\x1A'), std::nullopt},
+        {"bin, a part of a row and a record", readBin, writeBin, row + "AB", binSauce},
+        {"xbin, bytes after the cells", readXBin, writeXBin, header + row + "junk\x1A", std::nullopt},
+        {"xbin, bytes after the cells and a record", readXBin, writeXBin, header + row + "junk", xbinSauce},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto size = static_cast<std::uint32_t>(c.content.size());
+        const std::string file = c.content + (c.sauce ? sauceBlock(*c.sauce, size) : "");
+        ArtRead read = c.read(file);
+        ASSERT_FALSE(read.error) << read.error->message;
+        EXPECT_EQ(read.art.width, 80);
+        std::string written = c.write(read.art).bytes;
+        if (c.sauce) {
+            EXPECT_EQ(written, file);
+        }
+        EXPECT_EQ(written.substr(0, c.content.size()), c.content) << "a BIN without a record gets one here";
+
+        ASSERT_TRUE(read.art.afterCells);
+        const std::string& after = read.art.afterCells->bytes;
+        read.art.at(1, 1).character = 'Z';
+        written = c.write(read.art).bytes;
+        EXPECT_EQ(written.substr(c.content.size() - after.size(), after.size()), after) << "an edited cell keeps them";
+
+        Art wider = blankArt(82, read.art.height);
+        wider.afterCells = read.art.afterCells;
+        ArtRead again = c.read(c.write(wider).bytes);
+        ASSERT_FALSE(again.error) << again.error->message;
+        EXPECT_FALSE(again.art.afterCells) << "art of another size drops them";
+    }
 }
 
 // Runs of each kind, one of them over a row's end, as other programs write them.

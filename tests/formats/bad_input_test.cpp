@@ -35,12 +35,10 @@ struct BadInput {
 TEST(BadInput, EachReaderRefusesWithAClearMessage) {
     const BadInput cases[] = {
         {"an empty bin", readBin, "", "no cells"},
-        {"a bin of half a row", readBin, std::string(81, 'x'), "81 bytes are not a whole number of rows of 160 bytes"},
-        {"a bin of a row and two end-of-file bytes", readBin, std::string(160, 'x') + "\x1A\x1A",
-         "162 bytes are not a whole number of rows"},
-        {"a bin that is not rows of its SAUCE width", readBin,
-         withSauce(std::string(100, 'x'), Sauce{.dataType = SauceBinaryTextData, .fileType = 20}),
-         "100 bytes are not a whole number of rows of 80 bytes (40 columns, as SAUCE says)"},
+        {"a bin of half a row", readBin, std::string(81, 'x'), "81 bytes: less than one row of 160 bytes (80 columns)"},
+        {"a bin of less than a row of its SAUCE width", readBin,
+         withSauce(std::string(60, 'x'), Sauce{.dataType = SauceBinaryTextData, .fileType = 20}),
+         "60 bytes: less than one row of 80 bytes (40 columns, as SAUCE says)"},
         {"a bin whose SAUCE claims 65535 columns", readBin,
          withSauce(std::string(160, 'x'), Sauce{.dataType = SauceBinaryTextData, .fileType = 0, .tinfo1 = 65535}),
          "SAUCE says 65535 columns: at most 1000"},
@@ -76,23 +74,6 @@ TEST(BadInput, EachReaderRefusesWithAClearMessage) {
         ASSERT_TRUE(read.error);
         EXPECT_NE(read.error->message.find(c.message), std::string::npos) << read.error->message;
     }
-}
-
-// A DOS end-of-file byte after the rows, with no record after it or before the
-// record's own: no cell, since a cell is two bytes; art viewers skip it too.
-TEST(BadInput, ABinOfRowsAndAnEndOfFileByteIsItsRows) {
-    std::string rows;
-    for (int i = 0; i < 2 * 80; ++i) rows += {static_cast<char>('A' + i % 26), static_cast<char>(i)};
-    for (const std::string& file :
-         {rows + '\x1A', rows + '\x1A' + sauceBlock({.dataType = SauceBinaryTextData, .fileType = 40}, 321)}) {
-        ArtRead read = readBin(file);
-        ASSERT_FALSE(read.error) << read.error->message;
-        EXPECT_EQ(read.art.width, 80);
-        ASSERT_EQ(read.art.height, 2);
-        EXPECT_EQ(read.art.at(2, 80).character, 'A' + 159 % 26);
-        EXPECT_EQ(read.art.at(2, 80).attribute, 159);
-    }
-    EXPECT_TRUE(readBin(rows + 'x').error);  // any other odd byte is half a cell
 }
 
 TEST(BadInput, AnsiErrorsNameTheirLineAndColumn) {
