@@ -4,8 +4,8 @@
 // bounded by the art's size, never by a number the file gives.
 // - Encoding: code page 437, or UTF-8 when the text is valid UTF-8, has a
 //   character beyond ASCII that code page 437 has and no SAUCE record; a
-//   character without a code page 437 glyph is '?'. A UTF-8 glyph of the control range (◙, ←) is that byte's
-//   glyph, never a control.
+//   character without a code page 437 glyph is '?'. A UTF-8 glyph of the
+//   control range (◙, ←) is that byte's glyph, never a control.
 // - Text: LF ends a line; CR goes back to the first column; a tab moves to the
 //   next multiple of 8 columns; every other byte, control bytes included, shows
 //   its glyph. The line wraps after the last column; 1Ah and the SAUCE record
