@@ -25,8 +25,11 @@ constexpr int ColourCompressionLevel = 1;
 constexpr std::size_t ChunkDataSize = std::size_t{16} * 1024;  // of each IDAT chunk
 constexpr std::array<std::uint8_t, 8> Signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::uint8_t PaletteColourType = 3;
-constexpr std::uint8_t NoFilter = 0;           // each scanline's first byte: as libpng does for palette images
-constexpr std::uint8_t SecondGlyphSet = 0x08;  // with 512 glyphs, the foreground's bright bit picks the second 256
+constexpr std::uint8_t NoFilter = 0;  // each scanline's first byte: as libpng does for palette images
+// With 512 glyphs the foreground's bright bit picks the second 256; it still
+// brightens the colour, as viewers and terminals have it (XBin has no flag
+// saying otherwise).
+constexpr std::uint8_t SecondGlyphSet = 0x08;
 
 // Where a cell's glyph comes from: the art's font (8 pixels wide) or the console font.
 class GlyphSource {
@@ -60,8 +63,8 @@ struct CellColour {
     std::uint8_t foreground, background;
 };
 
-CellColour colourOf(const Cell& cell, const GlyphSource& glyphs, bool iceColours) {
-    return {static_cast<std::uint8_t>(foregroundOf(cell.attribute) & (glyphs.twoSets() ? 0x07 : 0x0F)),
+CellColour colourOf(const Cell& cell, bool iceColours) {
+    return {static_cast<std::uint8_t>(foregroundOf(cell.attribute)),
             static_cast<std::uint8_t>(backgroundOf(cell.attribute, iceColours))};
 }
 
@@ -93,7 +96,7 @@ void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitD
                 packed[at++] = line;  // light grey on black: a set bit is colour 1
                 continue;
             }
-            CellColour colour = colourOf(cell, glyphs, art.iceColours);
+            CellColour colour = colourOf(cell, art.iceColours);
             for (int pair = 0; pair < 4; ++pair, line = static_cast<std::uint8_t>(line << 2)) {
                 std::uint8_t left = (line & 0x80) ? colour.foreground : colour.background;
                 std::uint8_t right = (line & 0x40) ? colour.foreground : colour.background;
@@ -106,7 +109,7 @@ void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitD
     std::size_t at = 0;
     for (int column = 1; column <= art.width; ++column) {
         const Cell& cell = art.at(row, column);
-        CellColour colour = colourOf(cell, glyphs, art.iceColours);
+        CellColour colour = colourOf(cell, art.iceColours);
         if (glyphs.eightWide()) {
             std::uint8_t line = glyphs.line(cell, glyphY);
             for (int bit = 7; bit >= 0; --bit) {

@@ -279,34 +279,46 @@ TEST(PngWriter, AFontWithoutAGlyphIsNamed) {
 
 // An XBin's own font and palette: each glyph here is its character's bits on
 // its first line only, and colour k of the palette is (k, 63 - k, 2k) in 0..63.
+// With 512 glyphs the foreground's bright bit picks the second 256 and still
+// brightens the colour, as art viewers and terminals draw it.
 TEST(PngWriter, AnArtsOwnFontAndPaletteDrawIt) {
     FontParse console = parsePsfFont(tinyPsf2());  // never used: the art has its font
-    Art art = testing::colourArt(16, 3, true);
-    ArtFont font{.height = 4, .glyphCount = 256, .bitmaps = std::vector<std::uint8_t>(std::size_t{256} * 4, 0)};
-    for (std::size_t glyph = 0; glyph < 256; ++glyph) font.bitmaps[glyph * 4] = static_cast<std::uint8_t>(glyph);
-    art.font = font;
-    ArtPalette palette{};
-    for (std::size_t k = 0; k < 16; ++k) {
-        palette[3 * k] = static_cast<std::uint8_t>(k);
-        palette[3 * k + 1] = static_cast<std::uint8_t>(63 - k);
-        palette[3 * k + 2] = static_cast<std::uint8_t>(2 * k);
-    }
-    art.palette = palette;
-    ArtWrite png = writePng(art, *console.font, 1);
-    ASSERT_FALSE(png.error) << png.error->message;
-    Decoded image = decodeRgb(png.bytes);
-    ASSERT_EQ(image.width, 16 * 8);
-    ASSERT_EQ(image.height, 3 * 4);
-    std::array<Rgb, 16> colours = coloursOfPalette(palette);
-    int wrong = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const Cell& cell = art.at(y / 4 + 1, x / 8 + 1);
-            bool set = y % 4 == 0 && ((cell.character >> (7 - x % 8)) & 1);
-            wrong += image.at(x, y) != colours[set ? foregroundOf(cell.attribute) : backgroundOf(cell.attribute, true)];
+    for (int glyphs : {256, 512}) {
+        SCOPED_TRACE(glyphs);
+        Art art = testing::colourArt(16, 3, true);
+        ArtFont font{.height = 4,
+                     .glyphCount = glyphs,
+                     .bitmaps = std::vector<std::uint8_t>(static_cast<std::size_t>(glyphs) * 4, 0)};
+        for (std::size_t glyph = 0; glyph < 256; ++glyph) font.bitmaps[glyph * 4] = static_cast<std::uint8_t>(glyph);
+        if (glyphs == 512)
+            for (std::size_t glyph = 0; glyph < 256; ++glyph) font.bitmaps[(256 + glyph) * 4] = 0x81;
+        art.font = font;
+        ArtPalette palette{};
+        for (std::size_t k = 0; k < 16; ++k) {
+            palette[3 * k] = static_cast<std::uint8_t>(k);
+            palette[3 * k + 1] = static_cast<std::uint8_t>(63 - k);
+            palette[3 * k + 2] = static_cast<std::uint8_t>(2 * k);
         }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(colours[15], (Rgb{0x3C, 0xC3, 0x79}));  // 15, 48, 30 in six bits
+        art.palette = palette;
+        ArtWrite png = writePng(art, *console.font, 1);
+        ASSERT_FALSE(png.error) << png.error->message;
+        Decoded image = decodeRgb(png.bytes);
+        ASSERT_EQ(image.width, 16 * 8);
+        ASSERT_EQ(image.height, 3 * 4);
+        std::array<Rgb, 16> colours = coloursOfPalette(palette);
+        int wrong = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const Cell& cell = art.at(y / 4 + 1, x / 8 + 1);
+                const bool second = glyphs == 512 && (cell.attribute & 0x08);
+                const std::uint8_t line = second ? 0x81 : cell.character;
+                bool set = y % 4 == 0 && ((line >> (7 - x % 8)) & 1);
+                wrong += image.at(x, y) !=
+                         colours[set ? foregroundOf(cell.attribute) : backgroundOf(cell.attribute, true)];
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(colours[15], (Rgb{0x3C, 0xC3, 0x79}));  // 15, 48, 30 in six bits
+    }
 }
 
 }  // namespace
