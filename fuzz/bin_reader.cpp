@@ -1,7 +1,7 @@
 // The BIN reader on any bytes: a clear error, or art whose cells the bytes held
 // (never more than half their count), of a size within the limits, that the
-// writer writes and the reader reads back as the same art, with the same bytes
-// after its last whole row.
+// writer writes and the reader reads back as the same art, with the same
+// end-of-file byte after its rows.
 #include "art_checks.h"
 #include "formats/bin.h"
 #include "fuzz_support.h"

@@ -19,7 +19,7 @@ constexpr int BinWidthWithoutSauce = 80;  // 160 bytes a row
 std::string refusalOf(FileFormat format, std::string_view bytes, const FormatError& error) {
     switch (format) {
     case FileFormat::XBin: return bytes.starts_with(XBinMagic) ? "Refused: bad XBin file" : "Refused: no XBin header";
-    case FileFormat::Bin: return "Refused: bad BIN size";
+    case FileFormat::Bin: return "Refused: not whole BIN rows";
     default: return "Refused: ANSI line " + std::to_string(error.line);
     }
 }

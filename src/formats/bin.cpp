@@ -7,6 +7,7 @@ namespace {
 
 constexpr int DefaultWidth = 80;
 constexpr int LargestBinWidth = 2 * 255;  // SAUCE names the width in half columns, in a byte
+constexpr char EndOfFile = '\x1A';
 
 ArtRead refused(std::string message) { return {.error = FormatError{.message = std::move(message)}}; }
 
@@ -22,23 +23,26 @@ ArtRead readBin(std::string_view bytes) {
     if (width > LargestArtWidth)
         return refused("SAUCE says " + std::to_string(width) + " columns: at most " + std::to_string(LargestArtWidth));
     std::size_t rowSize = 2 * static_cast<std::size_t>(width);
-    std::size_t size = split.content.size();
-    const std::string scale = std::to_string(rowSize) + " bytes (" + std::to_string(width) + " columns" +
-                              (sauceWidth > 0 ? ", as SAUCE says" : "") + ")";
-    if (size == 0) return refused("no cells: a BIN file holds at least one row of " + scale);
-    // As art viewers do, a last part of a row is not shown; it is kept for a save.
-    if (size < rowSize) return refused(std::to_string(size) + " bytes: less than one row of " + scale);
+    std::string_view content = split.content;
+    // Whole rows and a 1Ah: the end-of-file byte of DOS, which some files keep
+    // without a record after it. It is no cell, and viewers skip it; a save keeps it.
+    if (content.size() % rowSize == 1 && content.back() == EndOfFile) content.remove_suffix(1);
+    std::size_t size = content.size();
+    if (size == 0) return refused("no cells: a BIN file holds at least one row");
+    if (size % rowSize != 0)
+        return refused(std::to_string(size) + " bytes are not a whole number of rows of " + std::to_string(rowSize) +
+                       " bytes (" + std::to_string(width) + " columns" + (sauceWidth > 0 ? ", as SAUCE says" : "") +
+                       ")");
     if (size / rowSize > static_cast<std::size_t>(LargestArtHeight))
         return refused(std::to_string(size / rowSize) + " rows: more than " + std::to_string(LargestArtHeight));
     ArtRead read;
     Art& art = read.art;
     art.width = width;
     art.height = static_cast<int>(size / rowSize);
-    art.cells.resize(static_cast<std::size_t>(art.height) * static_cast<std::size_t>(width));
+    art.cells.resize(size / 2);
     for (std::size_t i = 0; i < art.cells.size(); ++i)
-        art.cells[i] = {static_cast<std::uint8_t>(split.content[2 * i]),
-                        static_cast<std::uint8_t>(split.content[2 * i + 1])};
-    if (std::string_view after = split.content.substr(2 * art.cells.size()); !after.empty())
+        art.cells[i] = {static_cast<std::uint8_t>(content[2 * i]), static_cast<std::uint8_t>(content[2 * i + 1])};
+    if (std::string_view after = split.content.substr(size); !after.empty())
         art.afterCells = BytesAfterCells{.format = FileFormat::Bin,
                                          .width = width,
                                          .height = art.height,

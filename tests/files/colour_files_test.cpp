@@ -107,8 +107,8 @@ TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
     const Case cases[] = {
         {"nomagic.xb", std::string(3851, 'x'), "Refused: no XBin header"},
         {"short.xb", std::string("XBIN\x1a\x50\x00\x18\x00\x10\x00", 11) + "ab", "Refused: bad XBin file"},
-        {"short.bin", std::string(159, 'x'), "Refused: bad BIN size"},
-        {"empty.bin", "", "Refused: bad BIN size"},
+        {"ragged.bin", std::string(161, 'x'), "Refused: not whole BIN rows"},
+        {"empty.bin", "", "Refused: not whole BIN rows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

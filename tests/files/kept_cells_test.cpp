@@ -141,9 +141,9 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
         {"bare.bin", blinking, cellBytes(blinking), 0, false,
          "Rows 25-50 kept, not shown"},  // 80 wide: no record needed
         {"narrow.xb", narrow, xbinFile(narrow), 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
-        // Bytes after the cells, as transfers and other programs leave them.
-        {"padded.bin", blinking, cellBytes(blinking) + std::string(64, '\x1A'), 0, false, "Rows 25-50 kept, not shown"},
-        {"ragged.bin", tall, cellBytes(tall) + "AB" + handmadeSauce(8002, 5, 40, 0x05), 0, true,
+        // Bytes after the cells, as DOS and other programs leave them.
+        {"eof.bin", blinking, cellBytes(blinking) + "\x1A", 0, false, "Rows 25-50 kept, not shown"},
+        {"eofs.bin", tall, cellBytes(tall) + "\x1A" + handmadeSauce(8001, 5, 40, 0x05), 0, true,
          "Rows 25-50 kept, not shown"},
         {"trailing.xb", narrow, xbinFile(narrow) + "junk", 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
     };

@@ -243,9 +243,10 @@ TEST(ArtRoundTrip, ARecordCountingCommentsThatAreNotThereIsWrittenAfresh) {
     EXPECT_TRUE(again.art.sauce->comments.empty());
 }
 
-// What a file holds between its cells and its record (a BIN's last part of a
-// row, a transfer's 1Ah padding, bytes after an XBin's cells) is not art, as
-// viewers have it, but comes back with the cells while they keep their size.
+// What a file holds between its cells and its record (a BIN's end-of-file byte
+// of DOS where no record follows it, or a second one before a record, bytes
+// after an XBin's cells) is not art, as viewers have it, but comes back with the
+// cells while they keep their size.
 TEST(ArtRoundTrip, BytesAfterTheCellsAreKeptWhileTheArtKeepsItsSize) {
     const std::string row(160, '\x1F');
     const std::string header = std::string("XBIN\x1A", 5) + std::string("\x50\x00\x01\x00\x10\x00", 6);
@@ -262,9 +263,8 @@ TEST(ArtRoundTrip, BytesAfterTheCellsAreKeptWhileTheArtKeepsItsSize) {
         std::string content;
         std::optional<Sauce> sauce;
     } cases[] = {
-        {"bin, a part of a row", readBin, writeBin, row + row + "ABC", std::nullopt},
-        {"bin, padded with 1Ah", readBin, writeBin, row + std::string(96, '\x1A'), std::nullopt},
-        {"bin, a part of a row and a record", readBin, writeBin, row + "AB", binSauce},
+        {"bin, an end-of-file byte", readBin, writeBin, row + row + "\x1A", std::nullopt},
+        {"bin, an end-of-file byte and a record", readBin, writeBin, row + "\x1A", binSauce},
         {"xbin, bytes after the cells", readXBin, writeXBin, header + row + "junk\x1A", std::nullopt},
         {"xbin, bytes after the cells and a record", readXBin, writeXBin, header + row + "junk", xbinSauce},
     };

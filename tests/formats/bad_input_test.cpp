@@ -35,10 +35,14 @@ struct BadInput {
 TEST(BadInput, EachReaderRefusesWithAClearMessage) {
     const BadInput cases[] = {
         {"an empty bin", readBin, "", "no cells"},
-        {"a bin of half a row", readBin, std::string(81, 'x'), "81 bytes: less than one row of 160 bytes (80 columns)"},
-        {"a bin of less than a row of its SAUCE width", readBin,
-         withSauce(std::string(60, 'x'), Sauce{.dataType = SauceBinaryTextData, .fileType = 20}),
-         "60 bytes: less than one row of 80 bytes (40 columns, as SAUCE says)"},
+        {"a bin of half a row", readBin, std::string(81, 'x'), "81 bytes are not a whole number of rows of 160 bytes"},
+        {"a bin of a row and two end-of-file bytes", readBin, std::string(160, 'x') + "\x1A\x1A",
+         "162 bytes are not a whole number of rows"},
+        {"a bin of a row and a byte that is not one", readBin, std::string(160, 'x') + "y",
+         "161 bytes are not a whole number of rows"},
+        {"a bin that is not rows of its SAUCE width", readBin,
+         withSauce(std::string(100, 'x'), Sauce{.dataType = SauceBinaryTextData, .fileType = 20}),
+         "100 bytes are not a whole number of rows of 80 bytes (40 columns, as SAUCE says)"},
         {"a bin whose SAUCE claims 65535 columns", readBin,
          withSauce(std::string(160, 'x'), Sauce{.dataType = SauceBinaryTextData, .fileType = 0, .tinfo1 = 65535}),
          "SAUCE says 65535 columns: at most 1000"},
