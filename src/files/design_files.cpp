@@ -64,7 +64,8 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
     const bool binSaysItAll = art.width == BinWidthWithoutSauce && !art.iceColours;
     if (readWithoutRecord && format == FileFormat::XBin) art.sauce.reset();
     ArtWrite written = writeArtBytes(format, art);
-    // BIN always ends in a record, after its cells: the cells alone say it all here.
+    // BIN always ends in a record, after its cells and what followed them when
+    // read: those alone say it all here.
     if (!written.error && readWithoutRecord && format == FileFormat::Bin && binSaysItAll)
         written.bytes.resize(2 * art.cells.size() + bytesAfterCells(art, FileFormat::Bin).size());
     if (!written.error) return {.bytes = std::move(written.bytes)};

@@ -13,6 +13,26 @@ Art blankArt(int width, int height) {
     return art;
 }
 
+void readCellPairs(std::string_view bytes, std::vector<Cell>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = {static_cast<std::uint8_t>(bytes[2 * i]), static_cast<std::uint8_t>(bytes[2 * i + 1])};
+}
+
+void appendCellPairs(std::string& out, const std::vector<Cell>& cells) {
+    for (const Cell& cell : cells) {
+        out += static_cast<char>(cell.character);
+        out += static_cast<char>(cell.attribute);
+    }
+}
+
+void keepBytesAfterCells(Art& art, FileFormat format, std::string_view bytes) {
+    if (bytes.empty()) return;
+    art.afterCells = BytesAfterCells{.format = format,
+                                     .width = art.width,
+                                     .height = art.height,
+                                     .bytes = std::string(bytes)};
+}
+
 std::string_view bytesAfterCells(const Art& art, FileFormat format) {
     const std::optional<BytesAfterCells>& after = art.afterCells;
     if (!after || after->format != format || after->width != art.width || after->height != art.height) return {};

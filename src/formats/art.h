@@ -55,9 +55,9 @@ struct CompressedCells {
     std::string rows;
 };
 
-// Bytes a BIN or XBin held after its cells, before any SAUCE record (the part
-// of a row after a BIN's last whole one, padding): written back after the cells
-// in the same format while the art is still `width` x `height`.
+// Bytes a BIN or XBin held after its cells, before any SAUCE record (a BIN's
+// end-of-file byte, whatever follows an XBin's cells): written back after the
+// cells in the same format while the art is still `width` x `height`.
 struct BytesAfterCells {
     FileFormat format = FileFormat::Bin;
     int width = 0;
@@ -91,7 +91,14 @@ private:
 // Blanks in 07h.
 Art blankArt(int width, int height);
 
-// The bytes kept after the art's cells for a file of `format`, or none.
+// Cells as BIN and XBin hold them, a character byte and an attribute byte each:
+// `cells` filled from the first 2 * cells.size() bytes, or appended to `out`.
+void readCellPairs(std::string_view bytes, std::vector<Cell>& cells);
+void appendCellPairs(std::string& out, const std::vector<Cell>& cells);
+
+// The bytes a file of `format` held after the art's cells, kept (when there are
+// any) for a write of the art at its size, and given back for one.
+void keepBytesAfterCells(Art& art, FileFormat format, std::string_view bytes);
 std::string_view bytesAfterCells(const Art& art, FileFormat format);
 
 // A fault of the bytes read or of the art written, where it has a place: a line

@@ -40,13 +40,8 @@ ArtRead readBin(std::string_view bytes) {
     art.width = width;
     art.height = static_cast<int>(size / rowSize);
     art.cells.resize(size / 2);
-    for (std::size_t i = 0; i < art.cells.size(); ++i)
-        art.cells[i] = {static_cast<std::uint8_t>(content[2 * i]), static_cast<std::uint8_t>(content[2 * i + 1])};
-    if (std::string_view after = split.content.substr(size); !after.empty())
-        art.afterCells = BytesAfterCells{.format = FileFormat::Bin,
-                                         .width = width,
-                                         .height = art.height,
-                                         .bytes = std::string(after)};
+    readCellPairs(content, art.cells);
+    keepBytesAfterCells(art, FileFormat::Bin, split.content.substr(size));
     art.iceColours = sauce && (sauce->flags & SauceIceColours);
     art.sauce = sauce;
     return read;
@@ -58,10 +53,7 @@ ArtWrite writeBin(const Art& art) {
                                                 " columns, not " + std::to_string(art.width) + ": use .xb"}};
     ArtWrite written;
     written.bytes.reserve(art.cells.size() * 2 + SauceRecordSize + 1);
-    for (const Cell& cell : art.cells) {
-        written.bytes += static_cast<char>(cell.character);
-        written.bytes += static_cast<char>(cell.attribute);
-    }
+    appendCellPairs(written.bytes, art.cells);
     written.bytes += bytesAfterCells(art, FileFormat::Bin);
     const auto fileType = static_cast<std::uint8_t>(art.width / 2);
     Sauce sauce = sauceFor(art, SauceBinaryTextData, fileType);

@@ -85,7 +85,7 @@ ArtRead readXBin(std::string_view bytes) {
                                           .height = height,
                                           .rows = cells.withinRows ? std::string(data.substr(0, used)) : ""};
     } else {
-        for (std::size_t i = 0; i < cellCount; ++i) art.cells[i] = {byteAt(data, 2 * i), byteAt(data, 2 * i + 1)};
+        readCellPairs(data, art.cells);
     }
     art.iceColours = flags & NonBlink;
     // The header says where the cells end: a record, its comments and its
@@ -93,12 +93,7 @@ ArtRead readXBin(std::string_view bytes) {
     // "COMNT" among the cells is theirs.
     SauceSplit split = splitSauce(data.substr(used));
     art.sauce = std::move(split.sauce);
-    std::string_view after = split.content;
-    if (!after.empty())
-        art.afterCells = BytesAfterCells{.format = FileFormat::XBin,
-                                         .width = width,
-                                         .height = height,
-                                         .bytes = std::string(after)};
+    keepBytesAfterCells(art, FileFormat::XBin, split.content);
     return read;
 }
 
@@ -124,10 +119,7 @@ ArtWrite writeXBin(const Art& art) {
         out += compressXBinCells(art);
     } else {
         out.reserve(out.size() + art.cells.size() * 2 + SauceRecordSize + 1);
-        for (const Cell& cell : art.cells) {
-            out += static_cast<char>(cell.character);
-            out += static_cast<char>(cell.attribute);
-        }
+        appendCellPairs(out, art.cells);
     }
     out += bytesAfterCells(art, FileFormat::XBin);
     if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
