@@ -29,8 +29,8 @@ using testing::PtySession;
 
 constexpr int KeysOneAtATime = 30;
 constexpr int BurstKeys = 30;
-constexpr std::string_view F1 = "\x1bOP", Right = "\x1b[C", Down = "\x1b[B", F3 = "\x1b[13~", F6 = "\x1b[17~", F7 = "\x1b[18~",
-                           F10 = "\x1b[21~", Left = "\x1b[D",
+constexpr std::string_view F1 = "\x1bOP", Right = "\x1b[C", Down = "\x1b[B", F3 = "\x1b[13~", F6 = "\x1b[17~",
+                           F7 = "\x1b[18~", F10 = "\x1b[21~", Left = "\x1b[D",
                            AltA =
                                "\x1b"
                                "a",
