@@ -321,5 +321,25 @@ TEST(TerminalView, TooSmallATerminalSaysBothSizesAndLeavesSavingAChangedDesign) 
     }
 }
 
+// Narrower than its lines, the notice is wrapped at blanks: every word is read.
+TEST(TerminalView, TheTooSmallNoticeIsWrappedToANarrowTerminal) {
+    PtySession session;
+    ASSERT_TRUE(session.passTitlePages());
+    session.resize(10, 24);
+    const std::string notice =
+        "Panelcraftsmith needs a terminal of at least 40x12; this one is 24x10. Make it larger, or press q to "
+        "leave (a changed design is saved first and its file named).";
+    auto shownWords = [&] {
+        std::string words;
+        for (int row = 1; row <= 10; ++row) {
+            std::string text = session.rowText(row);
+            text.erase(text.find_last_not_of(' ') + 1);
+            if (!text.empty()) words += (words.empty() ? "" : " ") + text;
+        }
+        return words;
+    };
+    ASSERT_TRUE(session.waitFor([&] { return shownWords() == notice; })) << session.screenText();
+}
+
 }  // namespace
 }  // namespace pcs
