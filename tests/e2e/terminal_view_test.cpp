@@ -82,8 +82,8 @@ TEST(TerminalView, ASmallWindowFollowsTheCursorWithTheLabelsFittedAndClicksOnWha
         return session.screenText().find("Panelcraftsmith is free software") != std::string::npos;
     })) << session.screenText();
     session.send(" ");
-    // Four cells a label: its number and three letters.
-    const std::string labels = "1Hel2Fil3Alt4Pro5Xin6Dra7Red8GRP9Ini10Ex";
+    // Four cells a label: its number and three letters; the last cell is the mark's (none for 07h).
+    const std::string labels = "1Hel2Fil3Alt4Pro5Xin6Dra7Red8GRP9Ini10E ";
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(12) == labels && cursorIsAt(session, 1, 1); }))
         << session.screenText();
 

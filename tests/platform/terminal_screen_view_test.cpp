@@ -24,9 +24,10 @@ struct TerminalSize {
 };
 
 // The main labels fitted to a width, written out from the rule: each key an
-// equal share, its number first, a blank after it where the share is over 4.
+// equal share, its number first, a blank after it where the share is over 4;
+// the last cell the attribute mark, once, whatever the width.
 std::string fittedLabelLine(int columns) {
-    if (columns >= ScreenColumns) return testing::labelLineText(MainLabels);
+    if (columns >= ScreenColumns) return testing::labelLineText(MainLabels).substr(0, ScreenColumns - 1) + "■";
     int share = columns / 10;
     bool blank = share > 4;
     std::string line;
@@ -36,7 +37,8 @@ std::string fittedLabelLine(int columns) {
         std::string text(MainLabels[key - 1].substr(0, cells));
         line += number + text + std::string(cells - text.size(), ' ') + (blank ? " " : "");
     }
-    return line + std::string(static_cast<std::size_t>(columns - 10 * share), ' ');
+    line += std::string(static_cast<std::size_t>(columns - 10 * share), ' ');
+    return line.substr(0, static_cast<std::size_t>(columns - 1)) + "■";
 }
 
 // A display as the editor leaves it: the main labels up, the cursor where asked.
@@ -47,6 +49,7 @@ struct Console {
     Console() {
         for (int key = 1; key <= 10; ++key) screen.setLabel(key, MainLabels[key - 1]);
         screen.showLabels(true);
+        screen.setAttributeMark(0x1E);
         for (int row = 1; row <= TextRows; ++row)  // each row says where it is
             screen.fastPrint(std::to_string(row) + std::string(70, '.') + "end", row, 1, TextAttribute);
     }

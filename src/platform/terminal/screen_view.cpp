@@ -58,20 +58,27 @@ bool ScreenView::pan(int rowStep, int columnStep) {
 }
 
 // On fewer than 80 columns each label gets the same share of the row: its number
-// and as much of its text as fits, then a blank where there is room for one.
-int ScreenView::labelColumn(int viewColumn) const {
-    if (columns_ == ScreenColumns) return viewColumn;
+// and as much of its text as fits, then a blank where there is room for one. The
+// last cell is column 80's, the attribute mark, even where it takes the last
+// label's last cell; the cells left over before it are blank (nullopt).
+std::optional<int> ScreenView::labelColumn(int viewColumn) const {
+    if (columns_ == ScreenColumns || viewColumn == columns_) return viewColumn + ScreenColumns - columns_;
     int share = columns_ / LabelCount;
     int key = (viewColumn - 1) / share;
-    if (key >= LabelCount) return ScreenColumns;  // the cells left over: the blank after the last label
+    if (key >= LabelCount) return std::nullopt;
     int offset = viewColumn - 1 - key * share;
     bool blank = share > 4 && offset == share - 1;
+    if (blank && key == LabelCount - 1) return std::nullopt;  // column 80 shows only once, at the end
     return key * LabelGroup + (blank ? LabelGroup : offset + 1);
 }
 
 std::optional<TerminalPosition> ScreenView::displayCell(TerminalPosition viewCell) const {
     if (viewCell.row < 1 || viewCell.row > rows_ || viewCell.col < 1 || viewCell.col > columns_) return std::nullopt;
-    if (labelLine_ && viewCell.row == rows_) return TerminalPosition{ScreenRows, labelColumn(viewCell.col)};
+    if (labelLine_ && viewCell.row == rows_) {
+        std::optional<int> column = labelColumn(viewCell.col);
+        if (!column) return std::nullopt;
+        return TerminalPosition{ScreenRows, *column};
+    }
     return TerminalPosition{firstRow_ + viewCell.row - 1, firstColumn_ + viewCell.col - 1};
 }
 
@@ -89,8 +96,8 @@ Display ScreenView::project(const Display& display) const {
     Display view;
     for (int row = 1; row <= rows_; ++row)
         for (int col = 1; col <= columns_; ++col) {
-            TerminalPosition shown = *displayCell({row, col});
-            view.at(row, col) = display.at(shown.row, shown.col);
+            std::optional<TerminalPosition> shown = displayCell({row, col});
+            view.at(row, col) = shown ? display.at(shown->row, shown->col) : Cell{};
         }
     std::optional<TerminalPosition> cursor = viewCellOf({display.cursorRow, display.cursorCol});
     view.cursorVisible = display.cursorVisible && cursor.has_value();
