@@ -148,6 +148,7 @@ void pickAttribute(Editor& editor) {
     {
         Keyboard::TrapsSuspended suspended(editor.keyboard);
         Keyboard::ClicksForWindow clicks(editor.keyboard);
+        Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a pasted Enter is no answer
         editor.keyboard.takeClick();  // one made before the picker was for the design
         drawPicker(editor, choice);
         std::optional<PickerEnd> end;
