@@ -35,9 +35,18 @@ void ScreenView::follow(const Display& display, int terminalRows, int terminalCo
     labelLine_ = display.labelLineInUse;
     focusRows_ = {display.focusTop, display.focusBottom};
     focusColumns_ = {display.focusLeft, display.focusRight};
-    page_ = !display.cursorVisible;
+    const bool choice = display.choiceTop != 0;
+    page_ = !display.cursorVisible && !choice;
     firstRow_ = followedStart(firstRow_, focusRows_.first, focusRows_.last, blockRows(), lastBlockRow());
     firstColumn_ = followedStart(firstColumn_, focusColumns_.first, focusColumns_.last, columns_, ScreenColumns);
+    if (choice) {
+        // As much of the choice as fits, from its first cell: the rest is what it goes with.
+        auto upTo = [](int first, int last, int shown) { return std::min(last, first + shown - 1); };
+        firstRow_ = followedStart(firstRow_, display.choiceTop, upTo(display.choiceTop, display.choiceBottom, blockRows()),
+                                  blockRows(), lastBlockRow());
+        firstColumn_ = followedStart(firstColumn_, display.choiceLeft,
+                                     upTo(display.choiceLeft, display.choiceRight, columns_), columns_, ScreenColumns);
+    }
     if (!display.cursorVisible) return;
     if (!labelLine_ || display.cursorRow < ScreenRows)
         firstRow_ = followedStart(firstRow_, display.cursorRow, display.cursorRow, blockRows(), lastBlockRow());
