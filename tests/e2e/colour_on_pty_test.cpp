@@ -80,9 +80,8 @@ TEST(ColourOnPty, OnASmallTerminalTheArrowsMoveTheChoiceAndItStaysInSight) {
         session.resize(c.rows, c.columns);
         ASSERT_TRUE(shows(session, {rowStartsWith(c.rows, "1Hel")}));
         session.send(AltA);  // the arrows typed after the picker is seen, as a user does
-        ASSERT_TRUE(shows(session, {holds("the picker's choice", [&] {
-                              return session.screenText().find("►█◄") != std::string::npos;
-                          })}));
+        ASSERT_TRUE(shows(session, {holds("the picker's choice",
+                                          [&] { return session.screenText().find("►█◄") != std::string::npos; })}));
         session.send(repeated(key::Down, 3) + repeated(key::Right, 2));
         const std::string name = "light blue on cyan  39h";
         ASSERT_TRUE(shows(session, {holds("the choice and, where it fits, its name in sight", [&] {

@@ -42,8 +42,9 @@ void ScreenView::follow(const Display& display, int terminalRows, int terminalCo
     if (choice) {
         // As much of the choice as fits, from its first cell: the rest is what it goes with.
         auto upTo = [](int first, int last, int shown) { return std::min(last, first + shown - 1); };
-        firstRow_ = followedStart(firstRow_, display.choiceTop, upTo(display.choiceTop, display.choiceBottom, blockRows()),
-                                  blockRows(), lastBlockRow());
+        firstRow_ = followedStart(firstRow_, display.choiceTop,
+                                  upTo(display.choiceTop, display.choiceBottom, blockRows()), blockRows(),
+                                  lastBlockRow());
         firstColumn_ = followedStart(firstColumn_, display.choiceLeft,
                                      upTo(display.choiceLeft, display.choiceRight, columns_), columns_, ScreenColumns);
     }

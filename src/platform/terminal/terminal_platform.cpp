@@ -176,7 +176,7 @@ void TerminalPlatform::showNotice() {
     frame_ += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
     std::string seen = "this one is " + std::to_string(columns_) + 'x' + std::to_string(rows_) + '.';
     std::array<std::string_view, SmallTerminalNotice.size() + 1> paragraphs = {SmallTerminalNotice[0], seen,
-                                                                             SmallTerminalNotice[1]};
+                                                                               SmallTerminalNotice[1]};
     std::vector<std::string> wrapped = wrappedLines(paragraphs, columns_);
     for (std::size_t i = 0; i < wrapped.size() && i < static_cast<std::size_t>(rows_); ++i) {
         if (i > 0) frame_ += "\r\n";
