@@ -194,5 +194,35 @@ TEST(ScreenView, APageLargerThanTheViewIsReadWithTheArrows) {
     EXPECT_EQ(view.displayCell({shown.cursorRow, shown.cursorCol}), (TerminalPosition{20, 70}));
 }
 
+// A choice in a window larger than the view (the colour picker's sample and the
+// rows down to its name): each place of it is in sight, from its first cell as
+// much as fits, and the arrows are never the view's.
+TEST(ScreenView, AChoiceInAWindowIsFollowedAndTheArrowsAreKeys) {
+    const TerminalSize sizes[] = {{12, 40}, {20, 60}, {22, 80}, {25, 80}};
+    constexpr int NameRow = 20;
+    for (const TerminalSize& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows));
+        Console console;
+        ScreenView view;
+        for (int row = 3; row <= 18; ++row)
+            for (int col = 17; col <= 62; col += 3) {
+                SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+                console.screen.keepInSight(2, 22, 15, 66);
+                console.screen.setCursor(HiddenCursor);
+                console.screen.keepChoiceInSight(row, NameRow, col, col + 2);
+                console.screen.present();
+                view.follow(console.platform.lastFrame(), size.rows, size.columns);
+                const TerminalPosition corner = *view.displayCell({1, 1});
+                const int lastRowShown = corner.row + view.rows() - 2,
+                          lastColumnShown = corner.col + view.columns() - 1;
+                EXPECT_TRUE(corner.row <= row && lastRowShown >= std::min(NameRow, row + view.rows() - 2))
+                    << "rows " << corner.row << "-" << lastRowShown;
+                EXPECT_TRUE(corner.col <= col && lastColumnShown >= col + 2)
+                    << "columns " << corner.col << "-" << lastColumnShown;
+                EXPECT_FALSE(view.pan(1, 0) || view.pan(-1, 0) || view.pan(0, 1) || view.pan(0, -1));
+            }
+    }
+}
+
 }  // namespace
 }  // namespace pcs
