@@ -32,6 +32,7 @@ struct ConvertRequest {
     bool lossy = false;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi input
     bool strict = false;                           // ansi input
+    int columns = 80;                              // ansi and bin input without a SAUCE width
     bool help = false;                             // --help: nothing else is looked at
 };
 

@@ -46,7 +46,11 @@ void readArtBytes(std::string_view bytes, const std::string& path, const InputRu
     }
     ArtRead read = readArtBytes(
         rules.format, bytes,
-        {.encoding = rules.encoding, .strict = rules.strictAnsi, .narrowToArt = isDescriptionFile(path)});
+        {.defaultWidth = rules.columns,
+         .encoding = rules.encoding,
+         .strict = rules.strictAnsi,
+         .narrowToArt = isDescriptionFile(path),
+         .rowsPastLargest = rules.strictness});
     input.art = std::move(read.art);
     for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
     if (read.error) input.error = diagnosticOf(*read.error);

@@ -33,6 +33,7 @@ struct InputRules {
     Strictness strictness = Strictness::Refuse;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi
     bool strictAnsi = false;                       // ansi: what viewers skip is an error
+    int columns = 80;                              // ansi and bin without a SAUCE width
 };
 
 // "-" is standard input.
