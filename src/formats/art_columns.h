@@ -9,6 +9,7 @@
 namespace pcs {
 
 inline constexpr std::string_view ColumnsOption = "--columns";
+inline constexpr int ColumnsWithoutSauce = 80;  // without the option
 
 // A whole number of 1 to LargestArtWidth columns; nothing for any other text.
 std::optional<int> artColumnsFromText(std::string_view text);
