@@ -33,7 +33,7 @@ struct ConvertRequest {
     bool lossy = false;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi input
     bool strict = false;                           // ansi input
-    int columns = ColumnsWithoutSauce;                              // ansi and bin input without a SAUCE width
+    int columns = ColumnsWithoutSauce;             // ansi and bin input without a SAUCE width
     bool help = false;                             // --help: nothing else is looked at
 };
 

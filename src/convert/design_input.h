@@ -34,7 +34,7 @@ struct InputRules {
     Strictness strictness = Strictness::Refuse;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi
     bool strictAnsi = false;                       // ansi: what viewers skip is an error
-    int columns = ColumnsWithoutSauce;                              // ansi and bin without a SAUCE width
+    int columns = ColumnsWithoutSauce;             // ansi and bin without a SAUCE width
 };
 
 // "-" is standard input.

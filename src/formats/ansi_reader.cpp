@@ -43,8 +43,7 @@ bool isUtf8WithAPcCharacter(std::string_view text) {
     while (!text.empty()) {
         Utf8Sequence sequence = decodeUtf8(text);
         if (sequence.status != Utf8Status::Valid) return false;
-        if (!pcCharacter && sequence.codePoint >= 0x80)
-            pcCharacter = cp437GlyphOrNear(sequence.codePoint).has_value();
+        if (!pcCharacter && sequence.codePoint >= 0x80) pcCharacter = cp437GlyphOrNear(sequence.codePoint).has_value();
         text.remove_prefix(sequence.length);
     }
     return pcCharacter;
@@ -167,7 +166,8 @@ private:
             if (std::optional<std::uint8_t> own = cp437FromCodePoint(sequence.codePoint)) return *own;
         std::optional<std::uint8_t> near = valid ? cp437NearGlyph(sequence.codePoint) : std::nullopt;
         std::uint8_t byte = near.value_or('?');
-        std::string what = valid ? codePointName(sequence.codePoint) : "byte " + hexByte(static_cast<std::uint8_t>(bytes_[at]));
+        std::string what = valid ? codePointName(sequence.codePoint)
+                                 : "byte " + hexByte(static_cast<std::uint8_t>(bytes_[at]));
         std::string as = valid ? " has no code page 437 glyph (read as " : " is not UTF-8 (read as ";
         skipped(at, [&] { return what + as + std::string(cp437Glyph(byte)) + ")"; });
         ++(near ? replacements_.nearest : replacements_.unknown);
@@ -185,7 +185,8 @@ private:
         }
         if (rowsCut_) return;
         rowsCut_ = true;
-        read_.warnings.push_back({line_, columnOf(at), "more than " + largest + " rows: the rows past " + largest + " cut"});
+        read_.warnings.push_back(
+            {line_, columnOf(at), "more than " + largest + " rows: the rows past " + largest + " cut"});
     }
 
     void wrapFullRow() {

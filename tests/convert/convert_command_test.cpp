@@ -204,7 +204,8 @@ TEST(ConvertCommand, ColumnsGiveTheWidthOfArtThatSauceDoesNotSize) {
 
 TEST(ConvertCommand, AnsiInputSaysWhatItReadAsAnotherGlyphAndWhatLossyCut) {
     // ▔ on the second line, twice.
-    testing::ProcessResult replaced = runConvert({"--from=ansi", "--to=bin", "-", "-"}, "ok\n  \xE2\x96\x94\xE2\x96\x94");
+    testing::ProcessResult replaced = runConvert({"--from=ansi", "--to=bin", "-", "-"},
+                                                 "ok\n  \xE2\x96\x94\xE2\x96\x94");
     EXPECT_EQ(replaced.status, 0);
     EXPECT_EQ(replaced.err,
               "panelcraftsmith convert: standard input:2:3: 2 characters without a code page 437 glyph read as the "

@@ -41,7 +41,8 @@ std::string manyParameters(std::size_t count) {
 }
 
 // `text` in 07h from the first column of `row`, then `more`.
-std::vector<PlacedCell> rowIn(std::uint8_t attribute, int row, std::string_view text, std::vector<PlacedCell> more = {}) {
+std::vector<PlacedCell> rowIn(std::uint8_t attribute, int row, std::string_view text,
+                              std::vector<PlacedCell> more = {}) {
     std::vector<PlacedCell> cells;
     for (std::size_t i = 0; i < text.size(); ++i)
         cells.push_back({row, static_cast<int>(i) + 1, static_cast<std::uint8_t>(text[i]), attribute});
@@ -201,13 +202,10 @@ const std::vector<PageCase>& pageCases() {
          "ABCD" + escape("1;3H") + escape("K") + "\nEFGH" + escape("2;2H") + escape("1K") + "\nIJ" + escape("2K"),
          3,
          {{1, 1, 'A', 0x07}, {1, 2, 'B', 0x07}, {2, 3, 'G', 0x07}, {2, 4, 'H', 0x07}}},
-        {"EL erases in the pen's colours, as ANSI.SYS does",
-         escape("44mABCDEF") + escape("1;3H") + escape("K"),
-         1,
+        {"EL erases in the pen's colours, as ANSI.SYS does", escape("44mABCDEF") + escape("1;3H") + escape("K"), 1,
          rowIn(0x17, 1, "AB        ")},
         {"EL 1 and 2 in the pen's colours",
-         "ABCD" + escape("41m") + escape("1;2H") + escape("1K") + "\nEF" + escape("0;32m") + escape("2K"),
-         2,
+         "ABCD" + escape("41m") + escape("1;2H") + escape("1K") + "\nEF" + escape("0;32m") + escape("2K"), 2,
          rowIn(0x47, 1, "  ", rowIn(0x02, 2, "          ", {{1, 3, 'C', 0x07}, {1, 4, 'D', 0x07}}))},
         {"an erase in colour below the art adds its row", escape("44mA\n") + escape("K"), 2,
          rowIn(0x17, 1, "A", rowIn(0x17, 2, "          "))},
@@ -215,17 +213,13 @@ const std::vector<PageCase>& pageCases() {
          escape("44mAB") + escape("0m") + escape("D") + escape("K"),
          1,
          {{1, 1, 'A', 0x17}}},
-        {"ED 0 in the pen's colours",
-         "AB\nCD" + escape("1;2H") + escape("41m") + escape("J"),
-         1,
+        {"ED 0 in the pen's colours", "AB\nCD" + escape("1;2H") + escape("41m") + escape("J"), 1,
          rowIn(0x47, 1, "          ", {{1, 1, 'A', 0x07}})},
         {"ED 1: the cursor row in the pen's colours, the whole rows above plain",
          "AB\nCD" + escape("41m") + escape("2;1H") + escape("1J"),
          2,
          {{2, 1, ' ', 0x47}, {2, 2, 'D', 0x07}}},
-        {"ED 2 starts the page again on the pen's blank",
-         "AB" + escape("44m") + escape("2J") + escape("0mE\n\nF"),
-         3,
+        {"ED 2 starts the page again on the pen's blank", "AB" + escape("44m") + escape("2J") + escape("0mE\n\nF"), 3,
          rowIn(0x17, 1, "          ",
                rowIn(0x17, 2, "          ", rowIn(0x17, 3, "          ", {{1, 1, 'E', 0x07}, {3, 1, 'F', 0x07}})))},
 
