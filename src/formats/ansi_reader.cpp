@@ -81,9 +81,11 @@ struct Replacements {
         FormatError said = first;
         said.message = std::to_string(total) + (total == 1 ? " character" : " characters") +
                        " without a code page 437 glyph read as ";
-        if (nearest > 0) said.message += "the nearest (" + std::to_string(nearest) + ")";
-        if (nearest > 0 && unknown > 0) said.message += " or ";
-        if (unknown > 0) said.message += "? (" + std::to_string(unknown) + ")";
+        if (unknown == 0) said.message += "the nearest glyph";
+        else if (nearest == 0) said.message += "?";
+        else
+            said.message += "the nearest glyph (" + std::to_string(nearest) + ") or ? (" + std::to_string(unknown) +
+                            ")";
         said.message += "; the first " + first.message;
         return said;
     }

@@ -209,7 +209,7 @@ TEST(ConvertCommand, AnsiInputSaysWhatItReadAsAnotherGlyphAndWhatLossyCut) {
     EXPECT_EQ(replaced.status, 0);
     EXPECT_EQ(replaced.err,
               "panelcraftsmith convert: standard input:2:3: 2 characters without a code page 437 glyph read as the "
-              "nearest (2); the first U+2594 as \xE2\x96\x80\n");
+              "nearest glyph; the first U+2594 as \xE2\x96\x80\n");
     EXPECT_EQ(replaced.out.substr(160 + 4, 2), "\xDF\x07");
     EXPECT_EQ(runConvert({"--strict", "--from=ansi", "--to=bin", "-", "-"}, "\xE2\x96\x94").status, 1);
 

@@ -387,9 +387,14 @@ TEST(AnsiReader, ACharacterWithoutAGlyphIsTheNearestOneAndCountedInOneWarning) {
     EXPECT_EQ(read.warnings[0].line, 2);
     EXPECT_EQ(read.warnings[0].column, 1);
     EXPECT_EQ(read.warnings[0].message,
-              "4 characters without a code page 437 glyph read as the nearest (3) or ? (1); the first U+2594 as "
+              "4 characters without a code page 437 glyph read as the nearest glyph (3) or ? (1); the first U+2594 as "
               "\xE2\x96\x80");
     EXPECT_TRUE(readAnsi("plain \xDB", {}).warnings.empty());
+    ArtRead unknown = readAnsi("a\xE2\x98\x83\xFF", {.encoding = AnsiEncoding::Utf8});
+    ASSERT_EQ(unknown.warnings.size(), 1U);
+    EXPECT_EQ(unknown.warnings[0].column, 2);
+    EXPECT_EQ(unknown.warnings[0].message,
+              "2 characters without a code page 437 glyph read as ?; the first U+2603 as ?");
 }
 
 TEST(AnsiReader, LossyReadingCutsTheRowsPastTheLargestArtWithOneWarning) {
