@@ -304,8 +304,15 @@ private:
         Art& art = read_.art;
         if (row < art.height) return;
         art.height = row + 1;
-        art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height), ground_);
+        resizeCells(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height));
         written_.resize(static_cast<std::size_t>(art.height));
+    }
+
+    // New cells are the ground; a plain one is the default, filled faster than a copy.
+    void resizeCells(std::size_t size) {
+        std::vector<Cell>& cells = read_.art.cells;
+        if (ground_ == Cell{}) return cells.resize(size);
+        cells.resize(size, ground_);
     }
 
     void markWritten(int row, int fromColumn, int toColumn) {
@@ -393,7 +400,7 @@ private:
     void setHeight(int height) {
         Art& art = read_.art;
         art.height = height;
-        art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(height), ground_);
+        resizeCells(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(height));
     }
 
     // The page cut to its first `width` columns, where all it wrote is.
