@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (bool fullWidth : {false, true})
         for (int width : {1, 7, 80}) {
-            auto lines = pcs::letterText(font, "Hello, World! {[(<|/\\_>)]} $ \x8E\xDB", {.fullWidth = fullWidth}, width);
+            auto lines = pcs::letterText(font, "Hello, World! {[(<|/\\_>)]} $ \x8E\xDB", {.fullWidth = fullWidth},
+                                         width);
             for (const pcs::LetteredLine& line : lines) {
                 require(line.width <= std::max(width - 1, 1), "a line no wider than asked");
                 require(line.height == font.height, "a line as tall as the font");

@@ -100,7 +100,8 @@ ZipMember inflateRaw(std::string_view packed, std::uint64_t expected, std::size_
     if (z.start(&stream, -MAX_WBITS, z.version(), static_cast<int>(sizeof(z_stream))) != Z_OK)
         return {.error = "zlib cannot start inflating"};
     ZipMember member;
-    member.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(expected, largest)) + 1);  // one more, to see a member that grows past its size
+    member.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(expected, largest)) +
+                        1);  // one more, to see a member that grows past its size
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     stream.avail_in = static_cast<uInt>(packed.size());
     std::size_t produced = 0;
@@ -118,8 +119,7 @@ ZipMember inflateRaw(std::string_view packed, std::uint64_t expected, std::size_
         if (status == Z_BUF_ERROR) status = Z_OK;
     }
     z.finish(&stream);
-    if (produced > largest)
-        return {.error = "its member inflates past " + std::to_string(largest >> 20) + " MB"};
+    if (produced > largest) return {.error = "its member inflates past " + std::to_string(largest >> 20) + " MB"};
     if (status != Z_STREAM_END) return {.error = "its member's deflated data is damaged or cut short"};
     member.bytes.resize(produced);
     return member;
@@ -151,7 +151,8 @@ ZipMember readFirstZipMember(std::string_view archive, std::size_t largest) {
         if (sizes.packed != sizes.unpacked) return {.error = "its stored member's sizes differ"};
         return {.bytes = std::string(packed)};
     }
-    if (method != Deflated) return {.error = "its member is packed by method " + std::to_string(method) + ", not deflate"};
+    if (method != Deflated)
+        return {.error = "its member is packed by method " + std::to_string(method) + ", not deflate"};
     return inflateRaw(packed, sizes.unpacked, largest);
 }
 

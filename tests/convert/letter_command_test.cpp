@@ -55,8 +55,9 @@ TEST(LetterCommand, AFileGetsTheLetteringInTheFormatOfItsEnding) {
 TEST(LetterCommand, TheListNamesEveryFontWithItsKind) {
     ProcessResult result = runLetter({"--list"});
     EXPECT_EQ(result.status, 0) << result.err;
-    for (const char* line : {"panel-block:1           block   PANEL BLOCK", "panel-outline:1         outline PANEL LINE",
-                             "panel-colour:1          colour  PANEL GLOW"})
+    for (const char* line :
+         {"panel-block:1           block   PANEL BLOCK", "panel-outline:1         outline PANEL LINE",
+          "panel-colour:1          colour  PANEL GLOW"})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << " in\n" << result.out;
 }
 
@@ -70,14 +71,14 @@ TEST(LetterCommand, FaultsAreOneLineAndStatusOne) {
         std::string message;
     };
     const Case cases[] = {
-        {{"--font", damaged, "A"},
-         damaged + ": font 1: the glyph of 'A' has a width of 0 (1 to 30 are drawn)"},
+        {{"--font", damaged, "A"}, damaged + ": font 1: the glyph of 'A' has a width of 0 (1 to 30 are drawn)"},
         {{"--font", one + ":2", "A"}, one + ": holds 1 font, not a font 2"},
         {{"--font", "no-such-font", "A"}, "no-such-font: no such font in"},
         {{"--width", "0", "A"}, "--width: \"0\" is not a width of 1 to 1000 columns"},
         {{"--outline", "20", "A"}, "--outline: \"20\" is not an outline style of 1 to 19"},
         {{"--bold", "A"}, "unknown option --bold (--help lists them)"},
-        {{"-o", (scratch / "out.what").string(), "A"}, (scratch / "out.what").string() + ": no format is known by its ending"},
+        {{"-o", (scratch / "out.what").string(), "A"},
+         (scratch / "out.what").string() + ": no format is known by its ending"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

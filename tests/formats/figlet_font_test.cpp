@@ -75,10 +75,11 @@ TEST(FigletFont, TheOldLayoutAndThePrintDirectionAreTheHeadersWhenNoFullLayoutIs
 }
 
 TEST(FigletFont, EndMarksHardblanksCodeTagsAndCharactersWithoutAGlyph) {
-    std::string tail = "0x2588 FULL BLOCK\n\xE2\x96\x88\xE2\x96\x88@@\n"   // a byte of its own: DBh
-                       "9622 QUADRANT LOWER LEFT\n\xE2\x96\x96@@\n"         // no byte: its near glyph
-                       "0x1F600 A FACE\n\xF0\x9F\x98\x80@@\n"              // neither: '?'
-                       "0 MISSING\n~@@\n";
+    std::string tail =
+        "0x2588 FULL BLOCK\n\xE2\x96\x88\xE2\x96\x88@@\n"  // a byte of its own: DBh
+        "9622 QUADRANT LOWER LEFT\n\xE2\x96\x96@@\n"       // no byte: its near glyph
+        "0x1F600 A FACE\n\xF0\x9F\x98\x80@@\n"             // neither: '?'
+        "0 MISSING\n~@@\n";
     LetterFont font = fontOf(figletFont("tlf2a$ 1 1 10 0 0", {{'A', "A$"}, {'B', "\xE2\x96\x96@"}}, tail), "t.tlf");
     // '@' ends each row (every copy of it goes), '$' is the hardblank.
     EXPECT_EQ(lettered(font, "A"), "A ");
@@ -106,8 +107,10 @@ TEST(FigletFont, DamagedFontsAreRefusedWithAMessageThatNamesThem) {
          "bad.flf: a height of 99999999 (1 to 256 are drawn)"},
         {"characters missing", good.substr(0, 40),
          "bad.flf: ends before its character 40; 8 of the 95 characters ' ' to '~' are there"},
-        {"more comment lines than lines", "flf2a$ 1 1 10 0 500\n@@\n", "bad.flf: 500 comment lines, more than the file holds"},
-        {"a header without numbers", "flf2a$\n", "bad.flf: its header lacks the height, baseline, length, layout or comment count"},
+        {"more comment lines than lines", "flf2a$ 1 1 10 0 500\n@@\n",
+         "bad.flf: 500 comment lines, more than the file holds"},
+        {"a header without numbers", "flf2a$\n",
+         "bad.flf: its header lacks the height, baseline, length, layout or comment count"},
         {"a code tag that is not one", good + "hello\n@@\n", "bad.flf: line 104 should name a character's code"},
         {"a tagged glyph cut short", figletFont("flf2a$ 2 1 10 0 0", {}, "300\n@\n", 2),
          "bad.flf: ends inside the glyph of character 300"},

@@ -36,8 +36,10 @@ TEST(FigletMatch, DebiansFontsDrawWhatFigletDraws) {
         ASSERT_TRUE(font.font) << font.error;
         for (int width : {80, 33}) {
             for (bool fullWidth : {false, true}) {
-                SCOPED_TRACE(entry.path().string() + " at " + std::to_string(width) + (fullWidth ? ", full width" : ""));
-                std::vector<std::string> arguments = {*figlet, "-w", std::to_string(width), "-f", entry.path().string()};
+                SCOPED_TRACE(entry.path().string() + " at " + std::to_string(width) +
+                             (fullWidth ? ", full width" : ""));
+                std::vector<std::string> arguments = {*figlet, "-w", std::to_string(width), "-f",
+                                                      entry.path().string()};
                 if (fullWidth) arguments.emplace_back("-W");
                 arguments.push_back(text);
                 testing::ProcessResult theirs = testing::runProcess(arguments);

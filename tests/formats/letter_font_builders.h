@@ -82,7 +82,8 @@ inline std::string figletFont(const std::string& header, const std::vector<std::
         std::string row;
         for (const auto& [which, rows] : glyphs)
             if (which == character) row = rows;
-        for (int line = 0; line < height; ++line) font += (line == 0 ? row : std::string()) + (line + 1 == height ? "@@\n" : "@\n");
+        for (int line = 0; line < height; ++line)
+            font += (line == 0 ? row : std::string()) + (line + 1 == height ? "@@\n" : "@\n");
     }
     return font + tail;
 }
