@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "formats/little_endian.h"
+
 namespace pcs {
 namespace {
 
@@ -17,13 +19,6 @@ constexpr std::size_t CentralHeaderSize = 46;
 constexpr std::size_t EndOfDirectorySize = 22;
 constexpr std::uint16_t Stored = 0;
 constexpr std::uint16_t Deflated = 8;
-
-std::uint32_t little(std::string_view bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int byte = size - 1; byte >= 0; --byte)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(byte)]);
-    return value;
-}
 
 constexpr std::uint64_t Zip64Mark = 0xFFFFFFFF;
 constexpr std::uint16_t Zip64Field = 0x0001;
@@ -37,25 +32,26 @@ struct MemberSizes {
 std::optional<MemberSizes> centralSizes(std::string_view archive) {
     std::size_t end = archive.rfind(EndOfDirectory);
     if (end == std::string_view::npos || archive.size() - end < EndOfDirectorySize) return std::nullopt;
-    std::size_t directory = little(archive, end + 16, 4);
+    std::size_t directory = littleEndian(archive, end + 16, 4);
     if (directory > archive.size() || archive.size() - directory < CentralHeaderSize ||
         archive.substr(directory, CentralHeader.size()) != CentralHeader)
         return std::nullopt;
-    MemberSizes sizes{.packed = little(archive, directory + 20, 4), .unpacked = little(archive, directory + 24, 4)};
+    MemberSizes sizes{.packed = littleEndian(archive, directory + 20, 4),
+                      .unpacked = littleEndian(archive, directory + 24, 4)};
     if (sizes.packed != Zip64Mark && sizes.unpacked != Zip64Mark) return sizes;
-    std::size_t field = directory + CentralHeaderSize + little(archive, directory + 28, 2);
-    std::size_t fieldsEnd = field + little(archive, directory + 30, 2);
+    std::size_t field = directory + CentralHeaderSize + littleEndian(archive, directory + 28, 2);
+    std::size_t fieldsEnd = field + littleEndian(archive, directory + 30, 2);
     if (fieldsEnd > archive.size()) return std::nullopt;
     while (field + 4 <= fieldsEnd) {
-        std::size_t size = little(archive, field + 2, 2);
-        if (little(archive, field, 2) == Zip64Field) {
+        std::size_t size = littleEndian(archive, field + 2, 2);
+        if (littleEndian(archive, field, 2) == Zip64Field) {
             // The 64-bit sizes that are marked, unpacked first.
             std::size_t at = field + 4;
             for (std::uint64_t* value : {&sizes.unpacked, &sizes.packed}) {
                 if (*value != Zip64Mark) continue;
                 if (at + 8 > field + 4 + size || at + 8 > fieldsEnd) return std::nullopt;
-                *value = static_cast<std::uint64_t>(little(archive, at, 4)) |
-                         static_cast<std::uint64_t>(little(archive, at + 4, 4)) << 32;
+                *value = static_cast<std::uint64_t>(littleEndian(archive, at, 4)) |
+                         static_cast<std::uint64_t>(littleEndian(archive, at + 4, 4)) << 32;
                 at += 8;
             }
             return sizes;
@@ -131,10 +127,10 @@ bool isZipArchive(std::string_view bytes) { return bytes.substr(0, LocalHeader.s
 
 ZipMember readFirstZipMember(std::string_view archive, std::size_t largest) {
     if (!isZipArchive(archive) || archive.size() < LocalHeaderSize) return {.error = "not a ZIP archive"};
-    std::uint16_t flags = static_cast<std::uint16_t>(little(archive, 6, 2));
-    std::uint16_t method = static_cast<std::uint16_t>(little(archive, 8, 2));
-    MemberSizes sizes{.packed = little(archive, 18, 4), .unpacked = little(archive, 22, 4)};
-    std::size_t data = LocalHeaderSize + little(archive, 26, 2) + little(archive, 28, 2);
+    std::uint16_t flags = static_cast<std::uint16_t>(littleEndian(archive, 6, 2));
+    std::uint16_t method = static_cast<std::uint16_t>(littleEndian(archive, 8, 2));
+    MemberSizes sizes{.packed = littleEndian(archive, 18, 4), .unpacked = littleEndian(archive, 22, 4)};
+    std::size_t data = LocalHeaderSize + littleEndian(archive, 26, 2) + littleEndian(archive, 28, 2);
     if (flags & 0x01) return {.error = "its member is encrypted"};
     if ((flags & 0x08) || sizes.packed == Zip64Mark || sizes.unpacked == Zip64Mark) {
         // The sizes follow the data, or are in a ZIP64 field: the central directory has them.

@@ -149,11 +149,11 @@ private:
         }
         if (layout_ & HierarchyRule) {
             constexpr std::array<std::string_view, 5> Classes = {"|", "/\\", "[]", "{}", "()"};
-            for (std::size_t rank = 0; rank < Classes.size(); ++rank) {
-                std::string_view above = SmushBoundaries.substr(SmushBoundaries.find(Classes[rank]) +
-                                                                Classes[rank].size());
-                if (isIn(Classes[rank], left) && isIn(above, right)) return right;
-                if (isIn(Classes[rank], right) && isIn(above, left)) return left;
+            // Each class gives way to the classes after it.
+            for (std::string_view rank : Classes) {
+                std::string_view above = SmushBoundaries.substr(SmushBoundaries.find(rank) + rank.size());
+                if (isIn(rank, left) && isIn(above, right)) return right;
+                if (isIn(rank, right) && isIn(above, left)) return left;
             }
         }
         if (layout_ & PairRule) {
@@ -198,8 +198,9 @@ private:
                 while ((right = subAt(current, glyphStart)) == ' ') ++glyphStart;
                 amount = static_cast<int>(glyphStart) + static_cast<int>(line.size()) - 1 - static_cast<int>(lineEnd);
             }
-            if (left == 0 || left == ' ') ++amount;
-            else if (right != 0 && smushed(left, right) != 0) ++amount;
+            // One more where the line ends blank there, or where the two smush.
+            bool blank = left == 0 || left == ' ';
+            if (blank || (right != 0 && smushed(left, right) != 0)) ++amount;
             most = std::min(most, amount);
         }
         return most;

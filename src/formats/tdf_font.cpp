@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "formats/little_endian.h"
+
 namespace pcs {
 namespace {
 
@@ -26,11 +28,6 @@ struct GlyphCellRead {
     Cell cell;
     GlyphMark mark = GlyphMark::Drawn;
 };
-
-std::uint16_t word(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1])
-                                                                                 << 8);
-}
 
 std::string characterName(int character) { return "'" + std::string(1, static_cast<char>(character)) + "'"; }
 
@@ -134,7 +131,7 @@ FontDecode decodeFont(std::string_view bytes, std::size_t at, const std::string&
     }
     // The byte as the columns put after each letter, as tdfiglet draws it.
     font.spacing = std::min<int>(static_cast<std::uint8_t>(bytes[at + 22]), 40);
-    std::size_t blockSize = word(bytes, at + 23);
+    std::size_t blockSize = littleEndian(bytes, at + 23, 2);
     std::size_t data = at + FontHeaderSize;
     if (bytes.size() - data < blockSize)
         return {.error = where + ": its data is " + std::to_string(blockSize) + " bytes, the file holds " +
@@ -142,7 +139,7 @@ FontDecode decodeFont(std::string_view bytes, std::size_t at, const std::string&
     std::string_view block = bytes.substr(data, blockSize);
     std::vector<std::pair<std::size_t, std::size_t>> decoded;  // offset, glyph: shared records decoded once
     for (int glyphIndex = 0; glyphIndex < GlyphCount; ++glyphIndex) {
-        std::size_t offset = word(bytes, at + 25 + static_cast<std::size_t>(glyphIndex) * 2);
+        std::size_t offset = littleEndian(bytes, at + 25 + static_cast<std::size_t>(glyphIndex) * 2, 2);
         if (offset == 0xFFFF) continue;
         int character = FirstGlyph + glyphIndex;
         if (offset >= blockSize)

@@ -91,8 +91,8 @@ TEST(TdfFont, EachFontOfAFileIsReadAndSharedGlyphRecordsServeEveryCharacter) {
     first.extraData = std::string(1, '\0');  // the in-block end byte of a font that is not the last
     std::string file = tdfFile({first, second});
     std::size_t secondOffsets = 20 + 213 + first.glyphs[0].second.size() + 1 + 25;
-    file[secondOffsets + ('B' - '!') * 2] = 0;
-    file[secondOffsets + ('B' - '!') * 2 + 1] = 0;
+    file[secondOffsets + std::size_t{'B' - '!'} * 2] = 0;
+    file[secondOffsets + std::size_t{'B' - '!'} * 2 + 1] = 0;
     for (int index : {0, 1}) {
         FontLoad loaded = readFont(file, "two.tdf", index);
         ASSERT_TRUE(loaded.font) << loaded.error;
@@ -108,7 +108,7 @@ TEST(TdfFont, DamagedFilesAreRefusedWithAMessageThatNamesThem) {
     std::string good = tdfFile({{.glyphs = {{'A', tdfGlyph(2, 1, {"AA"})}}}});
     std::size_t offsetOfA = 20 + 25 + ('A' - '!') * 2;
     std::size_t blockSize = 20 + 23;
-    auto changed = [&](std::size_t at, std::string bytes) {
+    auto changed = [&](std::size_t at, const std::string& bytes) {
         std::string file = good;
         file.replace(at, bytes.size(), bytes);
         return file;
