@@ -115,6 +115,9 @@ public:
     virtual double now() = 0;
     // Offers text to the clipboard of the machine the user sits at (a copied block).
     virtual void copyToClipboard(std::string_view utf8) = 0;
+    // Names the window the program runs in (a terminal's title); the title it had
+    // comes back when the program ends.
+    virtual void setTitle(std::string_view utf8) = 0;
 };
 
 }  // namespace pcs

@@ -21,6 +21,7 @@
 #include "platform/terminal/clipboard_sequence.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/title_sequence.h"
 
 namespace pcs {
 namespace {
@@ -148,6 +149,7 @@ void TerminalPlatform::takeSignals() {
         keys_.clear();
     }
     renderer_.forget();
+    if (events.resumed && !title_.empty()) titlePending_ = true;  // the shell may have named the window since
     noticeShown_ = false;
     repaintDue_ = true;
 }
@@ -184,10 +186,18 @@ void TerminalPlatform::showNotice() {
 
 void TerminalPlatform::copyToClipboard(std::string_view utf8) { clipboardPending_ = clipboardSequence(utf8); }
 
+void TerminalPlatform::setTitle(std::string_view utf8) {
+    std::string sequence = titleSequence(utf8);
+    if (sequence == title_) return;
+    title_ = std::move(sequence);
+    titlePending_ = true;
+}
+
 void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_.clear();
     frame_ += clipboardPending_;
     clipboardPending_.clear();
+    if (std::exchange(titlePending_, false)) frame_ += title_;
     if (largeEnough()) {
         view_.follow(display, rows_, columns_);
         renderer_.setViewport(viewportOfView());
