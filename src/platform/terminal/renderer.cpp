@@ -130,6 +130,10 @@ void TerminalRenderer::shiftRows(const Display& display, std::string& out) {
     const Viewport& v = viewport_;
     const int count = v.lastRow - v.firstRow + 1;
     const BitSeven bitSeven = bitSevenOf(iceColours_);
+    int rowsChanged = 0;
+    for (int row = v.firstRow; row <= v.lastRow; ++row)
+        rowsChanged += shown_.cells[row - 1] == display.cells[row - 1] ? 0 : 1;
+    if (rowsChanged < 2) return;  // a scroll puts at most one row right: no cheaper than writing it
     auto shownRow = [&](int index) {
         return std::span<const Cell>(shown_.cells[v.firstRow + index - 1]).first(v.columns);
     };
@@ -138,45 +142,36 @@ void TerminalRenderer::shiftRows(const Display& display, std::string& out) {
     };
     std::vector<std::uint64_t> shownLooks(count), wantedLooks(count);
     std::vector<int> wrong(count);  // cells of each row the terminal shows wrong now
-    int rowsWrong = 0;
     for (int i = 0; i < count; ++i) {
         shownLooks[i] = lookOfRow(shownRow(i), bitSeven);
         wantedLooks[i] = lookOfRow(wantedRow(i), bitSeven);
         for (int c = 0; c < v.columns; ++c) wrong[i] += looksSame(shownRow(i)[c], wantedRow(i)[c], bitSeven) ? 0 : 1;
-        rowsWrong += wrong[i] > 0 ? 1 : 0;
     }
-    if (rowsWrong < 2) return;  // a scroll puts at most one row right: no cheaper than writing it
     const bool sideFrame = v.left > 1 || v.left + v.columns - 1 < v.terminalColumns;
     auto uncovered = [&](const Shift& shift) {
         return shift.by > 0 ? std::pair(shift.first - shift.by, shift.first - 1)
                             : std::pair(shift.last + 1, shift.last - shift.by);
     };
-    ShiftSearch search{
-        .count = count,
-        .farthest = count - 1,
-        .matches =
-            [&](int to, int from) {
-                if (wantedLooks[to] != shownLooks[from]) return false;
-                auto wanted = wantedRow(to), shown = shownRow(from);
-                for (int c = 0; c < v.columns; ++c)
-                    if (!looksSame(shown[c], wanted[c], bitSeven)) return false;
-                return true;
-            },
-        .worth = [&](int to) { return wrong[to]; },
-        .cost =
-            [&](const Shift& shift) {
-                int cost = ScrollSequenceBytes;
-                auto [first, last] = uncovered(shift);
-                for (int i = first; i <= last; ++i) {
-                    for (int c = 0; c < v.columns; ++c)
-                        cost += (looksSame(ScrolledInBlank, wantedRow(i)[c], bitSeven) ? 0 : 1) -
-                                (wrong[i] > 0 && !looksSame(shownRow(i)[c], wantedRow(i)[c], bitSeven) ? 1 : 0);
-                    if (sideFrame) cost += 8;
-                }
-                return cost;
-            },
+    auto matches = [&](int to, int from) {
+        if (wantedLooks[to] != shownLooks[from]) return false;
+        auto wanted = wantedRow(to), shown = shownRow(from);
+        for (int c = 0; c < v.columns; ++c)
+            if (!looksSame(shown[c], wanted[c], bitSeven)) return false;
+        return true;
     };
-    std::optional<Shift> shift = bestShift(search, 0);
+    auto cost = [&](const Shift& shift) {
+        int bytes = ScrollSequenceBytes;
+        auto [first, last] = uncovered(shift);
+        for (int i = first; i <= last; ++i) {
+            for (int c = 0; c < v.columns; ++c)
+                bytes += (looksSame(ScrolledInBlank, wantedRow(i)[c], bitSeven) ? 0 : 1) -
+                        (looksSame(shownRow(i)[c], wantedRow(i)[c], bitSeven) ? 0 : 1);
+            if (sideFrame) bytes += 8;
+        }
+        return bytes;
+    };
+    std::optional<Shift> shift = bestShift(
+        count, count - 1, 0, matches, [&](int to) { return wrong[to]; }, cost);
     if (!shift) return;
     const int moved = std::abs(shift->by);
     const int top = shift->by > 0 ? shift->first - shift->by : shift->first;
@@ -261,21 +256,15 @@ void TerminalRenderer::shiftCells(const Display& display, int row, std::string& 
         Outcome putBack = outcome(shift, true);
         return putBack.cost < alone.cost ? putBack : alone;
     };
-    ShiftSearch search{
-        .count = columns,
-        .farthest = FarthestCellShift,
-        .matches = [&](int to, int from) { return looksSame(shown[from], wanted[to], bitSeven); },
-        .worth = [&](int to) { return looksSame(shown[to], wanted[to], bitSeven) ? 0 : 1; },
-        .cost =
-            [&](const Shift& shift) {
-                int worth = 0;
-                for (int c = shift.first; c <= shift.last; ++c)
-                    worth += looksSame(shown[c], wanted[c], bitSeven) ? 0 : 1;
-                // worth - cost is what the shift saves: the cells wrong now less those wrong after, and its bytes
-                return worth - (wrongNow - bestOutcome(shift).cost);
-            },
+    auto matches = [&](int to, int from) { return looksSame(shown[from], wanted[to], bitSeven); };
+    auto worth = [&](int to) { return looksSame(shown[to], wanted[to], bitSeven) ? 0 : 1; };
+    // worth - cost is what the shift saves: the cells wrong now less those wrong after, and its bytes.
+    auto cost = [&](const Shift& shift) {
+        int runWorth = 0;
+        for (int c = shift.first; c <= shift.last; ++c) runWorth += worth(c);
+        return runWorth - (wrongNow - bestOutcome(shift).cost);
     };
-    std::optional<Shift> shift = bestShift(search, 0);
+    std::optional<Shift> shift = bestShift(columns, FarthestCellShift, 0, matches, worth, cost);
     if (!shift) return;
     const Outcome chosen = bestOutcome(*shift);
     const int moved = std::abs(shift->by);
