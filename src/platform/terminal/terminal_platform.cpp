@@ -211,15 +211,19 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
     writeToTerminal(output_, frame_);
 }
 
-// The decoded keys, with a click's terminal cell turned into the display cell under
-// it (a click off the display is nothing), so that keyWaiting counts keys only.
+// The decoded keys, with a click's or a wheel's terminal cell turned into the display
+// cell under it (a click off the display is nothing; a wheel turned there has no
+// cell), so that keyWaiting counts keys only.
 void TerminalPlatform::takeDecodedKeys() {
     while (std::optional<KeyPress> key = decoder_.take()) {
-        if (key->source != KeySource::Click) {
-            keys_.push_back(*key);
-        } else if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) {
-            if (auto cell = view_.displayCell(*shown)) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
-        }
+        const bool pointer = key->source == KeySource::Click || key->source == KeySource::Wheel;
+        std::optional<TerminalPosition> cell;
+        if (pointer)
+            if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) cell = view_.displayCell(*shown);
+        if (!pointer) keys_.push_back(*key);
+        else if (key->source == KeySource::Wheel)
+            keys_.push_back(wheelAt(cell ? cell->row : 0, cell ? cell->col : 0, key->notches));
+        else if (cell) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
     }
 }
 
