@@ -177,6 +177,31 @@ TEST(TerminalKeyDecoder, DecodesStAndRxvtByTheirTerm) {
     for (const FamilyCase& c : FamilyCases) expectKeys(c.decoded, c.family);
 }
 
+// The keys that move the view, and the stand-ins for them, as each terminal sent
+// them when measured (doc/terminals.md): every form is the PC key it is.
+TEST(TerminalKeyDecoder, TheViewKeysAsTheTerminalsSendThem) {
+    struct Case {
+        const char* terminal;
+        TerminalFamily family;
+        DecodeCase keys;
+    };
+    const std::vector<std::string_view> viewKeys = {"Ctrl+Up",   "Ctrl+Down", "Ctrl+Left", "Ctrl+Right",
+                                                    "Ctrl+PgUp", "Ctrl+PgDn", "Alt+PgUp",  "Alt+PgDn"};
+    const std::string xtermForms = "\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~\x1b[5;3~\x1b[6;3~";
+    const Case cases[] = {
+        {"xterm, kitty, xfce4-terminal, tmux, GNU screen", TerminalFamily::Other, {xtermForms, viewKeys}},
+        {"rxvt-unicode", TerminalFamily::Rxvt,
+         {"\x1bOa\x1bOb\x1bOd\x1bOc\x1b[5^\x1b[6^\x1b\x1b[5~\x1b\x1b[6~", viewKeys}},
+        {"st (Alt is lost on PgUp and PgDn)", TerminalFamily::St,
+         {"\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~\x1b[5~\x1b[6~",
+          {"Ctrl+Up", "Ctrl+Down", "Ctrl+Left", "Ctrl+Right", "Ctrl+PgUp", "Ctrl+PgDn", "PgUp", "PgDn"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terminal);
+        expectKeys(c.keys, c.family);
+    }
+}
+
 TEST(TerminalKeyDecoder, TellsTheFamilyFromTerm) {
     EXPECT_EQ(terminalFamilyOf("st-256color"), TerminalFamily::St);
     EXPECT_EQ(terminalFamilyOf("st"), TerminalFamily::St);
