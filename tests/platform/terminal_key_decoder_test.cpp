@@ -190,9 +190,11 @@ TEST(TerminalKeyDecoder, TheViewKeysAsTheTerminalsSendThem) {
     const std::string xtermForms = "\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~\x1b[5;3~\x1b[6;3~";
     const Case cases[] = {
         {"xterm, kitty, xfce4-terminal, tmux, GNU screen", TerminalFamily::Other, {xtermForms, viewKeys}},
-        {"rxvt-unicode", TerminalFamily::Rxvt,
+        {"rxvt-unicode",
+         TerminalFamily::Rxvt,
          {"\x1bOa\x1bOb\x1bOd\x1bOc\x1b[5^\x1b[6^\x1b\x1b[5~\x1b\x1b[6~", viewKeys}},
-        {"st (Alt is lost on PgUp and PgDn)", TerminalFamily::St,
+        {"st (Alt is lost on PgUp and PgDn)",
+         TerminalFamily::St,
          {"\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~\x1b[5~\x1b[6~",
           {"Ctrl+Up", "Ctrl+Down", "Ctrl+Left", "Ctrl+Right", "Ctrl+PgUp", "Ctrl+PgDn", "PgUp", "PgDn"}}},
     };

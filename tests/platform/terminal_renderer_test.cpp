@@ -402,6 +402,7 @@ TEST(TerminalRenderer, AViewMovedByARowOrAColumnCostsAboutARowOrAColumn) {
     std::string fullFrame;
     TerminalRenderer().render(start, FrameKind::Full, fullFrame);
     const std::size_t rowBytes = fullFrame.size() / ScreenRows, columnBytes = fullFrame.size() / ScreenColumns;
+    constexpr std::size_t ShiftsOfAColumn = std::size_t{TextRowsOfTheView} * 10;  // an insert or delete a row
     struct Case {
         const char* name;
         int rows, columns;
@@ -410,10 +411,10 @@ TEST(TerminalRenderer, AViewMovedByARowOrAColumnCostsAboutARowOrAColumn) {
     const Case cases[] = {
         {"a row down", -1, 0, rowBytes + 40},
         {"a row up", 1, 0, rowBytes + 40},
-        {"a column right", 0, -1, columnBytes + TextRowsOfTheView * 10},
-        {"a column left", 0, 1, columnBytes + TextRowsOfTheView * 10},
+        {"a column right", 0, -1, columnBytes + ShiftsOfAColumn},
+        {"a column left", 0, 1, columnBytes + ShiftsOfAColumn},
         {"a page down", -TextRowsOfTheView, 0, fullFrame.size()},
-        {"eight columns right", 0, -8, 8 * columnBytes + TextRowsOfTheView * 10},
+        {"eight columns right", 0, -8, 8 * columnBytes + ShiftsOfAColumn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

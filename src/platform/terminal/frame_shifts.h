@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
 #include <optional>
 #include <vector>
 
@@ -54,11 +53,13 @@ std::optional<Shift> bestShift(int count, int farthest, int least, Matches match
         }
     }
     constexpr std::size_t RunsCosted = 8;
-    const auto costed = runs.begin() + static_cast<std::ptrdiff_t>(std::min(runs.size(), RunsCosted));
-    std::ranges::partial_sort(runs, costed, [](const Run& a, const Run& b) { return a.worth > b.worth; });
+    const std::size_t costed = std::min(runs.size(), RunsCosted);
+    std::partial_sort(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(costed), runs.end(),
+                      [](const Run& a, const Run& b) { return a.worth > b.worth; });
     std::optional<Shift> best;
     int bestValue = least;
-    for (const Run& run : std::ranges::subrange(runs.begin(), costed)) {
+    for (std::size_t i = 0; i < costed; ++i) {
+        const Run& run = runs[i];
         int value = run.worth - cost(run.shift);
         if (value <= bestValue) continue;
         bestValue = value;

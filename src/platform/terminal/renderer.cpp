@@ -165,7 +165,7 @@ void TerminalRenderer::shiftRows(const Display& display, std::string& out) {
         for (int i = first; i <= last; ++i) {
             for (int c = 0; c < v.columns; ++c)
                 bytes += (looksSame(ScrolledInBlank, wantedRow(i)[c], bitSeven) ? 0 : 1) -
-                        (looksSame(shownRow(i)[c], wantedRow(i)[c], bitSeven) ? 0 : 1);
+                         (looksSame(shownRow(i)[c], wantedRow(i)[c], bitSeven) ? 0 : 1);
             if (sideFrame) bytes += 8;
         }
         return bytes;
