@@ -44,11 +44,24 @@ void writeDesign(Editor& editor) {
     editor.design.markSaved();
 }
 
-void readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
+// A file that could not be opened or read keeps its name (one that is not there
+// yet is where the first save goes); a file whose contents were refused is
+// something else than a design, and gives its name back.
+bool readError(Editor& editor, int error) {
+    showFileMessage(editor, fileErrorMessage(FileAction::Read, error));
+    return true;
+}
+
+bool refused(Editor& editor, std::string_view message) {
+    showFileMessage(editor, message);
+    return false;
+}
+
+bool readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
     LoadedBytes loaded = loadFileBytes(editor.files.CurrentFileName, LargestArtFile);
-    if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
+    if (loaded.error) return readError(editor, loaded.error);
     DesignFileRead read = readDesignFile(format, loaded.bytes);
-    if (read.refusal) return showFileMessage(editor, *read.refusal);
+    if (read.refusal) return refused(editor, *read.refusal);
     std::optional<std::string> unseen = unseenCells(read.art);
     // One step: undo brings back the design it replaced, and that design's name.
     takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);
@@ -58,11 +71,13 @@ void readArtFile(Editor& editor, FileFormat format, const std::string& previousN
         drawPromptBox(editor);
         showFileMessage(editor, *unseen + " kept, not shown");
     }
+    return true;
 }
 
-// `previousName`: the name before the question, which a stopped load gives back,
-// so that a save with an empty answer cannot replace the file that was not read.
-void readDesign(Editor& editor, const std::string& previousName) {
+// `previousName`: the name before the question. False when the file named is not
+// to be the design's: a refused or stopped load gives the old name back, so that
+// a save cannot replace the file that was not read.
+bool readDesign(Editor& editor, const std::string& previousName) {
     writeInPromptBox(editor, "Reading ");
     editor.screen.present();  // a large file takes a moment
     const FileFormat format = designFileFormat(editor.files.CurrentFileName);
@@ -70,13 +85,11 @@ void readDesign(Editor& editor, const std::string& previousName) {
     PromptBoxLoadProgress progress(editor);
     LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName, &progress);
     progress.finish();
-    if (loaded.error == LoadCancelled) {
-        editor.files.CurrentFileName = previousName;
-        return;
-    }
-    if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
+    if (loaded.error == LoadCancelled) return false;
+    if (loaded.error) return readError(editor, loaded.error);
     // One step: undo brings back the design it replaced, and that design's name.
     editor.design.replaceAll(loaded.rows, previousName, editor.files.CurrentFileName);
+    return true;
 }
 
 }  // namespace
@@ -98,7 +111,7 @@ void loadScreen(Editor& editor) {
     }
     drawPromptBox(editor);
     if (!files.NameFromCommandLine) files.CurrentFileName = askFileName(editor);
-    if (!files.CurrentFileName.empty()) readDesign(editor, previousName);
+    if (!files.CurrentFileName.empty() && !readDesign(editor, previousName)) files.CurrentFileName = previousName;
 
     Design& design = editor.design;
     redraw(editor);

@@ -98,29 +98,38 @@ TEST_F(ColourFilesTest, AByteAnsiCannotCarryWritesNothingAndSaysWhere) {
     EXPECT_EQ(contents("menu.bin").substr(std::size_t{2} * (2 * 80 + 6), 2), "\x1b\x07");
 }
 
-TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
+// A refused file is no design: the name stays the design's own, so that the
+// next save cannot replace the file that was not read.
+TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAndItsNameAsTheyWere) {
     struct Case {
         const char* name;
         std::string bytes;
         const char* message;
     };
+    Sauce tooWide{.dataType = SauceBinaryTextData, .fileType = 0, .tinfo1 = 65535};
     const Case cases[] = {
         {"nomagic.xb", std::string(3851, 'x'), "Refused: no XBin header"},
         {"short.xb", std::string("XBIN\x1a\x50\x00\x18\x00\x10\x00", 11) + "ab", "Refused: bad XBin file"},
         {"ragged.bin", std::string(161, 'x'), "Refused: not whole BIN rows"},
+        {"odd.bin", std::string(481, 'x'), "Refused: not whole BIN rows"},
         {"empty.bin", "", "Refused: not whole BIN rows"},
+        {"wide.bin", std::string(160, 'x') + sauceBlock(tooWide, 160), "Refused: not whole BIN rows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::makeFile(c.name, c.bytes);
         rig.keys("F9");
         rig.type("kept");
+        rig.editor.files.CurrentFileName = "mine.scr";
         const DesignCells before = rig.editor.design.allCells();
         messages.clear();
         load(c.name);
         EXPECT_TRUE(said(c.message)) << (messages.empty() ? "" : messages.back());
         EXPECT_EQ(rig.editor.design.allCells().cells, before.cells);
         EXPECT_TRUE(rig.editor.design.changedSinceSave);
+        EXPECT_EQ(rig.editor.files.CurrentFileName, "mine.scr");
+        rig.keys("F2 F2 Enter");
+        EXPECT_EQ(contents(c.name), c.bytes);
     }
 }
 
