@@ -73,6 +73,7 @@ private:
 
     // The design's file: a screen file, or XBin without a SAUCE record.
     std::string image_;
+    std::size_t cellsOffset_ = 0;  // where XBin's cells begin: after the header, palette and font
     ImageShape shape_;
     volatile std::size_t imageSize_ = 0;
     volatile bool imageIsXBin_ = false;
