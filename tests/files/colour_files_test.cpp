@@ -66,7 +66,7 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
         EXPECT_EQ(contents(name), screenFile);
         EXPECT_FALSE(rig.editor.design.changedSinceSave);
     }
-    EXPECT_FALSE(said("Saved without colours:"));
+    EXPECT_FALSE(said("Saved without colours: use .ans, .bin or .xb"));
     save("plain.utf8.ans");  // UTF-8 for a terminal, the first row whole to say the width
     std::string expected = "Plain text, box: \u250C\u2510" + std::string(61, ' ');
     for (int row = 1; row <= DesignRows; ++row) expected += "\r\n";
@@ -78,10 +78,11 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
 TEST_F(ColourFilesTest, AColouredDesignSavedAsAScreenFileIsWrittenAndStillCountsAsChanged) {
     rig.editor.design.currentAttribute = 0x1E;
     rig.type("blue");
+    const double before = rig.platform.now();
     save("menu.scr");
+    EXPECT_LE(rig.platform.now() - before, 3.5) << "one pause for the whole message";
     EXPECT_EQ(contents("menu.scr").substr(0, 6), "blue  ");
-    EXPECT_TRUE(said("Saved without colours:"));
-    EXPECT_TRUE(said("use .ans, .bin or .xb"));
+    EXPECT_TRUE(said("Saved without colours: use .ans, .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
 }
 
@@ -91,8 +92,7 @@ TEST_F(ColourFilesTest, AByteAnsiCannotCarryWritesNothingAndSaysWhere) {
     rig.keys("Esc");  // typed in the main mode: the ESC glyph, 1Bh
     save("menu.ans");
     EXPECT_FALSE(std::filesystem::exists("menu.ans"));
-    EXPECT_TRUE(said("Row 3 col 7:"));
-    EXPECT_TRUE(said("use .bin or .xb"));
+    EXPECT_TRUE(said("Row 3 col 7: use .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
     save("menu.bin");
     EXPECT_EQ(contents("menu.bin").substr(std::size_t{2} * (2 * 80 + 6), 2), "\x1b\x07");
