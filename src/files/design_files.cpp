@@ -1,6 +1,7 @@
 #include "files/design_files.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "disk/screen_file.h"
 #include "formats/art_files.h"
@@ -36,13 +37,21 @@ bool isScreenFile(FileFormat format, std::string_view bytes) {
     return !(beyondPlainText && isValidUtf8(bytes));
 }
 
-// "Saved without colours, rows 25-50: use .ans, .bin or .xb", or nothing when a
-// screen file holds the whole design.
-std::optional<std::string> screenFileLeavesOut(const Design& design) {
-    std::string parts = design.hasColour() ? "colours" : "";
-    if (std::optional<std::string> unseen = unseenCells(design)) parts += (parts.empty() ? "" : ", ") + *unseen;
+// "Saved without colours, rows 25-50: use .ans, .bin or .xb", naming the
+// formats that hold all of it; nothing when the format holds the whole design.
+std::optional<std::string> formatLeavesOut(const Design& design, FileFormat format) {
+    std::vector<std::string> parts;
+    if (format == FileFormat::Screen && design.hasColour()) parts.emplace_back("colours");
+    if (std::optional<std::string> unseen = unseenCells(design); unseen && format == FileFormat::Screen)
+        parts.push_back(*unseen);
+    const auto& art = design.loadedArt;
+    const bool onlyXBinHoldsIt = art && (art->font || art->palette);  // no other format has either
+    if (art && art->font && format != FileFormat::XBin) parts.emplace_back("font");
+    if (art && art->palette && format != FileFormat::XBin) parts.emplace_back("palette");
     if (parts.empty()) return std::nullopt;
-    return "Saved without " + parts + ": use .ans, .bin or .xb";
+    std::string message = "Saved without " + parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) message += ", " + parts[i];
+    return message + (onlyXBinHoldsIt ? ": use .xb" : ": use .ans, .bin or .xb");
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ std::string ansiCannotHoldMessage(int row, int column) {
 
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date) {
     if (format == FileFormat::Screen)
-        return {.bytes = writeScreenFile(design.EditScreen), .leftOut = screenFileLeavesOut(design)};
+        return {.bytes = writeScreenFile(design.EditScreen), .leftOut = formatLeavesOut(design, format)};
     Art art = designArt(design, date);
     const bool readWithoutRecord = design.loadedArt && !design.loadedArt->sauce;
     const bool binSaysItAll = art.width == BinWidthWithoutSauce && !art.iceColours;
@@ -68,7 +77,7 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
     // read: those alone say it all here.
     if (!written.error && readWithoutRecord && format == FileFormat::Bin && binSaysItAll)
         written.bytes.resize(2 * art.cells.size() + bytesAfterCells(art, FileFormat::Bin).size());
-    if (!written.error) return {.bytes = std::move(written.bytes)};
+    if (!written.error) return {.bytes = std::move(written.bytes), .leftOut = formatLeavesOut(design, format)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};
     return {.refusal = "Refused: " + written.error->message};

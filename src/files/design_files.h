@@ -19,8 +19,9 @@ FileFormat designFileFormat(std::string_view path);
 struct DesignBytes {
     std::string bytes;
     std::optional<std::string> refusal;  // nothing is to be written: what the prompt box says
-    // A screen file of a design in colours, or of art larger than it: what it
-    // left out, for the prompt box. The design is not on disk as it is.
+    // What the format left out, for the prompt box: a screen file the colours
+    // and the cells beyond 80 x 24, every format but XBin the art's font and
+    // palette. The design is not on disk as it is.
     std::optional<std::string> leftOut;
 };
 // `date` (CCYYMMDD) goes into the SAUCE record of an art file. Art read without

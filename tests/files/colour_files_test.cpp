@@ -3,6 +3,7 @@
 // prompt box says when a format cannot hold a design or a file is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,6 +85,45 @@ TEST_F(ColourFilesTest, AColouredDesignSavedAsAScreenFileIsWrittenAndStillCounts
     EXPECT_EQ(contents("menu.scr").substr(0, 6), "blue  ");
     EXPECT_TRUE(said("Saved without colours: use .ans, .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
+}
+
+// Only XBin holds a font and a palette: under any other name the save says they
+// are not in the file, and the design still counts as changed.
+TEST_F(ColourFilesTest, AnXBinsFontAndPaletteAreSaidToBeLeftOutByEveryOtherFormat) {
+    struct Case {
+        const char* name;
+        bool font, palette;
+        const char* message;  // empty: all of it kept
+    };
+    const Case cases[] = {
+        {"fonted.bin", true, true, "Saved without font, palette: use .xb"},
+        {"fonted.ans", true, false, "Saved without font: use .xb"},
+        {"fonted.utf8.ans", false, true, "Saved without palette: use .xb"},
+        {"fonted.scr", true, true, "Saved without colours, font, palette: use .xb"},
+        {"fonted.xb", true, true, ""},
+        {"plain.bin", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Art art = blankArt(80, 24);
+        art.at(2, 2) = {'p', 0x1E};
+        if (c.font) art.font = ArtFont{.bitmaps = std::vector<std::uint8_t>(256 * 16, 0x3C)};
+        if (c.palette) art.palette = ArtPalette{};
+        testing::makeFile("source.xb", writeArtBytes(FileFormat::XBin, art).bytes);
+        load("source.xb");
+        rig.type("x");
+        messages.clear();
+        save(c.name);
+        const bool allKept = std::string_view(c.message).empty();
+        EXPECT_EQ(rig.editor.design.changedSinceSave, !allKept);
+        const bool saidSomethingLeftOut = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+            return m.starts_with("Saved without");
+        });
+        EXPECT_EQ(saidSomethingLeftOut, !allKept);
+        if (!allKept) {
+            EXPECT_TRUE(said(c.message)) << (messages.empty() ? "" : messages.back());
+        }
+    }
 }
 
 TEST_F(ColourFilesTest, AByteAnsiCannotCarryWritesNothingAndSaysWhere) {
