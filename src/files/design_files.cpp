@@ -5,9 +5,8 @@
 
 #include "disk/screen_file.h"
 #include "formats/art_files.h"
-#include "formats/screen_rows.h"
+#include "formats/format_detection.h"
 #include "model/design_art.h"
-#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
@@ -23,18 +22,6 @@ std::string refusalOf(FileFormat format, std::string_view bytes, const FormatErr
     case FileFormat::Bin: return "Refused: not whole BIN rows";
     default: return "Refused: ANSI line " + std::to_string(error.line);
     }
-}
-
-// A file laid out as the editor writes screen files is one, whatever its name
-// (this editor once saved .utf8.ans names so), but UTF-8 ANSI that happens to
-// have that layout is what its name says.
-bool isScreenFile(FileFormat format, std::string_view bytes) {
-    if (!isInWritersLayout(bytes)) return false;
-    if (format != FileFormat::AnsiUtf8) return true;
-    bool beyondPlainText = std::any_of(bytes.begin(), bytes.end(), [](char byte) {
-        return byte == '\x1B' || static_cast<std::uint8_t>(byte) >= 0x80;
-    });
-    return !(beyondPlainText && isValidUtf8(bytes));
 }
 
 // "Saved without colours, rows 25-50: use .ans, .bin or .xb", naming the
@@ -61,6 +48,11 @@ FileFormat designFileFormat(std::string_view path) {
     return format && holdsArt(*format) ? *format : FileFormat::Screen;
 }
 
+FileFormat loadedFileFormat(std::string_view path, std::string_view head, std::string_view tail) {
+    std::optional<FileFormat> format = detectFileFormat(path, head, tail);
+    return format && holdsArt(*format) ? *format : FileFormat::Screen;
+}
+
 std::string ansiCannotHoldMessage(int row, int column) {
     return "Row " + std::to_string(row) + " col " + std::to_string(column) + ": use .bin or .xb";
 }
@@ -84,7 +76,6 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
 }
 
 DesignFileRead readDesignFile(FileFormat format, std::string_view bytes) {
-    if (isScreenFile(format, bytes)) return {.art = artFromScreenRows(readScreenFile(bytes))};
     ArtRead read = readArtBytes(format, bytes);
     if (read.error) return {.refusal = refusalOf(format, bytes, *read.error)};
     return {.art = std::move(read.art)};

@@ -7,6 +7,8 @@
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
 #include "disk/screen_file.h"
+#include "formats/format_detection.h"
+#include "formats/sauce.h"
 #include "files/design_files.h"
 #include "files/file_messages.h"
 #include "files/file_name_question.h"
@@ -32,11 +34,31 @@ std::string todaysDate() {
     return date;
 }
 
+// The format a load finds in the opened file `name`.
+struct FoundFormat {
+    FileFormat format = FileFormat::Screen;
+    int error = 0;
+};
+FoundFormat formatOnDisk(const OpenedFile& opened, const std::string& name) {
+    FileEnds ends = readFileEnds(opened, DetectionHeadSize, SauceRecordSize);
+    if (ends.error) return {.error = ends.error};
+    return {.format = loadedFileFormat(name, ends.head, ends.tail)};
+}
+
+// A name with no known ending keeps the format of the file it names, as a load
+// reads it (an emergency copy of a design in colour is XBin); a new one is a
+// screen file.
+FileFormat saveFormat(const std::string& name) {
+    if (formatFromFileName(name)) return designFileFormat(name);
+    OpenedFile existing = openRegularFile(name);
+    return existing.error ? FileFormat::Screen : formatOnDisk(existing, name).format;
+}
+
 void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
     const std::string& name = editor.files.CurrentFileName;
-    DesignBytes file = designFileBytes(editor.design, designFileFormat(name), todaysDate());
+    DesignBytes file = designFileBytes(editor.design, saveFormat(name), todaysDate());
     if (file.refusal) return showFileMessage(editor, *file.refusal);
     if (!writeFileForCommand(editor, name, file.bytes)) return;
     // Not all of it is on disk: the design still counts as changed.
@@ -57,8 +79,8 @@ bool refused(Editor& editor, std::string_view message) {
     return false;
 }
 
-bool readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
-    LoadedBytes loaded = loadFileBytes(editor.files.CurrentFileName, LargestArtFile);
+bool readArtFile(Editor& editor, const OpenedFile& opened, FileFormat format, const std::string& previousName) {
+    LoadedBytes loaded = loadOpenedFileBytes(opened, LargestArtFile);
     if (loaded.error) return readError(editor, loaded.error);
     DesignFileRead read = readDesignFile(format, loaded.bytes);
     if (read.refusal) return refused(editor, *read.refusal);
@@ -80,10 +102,13 @@ bool readArtFile(Editor& editor, FileFormat format, const std::string& previousN
 bool readDesign(Editor& editor, const std::string& previousName) {
     writeInPromptBox(editor, "Reading ");
     editor.screen.present();  // a large file takes a moment
-    const FileFormat format = designFileFormat(editor.files.CurrentFileName);
-    if (format != FileFormat::Screen) return readArtFile(editor, format, previousName);
+    OpenedFile opened = openRegularFile(editor.files.CurrentFileName);
+    if (opened.error) return readError(editor, opened.error);
+    const FoundFormat found = formatOnDisk(opened, editor.files.CurrentFileName);
+    if (found.error) return readError(editor, found.error);
+    if (found.format != FileFormat::Screen) return readArtFile(editor, opened, found.format, previousName);
     PromptBoxLoadProgress progress(editor);
-    LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName, &progress);
+    LoadedScreen loaded = loadOpenedScreenFile(opened, &progress);
     progress.finish();
     if (loaded.error == LoadCancelled) return false;
     if (loaded.error) return readError(editor, loaded.error);

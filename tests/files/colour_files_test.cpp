@@ -10,9 +10,11 @@
 
 #include "disk/screen_file.h"
 #include "files/design_files.h"
+#include "files/emergency_save.h"
 #include "files/file_menu_fixture.h"
 #include "formats/art_files.h"
 #include "formats/sauce.h"
+#include "model/design_art.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -181,6 +183,36 @@ TEST_F(ColourFilesTest, AFileInTheScreenFileLayoutLoadsAsOneWhateverItsName) {
     load("old.bin");
     EXPECT_EQ(rig.editor.design.row(5).substr(0, 9), "row five!");
     EXPECT_FALSE(rig.editor.design.hasColour());
+}
+
+// The emergency copy of a design in colour is XBin under the name NAME.save:
+// it loads as the design was, and a save under that name keeps it XBin.
+TEST_F(ColourFilesTest, TheEmergencyCopyLoadsAsTheDesignAndIsSavedBackInItsFormat) {
+    Art tall = blankArt(80, 200);
+    tall.at(1, 1) = {'c', 0x1E};
+    tall.at(200, 80) = {'e', 0x4F};
+    testing::makeFile("tall.xb", writeArtBytes(FileFormat::XBin, tall).bytes);
+    load("tall.xb");
+    rig.type("k");
+    EmergencySave emergency;
+    emergency.refresh(rig.editor);
+    ASSERT_STREQ(emergency.writeNow(), "tall.xb.save");
+    const Art kept = designArt(rig.editor.design, "");
+
+    rig.keys("F9");
+    messages.clear();
+    load("tall.xb.save");
+    EXPECT_EQ(designArt(rig.editor.design, "").cells, kept.cells);
+    EXPECT_TRUE(said("Rows 25-200 kept, not shown")) << (messages.empty() ? "" : messages.back());
+    rig.type("j");
+    save("tall.xb.save");
+    EXPECT_FALSE(rig.editor.design.changedSinceSave);
+    ArtRead saved = readArtBytes(FileFormat::XBin, contents("tall.xb.save"));
+    ASSERT_FALSE(saved.error) << saved.error->message;
+    EXPECT_EQ(saved.art.height, 200);
+    EXPECT_EQ(saved.art.cells, designArt(rig.editor.design, "").cells);
+    EXPECT_EQ(saved.art.at(1, 1).character, 'j');
+    EXPECT_EQ(saved.art.at(200, 80), (Cell{'e', 0x4F}));
 }
 
 // Rows of 80 bytes and CR LF, but UTF-8 (each ░ is three bytes): UTF-8 ANSI.
