@@ -221,7 +221,21 @@ bool isAmong(std::initializer_list<FileFormat> formats, FileFormat format) {
     return false;
 }
 
+// The options that apply to one kind of input, as the request holds them.
+bool isGiven(OptionId id, const ConvertRequest& request) {
+    if (id == OptionId::Encoding) return request.encoding != AnsiEncoding::Detect;
+    if (id == OptionId::Strict) return request.strict;
+    return false;
+}
+
 }  // namespace
+
+std::string refusedInputOption(const ConvertRequest& request, FileFormat from) {
+    for (const OptionEntry& option : Options)
+        if (isGiven(option.id, request) && !isAmong(option.inputs, from))
+            return std::string(option.name) + " does not apply to " + std::string(formatName(from)) + " input";
+    return {};
+}
 
 ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments) {
     ParsedRequest parsed;
@@ -234,18 +248,21 @@ ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments)
                          " given"};
     request.input = collected.files[0];
     request.output = collected.files[1];
-    if (std::string error = settleFormat(collected.from, request.input, true, request.from); !error.empty())
+    // Without --from a file's bytes have their say too (convert_options.h); a name
+    // that says nothing leaves it to them.
+    request.fromTheFile = !collected.from && request.input != StandardStream;
+    const bool nameSaysNothing = request.fromTheFile && !formatFromFileName(request.input);
+    if (std::string error = nameSaysNothing ? "" : settleFormat(collected.from, request.input, true, request.from);
+        !error.empty())
         return {.error = error};
     if (std::string error = settleFormat(collected.to, request.output, false, request.to); !error.empty())
         return {.error = error};
-    for (const OptionEntry* option : collected.given) {
+    for (const OptionEntry* option : collected.given)
         if (!isAmong(option->outputs, request.to))
             return {.error = std::string(option->name) + " does not apply to " + std::string(formatName(request.to)) +
                              " output"};
-        if (!isAmong(option->inputs, request.from))
-            return {.error = std::string(option->name) + " does not apply to " + std::string(formatName(request.from)) +
-                             " input"};
-    }
+    if (std::string error = nameSaysNothing ? "" : refusedInputOption(request, request.from); !error.empty())
+        return {.error = error};
     return parsed;
 }
 
