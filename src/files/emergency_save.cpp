@@ -24,6 +24,8 @@ namespace {
 constexpr const char* FallbackName = "panelcraftsmith";
 constexpr const char* SaveSuffix = ".save";
 constexpr const char* PartialSuffix = ".partial";
+constexpr const char* ReopenHint =
+    "panelcraftsmith: it opens as any design: name it on the command line, or load it with F2 F3\n";
 
 // Copies a string into a fixed buffer; too long a path is dropped, not cut.
 template <std::size_t N>
@@ -266,6 +268,7 @@ const char* EmergencySave::writeAndReport() noexcept {
         append(report, report_.size(), "the design was saved in ");
         appendVisible(report, report_.size(), path);  // a name's escape bytes must not reach the terminal
         append(report, report_.size(), imageIsXBin_ ? " (as XBin, with its colours and size)\n" : "\n");
+        append(report, report_.size(), ReopenHint);
         return report;
     }
     append(report, report_.size(), "the design could not be kept: ");

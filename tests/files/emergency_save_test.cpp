@@ -85,7 +85,9 @@ TEST(EmergencySave, ADesignInColoursIsKeptAsXBin) {
     rig.editor.design.setIceColours(true);
     takeCopy(rig, save, "hue", "art.ans");
     const std::string report = save.writeAndReport();
-    EXPECT_EQ(report, "panelcraftsmith: the design was saved in art.ans.save (as XBin, with its colours and size)\n");
+    EXPECT_EQ(report,
+              "panelcraftsmith: the design was saved in art.ans.save (as XBin, with its colours and size)\n"
+              "panelcraftsmith: it opens as any design: name it on the command line, or load it with F2 F3\n");
     ArtRead read = readXBin(contents("art.ans.save"));
     ASSERT_FALSE(read.error) << read.error->message;
     EXPECT_TRUE(read.art.iceColours);
@@ -206,7 +208,9 @@ TEST(EmergencySave, ASignalDuringASaveRemovesItsTemporaryFile) {
     FileSystemCalls calls;
     calls.fsync = fsyncAndDie;
     (void)writeFileSafely("art.scr", "bytes", calls);
-    EXPECT_EQ(reportDuringTheWrite, "panelcraftsmith: the design was saved in art.scr.save\n");
+    EXPECT_EQ(reportDuringTheWrite,
+              "panelcraftsmith: the design was saved in art.scr.save\n"
+              "panelcraftsmith: it opens as any design: name it on the command line, or load it with F2 F3\n");
     for (const auto& entry : std::filesystem::directory_iterator(rig.directory()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     EXPECT_EQ(contents("art.scr.save").substr(0, 8), "mid-save");
