@@ -198,7 +198,8 @@ void convert(const ConvertRequest& request) {
                                                   .strictAnsi = request.strict});
     if (!input.failure.empty()) throw ConvertFailure{name + ": cannot read: " + input.failure};
     if (input.error) throw ConvertFailure{placedMessage(name, *input.error)};
-    if (std::string refused = refusedInputOption(request, input.format); !refused.empty()) throw ConvertFailure{refused};
+    if (std::string refused = refusedInputOption(request, input.format); !refused.empty())
+        throw ConvertFailure{refused};
     if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))
         throw ConvertFailure{request.output + ": is the input file; give another output"};
     for (const Diagnostic& warning : input.warnings) say(placedMessage(name, warning));

@@ -82,8 +82,9 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
         }
         std::optional<FileFormat> found = detectFileFormat(path, ends.head, ends.tail);
         if (!found) {
-            input.error = Diagnostic{0, 0, "the format is not known from the name or the bytes: give --from FORMAT (one of " +
-                                               formatList(true) + ")"};
+            input.error = Diagnostic{0, 0,
+                                     "the format is not known from the name or the bytes: give --from FORMAT (one of " +
+                                         formatList(true) + ")"};
             return input;
         }
         format = *found;

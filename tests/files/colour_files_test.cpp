@@ -109,7 +109,7 @@ TEST_F(ColourFilesTest, AnXBinsFontAndPaletteAreSaidToBeLeftOutByEveryOtherForma
         SCOPED_TRACE(c.name);
         Art art = blankArt(80, 24);
         art.at(2, 2) = {'p', 0x1E};
-        if (c.font) art.font = ArtFont{.bitmaps = std::vector<std::uint8_t>(256 * 16, 0x3C)};
+        if (c.font) art.font = ArtFont{.bitmaps = std::vector<std::uint8_t>(std::size_t{256} * 16, 0x3C)};
         if (c.palette) art.palette = ArtPalette{};
         testing::makeFile("source.xb", writeArtBytes(FileFormat::XBin, art).bytes);
         load("source.xb");
@@ -118,9 +118,8 @@ TEST_F(ColourFilesTest, AnXBinsFontAndPaletteAreSaidToBeLeftOutByEveryOtherForma
         save(c.name);
         const bool allKept = std::string_view(c.message).empty();
         EXPECT_EQ(rig.editor.design.changedSinceSave, !allKept);
-        const bool saidSomethingLeftOut = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
-            return m.starts_with("Saved without");
-        });
+        const bool saidSomethingLeftOut = std::any_of(
+            messages.begin(), messages.end(), [](const std::string& m) { return m.starts_with("Saved without"); });
         EXPECT_EQ(saidSomethingLeftOut, !allKept);
         if (!allKept) {
             EXPECT_TRUE(said(c.message)) << (messages.empty() ? "" : messages.back());

@@ -144,11 +144,10 @@ TEST(EmergencySave, EveryShapeOfArtIsCopiedCellForCellAfterAKey) {
         Art art = blankArt(c.width, c.height);
         for (std::size_t i = 0; i < art.cells.size(); ++i)
             art.cells[i] = {static_cast<std::uint8_t>('A' + i % 26), static_cast<std::uint8_t>(i % 128)};
-        if (!c.afterCells.empty())
-            art.afterCells = BytesAfterCells{FileFormat::XBin, c.width, c.height, c.afterCells};
+        if (!c.afterCells.empty()) art.afterCells = BytesAfterCells{FileFormat::XBin, c.width, c.height, c.afterCells};
         if (c.fontAndPalette) {
             art.palette = ArtPalette{};
-            art.font = ArtFont{.bitmaps = std::vector<std::uint8_t>(256 * 16, 0x18)};
+            art.font = ArtFont{.bitmaps = std::vector<std::uint8_t>(std::size_t{256} * 16, 0x18)};
         }
         takeArt(rig.editor.design, art, "", "art.xb");
         takeCopy(rig, save, "a", "art.xb");

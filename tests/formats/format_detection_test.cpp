@@ -12,7 +12,7 @@
 namespace pcs {
 namespace {
 
-std::string withSauce(std::string content, std::uint8_t dataType, std::uint8_t fileType) {
+std::string withSauce(const std::string& content, std::uint8_t dataType, std::uint8_t fileType) {
     const auto size = static_cast<std::uint32_t>(content.size());
     return content + sauceBlock(Sauce{.dataType = dataType, .fileType = fileType}, size);
 }
@@ -51,7 +51,7 @@ TEST(FormatDetection, TheLayoutThenXBinsMagicThenTheNameThenSauce) {
         {"menu.save", "plain text", std::nullopt},
         {"README", "", std::nullopt},
         {"XBIN", std::string("XBIN\x1A", 5), FileFormat::XBin},
-        {"short.save", "XBIN", std::nullopt},  // the magic is five bytes
+        {"short.save", "XBIN", std::nullopt},           // the magic is five bytes
         {"menu.scr.save", screen + "x", std::nullopt},  // one byte more is no longer the layout
     };
     for (const Case& c : cases) {
