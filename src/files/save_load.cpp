@@ -1,6 +1,7 @@
 #include "files/save_load.h"
 
 #include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <utility>
 
@@ -67,11 +68,11 @@ void writeDesign(Editor& editor) {
 }
 
 // A file that could not be opened or read keeps its name (one that is not there
-// yet is where the first save goes); a file whose contents were refused is
-// something else than a design, and gives its name back.
+// yet is where the first save goes); a file refused for what it holds, or too
+// large to be a design, is something else than a design and gives it back.
 bool readError(Editor& editor, int error) {
     showFileMessage(editor, fileErrorMessage(FileAction::Read, error));
-    return true;
+    return error != EFBIG;
 }
 
 bool refused(Editor& editor, std::string_view message) {

@@ -174,6 +174,18 @@ TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAndItsNameAsTheyWere)
     }
 }
 
+TEST_F(ColourFilesTest, AFileTooLargeToBeADesignLeavesTheNameAsItWas) {
+    testing::makeFile("huge.xb", "XBIN\x1A");
+    std::filesystem::resize_file("huge.xb", std::uintmax_t{33} * 1024 * 1024);  // sparse: no disk taken
+    rig.editor.files.CurrentFileName = "mine.scr";
+    rig.type("kept");
+    load("huge.xb");
+    EXPECT_TRUE(said("Cannot read: too large"));
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "mine.scr");
+    rig.keys("F2 F2 Enter");
+    EXPECT_EQ(std::filesystem::file_size("huge.xb"), std::uintmax_t{33} * 1024 * 1024);
+}
+
 TEST_F(ColourFilesTest, AFileInTheScreenFileLayoutLoadsAsOneWhateverItsName) {
     ScreenFileRows rows;
     for (std::string& row : rows) row.assign(80, '.');
