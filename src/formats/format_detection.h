@@ -1,7 +1,8 @@
 // Which format a design file is read in, from its name and its bytes, for the
 // editor's load and the converter alike:
 // - a file laid out exactly as the editor writes screen files is one, whatever
-//   its name, but UTF-8 ANSI of that layout named .utf8.ans is what its name says;
+//   its name, but UTF-8 of that layout named .utf8.ans or .txt is what its
+//   name says;
 // - else a file that begins "XBIN" 1Ah is XBin, whatever its name (the
 //   emergency copy NAME.save of a design in colour is one);
 // - else the name's ending decides;

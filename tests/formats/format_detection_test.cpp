@@ -25,6 +25,8 @@ std::optional<FileFormat> detected(std::string_view path, std::string_view bytes
 
 TEST(FormatDetection, TheLayoutThenXBinsMagicThenTheNameThenSauce) {
     const std::string screen = writeScreenFile(ScreenFileRows{});
+    std::string utf8Layout = screen;
+    utf8Layout.replace(0, 2, "\xC3\xA9");  // é in UTF-8: still 80 bytes a row
     Art art = blankArt(80, 200);
     art.at(1, 1) = {'c', 0x1E};
     const std::string xbin = writeArtBytes(FileFormat::XBin, art).bytes;
@@ -38,6 +40,9 @@ TEST(FormatDetection, TheLayoutThenXBinsMagicThenTheNameThenSauce) {
     const Case cases[] = {
         {"menu.xb", screen, FileFormat::Screen},  // the editor's own layout, whatever the name
         {"menu.bin", screen, FileFormat::Screen},
+        {"menu.txt", screen, FileFormat::Screen},
+        {"menu.txt", utf8Layout, FileFormat::Text},  // UTF-8 named so
+        {"menu.scr", utf8Layout, FileFormat::Screen},
         {"menu.scr.save", xbin, FileFormat::XBin},  // the emergency copy of a design in colour
         {"menu.scr", xbin, FileFormat::XBin},
         {"menu.ans", xbin, FileFormat::XBin},
