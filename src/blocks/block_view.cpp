@@ -37,7 +37,7 @@ void showBlockView(Editor& editor) {
     for (int row = 1; row <= DesignRows; ++row) {
         for (int col = 1; col <= DesignColumns; ++col) {
             ShownCell shown = shownCell(editor, row, col);
-            if (shown.inBlock) shown.cell.attribute = reversedAttribute(shown.cell.attribute);
+            if (shown.inBlock) shown.cell.attribute = markedAttribute(shown.cell.attribute, editor.design.iceColours());
             cells[col - 1] = shown.cell;
         }
         editor.screen.paintCells(row, 1, cells);
