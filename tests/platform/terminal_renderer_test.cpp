@@ -48,6 +48,12 @@ void expectShows(const VtermScreen& terminal, const Display& display, const View
     EXPECT_EQ(terminal.cursorUnderline(), display.cursorStart >= 6);  // scan lines 6-7 or 7-7
 }
 
+std::string described(const Viewport& viewport) {
+    return "rows " + std::to_string(viewport.firstRow) + "-" + std::to_string(viewport.lastRow) + " at " +
+           std::to_string(viewport.top) + "," + std::to_string(viewport.left) + " of " +
+           std::to_string(viewport.terminalRows) + "x" + std::to_string(viewport.terminalColumns);
+}
+
 constexpr int TextRowsOfTheView = 24;  // the label line stays where it is
 
 struct RenderedTerminal {
@@ -126,9 +132,7 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
         {.lastRow = 12, .top = 2, .terminalRows = 13, .terminalColumns = 40, .columns = 40},
     };
     for (const Viewport& viewport : viewports) {
-        SCOPED_TRACE("rows " + std::to_string(viewport.firstRow) + "-" + std::to_string(viewport.lastRow) + " at " +
-                     std::to_string(viewport.top) + "," + std::to_string(viewport.left) + " of " +
-                     std::to_string(viewport.terminalRows) + "x" + std::to_string(viewport.terminalColumns));
+        SCOPED_TRACE(described(viewport));
         RenderedTerminal rendered(viewport);
         std::mt19937 random(static_cast<unsigned>(viewport.terminalColumns + viewport.firstRow));
         auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -339,9 +343,7 @@ TEST(TerminalRenderer, ShiftedFramesKeepTheTerminalInStepWithTheDisplay) {
         {.lastRow = 12, .top = 2, .terminalRows = 13, .terminalColumns = 40, .columns = 40},
     };
     for (const Viewport& viewport : viewports) {
-        SCOPED_TRACE("rows " + std::to_string(viewport.firstRow) + "-" + std::to_string(viewport.lastRow) + " at " +
-                     std::to_string(viewport.top) + "," + std::to_string(viewport.left) + " of " +
-                     std::to_string(viewport.terminalRows) + "x" + std::to_string(viewport.terminalColumns));
+        SCOPED_TRACE(described(viewport));
         RenderedTerminal rendered(viewport);
         std::mt19937 random(static_cast<unsigned>(viewport.terminalColumns * 7 + viewport.top));
         auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
