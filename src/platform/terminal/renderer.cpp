@@ -18,7 +18,7 @@ constexpr std::uint8_t ClearAttribute = 0x07;  // what CSI 2J leaves behind, set
 constexpr int LongestRewrite = 8;              // past this, a cursor move is always cheaper
 constexpr std::uint8_t FrameAttribute = 0x08;  // dark grey on black
 constexpr int ShiftSequenceBytes = 8;          // a cursor move and CSI n @ or CSI n P, about
-constexpr int ScrollSequenceBytes = 24;        // CSI t;b r, CSI n S, CSI r and a cursor move back
+constexpr int ScrollSequenceBytes = 24;        // CSI t;b r, a move to its edge, CSI r and a move back
 constexpr int FarthestCellShift = 8;           // a view or a block moved by a few columns
 constexpr Cell ScrolledInBlank{' ', ClearAttribute};
 
@@ -182,7 +182,15 @@ void TerminalRenderer::shiftRows(const Display& display, std::string& out) {
     const int terminalTop = v.onTerminal({v.firstRow + top, 1}).row,
               terminalBottom = v.onTerminal({v.firstRow + bottom, 1}).row;
     out += "\x1b[" + std::to_string(terminalTop) + ';' + std::to_string(terminalBottom) + 'r';
-    out += "\x1b[" + (moved == 1 ? std::string() : std::to_string(moved)) + (shift->by > 0 ? 'T' : 'S');
+    // Index at the region's foot or reverse index at its head, which every terminal of the
+    // family knows (the Linux console has no SU and SD); setting the region homed the cursor.
+    if (shift->by > 0) {
+        appendCursorMove(out, {1, 1}, {terminalTop, 1});
+        for (int i = 0; i < moved; ++i) out += "\x1bM";
+    } else {
+        appendCursorMove(out, {1, 1}, {terminalBottom, 1});
+        out += std::string(static_cast<std::size_t>(moved), '\n');
+    }
     out += "\x1b[r";  // the whole screen again; like setting the region, it homes the cursor
     head_.cursor = {1 - v.top + v.firstRow, 2 - v.left};
     auto& rows = shown_.cells;

@@ -9,9 +9,10 @@
 //   SGR 5/25, 30-37/90-97, 40-47   blink, foreground, background (no bold)
 //   SGR 100-107              bright backgrounds, for bit 7 under iCE colours
 //   UTF-8                    code page 437 glyphs; 0 and 255 as blanks
-//   CSI t;b r, CSI n S/T, CSI r   rows moved up or down: a scroll region, the terminal's
-//                            own scroll, the region given back (not where erasing takes
-//                            the terminal's own background, GNU screen)
+//   CSI t;b r, LF / ESC M, CSI r   rows moved up or down: a scroll region, index at its
+//                            foot or reverse index at its head, the region given back
+//                            (not where erasing takes the terminal's own background,
+//                            GNU screen)
 //   CSI n @ / CSI n P        cells moved right or left in a row (ICH, DCH), where the
 //                            display's rows end at the terminal's last column
 //   CSI ?25l / ?25h          cursor hidden / shown
