@@ -156,6 +156,12 @@ void KeyDecoder::flush() {
     pending_.clear();
 }
 
+bool KeyDecoder::holdsAnswer() const {
+    if (skipping_ == Skipping::String) return true;
+    auto leader = [&](std::uint8_t b) { return b == '?' || b == '>'; };
+    return pending_.size() > 2 && byteAt(0) == Escape && byteAt(1) == '[' && leader(byteAt(2));
+}
+
 void KeyDecoder::endPaste() {
     if (!std::exchange(pasting_, false)) return;
     innerPastes_ = 0;
@@ -278,6 +284,11 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     if (privateLeader && byteAt(parametersStart) == '<') return decodeMouse(length, parameters.substr(1), final);
     if (privateLeader && byteAt(parametersStart) == '?' && final == 'c') {  // device attributes
         deviceAttributes_ = true;
+        return {length};
+    }
+    if (privateLeader && byteAt(parametersStart) == '>' && final == 'c') {  // secondary device attributes
+        if (auto values = parseParameters(parameters.substr(1, parameters.find(';', 1) - 1)))
+            terminalType_ = (*values)[0];
         return {length};
     }
     if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates)
