@@ -395,9 +395,17 @@ TEST(TerminalKeyDecoder, TheStartOfAnAnswerIsHeldAsOne) {
         bool answer;
     };
     const Case cases[] = {
-        {"\x1bP1$r", true},  {"\x1bP1$r4 q\x1b", true}, {"\x1b[?6", true}, {"\x1b[>84;0", true},
-        {"\x1b]11;rgb:0", true}, {"\x1b", false},      {"\x1bP", false},  {"\x1b[", false},
-        {"\x1b[1;5", false}, {"\x1b[<0;3", false},      {"\x1bP1$r4 q\x1b\\", false},
+        {"\x1bP1$r", true},
+        {"\x1bP1$r4 q\x1b", true},
+        {"\x1b[?6", true},
+        {"\x1b[>84;0", true},
+        {"\x1b]11;rgb:0", true},
+        {"\x1b", false},
+        {"\x1bP", false},
+        {"\x1b[", false},
+        {"\x1b[1;5", false},
+        {"\x1b[<0;3", false},
+        {"\x1bP1$r4 q\x1b\\", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(printable(std::string(c.bytes)));
