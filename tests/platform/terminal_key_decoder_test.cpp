@@ -370,6 +370,7 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         {"\x1b[>83;40900;0c\x1b[?1;2c", std::nullopt, true, {}, 83},  // GNU screen
         {"\x1b[>84;0;0cz", std::nullopt, false, {"z"}, 84},           // tmux, between keys
         {"\x1b[>41;379;0c", std::nullopt, false, {}, 41},              // xterm
+        {"\x1b\x1b[?1;2c", std::nullopt, true, {"Esc"}},               // an Esc held until the answer
     };
     // clang-format on
     for (const Case& c : cases)

@@ -250,6 +250,8 @@ KeyDecoder::Step KeyDecoder::decodeEscape(std::size_t at, AltPrefix alt) {
     if (alt == AltPrefix::Taken) return {1, plainKey(Escape)};
     Step inner = decodeAt(at + 1, AltPrefix::Taken);
     if (inner.length == 0) return {};
+    // Esc held while the terminal's answer came: Esc, then the answer, which is no key.
+    if (!inner.key && next == Escape) return {1, plainKey(Escape)};
     if (inner.key) inner.key = withAlt(*inner.key);
     return {inner.length + 1, inner.key};
 }
