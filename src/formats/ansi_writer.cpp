@@ -3,6 +3,7 @@
 #include "formats/hex_byte.h"
 #include "formats/pc_colours.h"
 #include "formats/sauce.h"
+#include "formats/streamed_write.h"
 #include "formats/text_writer.h"
 
 namespace pcs {
@@ -10,6 +11,22 @@ namespace {
 
 constexpr std::string_view ControlBytes{"\x07\x08\x09\x0A\x0D\x1A\x1B", 7};
 constexpr std::uint8_t BrightBit = 0x08;
+
+// Looked for before a byte is written, so that a refused art writes nothing.
+std::optional<FormatError> firstControlCell(const Art& art) {
+    for (int row = 1; row <= art.height; ++row) {
+        int used = plainTrimmedWidth(art, row);
+        for (int column = 1; column <= used; ++column) {
+            std::uint8_t character = art.at(row, column).character;
+            if (isAnsiControlByte(character))
+                return FormatError{
+                    .line = row,
+                    .column = column,
+                    .message = "byte " + hexByte(character) + " acts as a control in ANSI: use .bin or .xb"};
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -35,12 +52,17 @@ std::string ansiAttributeChange(std::uint8_t from, std::uint8_t to) {
 }
 
 ArtWrite writeAnsi(const Art& art) {
+    return writtenInMemory([&art](SinkBuffer& out) { return writeAnsi(art, out); });
+}
+
+ArtWrite writeAnsi(const Art& art, SinkBuffer& text) {
     ArtWrite written;
-    std::string& text = written.bytes;
+    written.error = firstControlCell(art);
+    if (written.error) return written;
     std::uint8_t attribute = PlainAttribute;
     bool colour = false;
     bool afterFullRow = false;
-    for (int row = 1; row <= art.height; ++row) {
+    for (int row = 1; row <= art.height && text.error() == 0; ++row) {
         if (row > 1 && !afterFullRow) text += "\r\n";
         int used = plainTrimmedWidth(art, row);
         bool lastRow = row == art.height;
@@ -52,13 +74,6 @@ ArtWrite writeAnsi(const Art& art) {
         }
         for (int column = 1; column <= used; ++column) {
             const Cell& cell = art.at(row, column);
-            if (isAnsiControlByte(cell.character)) {
-                written.error = FormatError{
-                    .line = row,
-                    .column = column,
-                    .message = "byte " + hexByte(cell.character) + " acts as a control in ANSI: use .bin or .xb"};
-                return written;
-            }
             text += ansiAttributeChange(attribute, cell.attribute);
             colour = colour || cell.attribute != PlainAttribute;
             attribute = cell.attribute;

@@ -18,10 +18,16 @@ void readCellPairs(std::string_view bytes, std::vector<Cell>& cells) {
         cells[i] = {static_cast<std::uint8_t>(bytes[2 * i]), static_cast<std::uint8_t>(bytes[2 * i + 1])};
 }
 
-void appendCellPairs(std::string& out, const std::vector<Cell>& cells) {
-    for (const Cell& cell : cells) {
-        out += static_cast<char>(cell.character);
-        out += static_cast<char>(cell.attribute);
+void appendCellPairs(SinkBuffer& out, const std::vector<Cell>& cells) {
+    constexpr std::size_t SliceCells = 4096;  // a slice at a time: not a call a byte
+    std::string slice;
+    for (std::size_t start = 0; start < cells.size() && out.error() == 0; start += SliceCells) {
+        slice.clear();
+        for (std::size_t i = start; i < std::min(cells.size(), start + SliceCells); ++i) {
+            slice += static_cast<char>(cells[i].character);
+            slice += static_cast<char>(cells[i].attribute);
+        }
+        out += slice;
     }
 }
 

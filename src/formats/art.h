@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "disk/sink_buffer.h"
 #include "platform/platform.h"
 
 namespace pcs {
@@ -94,7 +95,7 @@ Art blankArt(int width, int height);
 // Cells as BIN and XBin hold them, a character byte and an attribute byte each:
 // `cells` filled from the first 2 * cells.size() bytes, or appended to `out`.
 void readCellPairs(std::string_view bytes, std::vector<Cell>& cells);
-void appendCellPairs(std::string& out, const std::vector<Cell>& cells);
+void appendCellPairs(SinkBuffer& out, const std::vector<Cell>& cells);
 
 // The bytes a file of `format` held after the art's cells, kept (when there are
 // any) for a write of the art at its size, and given back for one.
@@ -118,7 +119,7 @@ struct ArtRead {
 };
 
 struct ArtWrite {
-    std::string bytes;
+    std::string bytes;  // empty from a writer that handed them to a sink
     std::vector<FormatError> warnings;
     std::optional<FormatError> error;  // nothing is to be written when set
 };

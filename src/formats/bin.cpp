@@ -1,6 +1,7 @@
 #include "formats/bin.h"
 
 #include "formats/sauce.h"
+#include "formats/streamed_write.h"
 
 namespace pcs {
 namespace {
@@ -48,13 +49,15 @@ ArtRead readBin(std::string_view bytes) {
 }
 
 ArtWrite writeBin(const Art& art) {
+    return writtenInMemory([&art](SinkBuffer& out) { return writeBin(art, out); });
+}
+
+ArtWrite writeBin(const Art& art, SinkBuffer& out) {
     if (art.width % 2 != 0 || art.width > LargestBinWidth)
         return {.error = FormatError{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
                                                 " columns, not " + std::to_string(art.width) + ": use .xb"}};
-    ArtWrite written;
-    written.bytes.reserve(art.cells.size() * 2 + SauceRecordSize + 1);
-    appendCellPairs(written.bytes, art.cells);
-    written.bytes += bytesAfterCells(art, FileFormat::Bin);
+    appendCellPairs(out, art.cells);
+    out += bytesAfterCells(art, FileFormat::Bin);
     const auto fileType = static_cast<std::uint8_t>(art.width / 2);
     Sauce sauce = sauceFor(art, SauceBinaryTextData, fileType);
     // Art viewers take the size from here too. A BIN record of this width that
@@ -64,8 +67,8 @@ ArtWrite writeBin(const Art& art) {
         sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
         sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
     }
-    written.bytes += sauceBlock(sauce, static_cast<std::uint32_t>(written.bytes.size()));
-    return written;
+    out += sauceBlock(sauce, static_cast<std::uint32_t>(out.size()));
+    return {};
 }
 
 }  // namespace pcs

@@ -13,5 +13,7 @@ ArtRead readBin(std::string_view bytes);
 // The cells and a SAUCE record (the art's fields, its width and iCE colours).
 // Widths BIN cannot name (odd, or over 510) are refused.
 ArtWrite writeBin(const Art& art);
+// The same handed to `out`; nothing is appended when refused.
+ArtWrite writeBin(const Art& art, SinkBuffer& out);
 
 }  // namespace pcs

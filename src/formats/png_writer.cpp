@@ -15,13 +15,15 @@
 namespace pcs {
 namespace {
 
-// A picture of text compresses as well with a small deflate state; the default
-// one would be most of the converter's memory.
-constexpr int CompressionMemoryLevel = 4;  // zlib's 1-9; 8 is its default
-constexpr int CompressionWindowBits = 12;  // 4 KiB: more than the rows of a glyph row
-// Coloured cells deflate at a quarter of the default level's time at the
-// fastest level, for a file about a quarter larger.
-constexpr int ColourCompressionLevel = 1;
+// Deflate settings, measured on text screens, block art and logos beside
+// another viewer's PNGs of the same art: the full 32 KiB window finds the
+// repeats of a glyph row, which lie a whole cell row of scanlines back (a small
+// window missed most of them, for files twice as large), and level 7 beats the
+// default level's size by 2-9% at about its time. Scanlines stay unfiltered:
+// on palette images of text the Up and Sub filters only break up the repeats.
+constexpr int CompressionLevel = 7;        // zlib's 0-9
+constexpr int CompressionMemoryLevel = 8;  // zlib's 1-9, its default: 9 gave nothing more
+constexpr int CompressionWindowBits = 15;
 constexpr std::size_t ChunkDataSize = std::size_t{16} * 1024;  // of each IDAT chunk
 constexpr std::array<std::uint8_t, 8> Signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::uint8_t PaletteColourType = 3;
@@ -209,7 +211,7 @@ int PngImage::writeTo(const ByteSink& sink) const {
                              [](const Cell& cell) { return cell.attribute == PlainAttribute; });
     int bitDepth = plain ? 1 : 4;
     ImageData data(sink);
-    if (int error = data.start(plain ? Z_DEFAULT_COMPRESSION : ColourCompressionLevel)) return error;
+    if (int error = data.start(CompressionLevel)) return error;
 
     if (int error = sink(std::string_view(reinterpret_cast<const char*>(Signature.data()), Signature.size())))
         return error;

@@ -1,6 +1,7 @@
 #include "formats/xbin.h"
 
 #include "formats/sauce.h"
+#include "formats/streamed_write.h"
 #include "formats/xbin_compression.h"
 
 namespace pcs {
@@ -98,8 +99,10 @@ ArtRead readXBin(std::string_view bytes) {
 }
 
 ArtWrite writeXBin(const Art& art) {
-    ArtWrite written;
-    std::string& out = written.bytes;
+    return writtenInMemory([&art](SinkBuffer& out) { return writeXBin(art, out); });
+}
+
+ArtWrite writeXBin(const Art& art, SinkBuffer& out) {
     auto appendWord = [&out](int value) {
         out += static_cast<char>(value & 0xFF);
         out += static_cast<char>((value >> 8) & 0xFF);
@@ -113,17 +116,15 @@ ArtWrite writeXBin(const Art& art) {
     appendWord(art.height);
     out += static_cast<char>(art.font ? art.font->height : DefaultFontHeight);
     out += static_cast<char>(flags);
-    if (art.palette) out.append(art.palette->begin(), art.palette->end());
-    if (art.font) out.append(art.font->bitmaps.begin(), art.font->bitmaps.end());
-    if (art.compression) {
-        out += compressXBinCells(art);
-    } else {
-        out.reserve(out.size() + art.cells.size() * 2 + SauceRecordSize + 1);
+    if (art.palette) out += std::string(art.palette->begin(), art.palette->end());
+    if (art.font) out += std::string(art.font->bitmaps.begin(), art.font->bitmaps.end());
+    if (art.compression)
+        compressXBinCells(art, out);
+    else
         appendCellPairs(out, art.cells);
-    }
     out += bytesAfterCells(art, FileFormat::XBin);
     if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
-    return written;
+    return {};
 }
 
 }  // namespace pcs
