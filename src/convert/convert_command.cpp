@@ -161,7 +161,8 @@ void writeStreamed(const ConvertRequest& request, const std::string& input, Writ
     for (const FormatError& warning : outcome.warnings)
         say(placedMessage(input, {warning.line, warning.column, warning.message}));
     if (outcome.error)
-        throw ConvertFailure{placedMessage(input, {outcome.error->line, outcome.error->column, outcome.error->message})};
+        throw ConvertFailure{
+            placedMessage(input, {outcome.error->line, outcome.error->column, outcome.error->message})};
     reportWriteFailure(request, error);
 }
 
@@ -190,7 +191,8 @@ void writeConverted(Art& art, const ConvertRequest& request, const std::string& 
             return writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness, out);
         });
     case FileFormat::Html: {
-        std::string title = request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input));
+        std::string title = request.title.value_or(request.input == StandardStream ? "design"
+                                                                                   : baseName(request.input));
         return writeStreamed(request, input, [&](SinkBuffer& out) {
             writeHtml(art, title, out);
             return ArtWrite{};

@@ -106,10 +106,8 @@ void writeHtml(const Art& art, std::string_view title, SinkBuffer& out) {
     // The line end right after <pre> is dropped by every parser: it keeps a
     // blank first row.
     out += "</style>\n</head>\n<body>\n<pre>\n";
-    if (colour)
-        writeColouredRows(art, out);
-    else
-        writePlainRows(art, out);
+    if (colour) writeColouredRows(art, out);
+    else writePlainRows(art, out);
     out += "</pre>\n</body>\n</html>\n";
 }
 

@@ -118,10 +118,8 @@ ArtWrite writeXBin(const Art& art, SinkBuffer& out) {
     out += static_cast<char>(flags);
     if (art.palette) out += std::string(art.palette->begin(), art.palette->end());
     if (art.font) out += std::string(art.font->bitmaps.begin(), art.font->bitmaps.end());
-    if (art.compression)
-        compressXBinCells(art, out);
-    else
-        appendCellPairs(out, art.cells);
+    if (art.compression) compressXBinCells(art, out);
+    else appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::XBin);
     if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
     return {};

@@ -26,8 +26,7 @@ struct Writer {
 };
 
 const Writer Writers[] = {
-    {"text", [](const Art& art,
-                SinkBuffer& out) { return writeText(art, LineEnd::CrLf, Strictness::Lossy, out); }},
+    {"text", [](const Art& art, SinkBuffer& out) { return writeText(art, LineEnd::CrLf, Strictness::Lossy, out); }},
     {"html",
      [](const Art& art, SinkBuffer& out) {
          writeHtml(art, "big", out);
@@ -101,8 +100,7 @@ TEST(StreamedOutput, ARefusedArtHandsTheSinkNothing) {
     } cases[] = {
         {"ansi with an escape byte", control, Writers[3].write},
         {"bin of an odd width", odd, Writers[5].write},
-        {"text of colours, refusing them",
-         coloured,
+        {"text of colours, refusing them", coloured,
          [](const Art& art, SinkBuffer& out) { return writeText(art, LineEnd::Lf, Strictness::Refuse, out); }},
     };
     for (const auto& refused : cases) {
