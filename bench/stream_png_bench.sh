@@ -53,6 +53,26 @@ for file in text80x25.ans logo80x25.ans blocks80x500.bin blocks160x100.xb; do
   python3 "$root/bench/in_turn.py" "$runs" "$binary convert --to png $file - >ours.png" "./png_floor image.raw >floor.png"
 done
 
+# Instructions (valgrind's callgrind), which a loaded machine does not blur:
+# the whole process of each, start-up included.
+if command -v valgrind >/dev/null; then
+  echo "== PNG instructions, millions: ours beside libpng alone (and the base build)"
+  instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=calls.out "$@" 2>/dev/null >/dev/null
+    awk '/^summary:/ {printf "%.1f", $2 / 1e6}' calls.out
+  }
+  for file in text80x25.ans logo80x25.ans blocks80x500.bin blocks160x100.xb; do
+    "$binary" convert --to png "$file" - >ours.png
+    python3 "$root/bench/png_to_raw.py" ours.png image.raw
+    ours=$(instructions "$binary" convert --to png "$file" -)
+    floor=$(instructions ./png_floor image.raw)
+    theirs=-
+    [[ -n "$base" ]] && theirs=$(instructions "$base" convert --to png "$file" -)
+    python3 -c "import sys; o,f=float(sys.argv[2]),float(sys.argv[3]); print('%-20s ours %7.1f  libpng alone %7.1f  ratio %.2f  base %s' % (sys.argv[1], o, f, o/f, sys.argv[4]))" \
+      "$file" "$ours" "$floor" "$theirs"
+  done
+fi
+
 [[ -z "$base" ]] && exit 0
 echo "== every output of every input against the base build"
 differ=0

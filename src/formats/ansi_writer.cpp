@@ -55,38 +55,38 @@ ArtWrite writeAnsi(const Art& art) {
     return writtenInMemory([&art](SinkBuffer& out) { return writeAnsi(art, out); });
 }
 
-ArtWrite writeAnsi(const Art& art, SinkBuffer& text) {
+ArtWrite writeAnsi(const Art& art, SinkBuffer& out) {
     ArtWrite written;
     written.error = firstControlCell(art);
     if (written.error) return written;
     std::uint8_t attribute = PlainAttribute;
     bool colour = false;
     bool afterFullRow = false;
-    for (int row = 1; row <= art.height && text.error() == 0; ++row) {
-        if (row > 1 && !afterFullRow) text += "\r\n";
+    for (int row = 1; row <= art.height && out.error() == 0; ++row) {
+        if (row > 1 && !afterFullRow) out += "\r\n";
         int used = plainTrimmedWidth(art, row);
         bool lastRow = row == art.height;
         int cellsWritten = used;
         if ((afterFullRow || lastRow) && used == 0) {
-            text += ansiAttributeChange(attribute, PlainAttribute) + ' ';
+            out += ansiAttributeChange(attribute, PlainAttribute) + ' ';
             attribute = PlainAttribute;
             cellsWritten = 1;  // in art one column wide the blank fills the row: no line end after it
         }
         for (int column = 1; column <= used; ++column) {
             const Cell& cell = art.at(row, column);
-            text += ansiAttributeChange(attribute, cell.attribute);
+            out += ansiAttributeChange(attribute, cell.attribute);
             colour = colour || cell.attribute != PlainAttribute;
             attribute = cell.attribute;
-            text += static_cast<char>(cell.character);
+            out += static_cast<char>(cell.character);
         }
         afterFullRow = cellsWritten == art.width;
     }
-    if (attribute != PlainAttribute) text += "\x1B[0m";
+    if (attribute != PlainAttribute) out += "\x1B[0m";
     if (!art.sauce) return written;
     Sauce sauce = sauceFor(art, SauceCharacterData, colour ? SauceAnsiFile : SauceAsciiFile);
     sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
     sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
-    text += sauceBlock(sauce, static_cast<std::uint32_t>(text.size()));
+    out += sauceBlock(sauce, static_cast<std::uint32_t>(out.size()));
     return written;
 }
 

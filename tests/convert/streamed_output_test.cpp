@@ -67,7 +67,7 @@ TEST(StreamedOutput, ALargeArtGoesOutInPiecesOfBoundedSize) {
         ASSERT_EQ(out.finish(), 0);
         EXPECT_GE(total, art.cells.size());
         EXPECT_EQ(out.size(), total);
-        EXPECT_GT(pieces, total / (128 * 1024));
+        EXPECT_GT(pieces, total / (std::size_t{128} * 1024));
         EXPECT_LE(largest, std::size_t{128} * 1024);
     }
 }
