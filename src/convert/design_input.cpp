@@ -12,11 +12,14 @@
 
 #include "convert/convert_options.h"
 #include "convert/text_reader.h"
+#include "disk/byte_ranges.h"
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
 #include "formats/art_files.h"
+#include "formats/bin.h"
 #include "formats/screen_rows.h"
+#include "formats/xbin.h"
 
 namespace pcs {
 namespace {
@@ -52,6 +55,25 @@ void readArtBytes(std::string_view bytes, const std::string& path, const InputRu
     if (read.error) input.error = diagnosticOf(*read.error);
 }
 
+// A BIN or XBin file on disk, read where its reader asks: the cells go
+// straight into the art, the file is never held whole.
+void readArtInPieces(const OpenedFile& opened, FileFormat format, InputArt& input) {
+    auto size = static_cast<std::size_t>(opened.status.st_size);
+    if (size > LargestTextInput) {
+        input.failure = "larger than 32 MiB: not a design";
+        return;
+    }
+    DescriptorRanges bytes(opened.file.get(), size);
+    ArtRead read = format == FileFormat::Bin ? readBin(bytes) : readXBin(bytes);
+    if (bytes.error() != 0) {
+        input.failure = failureText(bytes.error());
+        return;
+    }
+    input.art = std::move(read.art);
+    for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
+    if (read.error) input.error = diagnosticOf(*read.error);
+}
+
 }  // namespace
 
 std::string failureText(int error) {
@@ -75,6 +97,10 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
         LoadedScreen loaded = loadOpenedScreenFile(opened);
         input.art = artFromScreenRows(loaded.rows);
         if (loaded.error) input.failure = failureText(loaded.error);
+        return input;
+    }
+    if (!standardInput && (format == FileFormat::Bin || format == FileFormat::XBin)) {
+        readArtInPieces(opened, format, input);
         return input;
     }
     DescriptorSource source(opened.file.get());

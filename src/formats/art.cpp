@@ -13,9 +13,19 @@ Art blankArt(int width, int height) {
     return art;
 }
 
-void readCellPairs(std::string_view bytes, std::vector<Cell>& cells) {
+void readCellPairs(std::string_view bytes, std::span<Cell> cells) {
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = {static_cast<std::uint8_t>(bytes[2 * i]), static_cast<std::uint8_t>(bytes[2 * i + 1])};
+}
+
+void readCellPairsInPieces(ByteRanges& bytes, std::size_t at, std::span<Cell> cells) {
+    constexpr std::size_t PieceCells = 32 * 1024;
+    for (std::size_t first = 0; first < cells.size(); first += PieceCells) {
+        std::size_t count = std::min(PieceCells, cells.size() - first);
+        std::string_view piece = bytes.piece(at + 2 * first, 2 * count);
+        if (piece.size() != 2 * count) return;
+        readCellPairs(piece, cells.subspan(first, count));
+    }
 }
 
 void appendCellPairs(SinkBuffer& out, const std::vector<Cell>& cells) {

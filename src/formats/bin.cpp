@@ -1,5 +1,7 @@
 #include "formats/bin.h"
 
+#include <algorithm>
+
 #include "formats/sauce.h"
 #include "formats/streamed_write.h"
 
@@ -15,7 +17,14 @@ ArtRead refused(std::string message) { return {.error = FormatError{.message = s
 }  // namespace
 
 ArtRead readBin(std::string_view bytes) {
-    SauceSplit split = splitSauce(bytes);
+    HeldBytes held(bytes);
+    return readBin(held);
+}
+
+ArtRead readBin(ByteRanges& bytes) {
+    const std::size_t tailAt = bytes.size() - std::min(bytes.size(), SauceLargestBlockSize);
+    const std::string tail(bytes.piece(tailAt, bytes.size() - tailAt));
+    SauceSplit split = splitSauce(tail);
     const std::optional<Sauce>& sauce = split.sauce;
     bool binary = sauce && sauce->dataType == SauceBinaryTextData;
     // The width in half columns; some writers leave it out and give TInfo1.
@@ -24,11 +33,13 @@ ArtRead readBin(std::string_view bytes) {
     if (width > LargestArtWidth)
         return refused("SAUCE says " + std::to_string(width) + " columns: at most " + std::to_string(LargestArtWidth));
     std::size_t rowSize = 2 * static_cast<std::size_t>(width);
-    std::string_view content = split.content;
+    const std::size_t contentSize = tailAt + split.content.size();
+    std::size_t size = contentSize;
     // Whole rows and a 1Ah: the end-of-file byte of DOS, which some files keep
     // without a record after it. It is no cell, and viewers skip it; a save keeps it.
-    if (content.size() % rowSize == 1 && content.back() == EndOfFile) content.remove_suffix(1);
-    std::size_t size = content.size();
+    const bool endOfFile = size % rowSize == 1 && (split.content.empty() ? bytes.piece(size - 1, 1).front() == EndOfFile
+                                                                          : split.content.back() == EndOfFile);
+    if (endOfFile) --size;
     if (size == 0) return refused("no cells: a BIN file holds at least one row");
     if (size % rowSize != 0)
         return refused(std::to_string(size) + " bytes are not a whole number of rows of " + std::to_string(rowSize) +
@@ -41,8 +52,8 @@ ArtRead readBin(std::string_view bytes) {
     art.width = width;
     art.height = static_cast<int>(size / rowSize);
     art.cells.resize(size / 2);
-    readCellPairs(content, art.cells);
-    keepBytesAfterCells(art, FileFormat::Bin, split.content.substr(size));
+    readCellPairsInPieces(bytes, 0, art.cells);
+    if (endOfFile) keepBytesAfterCells(art, FileFormat::Bin, std::string_view(&EndOfFile, 1));
     art.iceColours = sauce && (sauce->flags & SauceIceColours);
     art.sauce = sauce;
     return read;
