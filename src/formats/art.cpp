@@ -19,7 +19,7 @@ void readCellPairs(std::string_view bytes, std::span<Cell> cells) {
 }
 
 void readCellPairsInPieces(ByteRanges& bytes, std::size_t at, std::span<Cell> cells) {
-    constexpr std::size_t PieceCells = 32 * 1024;
+    constexpr std::size_t PieceCells = std::size_t{32} * 1024;
     for (std::size_t first = 0; first < cells.size(); first += PieceCells) {
         std::size_t count = std::min(PieceCells, cells.size() - first);
         std::string_view piece = bytes.piece(at + 2 * first, 2 * count);

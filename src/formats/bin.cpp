@@ -37,8 +37,12 @@ ArtRead readBin(ByteRanges& bytes) {
     std::size_t size = contentSize;
     // Whole rows and a 1Ah: the end-of-file byte of DOS, which some files keep
     // without a record after it. It is no cell, and viewers skip it; a save keeps it.
-    const bool endOfFile = size % rowSize == 1 && (split.content.empty() ? bytes.piece(size - 1, 1).front() == EndOfFile
-                                                                          : split.content.back() == EndOfFile);
+    bool endOfFile = false;
+    if (size % rowSize == 1) {
+        std::string_view last = split.content.empty() ? bytes.piece(size - 1, 1)
+                                                      : split.content.substr(split.content.size() - 1);
+        endOfFile = last == std::string_view(&EndOfFile, 1);
+    }
     if (endOfFile) --size;
     if (size == 0) return refused("no cells: a BIN file holds at least one row");
     if (size % rowSize != 0)

@@ -92,8 +92,9 @@ ArtRead readXBin(ByteRanges& bytes) {
         XBinCellsRead cells = decompressXBinCells(data, width, art.cells);
         if (!cells.problem.empty()) return refused(cells.problem);
         used = cells.used;
-        art.compression = CompressedCells{
-            .width = width, .height = height, .rows = cells.withinRows ? data.substr(0, used) : ""};
+        art.compression = CompressedCells{.width = width,
+                                          .height = height,
+                                          .rows = cells.withinRows ? data.substr(0, used) : ""};
         after = data.substr(used);
     } else {
         readCellPairsInPieces(bytes, at, art.cells);

@@ -18,7 +18,7 @@
 namespace pcs {
 namespace {
 
-std::string sauced(std::string content, std::uint8_t fileType, int comments) {
+std::string sauced(const std::string& content, std::uint8_t fileType, int comments) {
     Sauce sauce{.title = "pieces", .date = "20260101", .dataType = SauceBinaryTextData, .fileType = fileType};
     for (int line = 0; line < comments; ++line) sauce.comments.push_back("comment " + std::to_string(line));
     auto size = static_cast<std::uint32_t>(content.size());
@@ -33,6 +33,7 @@ std::string cellBytes(int width, int height) {
 
 std::vector<Cell> cellsOf(int width, int height) {
     std::vector<Cell> cells;
+    cells.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int i = 0; i < width * height; ++i)
         cells.push_back({static_cast<std::uint8_t>('A' + i % 26), static_cast<std::uint8_t>(i % 256)});
     return cells;
@@ -45,7 +46,9 @@ std::string xbinOf(Art art, bool compressed) {
 
 Art withFontAndPalette(Art art) {
     art.palette = ArtPalette{};
-    art.font = ArtFont{.height = 8, .glyphCount = 512, .bitmaps = std::vector<std::uint8_t>(512 * 8, 0x5A)};
+    art.font = ArtFont{.height = 8,
+                       .glyphCount = 512,
+                       .bitmaps = std::vector<std::uint8_t>(std::size_t{512} * 8, 0x5A)};
     art.sauce = Sauce{.title = "xb", .date = "20260101", .comments = {"one", "two"}};
     return art;
 }
@@ -123,7 +126,7 @@ TEST(InputInPieces, AFileCutShortSinceItWasOpenedIsAFailedRead) {
     testing::makeFile(path, cellBytes(80, 2));
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    DescriptorRanges bytes(fd, 80 * 2 * 4);  // four rows, as if it had been that long
+    DescriptorRanges bytes(fd, std::size_t{80} * 2 * 4);  // four rows, as if it had been that long
     EXPECT_EQ(bytes.piece(0, 160).size(), 160U);
     EXPECT_EQ(bytes.error(), 0);
     EXPECT_TRUE(bytes.piece(320, 320).empty());
