@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include "convert/convert_support.h"
@@ -14,6 +15,7 @@
 #include "formats/html_writer.h"
 #include "formats/sauce.h"
 #include "formats/text_writer.h"
+#include "support/file_fixtures.h"
 
 namespace pcs {
 namespace {
@@ -116,6 +118,24 @@ TEST(StreamedOutput, ARefusedArtHandsTheSinkNothing) {
         EXPECT_EQ(out.finish(), 0);
         EXPECT_EQ(handed, 0U);
     }
+}
+
+// The pieces go to the save's temporary file: a write that fails part way (a
+// file-size limit of 4 KiB, under the first piece of 64 KiB) leaves the old
+// output as it was and no temporary file.
+TEST(StreamedOutput, AnOutputThatFailsPartWayLeavesTheOldFile) {
+    testing::ScratchDirectory scratch;
+    std::string input = (scratch / "in.xb").string(), output = (scratch / "out.html").string();
+    testing::makeFile(input, writeArtBytes(FileFormat::XBin, testing::colourArt(200, 100, false)).bytes);
+    testing::makeFile(output, "the old page\n");
+    testing::ProcessResult result = testing::runProcess(
+        {"/bin/sh", "-c", "ulimit -f 8 && exec \"$0\" convert \"$1\" \"$2\"", PCS_BINARY, input, output});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "panelcraftsmith convert: " + output + ": cannot write: File too large\n");
+    EXPECT_EQ(testing::contents(output), "the old page\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratch.path)) ++files;
+    EXPECT_EQ(files, 2);
 }
 
 }  // namespace
