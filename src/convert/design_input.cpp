@@ -47,9 +47,12 @@ void readArtBytes(std::string_view bytes, const std::string& path, const InputRu
         input.error = std::move(text.error);
         return;
     }
-    ArtRead read = readArtBytes(
-        rules.format, bytes,
-        {.encoding = rules.encoding, .strict = rules.strictAnsi, .narrowToArt = isDescriptionFile(path)});
+    ArtRead read = readArtBytes(rules.format, bytes,
+                                {.defaultWidth = rules.columns,
+                                 .encoding = rules.encoding,
+                                 .strict = rules.strictAnsi,
+                                 .narrowToArt = isDescriptionFile(path),
+                                 .rowsPastLargest = rules.strictness});
     input.art = std::move(read.art);
     for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
     if (read.error) input.error = diagnosticOf(*read.error);
@@ -57,14 +60,14 @@ void readArtBytes(std::string_view bytes, const std::string& path, const InputRu
 
 // A BIN or XBin file on disk, read where its reader asks: the cells go
 // straight into the art, the file is never held whole.
-void readArtInPieces(const OpenedFile& opened, FileFormat format, InputArt& input) {
+void readArtInPieces(const OpenedFile& opened, const InputRules& rules, InputArt& input) {
     auto size = static_cast<std::size_t>(opened.status.st_size);
     if (size > LargestTextInput) {
         input.failure = "larger than 32 MiB: not a design";
         return;
     }
     DescriptorRanges bytes(opened.file.get(), size);
-    ArtRead read = format == FileFormat::Bin ? readBin(bytes) : readXBin(bytes);
+    ArtRead read = rules.format == FileFormat::Bin ? readBin(bytes, rules.columns) : readXBin(bytes);
     if (bytes.error() != 0) {
         input.failure = failureText(bytes.error());
         return;
@@ -100,7 +103,7 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
         return input;
     }
     if (!standardInput && (format == FileFormat::Bin || format == FileFormat::XBin)) {
-        readArtInPieces(opened, format, input);
+        readArtInPieces(opened, rules, input);
         return input;
     }
     DescriptorSource source(opened.file.get());

@@ -10,6 +10,7 @@
 #include "convert/convert_support.h"
 #include "convert/design_input.h"
 #include "disk/byte_ranges.h"
+#include "formats/art_columns.h"
 #include "formats/art_files.h"
 #include "formats/sauce.h"
 #include "formats/xbin.h"
@@ -81,6 +82,7 @@ TEST(InputInPieces, BinAndXBinFilesGiveWhatTheirBytesReadWholeGive) {
         FileFormat format;
         std::string bytes;
         std::vector<Cell> cells;  // what they hold, when read
+        int columns = ColumnsWithoutSauce;
     } cases[] = {
         {"bin, two rows", FileFormat::Bin, cellBytes(80, 2), cellsOf(80, 2)},
         {"bin, rows and an end-of-file byte", FileFormat::Bin, cellBytes(80, 3) + "\x1A", cellsOf(80, 3)},
@@ -90,6 +92,7 @@ TEST(InputInPieces, BinAndXBinFilesGiveWhatTheirBytesReadWholeGive) {
          cellsOf(80, 300)},
         {"bin, 255 comments and fewer bytes than they take", FileFormat::Bin, sauced(cellBytes(80, 1), 40, 255),
          cellsOf(80, 1)},
+        {"bin, 40 columns as told", FileFormat::Bin, cellBytes(40, 3), cellsOf(40, 3), 40},
         {"bin, not whole rows", FileFormat::Bin, cellBytes(80, 2) + "xyz", {}},
         {"bin, nothing", FileFormat::Bin, "", {}},
         {"xb, plain", FileFormat::XBin, xbinOf(plain, false), plain.cells},
@@ -104,8 +107,8 @@ TEST(InputInPieces, BinAndXBinFilesGiveWhatTheirBytesReadWholeGive) {
         SCOPED_TRACE(file.name);
         std::string path = (scratch / "in").string();
         testing::makeFile(path, file.bytes);
-        InputArt pieces = readInputArt(path, {.format = file.format});
-        ArtRead whole = readArtBytes(file.format, file.bytes);
+        InputArt pieces = readInputArt(path, {.format = file.format, .columns = file.columns});
+        ArtRead whole = readArtBytes(file.format, file.bytes, {.defaultWidth = file.columns});
         EXPECT_EQ(pieces.failure, "");
         ASSERT_EQ(pieces.error.has_value(), whole.error.has_value());
         if (whole.error) {
