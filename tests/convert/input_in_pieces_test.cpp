@@ -121,6 +121,20 @@ TEST(InputInPieces, BinAndXBinFilesGiveWhatTheirBytesReadWholeGive) {
     }
 }
 
+// A file whose name says nothing is read by what its bytes say: a BIN by its
+// SAUCE record's data type, in pieces, as BIN.
+TEST(InputInPieces, AFormatFoundFromTheBytesIsTheOneRead) {
+    testing::ScratchDirectory scratch;
+    std::string path = (scratch / "art.dat").string();
+    testing::makeFile(path, sauced(cellBytes(160, 3), 80, 0));
+    InputArt read = readInputArt(path, {.format = FileFormat::Screen, .fromTheFile = true});
+    EXPECT_EQ(read.failure, "");
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_EQ(read.format, FileFormat::Bin);
+    EXPECT_EQ(read.art.width, 160);
+    EXPECT_TRUE(read.art.cells == cellsOf(160, 3));
+}
+
 // A file cut shorter than it was when opened fails the read instead of giving
 // cells that were never there.
 TEST(InputInPieces, AFileCutShortSinceItWasOpenedIsAFailedRead) {
