@@ -8,13 +8,12 @@
 namespace pcs {
 namespace {
 
-constexpr std::string_view ControlBytes{"\x07\x08\x09\x0A\x0D\x1A\x1B", 7};
 constexpr std::uint8_t BrightBit = 0x08;
 
 }  // namespace
 
 bool isAnsiControlByte(std::uint8_t byte) {
-    return ControlBytes.find(static_cast<char>(byte)) != std::string_view::npos;
+    return AnsiControlBytes.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
 std::string ansiAttributeChange(std::uint8_t from, std::uint8_t to) {

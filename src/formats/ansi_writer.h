@@ -12,13 +12,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formats/art.h"
 
 namespace pcs {
 
-// Bytes that act in an ANSI file instead of showing their glyphs: BEL, BS, TAB,
-// LF, CR, 1Ah and ESC.
+// Bytes that act in an ANSI file instead of showing their glyphs: TAB, LF, CR,
+// 1Ah and ESC. BEL and BS are not among them: art viewers draw their glyphs.
+inline constexpr std::string_view AnsiControlBytes{"\x09\x0A\x0D\x1A\x1B", 5};
 bool isAnsiControlByte(std::uint8_t byte);
 
 // The first cell holding such a byte is the error, at its row and column.
