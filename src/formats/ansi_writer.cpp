@@ -10,6 +10,19 @@ namespace {
 
 constexpr std::uint8_t BrightBit = 0x08;
 
+// Whether the art has a record read with it that describes character data:
+// one of this kind, whatever its FileType.
+bool readAsCharacterData(const Art& art) {
+    return art.sauce && !art.sauce->stored.empty() && art.sauce->dataType == SauceCharacterData;
+}
+
+// The FileType of such a record stays (ANSi for art that happens to show no
+// colour, ANSiMation, ...); only ASCII art that now has colours becomes ANSi.
+std::uint8_t characterFileType(const Art& art, bool colour) {
+    if (readAsCharacterData(art) && !(art.sauce->fileType == SauceAsciiFile && colour)) return art.sauce->fileType;
+    return colour ? SauceAnsiFile : SauceAsciiFile;
+}
+
 }  // namespace
 
 bool isAnsiControlByte(std::uint8_t byte) {
@@ -67,9 +80,14 @@ ArtWrite writeAnsi(const Art& art) {
     }
     if (attribute != PlainAttribute) text += "\x1B[0m";
     if (!art.sauce) return written;
-    Sauce sauce = sauceFor(art, SauceCharacterData, colour ? SauceAnsiFile : SauceAsciiFile);
-    sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
-    sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
+    const bool kept = readAsCharacterData(art);
+    const std::uint8_t fileType = characterFileType(art, colour);
+    Sauce sauce = sauceFor(art, SauceCharacterData, kept ? art.sauce->fileType : fileType);
+    sauce.fileType = fileType;
+    if (!kept || !hasSizeRead(art)) {
+        sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
+        sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
+    }
     text += sauceBlock(sauce, static_cast<std::uint32_t>(text.size()));
     return written;
 }

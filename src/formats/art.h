@@ -29,6 +29,9 @@ struct Sauce {
     // The bytes after the content as read (end-of-file byte, comments, record):
     // written back as they were when only the date and the size have changed.
     std::string stored;
+    // The art's size when the record was read with it (0 for a record made
+    // here): while the art keeps that size, the record keeps what it said of it.
+    int widthRead = 0, heightRead = 0;
 
     bool operator==(const Sauce&) const = default;
 };

@@ -44,6 +44,7 @@ ArtRead readBin(std::string_view bytes) {
     keepBytesAfterCells(art, FileFormat::Bin, split.content.substr(size));
     art.iceColours = sauce && (sauce->flags & SauceIceColours);
     art.sauce = sauce;
+    noteSizeRead(art);
     return read;
 }
 
@@ -58,9 +59,10 @@ ArtWrite writeBin(const Art& art) {
     const auto fileType = static_cast<std::uint8_t>(art.width / 2);
     Sauce sauce = sauceFor(art, SauceBinaryTextData, fileType);
     // Art viewers take the size from here too. A BIN record of this width that
-    // says nothing of it (the width is in FileType) is left so.
+    // says nothing of it (the width is in FileType) is left so, and one read
+    // with the art keeps what it says while the art has that size.
     const bool saysNoSize = sauce.tinfo1 == 0 && sauce.tinfo2 == 0;
-    if (!describesFileOf(art.sauce, SauceBinaryTextData, fileType) || !saysNoSize) {
+    if (!describesFileOf(art.sauce, SauceBinaryTextData, fileType) || !(saysNoSize || hasSizeRead(art))) {
         sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
         sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
     }

@@ -93,6 +93,7 @@ ArtRead readXBin(std::string_view bytes) {
     // "COMNT" among the cells is theirs.
     SauceSplit split = splitSauce(data.substr(used));
     art.sauce = std::move(split.sauce);
+    noteSizeRead(art);
     keepBytesAfterCells(art, FileFormat::XBin, split.content);
     return read;
 }
