@@ -1,5 +1,8 @@
 #include "formats/ansi_writer.h"
 
+#include <algorithm>
+
+#include "formats/ansi_source.h"
 #include "formats/hex_byte.h"
 #include "formats/pc_colours.h"
 #include "formats/sauce.h"
@@ -46,15 +49,28 @@ std::string ansiAttributeChange(std::uint8_t from, std::uint8_t to) {
     return "\x1B[" + parameters + "m";
 }
 
-ArtWrite writeAnsi(const Art& art) {
+namespace {
+
+// How the rows are laid out.
+struct RowLayout {
+    std::string_view lineEnd;
+    int wrapWidth;    // where the reader wraps: a row this full gets no line end
+    bool wholeWidth;  // some row written to the art's width, which no record gives
+    bool endLastRow;  // a line end after the last row too, as text files have
+};
+
+// The cells as ANSI; the error is at the first cell that cannot be written.
+ArtWrite ansiText(const Art& art, const RowLayout& layout) {
     ArtWrite written;
     std::string& text = written.bytes;
     std::uint8_t attribute = PlainAttribute;
-    bool colour = false;
     bool afterFullRow = false;
+    bool reachesWidth = false;
+    for (int row = 1; row <= art.height && layout.wholeWidth; ++row)
+        reachesWidth = reachesWidth || plainTrimmedWidth(art, row) == art.width;
     for (int row = 1; row <= art.height; ++row) {
-        if (row > 1 && !afterFullRow) text += "\r\n";
-        int used = plainTrimmedWidth(art, row);
+        if (row > 1 && !afterFullRow) text += layout.lineEnd;
+        int used = layout.wholeWidth && !reachesWidth && row == 1 ? art.width : plainTrimmedWidth(art, row);
         bool lastRow = row == art.height;
         int cellsWritten = used;
         if ((afterFullRow || lastRow) && used == 0) {
@@ -72,23 +88,60 @@ ArtWrite writeAnsi(const Art& art) {
                 return written;
             }
             text += ansiAttributeChange(attribute, cell.attribute);
-            colour = colour || cell.attribute != PlainAttribute;
             attribute = cell.attribute;
             text += static_cast<char>(cell.character);
         }
-        afterFullRow = cellsWritten == art.width;
+        afterFullRow = cellsWritten == layout.wrapWidth;
     }
     if (attribute != PlainAttribute) text += "\x1B[0m";
-    if (!art.sauce) return written;
+    if (layout.endLastRow && !afterFullRow) text += layout.lineEnd;
+    return written;
+}
+
+bool showsAttributes(const Art& art) {
+    return std::any_of(art.cells.begin(), art.cells.end(),
+                       [](const Cell& cell) { return cell.attribute != PlainAttribute; });
+}
+
+// A text file keeps a record it was read with and gets none of its own; art
+// made here gets one, art read without one only where it needs one.
+bool wantsRecord(const Art& art, AnsiFile file, std::string_view text) {
+    if (!art.sauce) return false;
+    if (file == AnsiFile::PlainText) return !art.sauce->stored.empty();
+    return !art.sauce->onlyWhereNeeded || !readsAs(text, {}, art);
+}
+
+Sauce characterRecord(const Art& art) {
     const bool kept = readAsCharacterData(art);
-    const std::uint8_t fileType = characterFileType(art, colour);
+    const std::uint8_t fileType = characterFileType(art, showsAttributes(art));
     Sauce sauce = sauceFor(art, SauceCharacterData, kept ? art.sauce->fileType : fileType);
     sauce.fileType = fileType;
     if (!kept || !hasSizeRead(art)) {
         sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
         sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
     }
-    text += sauceBlock(sauce, static_cast<std::uint32_t>(text.size()));
+    return sauce;
+}
+
+}  // namespace
+
+ArtWrite writeAnsi(const Art& art) { return writeAnsi(art, AnsiFile::Art); }
+
+ArtWrite writeAnsi(const Art& art, AnsiFile file) {
+    ArtWrite written;
+    if (std::optional<std::string_view> content = unchangedContent(art)) {
+        written.bytes = std::string(*content);
+    } else {
+        const bool text = file == AnsiFile::PlainText;
+        const bool sized = !text || wantsRecord(art, file, {});
+        written = ansiText(art, {.lineEnd = lineEndOf(art),
+                                 .wrapWidth = sized ? art.width : AnsiReadOptions{}.defaultWidth,
+                                 .wholeWidth = !sized,
+                                 .endLastRow = text});
+        if (written.error) return written;
+    }
+    if (wantsRecord(art, file, written.bytes))
+        written.bytes += sauceBlock(characterRecord(art), static_cast<std::uint32_t>(written.bytes.size()));
     return written;
 }
 

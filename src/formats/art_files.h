@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "formats/ansi_reader.h"
+#include "formats/ansi_writer.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -17,7 +18,7 @@ bool holdsArt(FileFormat format);
 // AnsiUtf8 is ANSI in UTF-8 (unless `ansi` names an encoding) laid out as a
 // terminal shows it.
 ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOptions& ansi = {});
-// Ansi, AnsiUtf8, Bin and XBin; any other is an error.
-ArtWrite writeArtBytes(FileFormat format, const Art& art);
+// Ansi, AnsiUtf8, Bin and XBin; any other is an error. `file` is what ANSI is.
+ArtWrite writeArtBytes(FileFormat format, const Art& art, AnsiFile file = AnsiFile::Art);
 
 }  // namespace pcs

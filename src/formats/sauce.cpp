@@ -110,6 +110,7 @@ std::optional<std::string> storedBlock(const Sauce& sauce, std::uint32_t content
     again->stored = sauce.stored;
     again->widthRead = sauce.widthRead;
     again->heightRead = sauce.heightRead;
+    again->onlyWhereNeeded = sauce.onlyWhereNeeded;
     if (*again != sauce) return std::nullopt;
     return block;
 }

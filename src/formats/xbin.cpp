@@ -123,7 +123,8 @@ ArtWrite writeXBin(const Art& art) {
         appendCellPairs(out, art.cells);
     }
     out += bytesAfterCells(art, FileFormat::XBin);
-    if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
+    // The header says all a record would: one made for art read without one is left out.
+    if (art.sauce && !art.sauce->onlyWhereNeeded) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
     return written;
 }
 
