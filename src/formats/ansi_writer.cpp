@@ -56,7 +56,10 @@ struct RowLayout {
     std::string_view lineEnd;
     int wrapWidth;    // where the reader wraps: a row this full gets no line end
     bool wholeWidth;  // some row written to the art's width, which no record gives
-    bool endLastRow;  // a line end after the last row too, as text files have
+    // Text: a line end after every line, the last too, and a blank row after a
+    // full one as the line end that ended that line (an 80-column line and CR LF
+    // are two rows to a viewer).
+    bool textLines;
 };
 
 // The cells as ANSI; the error is at the first cell that cannot be written.
@@ -66,12 +69,18 @@ ArtWrite ansiText(const Art& art, const RowLayout& layout) {
     std::uint8_t attribute = PlainAttribute;
     bool afterFullRow = false;
     bool reachesWidth = false;
-    for (int row = 1; row <= art.height && layout.wholeWidth; ++row)
+    // A row as wide as the page would need no width to be said.
+    for (int row = 1; row <= art.height && layout.wholeWidth && art.width < layout.wrapWidth; ++row)
         reachesWidth = reachesWidth || plainTrimmedWidth(art, row) == art.width;
     for (int row = 1; row <= art.height; ++row) {
         if (row > 1 && !afterFullRow) text += layout.lineEnd;
-        int used = layout.wholeWidth && !reachesWidth && row == 1 ? art.width : plainTrimmedWidth(art, row);
+        const bool widened = layout.wholeWidth && art.width < layout.wrapWidth && !reachesWidth && row == 1;
+        int used = widened ? art.width : plainTrimmedWidth(art, row);
         bool lastRow = row == art.height;
+        if (layout.textLines && afterFullRow && used == 0 && !lastRow) {
+            text += layout.lineEnd;  // the next row starts after it
+            continue;
+        }
         int cellsWritten = used;
         if ((afterFullRow || lastRow) && used == 0) {
             text += ansiAttributeChange(attribute, PlainAttribute) + ' ';
@@ -94,7 +103,7 @@ ArtWrite ansiText(const Art& art, const RowLayout& layout) {
         afterFullRow = cellsWritten == layout.wrapWidth;
     }
     if (attribute != PlainAttribute) text += "\x1B[0m";
-    if (layout.endLastRow && !afterFullRow) text += layout.lineEnd;
+    if (layout.textLines && !afterFullRow) text += layout.lineEnd;
     return written;
 }
 
@@ -137,7 +146,7 @@ ArtWrite writeAnsi(const Art& art, AnsiFile file) {
         written = ansiText(art, {.lineEnd = lineEndOf(art),
                                  .wrapWidth = sized ? art.width : AnsiReadOptions{}.defaultWidth,
                                  .wholeWidth = !sized,
-                                 .endLastRow = text});
+                                 .textLines = text});
         if (written.error) return written;
     }
     if (wantsRecord(art, file, written.bytes))

@@ -114,10 +114,15 @@ TEST(KeptAsRead, EditedFilesGetARecordOnlyWhereTheyNeedOne) {
         void (*edit)(Art&);
         bool record;
         std::string written;  // empty: not checked, only read back
+        bool narrow = false;  // read as wide as its widest line, as convert reads a .diz
     };
     const Case cases[] = {
         {"FILE_ID.DIZ", "ab   \r\ncd   \r\n", [](Art& art) { art.at(2, 1).character = 'x'; }, false,
-         "ab   \r\nxd\r\n"},
+         "ab   \r\nxd\r\n", true},
+        // Read 80 columns wide, as the editor reads it: no line is made whole.
+        {"editor.diz", "ab\r\ncd\r\n", [](Art& art) { art.at(1, 1).character = 'X'; }, false, "Xb\r\ncd\r\n"},
+        {"wide.nfo", std::string(80, '=') + "\nnext\n", [](Art& art) { art.at(1, 1).character = 'X'; }, false,
+         "X" + std::string(79, '=') + "\nnext\n"},
         {"readme.nfo", "one\ntwo\n", [](Art& art) { art.at(1, 1) = {'O', 0x1E}; }, false,
          "\x1B[1;33;44mO\x1B[0mne\ntwo\n"},
         {"iced.nfo", "x", [](Art& art) { art.iceColours = true; }, false, "x\r\n"},
@@ -135,7 +140,7 @@ TEST(KeptAsRead, EditedFilesGetARecordOnlyWhereTheyNeedOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const AnsiReadOptions options{.narrowToArt = isPcTextFileName(c.name)};
+        const AnsiReadOptions options{.narrowToArt = c.narrow};
         ArtRead read = readArtBytes(FileFormat::Ansi, c.file, options);
         ASSERT_FALSE(read.error) << read.error->message;
         Art art = read.art;
