@@ -25,7 +25,7 @@ ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOp
     switch (format) {
     case FileFormat::Ansi: {
         ArtRead read = readAnsi(bytes, ansi);
-        if (!read.error) read.art.ansiSource = std::make_shared<const AnsiSource>(std::string(bytes), ansi);
+        if (!read.error) read.art.ansiSource = std::make_shared<const AnsiSource>(AnsiSource{std::string(bytes), ansi});
         return read;
     }
     case FileFormat::AnsiUtf8: {

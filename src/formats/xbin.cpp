@@ -124,7 +124,8 @@ ArtWrite writeXBin(const Art& art) {
     }
     out += bytesAfterCells(art, FileFormat::XBin);
     // The header says all a record would: one made for art read without one is left out.
-    if (art.sauce && !art.sauce->onlyWhereNeeded) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
+    if (art.sauce && !art.sauce->onlyWhereNeeded)
+        out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
     return written;
 }
 

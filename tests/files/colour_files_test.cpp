@@ -70,8 +70,8 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
     save("plain.utf8.ans");  // UTF-8 for a terminal, every cell painted light grey on black
     std::string expected;
     for (int row = 1; row <= DesignRows; ++row)
-        expected += "\x1B[0;37;40m" + (row == 1 ? "Plain text, box: \u250C\u2510" + std::string(61, ' ')
-                                                 : std::string(80, ' ')) +
+        expected += "\x1B[0;37;40m" +
+                    (row == 1 ? "Plain text, box: \u250C\u2510" + std::string(61, ' ') : std::string(80, ' ')) +
                     "\x1B[0m\r\n";
     EXPECT_EQ(contents("plain.utf8.ans"), expected);
     load("plain.utf8.ans");

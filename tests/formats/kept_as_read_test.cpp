@@ -117,14 +117,17 @@ TEST(KeptAsRead, EditedFilesGetARecordOnlyWhereTheyNeedOne) {
         bool narrow = false;  // read as wide as its widest line, as convert reads a .diz
     };
     const Case cases[] = {
-        {"FILE_ID.DIZ", "ab   \r\ncd   \r\n", [](Art& art) { art.at(2, 1).character = 'x'; }, false,
-         "ab   \r\nxd\r\n", true},
+        {"FILE_ID.DIZ", "ab   \r\ncd   \r\n", [](Art& art) { art.at(2, 1).character = 'x'; }, false, "ab   \r\nxd\r\n",
+         true},
         // Read 80 columns wide, as the editor reads it: no line is made whole.
         {"editor.diz", "ab\r\ncd\r\n", [](Art& art) { art.at(1, 1).character = 'X'; }, false, "Xb\r\ncd\r\n"},
         {"wide.nfo", std::string(80, '=') + "\nnext\n", [](Art& art) { art.at(1, 1).character = 'X'; }, false,
          "X" + std::string(79, '=') + "\nnext\n"},
-        {"readme.nfo", "one\ntwo\n", [](Art& art) { art.at(1, 1) = {'O', 0x1E}; }, false,
-         "\x1B[1;33;44mO\x1B[0mne\ntwo\n"},
+        {"readme.nfo", "one\ntwo\n",
+         [](Art& art) {
+             art.at(1, 1) = {'O', 0x1E};
+         },
+         false, "\x1B[1;33;44mO\x1B[0mne\ntwo\n"},
         {"iced.nfo", "x", [](Art& art) { art.iceColours = true; }, false, "x\r\n"},
         {"art.ans", "one\r\ntwo", [](Art& art) { art.at(1, 1).character = 'O'; }, false, "One\r\ntwo"},
         {"iced.ans", "x", [](Art& art) { art.iceColours = true; }, true, ""},
