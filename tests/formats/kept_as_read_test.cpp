@@ -58,7 +58,7 @@ TEST(KeptAsRead, ARecordKeepsTheFieldsNoEditChanged) {
          withRecord(repeated("\r\n", 23) + "x", {.tinfo1 = 80, .tinfo2 = 25})},
         {"an ansi record without a size", FileFormat::Ansi, withRecord("x", {.tinfo1 = 0, .tinfo2 = 0})},
         {"a bin record's height of 30 for 2 rows", FileFormat::Bin,
-         withRecord(std::string(4 * 40, 'A'),
+         withRecord(std::string(160, 'A'),  // 2 rows of 40 cells
                     {.dataType = SauceBinaryTextData, .fileType = 20, .tinfo1 = 40, .tinfo2 = 30})},
         // ANSi art that happens to show no colour is not made ASCII.
         {"an ansi file type for art without colours", FileFormat::Ansi,
