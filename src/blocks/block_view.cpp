@@ -43,7 +43,7 @@ void showBlockView(Editor& editor) {
         for (int col = 1; col <= DesignColumns; ++col) {
             ShownCell shown = shownCell(editor, row, col);
             std::uint8_t attribute = shown.cell.attribute;
-            if (shown.inBlock) attribute = reversedAttribute(attribute);
+            if (shown.inBlock) attribute = markedAttribute(attribute, editor.design.iceColours());
             if (!run.empty() && attribute != runAttribute) {
                 screen.fastPrint(run, row, runStart, runAttribute);
                 run.clear();

@@ -4,19 +4,26 @@
 #include <utility>
 #include <vector>
 
+#include "formats/art.h"
+
 namespace pcs {
 namespace {
 
 constexpr std::string_view UsageText =
-    "Usage: panelcraftsmith [LETTER] [--] [FILE]\n"
+    "Usage: panelcraftsmith [--columns N] [LETTER] [--] [FILE]\n"
     "       panelcraftsmith convert [options] INPUT OUTPUT\n"
     "Design whole 80x25 PC text screens in code page 437, each cell in its colours.\n"
     "\n"
     "  FILE       a design to load at start-up: a screen file (24 lines of 80\n"
     "             characters), or by its ending .ans, .utf8.ans, .bin or .xb art\n"
     "             in colour of any size (its top-left 80x24 shown, the rest kept);\n"
+    "             a file that starts XBIN is XBin, whatever its name; a name with\n"
+    "             no known ending goes by its SAUCE record;\n"
     "             a path of any length, one argument (quote a name with blanks);\n"
     "             a file that does not exist yet is where the first save goes\n"
+    "  --columns N\n"
+    "             FILE, a .bin or .ans without SAUCE, is N columns wide (1 to\n"
+    "             1000; 80 without it)\n"
     "  LETTER     a one-character word before FILE, skipped\n"
     "  --         ends the options: the next argument is FILE, even if it starts with -\n"
     "  --help     show this text and exit\n"
@@ -28,7 +35,7 @@ constexpr std::string_view UsageText =
     "In the editor, F1 shows the keys of each mode.\n"
     "Esc stops a load that takes long. Killed, crashed, or left with Y at \"Have\n"
     "You Saved\" while changes were never saved, the editor keeps the design in\n"
-    "NAME.save and says on stderr where it is.\n"
+    "NAME.save and says on stderr where it is; panelcraftsmith NAME.save opens it.\n"
     "\n"
     "  Alt+Z      undo the last change to the design\n"
     "  Alt+Y      redo the change undone last\n"
@@ -86,6 +93,27 @@ CommandWordList commandWordsFromArguments(std::span<const std::string_view> argu
 CommandWordList commandWordsFromArguments(int argc, const char* const argv[]) {
     std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     return commandWordsFromArguments(arguments);
+}
+
+LeadingColumns leadingColumns(std::span<const std::string_view> arguments) {
+    if (arguments.empty() || !arguments.front().starts_with(ColumnsOption)) return {};
+    std::string_view option = arguments.front();
+    std::string_view value;
+    std::size_t used = 1;
+    if (option.size() > ColumnsOption.size() && option[ColumnsOption.size()] == '=') {
+        value = option.substr(ColumnsOption.size() + 1);
+    } else if (option.size() > ColumnsOption.size()) {
+        return {};  // another word that starts alike: a file name
+    } else if (arguments.size() < 2) {
+        return {.error = std::string(ColumnsOption) + " needs a number of columns, 1 to " +
+                         std::to_string(LargestArtWidth)};
+    } else {
+        value = arguments[1];
+        used = 2;
+    }
+    std::optional<int> columns = artColumnsFromText(value);
+    if (!columns) return {.error = artColumnsRefusal(value)};
+    return {.columns = *columns, .used = used};
 }
 
 std::optional<std::string> informationalOutput(int argc, const char* const argv[]) {

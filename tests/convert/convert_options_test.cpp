@@ -43,6 +43,9 @@ TEST(ConvertOptions, ValuesAreKept) {
     EXPECT_EQ(parsed.request.group, "G");
     EXPECT_TRUE(parsed.request.lossy);
     EXPECT_EQ(parse({"--scale", "3", "--font", "f.psf", "a.scr", "b.png"}).request.scale, 3);
+    EXPECT_EQ(parse({"a.bin", "b.png"}).request.columns, 80);
+    EXPECT_EQ(parse({"--columns", "1", "a.bin", "b.png"}).request.columns, 1);
+    EXPECT_EQ(parse({"--columns=1000", "a.ans", "b.xb"}).request.columns, 1000);
     EXPECT_TRUE(parse({"--help"}).request.help);
     EXPECT_TRUE(parse({"a.scr", "--help", "--bogus"}).error.find("--bogus") != std::string::npos);
 }
@@ -56,8 +59,6 @@ TEST(ConvertOptions, MistakesAreNamed) {
         {{}, "give INPUT and OUTPUT"},
         {{"a.scr"}, "give INPUT and OUTPUT"},
         {{"a.scr", "b.txt", "c.txt"}, "3 given"},
-        {{"a.doc", "b.txt"},
-         "\"a.doc\" is not known from its name: give --from FORMAT (one of screen, text, ansi, ansi-utf8, bin, xb)"},
         {{"a.scr", "b"}, "give --to FORMAT (one of screen, text, ansi, ansi-utf8, bin, xb, html, png, c)"},
         {{"-", "b.txt"}, "standard input is not known from its name: give --from"},
         {{"a.scr", "-"}, "standard output is not known from its name: give --to"},
@@ -76,6 +77,12 @@ TEST(ConvertOptions, MistakesAreNamed) {
         {{"--name", "x", "a.scr", "b.ans"}, "--name does not apply to ansi output"},
         {{"--crlf", "a.scr", "b.h"}, "--crlf does not apply to c output"},
         {{"--title", "t", "a.scr", "b.png"}, "--title does not apply to png output"},
+        {{"--columns", "0", "a.bin", "b.png"}, "--columns takes a whole number of columns from 1 to 1000, not \"0\""},
+        {{"--columns", "1001", "a.bin", "b.png"}, "from 1 to 1000, not \"1001\""},
+        {{"--columns", "40x", "a.bin", "b.png"}, "not \"40x\""},
+        {{"--columns", "", "a.bin", "b.png"}, "not \"\""},
+        {{"--columns", "40", "a.xb", "b.png"}, "--columns does not apply to xb input"},
+        {{"--columns", "40", "a.utf8.ans", "b.png"}, "--columns does not apply to ansi-utf8 input"},
     };
     for (const Case& c : cases) {
         std::string error = parse(c.arguments).error;

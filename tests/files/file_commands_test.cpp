@@ -201,6 +201,24 @@ TEST(FileCommands, AMessageStandsInTheBoxWithTheBellAndThePause) {
     EXPECT_EQ(rig.editor.screen.cursorColumn(), 1);
 }
 
+// Too long for one row: one box of as many rows as it takes, grown upwards, and
+// one pause for all of it.
+TEST(FileCommands, ALongMessageStandsWholeInATallerBoxForOnePause) {
+    EditorRig rig({.run = [](Editor& editor) {
+        drawPromptBox(editor);
+        showFileMessage(editor, "Saved without colours, rows 25-10000, cols 81-1000: use .xb");
+        waitAnyKey(editor);
+    }});
+    EXPECT_EQ(cells(rig, 19, 30, 29), "┌───────────────────────────┐");
+    EXPECT_EQ(cells(rig, 20, 30, 29), "│Saved without colours, rows│");
+    EXPECT_EQ(cells(rig, 21, 30, 29), "│25-10000, cols 81-1000:    │");
+    EXPECT_EQ(cells(rig, 22, 30, 29), "│use .xb                    │");
+    EXPECT_EQ(cells(rig, 23, 30, 29), "└───────────────────────────┘");
+    EXPECT_EQ(rig.platform.bellCount(), 1);
+    EXPECT_DOUBLE_EQ(rig.platform.now(), 3.0);
+    EXPECT_EQ(rig.editor.screen.cursorRow(), 23);
+}
+
 TEST(FileCommands, StartUpLoadsTheNameFromTheCommandLineOnce) {
     EditorRig rig({.run = [](Editor& editor) {
         std::ofstream("START.SCR", std::ios::binary) << "from the command line";
@@ -212,6 +230,23 @@ TEST(FileCommands, StartUpLoadsTheNameFromTheCommandLineOnce) {
     EXPECT_FALSE(rig.editor.files.NameFromCommandLine);
     EXPECT_EQ(rig.editor.files.CurrentFileName, "START.SCR");
     EXPECT_EQ(rig.row(25), MainLabels);
+}
+
+TEST(FileCommands, TheCommandLinesColumnsGiveTheWidthOfItsFileAlone) {
+    std::string cells;  // 40 A then 40 B: two rows of 40, or one of 80
+    for (char character : {'A', 'B'})
+        for (int column = 0; column < 40; ++column) cells += std::string{character, '\x07'};
+    EditorRig rig({.run = [&cells](Editor& editor) {
+        std::ofstream("narrow.bin", std::ios::binary) << cells;
+        std::ofstream("wide.bin", std::ios::binary) << cells;
+        editor.files.CommandWords[1] = "narrow.bin";
+        editor.files.CommandLineColumns = 40;
+        runFromResetBlock(editor);
+    }});
+    EXPECT_EQ(rig.designRow(1), std::string(40, 'A') + std::string(40, ' '));
+    EXPECT_EQ(rig.designRow(2).substr(0, 41), std::string(40, 'B') + " ");
+    testing::loadFrom(rig, "wide.bin");  // from the file menu: 80 columns
+    EXPECT_EQ(rig.designRow(1), std::string(40, 'A') + std::string(40, 'B'));
 }
 
 TEST(FileCommands, ALongCommandLineNameWithBlanksIsLoadedUnasked) {
