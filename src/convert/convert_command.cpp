@@ -12,7 +12,11 @@
 #include "convert/convert_options.h"
 #include "convert/design_input.h"
 #include "disk/safe_file_write.h"
+<<<<<<< HEAD
 #include "disk/sink_buffer.h"
+=======
+#include "formats/ansi_writer.h"
+>>>>>>> kept
 #include "formats/art_files.h"
 #include "formats/c_writer.h"
 #include "formats/html_writer.h"
@@ -95,7 +99,8 @@ std::string baseName(const std::string& path) {
 }
 
 // The SAUCE fields the output gets: the input's, what the options say, and the
-// day of the conversion. Nothing where no record is to be written.
+// day of the conversion. Nothing where no record is to be written; art read
+// without one gets one only where it needs one.
 void settleSauce(Art& art, const ConvertRequest& request) {
     bool holdsSauce = request.to == FileFormat::Ansi || request.to == FileFormat::Bin || request.to == FileFormat::XBin;
     bool asked = request.title || request.author || request.group;
@@ -104,7 +109,7 @@ void settleSauce(Art& art, const ConvertRequest& request) {
         art.sauce.reset();
         return;
     }
-    Sauce sauce = art.sauce.value_or(Sauce{});
+    Sauce sauce = art.sauce.value_or(Sauce{.onlyWhereNeeded = !asked && holdsArt(request.from)});
     if (request.title) sauce.title = sauceText(request.title, "--title", SauceTitleSize);
     if (request.author) sauce.author = sauceText(request.author, "--author", SauceAuthorSize);
     if (request.group) sauce.group = sauceText(request.group, "--group", SauceGroupSize);
@@ -131,6 +136,34 @@ void fitToScreen(const Art& art, const ConvertRequest& request, const std::strin
     }
 }
 
+<<<<<<< HEAD
+=======
+std::string outputBytes(Art& art, const ConvertRequest& request, const std::string& input) {
+    Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
+    settleSauce(art, request);
+    switch (request.to) {
+    case FileFormat::Screen: fitToScreen(art, request, input); return writeScreenFile(screenRowsFromArt(art));
+    case FileFormat::Text:
+        return written(writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness), input);
+    case FileFormat::Html:
+        return writeHtml(art,
+                         request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input)));
+    case FileFormat::C: {
+        std::string name = request.name.value_or(identifierFromFileName(request.output));
+        if (!isUsableIdentifier(name))
+            throw ConvertFailure{"--name: \"" + name + "\" is not a C identifier that is free to use"};
+        return writeCHeader(art, name);
+    }
+    case FileFormat::Png: break;  // written as it is drawn: writePngOutput
+    case FileFormat::Ansi:
+    case FileFormat::AnsiUtf8:
+    case FileFormat::Bin:
+    case FileFormat::XBin: return written(writeArtBytes(request.to, art, ansiFileOf(request.output)), input);
+    }
+    return {};
+}
+
+>>>>>>> kept
 // The output file, or standard output, as the source makes its bytes. A file is
 // replaced only once it is whole.
 int sendOutput(const ConvertRequest& request, const ByteProducer& source) {
