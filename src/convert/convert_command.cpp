@@ -12,11 +12,8 @@
 #include "convert/convert_options.h"
 #include "convert/design_input.h"
 #include "disk/safe_file_write.h"
-<<<<<<< HEAD
 #include "disk/sink_buffer.h"
-=======
 #include "formats/ansi_writer.h"
->>>>>>> kept
 #include "formats/art_files.h"
 #include "formats/c_writer.h"
 #include "formats/html_writer.h"
@@ -136,34 +133,6 @@ void fitToScreen(const Art& art, const ConvertRequest& request, const std::strin
     }
 }
 
-<<<<<<< HEAD
-=======
-std::string outputBytes(Art& art, const ConvertRequest& request, const std::string& input) {
-    Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
-    settleSauce(art, request);
-    switch (request.to) {
-    case FileFormat::Screen: fitToScreen(art, request, input); return writeScreenFile(screenRowsFromArt(art));
-    case FileFormat::Text:
-        return written(writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness), input);
-    case FileFormat::Html:
-        return writeHtml(art,
-                         request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input)));
-    case FileFormat::C: {
-        std::string name = request.name.value_or(identifierFromFileName(request.output));
-        if (!isUsableIdentifier(name))
-            throw ConvertFailure{"--name: \"" + name + "\" is not a C identifier that is free to use"};
-        return writeCHeader(art, name);
-    }
-    case FileFormat::Png: break;  // written as it is drawn: writePngOutput
-    case FileFormat::Ansi:
-    case FileFormat::AnsiUtf8:
-    case FileFormat::Bin:
-    case FileFormat::XBin: return written(writeArtBytes(request.to, art, ansiFileOf(request.output)), input);
-    }
-    return {};
-}
-
->>>>>>> kept
 // The output file, or standard output, as the source makes its bytes. A file is
 // replaced only once it is whole.
 int sendOutput(const ConvertRequest& request, const ByteProducer& source) {
@@ -245,7 +214,9 @@ void writeConverted(Art& art, const ConvertRequest& request, const std::string& 
     case FileFormat::AnsiUtf8:
     case FileFormat::Bin:
     case FileFormat::XBin:
-        return writeStreamed(request, input, [&](SinkBuffer& out) { return writeArtBytes(request.to, art, out); });
+        return writeStreamed(request, input, [&](SinkBuffer& out) {
+            return writeArtBytes(request.to, art, out, ansiFileOf(request.output));
+        });
     }
 }
 

@@ -21,7 +21,6 @@ std::string terminalColours(std::uint8_t attribute, bool iceColours) {
 }  // namespace
 
 ArtWrite writeAnsiUtf8(const Art& art) {
-<<<<<<< HEAD
     return writtenInMemory([&art](SinkBuffer& out) {
         writeAnsiUtf8(art, out);
         return ArtWrite{};
@@ -29,22 +28,11 @@ ArtWrite writeAnsiUtf8(const Art& art) {
 }
 
 void writeAnsiUtf8(const Art& art, SinkBuffer& out) {
-    std::vector<int> used(static_cast<std::size_t>(art.height));
-    for (int row = 1; row <= art.height; ++row) used[static_cast<std::size_t>(row - 1)] = usedWidth(art, row);
-    // The width is in no header: the widest row gives it.
-    if (*std::max_element(used.begin(), used.end()) < art.width) used.front() = art.width;
     for (int row = 1; row <= art.height && out.error() == 0; ++row) {
-        std::uint8_t attribute = PlainAttribute;
-        for (int column = 1; column <= used[static_cast<std::size_t>(row - 1)]; ++column) {
-=======
-    ArtWrite written;
-    std::string& out = written.bytes;
-    for (int row = 1; row <= art.height; ++row) {
         // The colours of the first cell are set even where they are 07h: the
         // terminal's own may be black on white.
         std::optional<std::uint8_t> attribute;
         for (int column = 1; column <= art.width; ++column) {
->>>>>>> kept
             const Cell& cell = art.at(row, column);
             if (cell.attribute != attribute) out += terminalColours(cell.attribute, art.iceColours);
             attribute = cell.attribute;

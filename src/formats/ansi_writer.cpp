@@ -157,6 +157,8 @@ RowLayout layoutFor(const Art& art, AnsiFile file) {
 
 }  // namespace
 
+ArtWrite writeAnsi(const Art& art) { return writeAnsi(art, AnsiFile::Art); }
+
 ArtWrite writeAnsi(const Art& art, AnsiFile file) {
     return writtenInMemory([&](SinkBuffer& out) { return writeAnsi(art, out, file); });
 }

@@ -41,14 +41,13 @@ inline AnsiFile ansiFileOf(std::string_view path) {
     return isPcTextFileName(path) ? AnsiFile::PlainText : AnsiFile::Art;
 }
 
-// The first cell holding such a byte is the error, at its row and column.
+// The first cell holding such a byte is the error, at its row and column;
+// nothing is written then. `file` is what the bytes are to their readers.
 ArtWrite writeAnsi(const Art& art);
-<<<<<<< HEAD
-// The same handed to `out` a row at a time; nothing is appended when refused.
-ArtWrite writeAnsi(const Art& art, SinkBuffer& out);
-=======
 ArtWrite writeAnsi(const Art& art, AnsiFile file);
->>>>>>> kept
+// The same handed to `out` a row at a time; art read without a record is held
+// whole, to learn whether it needs one.
+ArtWrite writeAnsi(const Art& art, SinkBuffer& out, AnsiFile file = AnsiFile::Art);
 
 // The SGR sequence that takes a terminal from one attribute to the next
 // (empty when they are the same), in the form art viewers read: bold for the

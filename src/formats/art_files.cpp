@@ -41,25 +41,16 @@ ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOp
     }
 }
 
-<<<<<<< HEAD
-ArtWrite writeArtBytes(FileFormat format, const Art& art) {
-    return writtenInMemory([&](SinkBuffer& out) { return writeArtBytes(format, art, out); });
+ArtWrite writeArtBytes(FileFormat format, const Art& art, AnsiFile file) {
+    return writtenInMemory([&](SinkBuffer& out) { return writeArtBytes(format, art, out, file); });
 }
 
-ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out) {
+ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out, AnsiFile file) {
     switch (format) {
-    case FileFormat::Ansi: return writeAnsi(art, out);
+    case FileFormat::Ansi: return writeAnsi(art, out, file);
     case FileFormat::AnsiUtf8: writeAnsiUtf8(art, out); return {};
     case FileFormat::Bin: return writeBin(art, out);
     case FileFormat::XBin: return writeXBin(art, out);
-=======
-ArtWrite writeArtBytes(FileFormat format, const Art& art, AnsiFile file) {
-    switch (format) {
-    case FileFormat::Ansi: return writeAnsi(art, file);
-    case FileFormat::AnsiUtf8: return writeAnsiUtf8(art);
-    case FileFormat::Bin: return writeBin(art);
-    case FileFormat::XBin: return writeXBin(art);
->>>>>>> kept
     default: return {.error = notHere(format)};
     }
 }

@@ -75,18 +75,11 @@ ArtWrite writeBin(const Art& art, SinkBuffer& out) {
     if (art.width % 2 != 0 || art.width > LargestBinWidth)
         return {.error = FormatError{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
                                                 " columns, not " + std::to_string(art.width) + ": use .xb"}};
-<<<<<<< HEAD
     appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::Bin);
-=======
-    ArtWrite written;
-    written.bytes.reserve(art.cells.size() * 2 + SauceRecordSize + 1);
-    appendCellPairs(written.bytes, art.cells);
-    written.bytes += bytesAfterCells(art, FileFormat::Bin);
     // Without a record a BIN is 80 columns wide, in blink.
     const bool saysItAll = art.width == DefaultWidth && !art.iceColours;
-    if (art.sauce && art.sauce->onlyWhereNeeded && saysItAll) return written;
->>>>>>> kept
+    if (art.sauce && art.sauce->onlyWhereNeeded && saysItAll) return {};
     const auto fileType = static_cast<std::uint8_t>(art.width / 2);
     Sauce sauce = sauceFor(art, SauceBinaryTextData, fileType);
     // Art viewers take the size from here too. A BIN record of this width that

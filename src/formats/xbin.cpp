@@ -134,15 +134,10 @@ ArtWrite writeXBin(const Art& art, SinkBuffer& out) {
     if (art.compression) compressXBinCells(art, out);
     else appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::XBin);
-<<<<<<< HEAD
-    if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
-    return {};
-=======
     // The header says all a record would: one made for art read without one is left out.
     if (art.sauce && !art.sauce->onlyWhereNeeded)
         out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
-    return written;
->>>>>>> kept
+    return {};
 }
 
 }  // namespace pcs
