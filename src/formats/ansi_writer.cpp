@@ -121,17 +121,20 @@ bool showsAttributes(const Art& art) {
                        [](const Cell& cell) { return cell.attribute != PlainAttribute; });
 }
 
+// What a reader cannot know without a record, whatever the bytes.
+bool saysMoreThanBytes(const Art& art) { return art.width != AnsiReadOptions{}.defaultWidth || art.iceColours; }
+
 // A text file keeps a record it was read with and gets none of its own; art
 // made here gets one, art read without one only where it needs one.
 bool wantsRecord(const Art& art, AnsiFile file, std::string_view text) {
     if (!art.sauce) return false;
     if (file == AnsiFile::PlainText) return !art.sauce->stored.empty();
-    return !art.sauce->onlyWhereNeeded || !readsAs(text, {}, art);
+    return !art.sauce->onlyWhereNeeded || saysMoreThanBytes(art) || !readsAs(text, {}, art);
 }
 
 // Whether the record's question needs the text whole: it is then read back.
 bool recordNeedsText(const Art& art, AnsiFile file) {
-    return art.sauce && file == AnsiFile::Art && art.sauce->onlyWhereNeeded;
+    return art.sauce && file == AnsiFile::Art && art.sauce->onlyWhereNeeded && !saysMoreThanBytes(art);
 }
 
 Sauce characterRecord(const Art& art) {
