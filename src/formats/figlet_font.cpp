@@ -18,6 +18,9 @@ namespace {
 // would let a hostile header take the memory.
 constexpr int TallestFont = 256;
 constexpr int WidestGlyph = 1000;
+// Rows are padded to the widest: a few long rows in a tall font would
+// otherwise make a small file take gigabytes.
+constexpr std::size_t MostCells = std::size_t{4} << 20;
 constexpr std::array<char32_t, 7> GermanCharacters = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF};
 constexpr int RequiredCount = 95 + static_cast<int>(GermanCharacters.size());
 
@@ -124,13 +127,17 @@ struct Reader {
     }
 };
 
-void keepGlyph(LetterFont& font, long code, Glyph glyph) {
+// False when the font's glyphs would hold more than MostCells.
+bool keepGlyph(LetterFont& font, long code, Glyph glyph, std::size_t& cells) {
     std::optional<std::uint8_t> byte;
     if (code == 0) byte = 0;
     else if (code >= 0x20 && code <= 0x10FFFF && code != 0x7F) byte = cp437FromCodePoint(static_cast<char32_t>(code));
-    if (!byte) return;
+    if (!byte) return true;
     auto& slot = font.glyphs[*byte];
-    if (!slot) slot = std::move(glyph);  // the first of several characters with one glyph
+    if (slot) return true;  // the first of several characters with one glyph
+    cells += glyph.cells.size();
+    slot = std::move(glyph);
+    return cells <= MostCells;
 }
 
 }  // namespace
@@ -170,6 +177,8 @@ FontLoad readFigletFont(std::string_view bytes, const std::string& fileName, con
     else if (oldLayout > 0) layout.fullLayout = static_cast<int>((oldLayout & 31) | 128);
     font.figlet = layout;
 
+    std::size_t cells = 0;
+    const std::string tooLarge = "its glyphs, padded to their widest rows, hold more than 4 M cells";
     for (int index = 0; index < RequiredCount; ++index) {
         if (!reader.hasGlyphLeft()) {
             if (index >= 95) break;  // fonts without the German characters are common enough
@@ -177,7 +186,7 @@ FontLoad readFigletFont(std::string_view bytes, const std::string& fileName, con
                           " of the 95 characters ' ' to '~' are there");
         }
         long code = index < 95 ? 32 + index : static_cast<long>(GermanCharacters[static_cast<std::size_t>(index - 95)]);
-        keepGlyph(font, code, reader.readGlyph());
+        if (!keepGlyph(font, code, reader.readGlyph(), cells)) return refuse(tooLarge);
     }
     while (reader.next < reader.lines.size()) {
         std::optional<long> code = codeTag(reader.lines[reader.next]);
@@ -190,7 +199,7 @@ FontLoad readFigletFont(std::string_view bytes, const std::string& fileName, con
         }
         ++reader.next;
         if (!reader.hasGlyphLeft()) return refuse("ends inside the glyph of character " + std::to_string(*code));
-        keepGlyph(font, *code, reader.readGlyph());
+        if (!keepGlyph(font, *code, reader.readGlyph(), cells)) return refuse(tooLarge);
     }
     font.losesGlyphs = reader.losesGlyphs;
     return {.font = std::move(font)};

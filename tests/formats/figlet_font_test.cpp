@@ -96,6 +96,9 @@ TEST(FigletFont, EndMarksHardblanksCodeTagsAndCharactersWithoutAGlyph) {
 
 TEST(FigletFont, DamagedFontsAreRefusedWithAMessageThatNamesThem) {
     std::string good = figletFont("flf2a$ 1 1 10 0 0", {});
+    // One row of 1000 in each glyph of 256 rows: 256,000 cells a glyph once padded.
+    std::vector<std::pair<char, std::string>> longRows;
+    for (char c = ' '; c <= '~'; ++c) longRows.emplace_back(c, std::string(1000, 'x'));
     struct Case {
         const char* what;
         std::string bytes;
@@ -112,6 +115,8 @@ TEST(FigletFont, DamagedFontsAreRefusedWithAMessageThatNamesThem) {
         {"a header without numbers", "flf2a$\n",
          "bad.flf: its header lacks the height, baseline, length, layout or comment count"},
         {"a code tag that is not one", good + "hello\n@@\n", "bad.flf: line 104 should name a character's code"},
+        {"long rows in a tall font", figletFont("flf2a$ 256 1 10 0 0", longRows, "", 256),
+         "bad.flf: its glyphs, padded to their widest rows, hold more than 4 M cells"},
         {"a tagged glyph cut short", figletFont("flf2a$ 2 1 10 0 0", {}, "300\n@\n", 2),
          "bad.flf: ends inside the glyph of character 300"},
     };
