@@ -8,6 +8,7 @@
 #include "console/window.h"
 #include "formats/pc_colours.h"
 #include "help/help_pages.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 
 namespace pcs {
@@ -153,7 +154,7 @@ std::optional<std::uint8_t> movedChoice(std::uint8_t choice, std::uint8_t extend
 void pickAttribute(Editor& editor) {
     std::uint8_t choice = editor.design.currentAttribute;
     {
-        Keyboard::TrapsSuspended suspended(editor.keyboard);
+        CallingModeKeys kept(editor);
         Keyboard::ClicksForWindow clicks(editor.keyboard);
         Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a pasted Enter is no answer
         editor.keyboard.takeClick();  // one made before the picker was for the design

@@ -10,6 +10,7 @@
 #include "commands/pen_corners.h"
 #include "commands/undo_keys.h"
 #include "help/help_pages.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
 
@@ -79,7 +80,6 @@ void bindArrows(Editor& editor) {
 
 void enterLineDrawMode(Editor& editor) {
     editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineStyle::Single)};
-    disableTraps(editor.keyboard, 1, MainTrapCount);
     installKeyBindings(editor, LineDrawKeyBindings);
     enableTraps(editor.keyboard, FirstArrowTrap, LastArrowTrap);
 }
@@ -87,13 +87,8 @@ void enterLineDrawMode(Editor& editor) {
 }  // namespace
 
 void lineDrawMode(Editor& editor) {
+    CallingModeKeys kept(editor);
     enterLineDrawMode(editor);
-    // The mode's traps end with it: the main bindings bring back 1-22, but
-    // nothing would switch off 23-25 (Ctrl+A, Ctrl+S and Alt+R of this mode).
-    struct ModeTrapsOff {
-        Keyboard& keyboard;
-        ~ModeTrapsOff() { disableTraps(keyboard, MainTrapCount + 1, TrapCount); }
-    } modeTrapsOff{editor.keyboard};
     Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // the pen takes no text
     Design& d = editor.design;
     d.LeaveMode = false;

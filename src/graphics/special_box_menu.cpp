@@ -4,6 +4,7 @@
 
 #include "commands/undo_keys.h"
 #include "graphics/special_boxes.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
 #include "platform/control_chars.h"
@@ -43,7 +44,6 @@ constexpr std::array<LegendLine, 4> Legend = {{
 // No trap is on while the menu runs, so every key, a function key as the
 // letters of its label, comes through readKey.
 std::string readMenuKey(Editor& editor) {
-    disableTraps(editor.keyboard, 1, MainTrapCount);
     editor.screen.showLabels(false);
     Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);
     return readUntrappedKey(editor);
@@ -53,7 +53,6 @@ void leaveSpecialBoxMenu(Editor& editor) {
     editor.design.LeaveMode = true;
     editor.design.RestoreMainKeys = true;  // the main loop shows the labels again
     redraw(editor);
-    enableTraps(editor.keyboard, 1, MainTrapCount);
 }
 
 // Only the display changes here; the last key before Enter decides.
@@ -125,6 +124,7 @@ constexpr auto MenuKeys = std::to_array<KeyBinding>({
 }  // namespace
 
 void specialBoxMenu(Editor& editor) {
+    CallingModeKeys kept(editor);
     Screen& screen = editor.screen;
     screen.clearScreen();
     screen.setCursor({.row = 1, .column = 1, .visible = false});  // hidden until the menu ends
