@@ -192,12 +192,15 @@ void convert(const ConvertRequest& request) {
     Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
     std::string name = inputName(request.input);
     InputArt input = readInputArt(request.input, {.format = request.from,
+                                                  .fromTheFile = request.fromTheFile,
                                                   .strictness = strictness,
                                                   .encoding = request.encoding,
                                                   .strictAnsi = request.strict,
                                                   .columns = request.columns});
     if (!input.failure.empty()) throw ConvertFailure{name + ": cannot read: " + input.failure};
     if (input.error) throw ConvertFailure{placedMessage(name, *input.error)};
+    if (std::string refused = refusedInputOption(request, input.format); !refused.empty())
+        throw ConvertFailure{refused};
     if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))
         throw ConvertFailure{request.output + ": is the input file; give another output"};
     for (const Diagnostic& warning : input.warnings) say(placedMessage(name, warning));

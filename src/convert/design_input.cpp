@@ -16,6 +16,8 @@
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
 #include "formats/art_files.h"
+#include "formats/format_detection.h"
+#include "formats/sauce.h"
 #include "formats/screen_rows.h"
 
 namespace pcs {
@@ -36,15 +38,16 @@ bool isDescriptionFile(std::string_view path) {
 }
 
 // The art in bytes of a format that is read whole.
-void readArtBytes(std::string_view bytes, const std::string& path, const InputRules& rules, InputArt& input) {
-    if (!holdsArt(rules.format)) {
+void readArtBytes(std::string_view bytes, const std::string& path, FileFormat format, const InputRules& rules,
+                  InputArt& input) {
+    if (!holdsArt(format)) {
         TextArtRead text = readTextArt(bytes, rules.strictness);
         input.art = std::move(text.art);
         input.warnings = std::move(text.warnings);
         input.error = std::move(text.error);
         return;
     }
-    ArtRead read = readArtBytes(rules.format, bytes,
+    ArtRead read = readArtBytes(format, bytes,
                                 {.defaultWidth = rules.columns,
                                  .encoding = rules.encoding,
                                  .strict = rules.strictAnsi,
@@ -74,6 +77,22 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
         return input;
     }
     if (!standardInput) input.identity = opened.status;
+    if (rules.fromTheFile && !standardInput) {
+        FileEnds ends = readFileEnds(opened, DetectionHeadSize, SauceRecordSize);
+        if (ends.error) {
+            input.failure = failureText(ends.error);
+            return input;
+        }
+        std::optional<FileFormat> found = detectFileFormat(path, ends.head, ends.tail);
+        if (!found) {
+            input.error = Diagnostic{0, 0,
+                                     "the format is not known from the name or the bytes: give --from FORMAT (one of " +
+                                         formatList(true) + ")"};
+            return input;
+        }
+        format = *found;
+    }
+    input.format = format;
     if (format == FileFormat::Screen && !standardInput) {  // as the editor loads it, holes skipped
         LoadedScreen loaded = loadOpenedScreenFile(opened);
         input.art = artFromScreenRows(loaded.rows);
@@ -90,7 +109,7 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
             input.failure = "larger than 32 MiB: not a design";
             return input;
         }
-        readArtBytes(bytes, path, rules, input);
+        readArtBytes(bytes, path, format, rules, input);
     }
     if (source.error() != 0) input.failure = failureText(source.error());
     return input;

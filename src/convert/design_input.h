@@ -20,6 +20,7 @@ namespace pcs {
 
 struct InputArt {
     Art art;
+    FileFormat format = FileFormat::Screen;  // as it was read
     std::vector<Diagnostic> warnings;
     std::optional<Diagnostic> error;      // a problem of the bytes, at a line and column
     std::string failure;                  // the file could not be read: why
@@ -31,6 +32,7 @@ std::string failureText(int error);
 
 struct InputRules {
     FileFormat format = FileFormat::Screen;
+    bool fromTheFile = false;  // the file's bytes have their say (formats/format_detection.h), `format` the name's
     Strictness strictness = Strictness::Refuse;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi
     bool strictAnsi = false;                       // ansi: what viewers skip is an error

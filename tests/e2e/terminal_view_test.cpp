@@ -270,7 +270,9 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
                                                "\x1b[H\x1b[2J\x1b[?1049l"
                                                "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
                                                "\x1b[?1;7;25;1000;1002;1006;1036;2004r"
-                                               "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"));
+                                               "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"
+                                               "panelcraftsmith: it opens as any design: name it on the command "
+                                               "line, or load it with F2 F3\r\n"));
     }
 }
 
