@@ -22,6 +22,7 @@ ExportSettings workedExample() {
     s.LineStep = 10;
     s.RightTrim = true;
     s.BeginString = "AT ^,1 SHOW ";
+    s.BeginHasCaret = true;
     s.EndString = ";";
     s.QuoteLines = true;
     return s;
@@ -62,6 +63,7 @@ TEST(ExportLines, LineBuilder) {
     bbsWithOldStrings.BbsScreen = true;
     ExportSettings caretAlone;
     caretAlone.BeginString = "^";
+    caretAlone.BeginHasCaret = true;
     caretAlone.RightTrim = true;
     caretAlone.LineCounterOffset = 100;
     ExportSettings wrappingOffset = caretAlone;
