@@ -356,6 +356,7 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         std::optional<std::string> cursorStyle;
         bool deviceAttributes;
         std::vector<std::string_view> keys;
+        std::optional<int> terminalType = std::nullopt;  // of the secondary device attributes
     };
     // clang-format off
     const Case cases[] = {
@@ -368,6 +369,10 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         {"\x1bP1$r1234 q\x1b\\", std::nullopt, false, {}},     // no such style
         {"\x1bP1$r2 q\x07y", "2", false, {"y"}},                // ended by BEL
         {"\x1bP1$r" "xxxxxxxxxxxxxxxxxxxxxxxxxxxx2 q\x1b\\", std::nullopt, false, {}},  // too long to be ours
+        {"\x1b[>83;40900;0c\x1b[?1;2c", std::nullopt, true, {}, 83},  // GNU screen
+        {"\x1b[>84;0;0cz", std::nullopt, false, {"z"}, 84},           // tmux, between keys
+        {"\x1b[>41;379;0c", std::nullopt, false, {}, 41},              // xterm
+        {"\x1b\x1b[?1;2c", std::nullopt, true, {"Esc"}},               // an Esc held until the answer
     };
     // clang-format on
     for (const Case& c : cases)
@@ -379,8 +384,38 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
             EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
             EXPECT_EQ(decoder.takeCursorStyle(), c.cursorStyle);
             EXPECT_EQ(decoder.takeDeviceAttributes(), c.deviceAttributes);
+            EXPECT_EQ(decoder.takeTerminalType(), c.terminalType);
             EXPECT_FALSE(decoder.takeCursorStyle()) << "told once";
+            EXPECT_FALSE(decoder.takeTerminalType()) << "told once";
         }
+}
+
+// What a slow link may cut off an answer is held as an answer, to wait for the
+// rest longer than a key's sequence would; what a key may be is not.
+TEST(TerminalKeyDecoder, TheStartOfAnAnswerIsHeldAsOne) {
+    struct Case {
+        std::string_view bytes;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"\x1bP1$r", true},
+        {"\x1bP1$r4 q\x1b", true},
+        {"\x1b[?6", true},
+        {"\x1b[>84;0", true},
+        {"\x1b]11;rgb:0", true},
+        {"\x1b", false},
+        {"\x1bP", false},
+        {"\x1b[", false},
+        {"\x1b[1;5", false},
+        {"\x1b[<0;3", false},
+        {"\x1bP1$r4 q\x1b\\", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(printable(std::string(c.bytes)));
+        KeyDecoder decoder;
+        decoder.feed(c.bytes);
+        EXPECT_EQ(decoder.holdsAnswer(), c.answer);
+    }
 }
 
 TEST(TerminalKeyDecoder, LoneEscapeWaitsForTheTimeout) {

@@ -157,6 +157,12 @@ void KeyDecoder::flush() {
     pending_.clear();
 }
 
+bool KeyDecoder::holdsAnswer() const {
+    if (skipping_ == Skipping::String) return true;
+    auto leader = [&](std::uint8_t b) { return b == '?' || b == '>'; };
+    return pending_.size() > 2 && byteAt(0) == Escape && byteAt(1) == '[' && leader(byteAt(2));
+}
+
 void KeyDecoder::endPaste() {
     if (!std::exchange(pasting_, false)) return;
     innerPastes_ = 0;
@@ -245,6 +251,8 @@ KeyDecoder::Step KeyDecoder::decodeEscape(std::size_t at, AltPrefix alt) {
     if (alt == AltPrefix::Taken) return {1, plainKey(Escape)};
     Step inner = decodeAt(at + 1, AltPrefix::Taken);
     if (inner.length == 0) return {};
+    // Esc held while the terminal's answer came: Esc, then the answer, which is no key.
+    if (!inner.key && next == Escape) return {1, plainKey(Escape)};
     if (inner.key) inner.key = withAlt(*inner.key);
     return {inner.length + 1, inner.key};
 }
@@ -279,6 +287,11 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
     if (privateLeader && byteAt(parametersStart) == '<') return decodeMouse(length, parameters.substr(1), final);
     if (privateLeader && byteAt(parametersStart) == '?' && final == 'c') {  // device attributes
         deviceAttributes_ = true;
+        return {length};
+    }
+    if (privateLeader && byteAt(parametersStart) == '>' && final == 'c') {  // secondary device attributes
+        if (auto values = parseParameters(parameters.substr(1, parameters.find(';', 1) - 1)))
+            terminalType_ = (*values)[0];
         return {length};
     }
     if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates)

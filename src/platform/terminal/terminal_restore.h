@@ -36,10 +36,15 @@ inline constexpr std::string_view RestoreSequence =
     "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
     "\x1b[?1;7;25;1000;1002;1006;1036;2004r";
 
-// Asks for the cursor style (DECRQSS for DECSCUSR), then for the device
-// attributes, which every terminal answers: an answer to the second first means
-// the first gets none.
-inline constexpr std::string_view CursorStyleQuery = "\x1bP$q q\x1b\\\x1b[c";
+// Asks for the cursor style (DECRQSS for DECSCUSR), the secondary device
+// attributes (which say GNU screen or tmux), then for the device attributes,
+// which every terminal answers, last: the answers come in that order, so the
+// last one ends the waiting for the others.
+inline constexpr std::string_view StartQueries = "\x1bP$q q\x1b\\\x1b[>c\x1b[c";
+// The mouse reports of EnterSequence alone, for a change of mind once the
+// multiplexer has answered.
+inline constexpr std::string_view MouseReportsOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+inline constexpr std::string_view MouseReportsOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 // Which enter sequence reenterTerminal sends; call before armTerminal.
 enum class MouseReports : std::uint8_t { On, Off };
