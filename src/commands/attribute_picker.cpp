@@ -6,6 +6,7 @@
 #include "console/key_names.h"
 #include "console/page.h"
 #include "console/window.h"
+#include "formats/hex_byte.h"
 #include "formats/pc_colours.h"
 #include "help/help_pages.h"
 #include "model/calling_mode_keys.h"
@@ -45,11 +46,6 @@ std::uint8_t attributeOf(int foreground, int background) {
 int sampleRowOf(std::uint8_t attribute) { return Top + rowOf(attribute); }
 int sampleColumnOf(std::uint8_t attribute) { return FirstSampleColumn + foregroundOf(attribute) * SampleCells; }
 
-std::string hexText(std::uint8_t value) {
-    constexpr std::string_view Digits = "0123456789ABCDEF";
-    return {Digits[value >> 4], Digits[value & 15], 'h'};
-}
-
 // The sample of an attribute: its background either side of a █ in its foreground;
 // the choice has marks instead of the blanks, in a colour its background shows.
 void drawSample(Screen& screen, std::uint8_t attribute, bool chosen, bool iceColours) {
@@ -80,7 +76,7 @@ void drawPicker(Editor& editor, std::uint8_t choice) {
     for (int attribute = 0; attribute < 256; ++attribute)
         drawSample(screen, static_cast<std::uint8_t>(attribute), attribute == choice, ice);
     const std::uint8_t text = colorAttribute(PageForeground, PageBackground);
-    std::string name = attributeName(choice, ice) + "  " + hexText(choice);
+    std::string name = attributeName(choice, ice) + "  " + hexByte(choice);
     screen.fastPrint(name, NameRow, Left + (InteriorWidth - static_cast<int>(name.size())) / 2, text);
     screen.fastPrint(KeysText, KeysRow, Left + (InteriorWidth - static_cast<int>(KeysText.size())) / 2, text);
     // On a small terminal the choice stays in sight, with its name below where that fits.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "formats/hex_byte.h"
 #include "formats/sauce.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
@@ -25,12 +26,6 @@ struct Unit {
     std::uint8_t byte = '?';
     std::string problem;  // for NoGlyph
 };
-
-std::string hexByte(std::uint8_t byte) {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "%02Xh", byte);
-    return text.data();
-}
 
 std::string codePointName(char32_t codePoint) {
     std::array<char, 16> text{};

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,5 +54,10 @@ bool describesFileOf(const std::optional<Sauce>& sauce, std::uint8_t dataType, s
 // the iCE flag set. A record of another kind also gets its sizes cleared, 8-pixel
 // letters and the PC's font name where it has none; one of this kind keeps them.
 Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType);
+
+// A day as SAUCE dates it, CCYYMMDD.
+std::string sauceDateOf(const std::tm& day);
+// Today in local time, as SAUCE dates it.
+std::string todaysSauceDate();
 
 }  // namespace pcs
