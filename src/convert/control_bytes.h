@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "convert/diagnostic.h"
+#include "formats/diagnostic.h"
 #include "formats/art.h"
 
 namespace pcs {

@@ -104,7 +104,7 @@ void settleSauce(Art& art, const ConvertRequest& request) {
 }
 
 std::string written(ArtWrite output, const std::string& input) {
-    for (const FormatError& warning : output.warnings)
+    for (const Diagnostic& warning : output.warnings)
         say(placedMessage(input, {warning.line, warning.column, warning.message}));
     if (output.error)
         throw ConvertFailure{placedMessage(input, {output.error->line, output.error->column, output.error->message})};

@@ -27,8 +27,6 @@ namespace {
 // under this; a bigger input is something else.
 constexpr std::size_t LargestTextInput = std::size_t{32} * 1024 * 1024;
 
-Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.column, error.message}; }
-
 // A FILE_ID.DIZ is shown no wider than its text, as viewers show it.
 bool isDescriptionFile(std::string_view path) {
     constexpr std::string_view Ending = ".diz";
@@ -54,8 +52,8 @@ void readArtBytes(std::string_view bytes, const std::string& path, FileFormat fo
                                  .narrowToArt = isDescriptionFile(path),
                                  .rowsPastLargest = rules.strictness});
     input.art = std::move(read.art);
-    for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
-    if (read.error) input.error = diagnosticOf(*read.error);
+    input.warnings.insert(input.warnings.end(), read.warnings.begin(), read.warnings.end());
+    if (read.error) input.error = read.error;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/diagnostic.h"
+#include "formats/diagnostic.h"
 #include "formats/ansi_reader.h"
 #include "formats/art.h"
 #include "formats/art_columns.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/diagnostic.h"
+#include "formats/diagnostic.h"
 #include "disk/screen_file.h"
 #include "formats/art.h"
 

@@ -53,7 +53,7 @@ ArtWrite writeAnsi(const Art& art) {
         for (int column = 1; column <= used; ++column) {
             const Cell& cell = art.at(row, column);
             if (isAnsiControlByte(cell.character)) {
-                written.error = FormatError{
+                written.error = Diagnostic{
                     .line = row,
                     .column = column,
                     .message = "byte " + hexByte(cell.character) + " acts as a control in ANSI: use .bin or .xb"};

@@ -10,7 +10,7 @@ constexpr int DefaultWidth = 80;
 constexpr int LargestBinWidth = 2 * 255;  // SAUCE names the width in half columns, in a byte
 constexpr char EndOfFile = '\x1A';
 
-ArtRead refused(std::string message) { return {.error = FormatError{.message = std::move(message)}}; }
+ArtRead refused(std::string message) { return {.error = Diagnostic{.message = std::move(message)}}; }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ ArtRead readBin(std::string_view bytes, int defaultWidth) {
 
 ArtWrite writeBin(const Art& art) {
     if (art.width % 2 != 0 || art.width > LargestBinWidth)
-        return {.error = FormatError{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
+        return {.error = Diagnostic{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
                                                 " columns, not " + std::to_string(art.width) + ": use .xb"}};
     ArtWrite written;
     written.bytes.reserve(art.cells.size() * 2 + SauceRecordSize + 1);
