@@ -104,10 +104,8 @@ void settleSauce(Art& art, const ConvertRequest& request) {
 }
 
 std::string written(ArtWrite output, const std::string& input) {
-    for (const Diagnostic& warning : output.warnings)
-        say(placedMessage(input, {warning.line, warning.column, warning.message}));
-    if (output.error)
-        throw ConvertFailure{placedMessage(input, {output.error->line, output.error->column, output.error->message})};
+    for (const Diagnostic& warning : output.warnings) say(placedMessage(input, warning));
+    if (output.error) throw ConvertFailure{placedMessage(input, *output.error)};
     return std::move(output.bytes);
 }
 
