@@ -229,7 +229,7 @@ TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     EXPECT_TRUE(
         session.output().ends_with("\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
                                    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                   "\x1b[?1;7;25;1000;1002;1006;1036;2004r"));
+                                   "\x1b[?1;7;25;1000;1002;1006;1036;2004r\x1b[23;0t"));
     EXPECT_EQ(session.output().find("\x1b[?1036l"), std::string::npos) << "the user's own Alt setting is kept";
     EXPECT_FALSE(session.screen().altScreen());
 }
@@ -283,7 +283,7 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
         EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) +
                                                "\x1b[H\x1b[2J\x1b[?1049l"
                                                "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                               "\x1b[?1;7;25;1000;1002;1006;1036;2004r"
+                                               "\x1b[?1;7;25;1000;1002;1006;1036;2004r\x1b[23;0t"
                                                "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"
                                                "panelcraftsmith: it opens as any design: name it on the command "
                                                "line, or load it with F2 F3\r\n"));

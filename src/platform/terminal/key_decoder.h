@@ -1,7 +1,8 @@
 // Terminal input to PC key presses. Pure: bytes go in as they are read, key
 // presses come out. Escape sequences are looked up in the key sequence table;
 // ESC before a key is Alt; UTF-8 is mapped to code page 437. A left click (SGR
-// mouse report) comes out as a click on the terminal's cell; a bracketed paste
+// mouse report) comes out as a click on the terminal's cell, a wheel notch up or
+// down as a wheel event there; a bracketed paste
 // as pasted characters only (CR or LF: Enter, tab: Tab, other control bytes and
 // escape sequences dropped, a character without a code page 437 byte: '?').
 // Whatever else is not a key (reports, other mouse events, strings, broken or

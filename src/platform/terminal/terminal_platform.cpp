@@ -22,6 +22,7 @@
 #include "platform/terminal/clipboard_sequence.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/title_sequence.h"
 #include "platform/terminal/wrapped_lines.h"
 
 namespace pcs {
@@ -152,6 +153,7 @@ void TerminalPlatform::takeSignals() {
         keys_.clear();
     }
     renderer_.forget();
+    if (events.resumed && !title_.empty()) titlePending_ = true;  // the shell may have named the window since
     noticeShown_ = false;
     repaintDue_ = true;
 }
@@ -191,10 +193,18 @@ void TerminalPlatform::copyToClipboard(std::string_view utf8) {
     clipboardPending_ = clipboardSequence(utf8, multiplexer_);
 }
 
+void TerminalPlatform::setTitle(std::string_view utf8) {
+    std::string sequence = titleSequence(utf8);
+    if (sequence == title_) return;
+    title_ = std::move(sequence);
+    titlePending_ = true;
+}
+
 void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_.clear();
     frame_ += clipboardPending_;
     clipboardPending_.clear();
+    if (std::exchange(titlePending_, false)) frame_ += title_;
     if (largeEnough()) {
         view_.follow(display, rows_, columns_);
         renderer_.setViewport(viewportOfView());
@@ -208,15 +218,19 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
     writeToTerminal(output_, frame_);
 }
 
-// The decoded keys, with a click's terminal cell turned into the display cell under
-// it (a click off the display is nothing), so that keyWaiting counts keys only.
+// The decoded keys, with a click's or a wheel's terminal cell turned into the display
+// cell under it (a click off the display is nothing; a wheel turned there has no
+// cell), so that keyWaiting counts keys only.
 void TerminalPlatform::takeDecodedKeys() {
     while (std::optional<KeyPress> key = decoder_.take()) {
-        if (key->source != KeySource::Click) {
-            keys_.push_back(*key);
-        } else if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) {
-            if (auto cell = view_.displayCell(*shown)) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
-        }
+        const bool pointer = key->source == KeySource::Click || key->source == KeySource::Wheel;
+        std::optional<TerminalPosition> cell;
+        if (pointer)
+            if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) cell = view_.displayCell(*shown);
+        if (!pointer) keys_.push_back(*key);
+        else if (key->source == KeySource::Wheel)
+            keys_.push_back(wheelAt(cell ? cell->row : 0, cell ? cell->col : 0, key->notches));
+        else if (cell) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
     }
 }
 

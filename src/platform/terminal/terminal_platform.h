@@ -37,6 +37,7 @@ public:
     void bell() override { bellPending_ = true; }
     double now() override;
     void copyToClipboard(std::string_view utf8) override;
+    void setTitle(std::string_view utf8) override;
 
 private:
     void takeSignals();
@@ -76,6 +77,8 @@ private:
     ResizeAsked resizeAsked_ = ResizeAsked::Not;
     bool bellPending_ = false;
     std::string clipboardPending_;  // sent with the next frame, before it
+    std::string title_;             // the title sequence last asked for
+    bool titlePending_ = false;     // to be sent with the next frame
     std::string frame_;             // reused output buffer
 };
 
