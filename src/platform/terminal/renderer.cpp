@@ -65,7 +65,7 @@ std::uint64_t lookOfRow(std::span<const Cell> row, BitSeven bitSeven) {
     std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
     for (const Cell& cell : row) {
         std::uint16_t look = isBlankGlyph(cell.character)
-                                 ? static_cast<std::uint16_t>(0x10000 - 1 - backgroundOf(cell.attribute, bitSeven))
+                                 ? static_cast<std::uint16_t>(0x10000 - 1 - shownBackgroundOf(cell.attribute, bitSeven))
                                  : static_cast<std::uint16_t>(cell.character << 8 | cell.attribute);
         hash = (hash ^ look) * 1099511628211ULL;
     }
