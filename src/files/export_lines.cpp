@@ -33,6 +33,11 @@ std::string replaceFirstCaret(std::string_view text, std::int16_t value) {
     return std::string(text.substr(0, caret)) + numberText(value) + std::string(text.substr(caret + 1));
 }
 
+void noteCarets(ExportSettings& settings) {
+    settings.BeginHasCaret = settings.BeginString.find(Caret) != std::string::npos;
+    settings.EndHasCaret = settings.EndString.find(Caret) != std::string::npos;
+}
+
 std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row, std::int16_t lineNumber,
                             std::span<const std::uint8_t> attributes) {
     const bool bbs = settings.BbsScreen;

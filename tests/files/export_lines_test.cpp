@@ -22,9 +22,9 @@ ExportSettings workedExample() {
     s.LineStep = 10;
     s.RightTrim = true;
     s.BeginString = "AT ^,1 SHOW ";
-    s.BeginHasCaret = true;
     s.EndString = ";";
     s.QuoteLines = true;
+    noteCarets(s);
     return s;
 }
 
@@ -63,7 +63,7 @@ TEST(ExportLines, LineBuilder) {
     bbsWithOldStrings.BbsScreen = true;
     ExportSettings caretAlone;
     caretAlone.BeginString = "^";
-    caretAlone.BeginHasCaret = true;
+    noteCarets(caretAlone);
     caretAlone.RightTrim = true;
     caretAlone.LineCounterOffset = 100;
     ExportSettings wrappingOffset = caretAlone;
