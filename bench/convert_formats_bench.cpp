@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "convert/text_reader.h"
+#include "formats/text_reader.h"
 #include "formats/ansi_reader.h"
 #include "formats/ansi_writer.h"
 #include "formats/bin.h"
@@ -58,7 +58,7 @@ BENCHMARK(cHeaderOutput)->Arg(0)->Arg(1);
 
 void textInput(benchmark::State& state) {
     std::string text = writeText(fullArt(24, false), LineEnd::Lf, Strictness::Refuse).bytes;
-    for (auto _ : state) benchmark::DoNotOptimize(readDesignText(text, TextEncoding::Utf8, Strictness::Refuse));
+    for (auto _ : state) benchmark::DoNotOptimize(readTextArt(text, Strictness::Refuse));
 }
 BENCHMARK(textInput);
 

@@ -1,15 +1,13 @@
-// The converter's text reader on any bytes: always 24 rows of 80; --lossy
-// refuses only escape sequences and takes what strict reading took, unchanged
-// and without a warning; what was read is written as text and as ansi and reads
-// back as the same design; read at any size, text that fits the screen gives
-// the same cells.
+// The converter's text reader on any bytes: art of 80x24 up to the largest;
+// --lossy refuses only escape sequences and takes what strict reading took,
+// unchanged and without a warning; what was read is written as text and reads
+// back as the same art, and art of the screen's size also through ansi.
 #include <string>
 
 #include "convert/control_bytes.h"
-#include "convert/text_reader.h"
 #include "formats/ansi_reader.h"
 #include "formats/ansi_writer.h"
-#include "formats/screen_rows.h"
+#include "formats/text_reader.h"
 #include "formats/text_writer.h"
 #include "fuzz_support.h"
 
@@ -18,11 +16,10 @@ namespace {
 using pcs::fuzz::require;
 
 // Text has no character for 0: the blank it shows reads back as 20h.
-pcs::ScreenFileRows asShown(pcs::ScreenFileRows rows) {
-    for (std::string& row : rows)
-        for (char& byte : row)
-            if (byte == '\0') byte = ' ';
-    return rows;
+pcs::Art asShown(pcs::Art art) {
+    for (pcs::Cell& cell : art.cells)
+        if (cell.character == 0) cell.character = ' ';
+    return art;
 }
 
 }  // namespace
@@ -32,10 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto encoding = input.byte() % 2 ? pcs::TextEncoding::Cp437 : pcs::TextEncoding::Utf8;
     std::string_view bytes = input.rest();
 
-    pcs::DesignRead strict = pcs::readDesignText(bytes, encoding, pcs::Strictness::Refuse);
-    pcs::DesignRead lossy = pcs::readDesignText(bytes, encoding, pcs::Strictness::Lossy);
-    for (const pcs::DesignRead* read : {&strict, &lossy})
-        for (const std::string& row : read->rows) require(row.size() == 80, "every row is 80 bytes");
+    pcs::TextArtRead strict = pcs::readTextArt(bytes, pcs::Strictness::Refuse, encoding);
+    pcs::TextArtRead lossy = pcs::readTextArt(bytes, pcs::Strictness::Lossy, encoding);
     require(strict.warnings.empty(), "strict reading never warns");
     if (lossy.error)
         require(lossy.error->message.find("escape sequence") != std::string::npos,
@@ -44,19 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(strict.error->line >= 1 && strict.error->column >= 1, "an error has a line and a column");
         return 0;
     }
-    require(!lossy.error && lossy.warnings.empty() && lossy.rows == strict.rows,
+    const pcs::Art& art = strict.art;
+    require(art.width >= 80 && art.height >= 24 && art.width <= pcs::LargestArtWidth &&
+                art.height <= pcs::LargestArtHeight,
+            "the art is 80x24 at least and the largest at most");
+    require(!lossy.error && lossy.warnings.empty() && lossy.art.width == art.width &&
+                lossy.art.height == art.height && lossy.art.cells == art.cells,
             "lossy reading takes what strict reading took, unchanged");
 
-    const pcs::Art art = pcs::artFromScreenRows(strict.rows);
-    if (encoding == pcs::TextEncoding::Utf8) {
-        const pcs::TextArtRead anySize = pcs::readTextArt(bytes, pcs::Strictness::Refuse);
-        require(!anySize.error && anySize.art.width == 80 && anySize.art.height == 24 && anySize.art.cells == art.cells,
-                "text that fits the screen reads as the same art at any size");
-    }
     std::string text = pcs::writeText(art, pcs::LineEnd::Lf, pcs::Strictness::Refuse).bytes;
-    pcs::DesignRead again = pcs::readDesignText(text, pcs::TextEncoding::Utf8, pcs::Strictness::Refuse);
-    require(!again.error && again.rows == asShown(strict.rows), "the text output reads back as the design");
+    pcs::TextArtRead again = pcs::readTextArt(text, pcs::Strictness::Refuse);
+    require(!again.error && again.art.width == art.width && again.art.height == art.height &&
+                again.art.cells == asShown(art).cells,
+            "the text output reads back as the art");
 
+    if (art.width != 80 || art.height != 24) return 0;
     pcs::Art fitted = art;
     pcs::fitArtToFormat(fitted, pcs::FileFormat::Ansi, pcs::Strictness::Lossy);
     fitted.sauce = pcs::Sauce{.date = "20260101"};

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "convert/convert_options.h"
-#include "convert/text_reader.h"
+#include "formats/text_reader.h"
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
