@@ -11,14 +11,17 @@
 #include <utility>
 
 #include "convert/convert_options.h"
-#include "formats/text_reader.h"
+#include "disk/byte_ranges.h"
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
 #include "formats/art_files.h"
+#include "formats/bin.h"
 #include "formats/format_detection.h"
 #include "formats/sauce.h"
+#include "formats/text_reader.h"
 #include "formats/screen_rows.h"
+#include "formats/xbin.h"
 
 namespace pcs {
 namespace {
@@ -51,6 +54,25 @@ void readArtBytes(std::string_view bytes, const std::string& path, FileFormat fo
                                  .strict = rules.strictAnsi,
                                  .narrowToArt = isDescriptionFile(path),
                                  .rowsPastLargest = rules.strictness});
+    input.art = std::move(read.art);
+    input.warnings.insert(input.warnings.end(), read.warnings.begin(), read.warnings.end());
+    if (read.error) input.error = read.error;
+}
+
+// A BIN or XBin file on disk, read where its reader asks: the cells go
+// straight into the art, the file is never held whole.
+void readArtInPieces(const OpenedFile& opened, FileFormat format, int columns, InputArt& input) {
+    auto size = static_cast<std::size_t>(opened.status.st_size);
+    if (size > LargestTextInput) {
+        input.failure = "larger than 32 MiB: not a design";
+        return;
+    }
+    DescriptorRanges bytes(opened.file.get(), size);
+    ArtRead read = format == FileFormat::Bin ? readBin(bytes, columns) : readXBin(bytes);
+    if (bytes.error() != 0) {
+        input.failure = failureText(bytes.error());
+        return;
+    }
     input.art = std::move(read.art);
     input.warnings.insert(input.warnings.end(), read.warnings.begin(), read.warnings.end());
     if (read.error) input.error = read.error;
@@ -95,6 +117,10 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
         LoadedScreen loaded = loadOpenedScreenFile(opened);
         input.art = artFromScreenRows(loaded.rows);
         if (loaded.error) input.failure = failureText(loaded.error);
+        return input;
+    }
+    if (!standardInput && (format == FileFormat::Bin || format == FileFormat::XBin)) {
+        readArtInPieces(opened, format, rules.columns, input);
         return input;
     }
     DescriptorSource source(opened.file.get());

@@ -2,7 +2,9 @@
 // its format. A path is opened once without waiting (so a FIFO cannot hang it)
 // and must be a regular file. A screen file is read as the editor loads it (a
 // file on disk with the holes of a sparse file skipped), through its streaming
-// reader.
+// reader; a BIN or XBin file on disk a piece at a time, its SAUCE from the end
+// first, so that it is never held whole beside its cells. Other formats, and
+// standard input, are read whole.
 #pragma once
 
 #include <sys/stat.h>
