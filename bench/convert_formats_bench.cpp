@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "formats/text_reader.h"
 #include "formats/ansi_reader.h"
 #include "formats/ansi_writer.h"
 #include "formats/bin.h"
@@ -15,6 +14,7 @@
 #include "formats/png_writer.h"
 #include "formats/psf_font.h"
 #include "formats/screen_rows.h"
+#include "formats/text_reader.h"
 #include "formats/text_writer.h"
 #include "formats/xbin.h"
 

@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const pcs::Art& art = strict.art;
-    require(art.width >= 80 && art.height >= 24 && art.width <= pcs::LargestArtWidth &&
-                art.height <= pcs::LargestArtHeight,
-            "the art is 80x24 at least and the largest at most");
-    require(!lossy.error && lossy.warnings.empty() && lossy.art.width == art.width &&
-                lossy.art.height == art.height && lossy.art.cells == art.cells,
+    require(
+        art.width >= 80 && art.height >= 24 && art.width <= pcs::LargestArtWidth && art.height <= pcs::LargestArtHeight,
+        "the art is 80x24 at least and the largest at most");
+    require(!lossy.error && lossy.warnings.empty() && lossy.art.width == art.width && lossy.art.height == art.height &&
+                lossy.art.cells == art.cells,
             "lossy reading takes what strict reading took, unchanged");
 
     std::string text = pcs::writeText(art, pcs::LineEnd::Lf, pcs::Strictness::Refuse).bytes;

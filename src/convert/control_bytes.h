@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "formats/diagnostic.h"
 #include "formats/art.h"
+#include "formats/diagnostic.h"
 
 namespace pcs {
 

@@ -19,8 +19,8 @@
 #include "formats/bin.h"
 #include "formats/format_detection.h"
 #include "formats/sauce.h"
-#include "formats/text_reader.h"
 #include "formats/screen_rows.h"
+#include "formats/text_reader.h"
 #include "formats/xbin.h"
 
 namespace pcs {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "formats/diagnostic.h"
 #include "formats/ansi_reader.h"
 #include "formats/art.h"
 #include "formats/art_columns.h"
+#include "formats/diagnostic.h"
 
 namespace pcs {
 

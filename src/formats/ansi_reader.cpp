@@ -490,7 +490,7 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
     int width = sauceWidth ? sauce->tinfo1 : terminal ? LargestArtWidth : options.defaultWidth;
     if (width > LargestArtWidth)
         return {.error = Diagnostic{.message = "SAUCE says " + std::to_string(width) + " columns: at most " +
-                                                std::to_string(LargestArtWidth)}};
+                                               std::to_string(LargestArtWidth)}};
     bool sizedByRows = terminal && !sauceWidth;
     PageRules rules{.width = width,
                     .iceColours = characterData && (sauce->flags & SauceIceColours),

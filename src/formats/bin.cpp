@@ -73,7 +73,7 @@ ArtWrite writeBin(const Art& art) {
 ArtWrite writeBin(const Art& art, SinkBuffer& out) {
     if (art.width % 2 != 0 || art.width > LargestBinWidth)
         return {.error = Diagnostic{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
-                                                " columns, not " + std::to_string(art.width) + ": use .xb"}};
+                                               " columns, not " + std::to_string(art.width) + ": use .xb"}};
     appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::Bin);
     const auto fileType = static_cast<std::uint8_t>(art.width / 2);

@@ -104,7 +104,7 @@ struct BadInput {
     std::string bytes;
     TextEncoding encoding;
     int line, column;
-    const char* message;  // a part of the error
+    const char* message;   // a part of the error
     std::string lossyRow;  // row `line` (at most the last) with --lossy; unused where lossy refuses too
     int lossyWarnings;
 };

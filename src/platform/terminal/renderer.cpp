@@ -41,7 +41,8 @@ CursorShape shapeOf(const Display& display) {
 
 // Whether the pen can write this cell as it is; a blank needs only the right background.
 bool penFits(std::uint8_t pen, const Cell& cell, BitSeven bitSeven) {
-    if (isBlankGlyph(cell.character)) return shownBackgroundOf(pen, bitSeven) == shownBackgroundOf(cell.attribute, bitSeven);
+    if (isBlankGlyph(cell.character))
+        return shownBackgroundOf(pen, bitSeven) == shownBackgroundOf(cell.attribute, bitSeven);
     return pen == cell.attribute;
 }
 
