@@ -13,6 +13,7 @@
 #include "convert/design_input.h"
 #include "disk/safe_file_write.h"
 #include "disk/sink_buffer.h"
+#include "formats/ansi_writer.h"
 #include "formats/art_files.h"
 #include "formats/c_writer.h"
 #include "formats/html_writer.h"
@@ -89,7 +90,8 @@ std::string baseName(const std::string& path) {
 }
 
 // The SAUCE fields the output gets: the input's, what the options say, and the
-// day of the conversion. Nothing where no record is to be written.
+// day of the conversion. Nothing where no record is to be written; art read
+// without one gets one only where it needs one.
 void settleSauce(Art& art, const ConvertRequest& request) {
     bool holdsSauce = request.to == FileFormat::Ansi || request.to == FileFormat::Bin || request.to == FileFormat::XBin;
     bool asked = request.title || request.author || request.group;
@@ -98,7 +100,7 @@ void settleSauce(Art& art, const ConvertRequest& request) {
         art.sauce.reset();
         return;
     }
-    Sauce sauce = art.sauce.value_or(Sauce{});
+    Sauce sauce = art.sauce.value_or(Sauce{.onlyWhereNeeded = !asked && holdsArt(request.from)});
     if (request.title) sauce.title = sauceText(request.title, "--title", SauceTitleSize);
     if (request.author) sauce.author = sauceText(request.author, "--author", SauceAuthorSize);
     if (request.group) sauce.group = sauceText(request.group, "--group", SauceGroupSize);
@@ -203,7 +205,9 @@ void writeConverted(Art& art, const ConvertRequest& request, const std::string& 
     case FileFormat::AnsiUtf8:
     case FileFormat::Bin:
     case FileFormat::XBin:
-        return writeStreamed(request, input, [&](SinkBuffer& out) { return writeArtBytes(request.to, art, out); });
+        return writeStreamed(request, input, [&](SinkBuffer& out) {
+            return writeArtBytes(request.to, art, out, ansiFileOf(request.output));
+        });
     }
 }
 
