@@ -2,6 +2,7 @@
 // --lossy refuses only escape sequences and takes what strict reading took,
 // unchanged and without a warning; what was read is written as text and reads
 // back as the same art, and art of the screen's size also through ansi.
+#include <algorithm>
 #include <string>
 
 #include "convert/control_bytes.h"
@@ -15,11 +16,22 @@ namespace {
 
 using pcs::fuzz::require;
 
-// Text has no character for 0: the blank it shows reads back as 20h.
-pcs::Art asShown(pcs::Art art) {
-    for (pcs::Cell& cell : art.cells)
-        if (cell.character == 0) cell.character = ' ';
-    return art;
+// Text has no character for 0: the blank it shows reads back as 20h, and a
+// row or column at the end that held only blanks and zeros widens nothing then.
+pcs::Art asShown(const pcs::Art& art) {
+    int width = 80, height = 24;
+    for (int row = 1; row <= art.height; ++row)
+        for (int column = 1; column <= art.width; ++column)
+            if (const std::uint8_t character = art.at(row, column).character; character != ' ' && character != 0) {
+                width = std::max(width, column);
+                height = std::max(height, row);
+            }
+    pcs::Art shown = pcs::blankArt(width, height);
+    for (int row = 1; row <= height; ++row)
+        for (int column = 1; column <= width; ++column)
+            if (const std::uint8_t character = art.at(row, column).character; character != 0)
+                shown.at(row, column).character = character;
+    return shown;
 }
 
 }  // namespace
@@ -49,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string text = pcs::writeText(art, pcs::LineEnd::Lf, pcs::Strictness::Refuse).bytes;
     pcs::TextArtRead again = pcs::readTextArt(text, pcs::Strictness::Refuse);
-    require(!again.error && again.art.width == art.width && again.art.height == art.height &&
-                again.art.cells == asShown(art).cells,
+    const pcs::Art shown = asShown(art);
+    require(!again.error && again.art.width == shown.width && again.art.height == shown.height &&
+                again.art.cells == shown.cells,
             "the text output reads back as the art");
 
     if (art.width != 80 || art.height != 24) return 0;
