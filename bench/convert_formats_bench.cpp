@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "convert/text_reader.h"
 #include "formats/ansi_reader.h"
 #include "formats/ansi_writer.h"
 #include "formats/bin.h"
@@ -15,6 +14,7 @@
 #include "formats/png_writer.h"
 #include "formats/psf_font.h"
 #include "formats/screen_rows.h"
+#include "formats/text_reader.h"
 #include "formats/text_writer.h"
 #include "formats/xbin.h"
 
@@ -58,7 +58,7 @@ BENCHMARK(cHeaderOutput)->Arg(0)->Arg(1);
 
 void textInput(benchmark::State& state) {
     std::string text = writeText(fullArt(24, false), LineEnd::Lf, Strictness::Refuse).bytes;
-    for (auto _ : state) benchmark::DoNotOptimize(readDesignText(text, TextEncoding::Utf8, Strictness::Refuse));
+    for (auto _ : state) benchmark::DoNotOptimize(readTextArt(text, Strictness::Refuse));
 }
 BENCHMARK(textInput);
 

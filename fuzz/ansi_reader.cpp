@@ -24,7 +24,7 @@ std::vector<pcs::Cell> zeroAsBlank(std::vector<pcs::Cell> cells) {
     return cells;
 }
 
-bool isRefusal(const pcs::FormatError& error) {
+bool isRefusal(const pcs::Diagnostic& error) {
     return error.message.starts_with("SAUCE says") || error.message.find("more than 10000 rows") != std::string::npos;
 }
 

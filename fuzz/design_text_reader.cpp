@@ -1,15 +1,14 @@
-// The converter's text reader on any bytes: always 24 rows of 80; --lossy
-// refuses only escape sequences and takes what strict reading took, unchanged
-// and without a warning; what was read is written as text and as ansi and reads
-// back as the same design; read at any size, text that fits the screen gives
-// the same cells.
+// The converter's text reader on any bytes: art of 80x24 up to the largest;
+// --lossy refuses only escape sequences and takes what strict reading took,
+// unchanged and without a warning; what was read is written as text and reads
+// back as the same art, and art of the screen's size also through ansi.
+#include <algorithm>
 #include <string>
 
 #include "convert/control_bytes.h"
-#include "convert/text_reader.h"
 #include "formats/ansi_reader.h"
 #include "formats/ansi_writer.h"
-#include "formats/screen_rows.h"
+#include "formats/text_reader.h"
 #include "formats/text_writer.h"
 #include "fuzz_support.h"
 
@@ -17,12 +16,22 @@ namespace {
 
 using pcs::fuzz::require;
 
-// Text has no character for 0: the blank it shows reads back as 20h.
-pcs::ScreenFileRows asShown(pcs::ScreenFileRows rows) {
-    for (std::string& row : rows)
-        for (char& byte : row)
-            if (byte == '\0') byte = ' ';
-    return rows;
+// Text has no character for 0: the blank it shows reads back as 20h, and a
+// row or column at the end that held only blanks and zeros widens nothing then.
+pcs::Art asShown(const pcs::Art& art) {
+    int width = 80, height = 24;
+    for (int row = 1; row <= art.height; ++row)
+        for (int column = 1; column <= art.width; ++column)
+            if (const std::uint8_t character = art.at(row, column).character; character != ' ' && character != 0) {
+                width = std::max(width, column);
+                height = std::max(height, row);
+            }
+    pcs::Art shown = pcs::blankArt(width, height);
+    for (int row = 1; row <= height; ++row)
+        for (int column = 1; column <= width; ++column)
+            if (const std::uint8_t character = art.at(row, column).character; character != 0)
+                shown.at(row, column).character = character;
+    return shown;
 }
 
 }  // namespace
@@ -32,10 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto encoding = input.byte() % 2 ? pcs::TextEncoding::Cp437 : pcs::TextEncoding::Utf8;
     std::string_view bytes = input.rest();
 
-    pcs::DesignRead strict = pcs::readDesignText(bytes, encoding, pcs::Strictness::Refuse);
-    pcs::DesignRead lossy = pcs::readDesignText(bytes, encoding, pcs::Strictness::Lossy);
-    for (const pcs::DesignRead* read : {&strict, &lossy})
-        for (const std::string& row : read->rows) require(row.size() == 80, "every row is 80 bytes");
+    pcs::TextArtRead strict = pcs::readTextArt(bytes, pcs::Strictness::Refuse, encoding);
+    pcs::TextArtRead lossy = pcs::readTextArt(bytes, pcs::Strictness::Lossy, encoding);
     require(strict.warnings.empty(), "strict reading never warns");
     if (lossy.error)
         require(lossy.error->message.find("escape sequence") != std::string::npos,
@@ -44,19 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(strict.error->line >= 1 && strict.error->column >= 1, "an error has a line and a column");
         return 0;
     }
-    require(!lossy.error && lossy.warnings.empty() && lossy.rows == strict.rows,
+    const pcs::Art& art = strict.art;
+    require(
+        art.width >= 80 && art.height >= 24 && art.width <= pcs::LargestArtWidth && art.height <= pcs::LargestArtHeight,
+        "the art is 80x24 at least and the largest at most");
+    require(!lossy.error && lossy.warnings.empty() && lossy.art.width == art.width && lossy.art.height == art.height &&
+                lossy.art.cells == art.cells,
             "lossy reading takes what strict reading took, unchanged");
 
-    const pcs::Art art = pcs::artFromScreenRows(strict.rows);
-    if (encoding == pcs::TextEncoding::Utf8) {
-        const pcs::TextArtRead anySize = pcs::readTextArt(bytes, pcs::Strictness::Refuse);
-        require(!anySize.error && anySize.art.width == 80 && anySize.art.height == 24 && anySize.art.cells == art.cells,
-                "text that fits the screen reads as the same art at any size");
-    }
     std::string text = pcs::writeText(art, pcs::LineEnd::Lf, pcs::Strictness::Refuse).bytes;
-    pcs::DesignRead again = pcs::readDesignText(text, pcs::TextEncoding::Utf8, pcs::Strictness::Refuse);
-    require(!again.error && again.rows == asShown(strict.rows), "the text output reads back as the design");
+    pcs::TextArtRead again = pcs::readTextArt(text, pcs::Strictness::Refuse);
+    const pcs::Art shown = asShown(art);
+    require(!again.error && again.art.width == shown.width && again.art.height == shown.height &&
+                again.art.cells == shown.cells,
+            "the text output reads back as the art");
 
+    if (art.width != 80 || art.height != 24) return 0;
     pcs::Art fitted = art;
     pcs::fitArtToFormat(fitted, pcs::FileFormat::Ansi, pcs::Strictness::Lossy);
     fitted.sauce = pcs::Sauce{.date = "20260101"};

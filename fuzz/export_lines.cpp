@@ -79,6 +79,7 @@ pcs::ExportSettings settingsFrom(FuzzInput& input) {
     s.LineCounterOffset = input.int16();
     s.BeginString = input.text(Columns);
     s.EndString = input.text(Columns);
+    pcs::noteCarets(s);
     return s;
 }
 

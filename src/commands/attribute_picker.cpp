@@ -7,8 +7,10 @@
 #include "console/key_names.h"
 #include "console/page.h"
 #include "console/window.h"
+#include "formats/hex_byte.h"
 #include "formats/pc_colours.h"
 #include "help/help_pages.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 
 namespace pcs {
@@ -46,11 +48,6 @@ std::uint8_t attributeOf(int foreground, int background) {
 int sampleRowOf(std::uint8_t attribute) { return Top + rowOf(attribute); }
 int sampleColumnOf(std::uint8_t attribute) { return FirstSampleColumn + foregroundOf(attribute) * SampleCells; }
 
-std::string hexText(std::uint8_t value) {
-    constexpr std::string_view Digits = "0123456789ABCDEF";
-    return {Digits[value >> 4], Digits[value & 15], 'h'};
-}
-
 // The sample of an attribute: its background either side of a █ in its foreground;
 // the choice has marks instead of the blanks, in a colour its background shows.
 void drawSample(Screen& screen, std::uint8_t attribute, bool chosen, bool iceColours) {
@@ -69,7 +66,7 @@ void drawSample(Screen& screen, std::uint8_t attribute, bool chosen, bool iceCol
 void drawPicker(Editor& editor, std::uint8_t choice) {
     Screen& screen = editor.screen;
     const bool ice = editor.design.iceColours();
-    const std::string name = attributeName(choice, ice) + "  " + hexText(choice);
+    const std::string name = attributeName(choice, ice) + "  " + hexByte(choice);
     WindowParameters window{.top = Top,
                             .left = Left,
                             .bottom = Top + InteriorRows - 1,
@@ -167,7 +164,7 @@ std::optional<std::uint8_t> movedChoice(std::uint8_t choice, std::uint8_t extend
 void pickAttribute(Editor& editor) {
     std::uint8_t choice = editor.design.currentAttribute;
     {
-        Keyboard::TrapsSuspended suspended(editor.keyboard);
+        CallingModeKeys kept(editor);
         Keyboard::ClicksForWindow clicks(editor.keyboard);
         Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a pasted Enter is no answer
         editor.keyboard.takeClick();  // one made before the picker was for the design

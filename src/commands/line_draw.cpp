@@ -10,6 +10,7 @@
 #include "commands/pen_corners.h"
 #include "commands/undo_keys.h"
 #include "help/help_pages.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
 
@@ -21,7 +22,7 @@ constexpr std::string_view DoubleLabel = "Dbl", SingleLabel = "Sngl";
 constexpr int LineTypeKey = 2, PenKey = 3;
 
 // F6 to F9 stay off with empty labels, so they reach the loop as keys and are discarded.
-constexpr std::array<KeyBinding, 17> LineDrawKeyBindings = {{
+constexpr std::array<KeyBinding, 19> LineDrawKeyBindings = {{
     {.trap = fixedTrap("F1"), .label = "Help", .command = lineDrawHelp},
     {.trap = fixedTrap("F2"), .label = DoubleLabel, .command = toggleLineType},
     {.trap = fixedTrap("F3"), .label = PenDownLabel, .command = togglePen},
@@ -39,6 +40,9 @@ constexpr std::array<KeyBinding, 17> LineDrawKeyBindings = {{
     {.trap = 23, .key = userKey("Ctrl+A"), .command = eraseLeft},
     {.trap = 24, .key = userKey("Ctrl+S"), .command = eraseRight},
     {.trap = 25, .key = userKey("Alt+R"), .command = showRuler},
+    // The keys no trap catches, as the loop reads them; every other key is discarded.
+    {.code = bufferCode("Alt+Z"), .command = undoChange},
+    {.code = bufferCode("Alt+Y"), .command = redoChange},
 }};
 
 // Traps 11-14, Up, Left, Right, Down.
@@ -76,7 +80,6 @@ void bindArrows(Editor& editor) {
 
 void enterLineDrawMode(Editor& editor) {
     editor.lineDraw = LineDrawState{.LineCharSet = lineChars(LineStyle::Single)};
-    disableTraps(editor.keyboard, 1, MainTrapCount);
     installKeyBindings(editor, LineDrawKeyBindings);
     enableTraps(editor.keyboard, FirstArrowTrap, LastArrowTrap);
 }
@@ -84,13 +87,8 @@ void enterLineDrawMode(Editor& editor) {
 }  // namespace
 
 void lineDrawMode(Editor& editor) {
+    CallingModeKeys kept(editor);
     enterLineDrawMode(editor);
-    // The mode's traps end with it: the main bindings bring back 1-22, but
-    // nothing would switch off 23-25 (Ctrl+A, Ctrl+S and Alt+R of this mode).
-    struct ModeTrapsOff {
-        Keyboard& keyboard;
-        ~ModeTrapsOff() { disableTraps(keyboard, MainTrapCount + 1, TrapCount); }
-    } modeTrapsOff{editor.keyboard};
     Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // the pen takes no text
     Design& d = editor.design;
     d.LeaveMode = false;
@@ -99,7 +97,7 @@ void lineDrawMode(Editor& editor) {
         if (d.LeaveMode) return;
         std::string key = editor.keyboard.readKey();
         bool readAKey = !key.empty();
-        runUndoKey(editor, key);  // Alt+Z and Alt+Y act; every other key is discarded here
+        if (TrapHandler command = commandForKey(LineDrawKeyBindings, key)) command(editor);
         bindArrows(editor);
         dispatchTraps(editor);
         // F10 must end the loop before it waits for another key.

@@ -25,28 +25,10 @@ void showReplay(Editor& editor, const std::optional<StepReplay>& step) {
     showCursor(editor);
 }
 
-std::optional<std::uint8_t> extendedCode(std::string_view key) {
-    if (key.size() != 2 || key[0] != '\0') return std::nullopt;
-    return static_cast<std::uint8_t>(key[1]);
-}
-
 }  // namespace
 
 void undoChange(Editor& editor) { showReplay(editor, editor.design.undoStep()); }
 
 void redoChange(Editor& editor) { showReplay(editor, editor.design.redoStep()); }
-
-bool isUndoKey(std::string_view key) {
-    std::optional<std::uint8_t> code = extendedCode(key);
-    return code == AltZ || code == AltY;
-}
-
-bool runUndoKey(Editor& editor, std::string_view key) {
-    std::optional<std::uint8_t> code = extendedCode(key);
-    if (code == AltZ) undoChange(editor);
-    else if (code == AltY) redoChange(editor);
-    else return false;
-    return true;
-}
 
 }  // namespace pcs

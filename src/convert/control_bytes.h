@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "convert/diagnostic.h"
 #include "formats/art.h"
+#include "formats/diagnostic.h"
 
 namespace pcs {
 

@@ -74,20 +74,14 @@ std::string sauceText(const std::optional<std::string>& text, std::string_view o
 
 // Today, or the day of SOURCE_DATE_EPOCH, so that builds can be reproduced.
 std::string sauceDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm day{};
     const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
     char* end = nullptr;
     long long epoch = fixed ? std::strtoll(fixed, &end, 10) : 0;
-    if (fixed && *fixed && *end == '\0' && epoch >= 0) {
-        now = static_cast<std::time_t>(epoch);
-        ::gmtime_r(&now, &day);
-    } else {
-        ::localtime_r(&now, &day);
-    }
-    std::array<char, 16> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d", &day);
-    return text.data();
+    if (!fixed || !*fixed || *end != '\0' || epoch < 0) return todaysSauceDate();
+    const auto when = static_cast<std::time_t>(epoch);
+    std::tm day{};
+    ::gmtime_r(&when, &day);
+    return sauceDateOf(day);
 }
 
 std::string baseName(const std::string& path) {
@@ -161,11 +155,8 @@ void writeStreamed(const ConvertRequest& request, const std::string& input, Writ
         if (outcome.error) return WriterRefused;
         return out.finish();
     });
-    for (const FormatError& warning : outcome.warnings)
-        say(placedMessage(input, {warning.line, warning.column, warning.message}));
-    if (outcome.error)
-        throw ConvertFailure{
-            placedMessage(input, {outcome.error->line, outcome.error->column, outcome.error->message})};
+    for (const Diagnostic& warning : outcome.warnings) say(placedMessage(input, warning));
+    if (outcome.error) throw ConvertFailure{placedMessage(input, *outcome.error)};
     reportWriteFailure(request, error);
 }
 

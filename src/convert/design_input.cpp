@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "convert/convert_options.h"
-#include "convert/text_reader.h"
 #include "disk/byte_ranges.h"
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
@@ -21,6 +20,7 @@
 #include "formats/format_detection.h"
 #include "formats/sauce.h"
 #include "formats/screen_rows.h"
+#include "formats/text_reader.h"
 #include "formats/xbin.h"
 
 namespace pcs {
@@ -29,8 +29,6 @@ namespace {
 // The largest art, 1000x10000 cells of two bytes, with a font and a palette, is
 // under this; a bigger input is something else.
 constexpr std::size_t LargestTextInput = std::size_t{32} * 1024 * 1024;
-
-Diagnostic diagnosticOf(const FormatError& error) { return {error.line, error.column, error.message}; }
 
 // A FILE_ID.DIZ is shown no wider than its text, as viewers show it.
 bool isDescriptionFile(std::string_view path) {
@@ -57,8 +55,8 @@ void readArtBytes(std::string_view bytes, const std::string& path, FileFormat fo
                                  .narrowToArt = isDescriptionFile(path),
                                  .rowsPastLargest = rules.strictness});
     input.art = std::move(read.art);
-    for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
-    if (read.error) input.error = diagnosticOf(*read.error);
+    input.warnings.insert(input.warnings.end(), read.warnings.begin(), read.warnings.end());
+    if (read.error) input.error = read.error;
 }
 
 // A BIN or XBin file on disk, read where its reader asks: the cells go
@@ -76,8 +74,8 @@ void readArtInPieces(const OpenedFile& opened, FileFormat format, int columns, I
         return;
     }
     input.art = std::move(read.art);
-    for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
-    if (read.error) input.error = diagnosticOf(*read.error);
+    input.warnings.insert(input.warnings.end(), read.warnings.begin(), read.warnings.end());
+    if (read.error) input.error = read.error;
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "convert/diagnostic.h"
 #include "disk/file_errors.h"
 #include "formats/ansi_reader.h"
 #include "formats/art.h"
 #include "formats/art_columns.h"
+#include "formats/diagnostic.h"
 
 namespace pcs {
 

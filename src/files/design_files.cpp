@@ -15,7 +15,7 @@ constexpr std::string_view XBinMagic = "XBIN\x1A";
 
 // What the prompt box says of a file the reader refused: its 27 columns hold no
 // more than the kind of fault.
-std::string refusalOf(FileFormat format, std::string_view bytes, const FormatError& error) {
+std::string refusalOf(FileFormat format, std::string_view bytes, const Diagnostic& error) {
     switch (format) {
     case FileFormat::XBin: return bytes.starts_with(XBinMagic) ? "Refused: bad XBin file" : "Refused: no XBin header";
     case FileFormat::Bin: return "Refused: not whole BIN rows";

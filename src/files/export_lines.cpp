@@ -18,6 +18,11 @@ std::string_view trimmedRight(std::string_view text, std::span<const std::uint8_
     return text.substr(0, end);
 }
 
+// The flags say whether the string holds a "^", so a row without one is not searched.
+std::string withCounter(const std::string& text, bool hasCaret, std::int16_t counter) {
+    return hasCaret ? replaceFirstCaret(text, counter) : text;
+}
+
 }  // namespace
 
 std::string numberText(std::int16_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
@@ -28,18 +33,23 @@ std::string replaceFirstCaret(std::string_view text, std::int16_t value) {
     return std::string(text.substr(0, caret)) + numberText(value) + std::string(text.substr(caret + 1));
 }
 
+void noteCarets(ExportSettings& settings) {
+    settings.BeginHasCaret = settings.BeginString.find(Caret) != std::string::npos;
+    settings.EndHasCaret = settings.EndString.find(Caret) != std::string::npos;
+}
+
 std::string buildExportLine(const ExportSettings& settings, std::string_view rowText, int row, std::int16_t lineNumber,
                             std::span<const std::uint8_t> attributes) {
     const bool bbs = settings.BbsScreen;
     const std::int16_t counter = wrapped(settings.LineCounterOffset + row);
     std::string line;
     if (settings.NumberLines && !bbs) line += numberText(lineNumber) + " ";
-    if (!bbs) line += replaceFirstCaret(settings.BeginString, counter);
+    if (!bbs) line += withCounter(settings.BeginString, settings.BeginHasCaret, counter);
     if (settings.QuoteLines && !bbs) line += DoubleQuote;
     line += (settings.RightTrim || bbs) ? trimmedRight(rowText, attributes) : rowText;
     if (bbs) line += ' ';
     if (settings.QuoteLines && !bbs) line += DoubleQuote;
-    if (!bbs) line += replaceFirstCaret(settings.EndString, counter);
+    if (!bbs) line += withCounter(settings.EndString, settings.EndHasCaret, counter);
     return line;
 }
 

@@ -21,6 +21,9 @@ std::string numberText(std::int16_t n);
 // a text without "^" unchanged.
 std::string replaceFirstCaret(std::string_view text, std::int16_t value);
 
+// Sets BeginHasCaret and EndHasCaret from the strings, once the strings are asked.
+void noteCarets(ExportSettings& settings);
+
 // Line `row` (1-24) of the export, numbered `lineNumber`: line number, begin,
 // quote, row text, BBS blank, quote, end, as the settings say. A BBS screen is
 // the trimmed row and one blank: no line number, no quotes, and no begin or end

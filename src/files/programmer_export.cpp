@@ -69,8 +69,7 @@ void programmerExport(Editor& editor) {
     settings.LineCounterOffset = 0;
     editor.screen.clearScreen();
     askExportQuestions(editor, settings);
-    settings.BeginHasCaret = settings.BeginString.find('^') != std::string::npos;
-    settings.EndHasCaret = settings.EndString.find('^') != std::string::npos;
+    noteCarets(settings);
     std::vector<std::string> lines = buildExportLines(settings, editor.design.EditScreen, editor.design.Attributes);
 
     std::string& name = editor.files.CurrentFileName;

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <ctime>
 #include <utility>
 
 #include "disk/file_errors.h"
@@ -24,16 +23,6 @@ namespace {
 // The largest art, 1000 x 10000 cells of two bytes with a font and a palette, is
 // under this; anything bigger is no design.
 constexpr std::size_t LargestArtFile = std::size_t{32} * 1024 * 1024;
-
-// Today as SAUCE dates it, CCYYMMDD, in local time.
-std::string todaysDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[16];
-    std::strftime(date, sizeof date, "%Y%m%d", &local);
-    return date;
-}
 
 // The format a load finds in the opened file `name`.
 struct FoundFormat {
@@ -59,7 +48,7 @@ void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
     const std::string& name = editor.files.CurrentFileName;
-    DesignBytes file = designFileBytes(editor.design, saveFormat(name), todaysDate(), ansiFileOf(name));
+    DesignBytes file = designFileBytes(editor.design, saveFormat(name), todaysSauceDate(), ansiFileOf(name));
     if (file.refusal) return showFileMessage(editor, *file.refusal);
     if (!writeFileForCommand(editor, name, file.bytes)) return;
     // Not all of it is on disk: the design still counts as changed.

@@ -73,12 +73,12 @@ struct PageRules {
 struct Replacements {
     int nearest = 0;  // as the glyph that looks most like them
     int unknown = 0;  // as '?': nothing looks like them, or not UTF-8
-    FormatError first;
+    Diagnostic first;
 
-    std::optional<FormatError> warning() const {
+    std::optional<Diagnostic> warning() const {
         int total = nearest + unknown;
         if (total == 0) return std::nullopt;
-        FormatError said = first;
+        Diagnostic said = first;
         said.message = std::to_string(total) + (total == 1 ? " character" : " characters") +
                        " without a code page 437 glyph read as ";
         if (unknown == 0) said.message += "the nearest glyph";
@@ -119,7 +119,7 @@ public:
         if (rowsEnded_ > art.height) setHeight(rowsEnded_);
         if (art.height == 0) setHeight(1);  // nothing written: one blank row
         if (rules_.detectIce) art.iceColours = pen_.hasSetBrightBackground();
-        if (std::optional<FormatError> replaced = replacements_.warning()) read_.warnings.push_back(*replaced);
+        if (std::optional<Diagnostic> replaced = replacements_.warning()) read_.warnings.push_back(*replaced);
         art.cells.shrink_to_fit();  // the rows grew by doubling: the art is kept a while
         return std::move(read_);
     }
@@ -182,7 +182,7 @@ private:
     void tooManyRows(std::size_t at) {
         std::string largest = std::to_string(LargestArtHeight);
         if (!rules_.cutsRows) {
-            read_.error = FormatError{line_, columnOf(at), "more than " + largest + " rows, the most art can have"};
+            read_.error = Diagnostic{line_, columnOf(at), "more than " + largest + " rows, the most art can have"};
             return;
         }
         if (rowsCut_) return;
@@ -441,7 +441,7 @@ private:
     // What viewers skip, at the sequence that starts at `at`: an error when reading strictly.
     template <class Message>
     void skipped(std::size_t at, Message message) {
-        if (strict_) read_.error = FormatError{line_, columnOf(at), message()};
+        if (strict_) read_.error = Diagnostic{line_, columnOf(at), message()};
     }
 
     struct Written {  // the columns of a row that may hold something but the ground, [first, end)
@@ -489,8 +489,8 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
     bool sauceWidth = characterData && sauce->tinfo1 > 0;
     int width = sauceWidth ? sauce->tinfo1 : terminal ? LargestArtWidth : options.defaultWidth;
     if (width > LargestArtWidth)
-        return {.error = FormatError{.message = "SAUCE says " + std::to_string(width) + " columns: at most " +
-                                                std::to_string(LargestArtWidth)}};
+        return {.error = Diagnostic{.message = "SAUCE says " + std::to_string(width) + " columns: at most " +
+                                               std::to_string(LargestArtWidth)}};
     bool sizedByRows = terminal && !sauceWidth;
     PageRules rules{.width = width,
                     .iceColours = characterData && (sauce->flags & SauceIceColours),

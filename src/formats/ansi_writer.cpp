@@ -15,13 +15,13 @@ namespace {
 constexpr std::uint8_t BrightBit = 0x08;
 
 // Looked for before a byte is written, so that a refused art writes nothing.
-std::optional<FormatError> firstControlCell(const Art& art) {
+std::optional<Diagnostic> firstControlCell(const Art& art) {
     for (int row = 1; row <= art.height; ++row) {
         int used = plainTrimmedWidth(art, row);
         for (int column = 1; column <= used; ++column) {
             std::uint8_t character = art.at(row, column).character;
             if (isAnsiControlByte(character))
-                return FormatError{
+                return Diagnostic{
                     .line = row,
                     .column = column,
                     .message = "byte " + hexByte(character) + " acts as a control in ANSI: use .bin or .xb"};

@@ -13,6 +13,7 @@
 
 #include "disk/byte_ranges.h"
 #include "disk/sink_buffer.h"
+#include "formats/diagnostic.h"
 #include "platform/platform.h"
 
 namespace pcs {
@@ -118,26 +119,18 @@ void appendCellPairs(SinkBuffer& out, const std::vector<Cell>& cells);
 void keepBytesAfterCells(Art& art, FileFormat format, std::string_view bytes);
 std::string_view bytesAfterCells(const Art& art, FileFormat format);
 
-// A fault of the bytes read or of the art written, where it has a place: a line
-// (or row) and column, 1-based, 0 for none.
-struct FormatError {
-    int line = 0;
-    int column = 0;
-    std::string message;
-};
-
 enum class Strictness { Refuse, Lossy };  // what a reader or writer does with what it cannot hold
 
 struct ArtRead {
     Art art;
-    std::vector<FormatError> warnings;
-    std::optional<FormatError> error;  // the art is not to be used when set
+    std::vector<Diagnostic> warnings;
+    std::optional<Diagnostic> error;  // the art is not to be used when set
 };
 
 struct ArtWrite {
     std::string bytes;  // empty from a writer that handed them to a sink
-    std::vector<FormatError> warnings;
-    std::optional<FormatError> error;  // nothing is to be written when set
+    std::vector<Diagnostic> warnings;
+    std::optional<Diagnostic> error;  // nothing is to be written when set
 };
 
 // By the file name's ending, in either case, the longest first (".utf8.ans"

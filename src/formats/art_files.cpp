@@ -11,7 +11,7 @@
 namespace pcs {
 namespace {
 
-FormatError notHere(FileFormat format) {
+Diagnostic notHere(FileFormat format) {
     return {.message = std::string(formatName(format)) + " is not read or written as art here"};
 }
 

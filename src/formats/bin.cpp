@@ -13,7 +13,7 @@ constexpr int DefaultWidth = 80;
 constexpr int LargestBinWidth = 2 * 255;  // SAUCE names the width in half columns, in a byte
 constexpr char EndOfFile = '\x1A';
 
-ArtRead refused(std::string message) { return {.error = FormatError{.message = std::move(message)}}; }
+ArtRead refused(std::string message) { return {.error = Diagnostic{.message = std::move(message)}}; }
 
 }  // namespace
 
@@ -73,8 +73,8 @@ ArtWrite writeBin(const Art& art) {
 
 ArtWrite writeBin(const Art& art, SinkBuffer& out) {
     if (art.width % 2 != 0 || art.width > LargestBinWidth)
-        return {.error = FormatError{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
-                                                " columns, not " + std::to_string(art.width) + ": use .xb"}};
+        return {.error = Diagnostic{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
+                                               " columns, not " + std::to_string(art.width) + ": use .xb"}};
     appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::Bin);
     // Without a record a BIN is 80 columns wide, in blink.

@@ -1,16 +1,14 @@
-// The PC's 16 text colours: the attribute byte's parts, the VGA's colours as RGB,
-// and their numbers in ANSI's order. Pure.
+// The PC's 16 text colours: the VGA's colours as RGB and what a cell shows;
+// the attribute byte's parts and ANSI's order are platform/pc_attribute.h's. Pure.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "platform/pc_attribute.h"
 #include "platform/platform.h"
 
 namespace pcs {
-
-inline constexpr std::uint8_t PlainAttribute = 0x07;  // light grey on black
-inline constexpr std::uint8_t BlinkBit = 0x80;        // or, with iCE colours, the bright half of the backgrounds
 
 struct Rgb {
     std::uint8_t red, green, blue;
@@ -37,16 +35,6 @@ inline constexpr std::array<Rgb, 16> VgaColours = {{
     {0xFF, 0xFF, 0x55},
     {0xFF, 0xFF, 0xFF},
 }};
-
-// A PC colour's number in SGR 30-37 (ANSI's order: red is 1, blue 4).
-inline constexpr std::array<std::uint8_t, 8> AnsiColourOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
-
-constexpr int foregroundOf(std::uint8_t attribute) { return attribute & 0x0F; }
-// 0-7, or 0-15 where bit 7 means a bright background.
-constexpr int backgroundOf(std::uint8_t attribute, bool iceColours) {
-    return iceColours ? attribute >> 4 : (attribute >> 4) & 0x07;
-}
-constexpr bool blinks(std::uint8_t attribute, bool iceColours) { return !iceColours && (attribute & BlinkBit); }
 
 // The character shows no pixels (20h, and 0 and FFh, which the PC shows as blanks).
 constexpr bool showsBlank(std::uint8_t character) { return character == ' ' || character == 0 || character == 0xFF; }

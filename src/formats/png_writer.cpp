@@ -233,7 +233,7 @@ PngImage::PngImage(const Art& art, const PsfFont& consoleFont, int scale)
     : art_(art), consoleFont_(consoleFont), scale_(scale) {
     if (art.font) return;
     glyphs_ = findCp437Glyphs(consoleFont);
-    if (!glyphs_.missing.empty()) error_ = FormatError{.message = "the font has no glyph for " + glyphs_.missing};
+    if (!glyphs_.missing.empty()) error_ = Diagnostic{.message = "the font has no glyph for " + glyphs_.missing};
 }
 
 int PngImage::writeTo(const ByteSink& sink) const {
@@ -292,7 +292,7 @@ ArtWrite writePng(const Art& art, const PsfFont& consoleFont, int scale) {
         return 0;
     });
     if (error)
-        return {.error = FormatError{.message = "the PNG could not be made: " + std::string(std::strerror(error))}};
+        return {.error = Diagnostic{.message = "the PNG could not be made: " + std::string(std::strerror(error))}};
     return written;
 }
 

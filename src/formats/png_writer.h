@@ -20,7 +20,7 @@ public:
     PngImage(const Art& art, const PsfFont& consoleFont, int scale);
 
     // Why the art cannot be drawn with this font; nothing is to be written then.
-    const std::optional<FormatError>& error() const { return error_; }
+    const std::optional<Diagnostic>& error() const { return error_; }
     // The whole file, handed to the sink in pieces: 0, or the sink's failure
     // (ENOMEM when the compressor cannot start, before any byte).
     [[nodiscard]] int writeTo(const ByteSink& sink) const;
@@ -30,7 +30,7 @@ private:
     const PsfFont& consoleFont_;
     int scale_;
     Cp437Glyphs glyphs_;
-    std::optional<FormatError> error_;
+    std::optional<Diagnostic> error_;
 };
 
 // The whole file as bytes in memory.

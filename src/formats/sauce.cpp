@@ -1,6 +1,7 @@
 #include "formats/sauce.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pcs {
 namespace {
@@ -172,6 +173,19 @@ Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType) {
     sauce.flags = static_cast<std::uint8_t>(kept | SauceEightPixelLetters | ice);
     if (sauce.fontName.empty()) sauce.fontName = PcFontName;
     return sauce;
+}
+
+std::string sauceDateOf(const std::tm& day) {
+    std::array<char, 16> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%d", &day);
+    return text.data();
+}
+
+std::string todaysSauceDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return sauceDateOf(local);
 }
 
 }  // namespace pcs

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,5 +65,10 @@ bool hasSizeRead(const Art& art);
 // letters and the PC's font name where it has none; one of this kind keeps them,
 // and an XBin's its flags whole (its header holds the iCE setting).
 Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType);
+
+// A day as SAUCE dates it, CCYYMMDD.
+std::string sauceDateOf(const std::tm& day);
+// Today in local time, as SAUCE dates it.
+std::string todaysSauceDate();
 
 }  // namespace pcs

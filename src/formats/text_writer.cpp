@@ -39,7 +39,7 @@ ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness, SinkB
     ArtWrite written;
     if (showsAnyColour(art)) {
         if (strictness == Strictness::Refuse) {
-            written.error = FormatError{.message = "text holds no colours (--lossy drops them, or use ansi)"};
+            written.error = Diagnostic{.message = "text holds no colours (--lossy drops them, or use ansi)"};
             return written;
         }
         written.warnings.push_back({.message = "text holds no colours: they were dropped"});

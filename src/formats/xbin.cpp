@@ -21,7 +21,7 @@ enum Flag : std::uint8_t {
     Has512Glyphs = 1 << 4,
 };
 
-ArtRead refused(std::string message) { return {.error = FormatError{.message = std::move(message)}}; }
+ArtRead refused(std::string message) { return {.error = Diagnostic{.message = std::move(message)}}; }
 
 std::uint16_t word(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |

@@ -4,6 +4,7 @@
 
 #include "commands/undo_keys.h"
 #include "graphics/special_boxes.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
 #include "platform/control_chars.h"
@@ -43,7 +44,6 @@ constexpr std::array<LegendLine, 4> Legend = {{
 // No trap is on while the menu runs, so every key, a function key as the
 // letters of its label, comes through readKey.
 std::string readMenuKey(Editor& editor) {
-    disableTraps(editor.keyboard, 1, MainTrapCount);
     editor.screen.showLabels(false);
     Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);
     return readUntrappedKey(editor);
@@ -53,7 +53,6 @@ void leaveSpecialBoxMenu(Editor& editor) {
     editor.design.LeaveMode = true;
     editor.design.RestoreMainKeys = true;  // the main loop shows the labels again
     redraw(editor);
-    enableTraps(editor.keyboard, 1, MainTrapCount);
 }
 
 // Only the display changes here; the last key before Enter decides.
@@ -89,27 +88,49 @@ void userDefinedBox(Editor& editor) {
     leaveSpecialBoxMenu(editor);
 }
 
+template <int Choice>
+void choosePresetBox(Editor& editor) {
+    editor.graphics.SpecialBoxSet = presetBox(Choice);
+    leaveSpecialBoxMenu(editor);
+}
+
+// Undo and redo leave the menu as X does, so the change they make is seen.
+void leaveAndUndo(Editor& editor) {
+    leaveSpecialBoxMenu(editor);
+    undoChange(editor);
+}
+void leaveAndRedo(Editor& editor) {
+    leaveSpecialBoxMenu(editor);
+    redoChange(editor);
+}
+
+// Every other key is discarded and the menu waits on.
+constexpr auto MenuKeys = std::to_array<KeyBinding>({
+    {.character = '1', .command = choosePresetBox<1>},
+    {.character = '2', .command = choosePresetBox<2>},
+    {.character = '3', .command = choosePresetBox<3>},
+    {.character = '4', .command = choosePresetBox<4>},
+    {.character = '5', .command = choosePresetBox<5>},
+    {.character = '6', .command = choosePresetBox<6>},
+    {.character = '7', .command = choosePresetBox<7>},
+    {.character = '8', .command = choosePresetBox<8>},
+    {.character = '9', .command = userDefinedBox},
+    {.character = 'x', .command = leaveSpecialBoxMenu},
+    {.character = 'X', .command = leaveSpecialBoxMenu},
+    {.code = bufferCode("Alt+Z"), .command = leaveAndUndo},
+    {.code = bufferCode("Alt+Y"), .command = leaveAndRedo},
+});
+
 }  // namespace
 
 void specialBoxMenu(Editor& editor) {
+    CallingModeKeys kept(editor);
     Screen& screen = editor.screen;
     screen.clearScreen();
     screen.setCursor({.row = 1, .column = 1, .visible = false});  // hidden until the menu ends
     for (const std::string& row : firstScreenRows()) screen.printLine(row);
     for (;;) {
-        std::string key = readMenuKey(editor);
-        // Undo and redo leave the menu as X does, so the change they make is seen.
-        if (isUndoKey(key)) {
-            leaveSpecialBoxMenu(editor);
-            runUndoKey(editor, key);
-            return;
-        }
-        char choice = key.front();
-        if (choice == 'x' || choice == 'X') return leaveSpecialBoxMenu(editor);
-        if (choice == '9') return userDefinedBox(editor);
-        if (choice < '1' || choice > '8') continue;
-        editor.graphics.SpecialBoxSet = presetBox(choice - '0');
-        return leaveSpecialBoxMenu(editor);
+        if (TrapHandler command = commandForKey(MenuKeys, readMenuKey(editor))) return command(editor);
     }
 }
 

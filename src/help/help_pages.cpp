@@ -9,6 +9,7 @@
 #include "console/page.h"
 #include "console/window.h"
 #include "help/help_texts.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
 
@@ -89,21 +90,6 @@ constexpr HelpPage AttributePickerHelpPages[] = {
 
 constexpr CursorPlacement HiddenAtHome{.row = 1, .column = 1, .visible = false};
 
-// The traps of the calling mode that are on (a held one, the help's own, counts).
-using TrapsOn = std::array<bool, TrapCount>;
-
-TrapsOn noteAndDisableTraps(Keyboard& keyboard) {
-    TrapsOn on{};
-    for (int trap = 1; trap <= TrapCount; ++trap) on[trap - 1] = keyboard.state(trap) != TrapState::Off;
-    disableTraps(keyboard, 1, TrapCount);
-    return on;
-}
-
-void enableTraps(Keyboard& keyboard, const TrapsOn& on) {
-    for (int trap = 1; trap <= TrapCount; ++trap)
-        if (on[trap - 1]) keyboard.enableTrap(trap);
-}
-
 void showHelpPage(Editor& editor, const HelpPage& page) {
     Screen& screen = editor.screen;
     WindowParameters window{.top = page.top,
@@ -125,11 +111,11 @@ void showHelpPage(Editor& editor, const HelpPage& page) {
 }
 
 // No command of the calling mode runs while a page is up: every key only ends
-// the page. Afterwards the design is back and exactly the mode's traps are on.
-void showHelp(Editor& editor, const HelpCommand& command) {
+// the page. Afterwards the design is back and exactly the mode's traps are on
+// (a held one, the help's own, counts as on).
+void showPages(Editor& editor, const HelpCommand& command) {
     Screen& screen = editor.screen;
-    if (command.clearFirst) screen.clearScreen();
-    const TrapsOn trapsOn = noteAndDisableTraps(editor.keyboard);
+    const CallingModeKeys kept(editor);
     if (command.cursorHomeFirst) screen.setCursor(HiddenAtHome);
     bool firstPage = true;
     for (const HelpPage& page : command.pages) {
@@ -138,8 +124,12 @@ void showHelp(Editor& editor, const HelpCommand& command) {
     }
     screen.clearScreen();
     redraw(editor);
-    enableTraps(editor.keyboard, trapsOn);
-    screen.showLabels(true);
+}
+
+void showHelp(Editor& editor, const HelpCommand& command) {
+    if (command.clearFirst) editor.screen.clearScreen();
+    showPages(editor, command);
+    editor.screen.showLabels(true);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ struct ExportSettings {
     bool RightTrim = false;  // always on for a BBS screen
     bool QuoteLines = false;
     std::int16_t LineCounterOffset = 0;  // added to the row number that replaces "^"
-    bool BeginHasCaret = false;
-    bool EndHasCaret = false;
+    bool BeginHasCaret = false;          // BeginString holds a "^"; the line builder reads this, not the string
+    bool EndHasCaret = false;            // the same for EndString
 };
 
 }  // namespace pcs

@@ -4,7 +4,8 @@
 
 #include "convert/control_bytes.h"
 #include "convert/convert_support.h"
-#include "convert/text_reader.h"
+#include "formats/screen_rows.h"
+#include "formats/text_reader.h"
 
 namespace pcs {
 namespace {
@@ -16,10 +17,11 @@ TEST(RoundTrip, EveryByteButZeroThroughTextAndAScreenFileAndBack) {
     for (const ScreenFileRows& design : {glyphs, testing::boxDesign()}) {
         for (LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf}) {
             std::string text = testing::textOf(design, lineEnd);
-            DesignRead read = readDesignText(text, TextEncoding::Utf8, Strictness::Refuse);
+            TextArtRead read = readTextArt(text, Strictness::Refuse);
             ASSERT_FALSE(read.error) << read.error->message;
-            EXPECT_EQ(read.rows, design);
-            EXPECT_EQ(readScreenFile(writeScreenFile(read.rows)), design);
+            const ScreenFileRows rows = screenRowsFromArt(read.art);
+            EXPECT_EQ(rows, design);
+            EXPECT_EQ(readScreenFile(writeScreenFile(rows)), design);
         }
     }
 }
@@ -33,9 +35,9 @@ TEST(RoundTrip, AnsiReadsBackAsTheDesign) {
     for (bool sauce : {false, true}) {
         std::string ansi = testing::ansiOf(fitted,
                                            sauce ? std::optional<Sauce>(Sauce{.date = "20260101"}) : std::nullopt);
-        DesignRead read = readDesignText(ansi, TextEncoding::Cp437, Strictness::Refuse);
+        TextArtRead read = readTextArt(ansi, Strictness::Refuse, TextEncoding::Cp437);
         ASSERT_FALSE(read.error) << read.error->message;
-        EXPECT_EQ(testing::textOf(read.rows, LineEnd::Lf), testing::textOf(fitted, LineEnd::Lf));
+        EXPECT_EQ(testing::textOf(screenRowsFromArt(read.art), LineEnd::Lf), testing::textOf(fitted, LineEnd::Lf));
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "disk/in_place_write.h"
 #include "support/file_fixtures.h"
+#include "support/nobody.h"
 
 namespace pcs {
 namespace {
@@ -28,7 +29,7 @@ using testing::inChild;
 using testing::makeFile;
 using testing::Privileges;
 
-constexpr uid_t Nobody = 65534;
+using testing::Nobody;
 
 int asNobody(const std::function<int()>& work) { return inChild(work, Privileges::Dropped); }
 

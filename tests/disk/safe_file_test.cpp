@@ -22,6 +22,7 @@
 #include "disk/safe_file_read.h"
 #include "disk/safe_file_write.h"
 #include "files/file_messages.h"
+#include "support/nobody.h"
 
 namespace pcs {
 namespace {
@@ -128,7 +129,8 @@ TEST_F(SafeFileTest, ASaveRemovesOnlyItsOwnFilesDayOldTemporary) {
     if (::geteuid() == 0)
         leftovers.push_back({".a.scr.Ot12Ot", hours(25), false, [](const std::string& path) {
                                  makeFile(path, "part");
-                                 ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);  // another user's
+                                 ASSERT_EQ(::chown(path.c_str(), testing::Nobody, testing::Nobody),
+                                           0);  // another user's
                              }});
     makeFile("a.scr", "old");
     for (const Leftover& leftover : leftovers) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/file_fixtures.h"
+#include "support/nobody.h"
 #include "support/pty_session.h"
 #include "support/terminal_keys.h"
 
@@ -26,7 +27,7 @@ using testing::TemporaryDirectory;
 namespace key = testing::key;
 
 constexpr double MessageTimeout = 12.0;  // a message stays about three seconds, two of them six
-constexpr uid_t Nobody = 65534;
+using testing::Nobody;
 
 std::string operator+(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
 

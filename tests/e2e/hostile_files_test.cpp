@@ -2,7 +2,6 @@
 // link planted by another user in a shared sticky directory, and a sparse file
 // of 200 GB (on a tmpfs of the test's own) that must load at once.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "support/file_fixtures.h"
+#include "support/nobody.h"
 #include "support/pty_session.h"
 #include "support/terminal_keys.h"
 
@@ -42,7 +42,7 @@ TEST(HostileFiles, AnotherUsersLinkInASharedStickyDirectoryIsNotFollowed) {
     pid_t planter = fork();
     ASSERT_GE(planter, 0);
     if (planter == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        if (!testing::dropToNobody()) _exit(2);
         _exit(symlink(secret.c_str(), (shared / "notes").c_str()) == 0 ? 0 : 1);
     }
     int status = 0;

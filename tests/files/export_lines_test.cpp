@@ -24,6 +24,7 @@ ExportSettings workedExample() {
     s.BeginString = "AT ^,1 SHOW ";
     s.EndString = ";";
     s.QuoteLines = true;
+    noteCarets(s);
     return s;
 }
 
@@ -62,6 +63,7 @@ TEST(ExportLines, LineBuilder) {
     bbsWithOldStrings.BbsScreen = true;
     ExportSettings caretAlone;
     caretAlone.BeginString = "^";
+    noteCarets(caretAlone);
     caretAlone.RightTrim = true;
     caretAlone.LineCounterOffset = 100;
     ExportSettings wrappingOffset = caretAlone;

@@ -14,6 +14,7 @@
 #include "disk/safe_file_write.h"
 #include "files/file_messages.h"
 #include "support/file_faults.h"
+#include "support/nobody.h"
 
 namespace pcs {
 namespace {
@@ -44,9 +45,8 @@ std::map<std::string, std::string> listing(const fs::path& directory) {
 int triedInChild(const FileFault& fault, const fs::path& directory) {
     pid_t child = ::fork();
     if (child == 0) {
-        constexpr gid_t Nobody = 65534;
         if (::chdir(directory.c_str()) != 0) ::_exit(200);
-        if (fault.asNobody && ::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) ::_exit(201);
+        if (fault.asNobody && ::geteuid() == 0 && !testing::dropToNobody()) ::_exit(201);
         int error = fault.use == FileUse::Read ? loadScreenFile(fault.typed).error
                                                : writeFileSafely(fault.typed, std::string(1968, 'x'));
         ::_exit(static_cast<unsigned char>(error));

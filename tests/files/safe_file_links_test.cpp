@@ -14,12 +14,13 @@
 #include "disk/file_errors.h"
 #include "disk/safe_file_write.h"
 #include "support/editor_rig.h"
+#include "support/nobody.h"
 
 namespace pcs {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr uid_t Nobody = 65534;
+using testing::Nobody;
 
 std::string contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

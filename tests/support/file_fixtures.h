@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "support/editor_rig.h"
+#include "support/nobody.h"
 #include "support/text.h"
 
 namespace pcs::testing {
@@ -53,7 +54,7 @@ inline int inChild(const std::function<int()>& work, Privileges privileges = Pri
     pid_t child = ::fork();
     if (child == 0) {
         bool drop = privileges == Privileges::Dropped && ::geteuid() == 0;
-        if (drop && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(255);
+        if (drop && !dropToNobody()) ::_exit(255);
         ::_exit(work());
     }
     int status = 0;

@@ -1,7 +1,6 @@
 #include "support/pty_session.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -18,6 +17,8 @@
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+
+#include "support/nobody.h"
 
 namespace pcs::testing {
 namespace {
@@ -91,7 +92,6 @@ std::string reachableByNobody(const std::string& program) {
 }  // namespace
 
 PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, options.columns) {
-    constexpr gid_t Nobody = 65534;
     const bool dropPrivileges = options.asNobody && getuid() == 0;
     std::string program = options.program.empty() ? std::string(PCS_BINARY) : options.program;
     if (dropPrivileges) program = reachableByNobody(program);
@@ -119,7 +119,7 @@ PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, option
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(124);
         }
         if (chdir(directory.c_str()) != 0) _exit(126);
-        if (dropPrivileges && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(125);
+        if (dropPrivileges && !dropToNobody()) _exit(125);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

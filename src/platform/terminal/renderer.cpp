@@ -27,13 +27,13 @@ bool isBlankGlyph(std::uint8_t character) { return character == ' ' || character
 // Two cells look alike: same glyph and colours, or both blank on the same background.
 bool looksSame(const Cell& a, const Cell& b, BitSeven bitSeven) {
     if (isBlankGlyph(a.character) && isBlankGlyph(b.character))
-        return backgroundOf(a.attribute, bitSeven) == backgroundOf(b.attribute, bitSeven);
+        return shownBackgroundOf(a.attribute, bitSeven) == shownBackgroundOf(b.attribute, bitSeven);
     return a == b;
 }
 
 BitSeven bitSevenOf(bool iceColours) { return iceColours ? BitSeven::BrightBackground : BitSeven::Blink; }
 
-bool usesBitSeven(const Cell& cell) { return (cell.attribute & 0x80) != 0; }
+bool usesBitSeven(const Cell& cell) { return (cell.attribute & BlinkBit) != 0; }
 
 CursorShape shapeOf(const Display& display) {
     return display.cursorStart >= 5 ? CursorShape::Underline : CursorShape::Block;  // scan lines 6-7 or 7-7
@@ -41,7 +41,8 @@ CursorShape shapeOf(const Display& display) {
 
 // Whether the pen can write this cell as it is; a blank needs only the right background.
 bool penFits(std::uint8_t pen, const Cell& cell, BitSeven bitSeven) {
-    if (isBlankGlyph(cell.character)) return backgroundOf(pen, bitSeven) == backgroundOf(cell.attribute, bitSeven);
+    if (isBlankGlyph(cell.character))
+        return shownBackgroundOf(pen, bitSeven) == shownBackgroundOf(cell.attribute, bitSeven);
     return pen == cell.attribute;
 }
 
@@ -65,7 +66,7 @@ std::uint64_t lookOfRow(std::span<const Cell> row, BitSeven bitSeven) {
     std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
     for (const Cell& cell : row) {
         std::uint16_t look = isBlankGlyph(cell.character)
-                                 ? static_cast<std::uint16_t>(0x10000 - 1 - backgroundOf(cell.attribute, bitSeven))
+                                 ? static_cast<std::uint16_t>(0x10000 - 1 - shownBackgroundOf(cell.attribute, bitSeven))
                                  : static_cast<std::uint16_t>(cell.character << 8 | cell.attribute);
         hash = (hash ^ look) * 1099511628211ULL;
     }

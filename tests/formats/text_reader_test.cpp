@@ -1,21 +1,27 @@
-#include "convert/text_reader.h"
+#include "formats/text_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace pcs {
 namespace {
 
-std::string row(const DesignRead& read, int number) { return read.rows[number - 1]; }
-std::string padded(std::string text) {
-    text.resize(80, ' ');
+// Row `number` of the art read, as many characters as the art is wide.
+std::string row(const TextArtRead& read, int number) {
+    std::string characters;
+    for (int column = 1; column <= read.art.width; ++column)
+        characters += static_cast<char>(read.art.at(number, column).character);
+    return characters;
+}
+std::string padded(std::string text, std::size_t width = 80) {
+    text.resize(width, ' ');
     return text;
 }
 
 TEST(TextReader, LinesEndAtLfOrCrLfAndTabsStopEveryEightColumns) {
-    DesignRead read = readDesignText("ab\tc\r\n\tx\n1234567\t8\n\t\t\t\t\t\t\t\t\t\n", TextEncoding::Utf8,
-                                     Strictness::Refuse);
+    TextArtRead read = readTextArt("ab\tc\r\n\tx\n1234567\t8\n\t\t\t\t\t\t\t\t\t\n", Strictness::Refuse);
     ASSERT_FALSE(read.error);
     EXPECT_EQ(row(read, 1), padded("ab      c"));
     EXPECT_EQ(row(read, 2), padded("        x"));
@@ -26,7 +32,7 @@ TEST(TextReader, LinesEndAtLfOrCrLfAndTabsStopEveryEightColumns) {
 }
 
 TEST(TextReader, Utf8GlyphsBecomeTheirBytes) {
-    DesignRead read = readDesignText("\xEF\xBB\xBF╔═╗ ☺ ⌂ é\n", TextEncoding::Utf8, Strictness::Refuse);
+    TextArtRead read = readTextArt("\xEF\xBB\xBF╔═╗ ☺ ⌂ é\n", Strictness::Refuse);
     ASSERT_FALSE(read.error);
     EXPECT_EQ(row(read, 1), padded("\xC9\xCD\xBB \x01 \x7F \x82"));  // the byte order mark is skipped
 }
@@ -34,22 +40,22 @@ TEST(TextReader, Utf8GlyphsBecomeTheirBytes) {
 TEST(TextReader, Cp437InputStopsAtItsSauceRecordOrEndOfFileByte) {
     std::string sauce = "SAUCE00" + std::string(121, ' ');
     sauce[104] = '\0';  // no comment lines
-    DesignRead read = readDesignText("\xC9\xCD\xBB\r\n\x01\x07\x1A" + sauce, TextEncoding::Cp437, Strictness::Refuse);
+    TextArtRead read = readTextArt("\xC9\xCD\xBB\r\n\x01\x07\x1A" + sauce, Strictness::Refuse, TextEncoding::Cp437);
     ASSERT_FALSE(read.error);
     EXPECT_EQ(row(read, 1), padded("\xC9\xCD\xBB"));
     EXPECT_EQ(row(read, 2), padded("\x01\x07"));  // bytes 01h and 07h are glyphs here
     EXPECT_EQ(row(read, 3), padded(""));
 
-    DesignRead withoutRecord = readDesignText(
+    TextArtRead withoutRecord = readTextArt(
         "ab\x1A"
         "cd",
-        TextEncoding::Cp437, Strictness::Refuse);
+        Strictness::Refuse, TextEncoding::Cp437);
     EXPECT_EQ(row(withoutRecord, 1), padded("ab"));
 }
 
 TEST(TextReader, Cp437TextWrapsAtColumn80AsViewersShowIt) {
     std::string text = std::string(82, 'a') + "\r\n" + std::string(80, 'b') + "\r\nc";
-    DesignRead read = readDesignText(text, TextEncoding::Cp437, Strictness::Refuse);
+    TextArtRead read = readTextArt(text, Strictness::Refuse, TextEncoding::Cp437);
     ASSERT_FALSE(read.error) << read.error->message;
     EXPECT_EQ(row(read, 1), std::string(80, 'a'));
     EXPECT_EQ(row(read, 2), padded("aa"));
@@ -58,13 +64,15 @@ TEST(TextReader, Cp437TextWrapsAtColumn80AsViewersShowIt) {
     EXPECT_EQ(row(read, 5), padded("c"));
 }
 
-TEST(TextReader, BlanksPastColumn80AndBlankLinesPastLine24AreDropped) {
-    std::string text;
-    for (int i = 0; i < 24; ++i) text += std::string(80, 'x') + "   \n";
+TEST(TextReader, BlanksPastTheLastColumnAndBlankLinesPastTheLastRowAreDropped) {
+    std::string text = std::string(LargestArtWidth, 'x') + "   \t\n";
+    for (int i = 2; i <= LargestArtHeight; ++i) text += "x\n";
     text += "  \n\t\n\n";
-    DesignRead read = readDesignText(text, TextEncoding::Utf8, Strictness::Refuse);
+    TextArtRead read = readTextArt(text, Strictness::Refuse);
     ASSERT_FALSE(read.error) << read.error->message;
-    EXPECT_EQ(row(read, 24), std::string(80, 'x'));
+    EXPECT_EQ(read.art.width, LargestArtWidth);
+    EXPECT_EQ(read.art.height, LargestArtHeight);
+    EXPECT_EQ(row(read, 1), std::string(LargestArtWidth, 'x'));
 }
 
 TEST(TextReader, AtAnySizeTheLongestLineSetsTheWidthAndTheLastLineTheHeight) {
@@ -97,7 +105,7 @@ struct BadInput {
     TextEncoding encoding;
     int line, column;
     const char* message;   // a part of the error
-    const char* lossyRow;  // row `line` with --lossy, or nullptr where lossy refuses too
+    std::string lossyRow;  // row `line` (at most the last) with --lossy; unused where lossy refuses too
     int lossyWarnings;
 };
 
@@ -108,49 +116,46 @@ std::string lines(int count) {
 }
 
 TEST(TextReader, BadInputIsRefusedAtItsLineAndColumnOrReplacedWhenLossy) {
+    const std::string fullLine(LargestArtWidth, 'x');
     const BadInput cases[] = {
         {"no code page 437 glyph", "ok\nab€d\n", TextEncoding::Utf8, 2, 3, "U+20AC € has no code page 437 glyph",
-         "ab?d", 1},
-        {"two of them", "日本\n", TextEncoding::Utf8, 1, 1, "U+65E5", "??", 2},
+         padded("ab?d"), 1},
+        {"two of them", "日本\n", TextEncoding::Utf8, 1, 1, "U+65E5", padded("??"), 2},
         {"not UTF-8",
          "a\xFF"
          "b\n",
-         TextEncoding::Utf8, 1, 2, "byte FFh is not UTF-8", "a?b", 1},
-        {"a cut-off sequence", "ab\xE2\x94", TextEncoding::Utf8, 1, 3, "is not UTF-8", "ab??", 2},
+         TextEncoding::Utf8, 1, 2, "byte FFh is not UTF-8", padded("a?b"), 1},
+        {"a cut-off sequence", "ab\xE2\x94", TextEncoding::Utf8, 1, 3, "is not UTF-8", padded("ab??"), 2},
         {"a control character",
          "a\x01"
          "b\n",
-         TextEncoding::Utf8, 1, 2, "control character U+0001", "a?b", 1},
-        {"a lone CR", "ab\rcd\n", TextEncoding::Utf8, 1, 3, "a carriage return that ends no line", "ab?cd", 1},
-        {"column 81", std::string(80, 'x') + "yz\n", TextEncoding::Utf8, 1, 81, "longer than 80 columns", nullptr, 1},
-        {"a tab then a character past 80", std::string(75, 'x') + "\tq\n", TextEncoding::Utf8, 1, 81,
-         "longer than 80 columns", nullptr, 1},
-        {"line 25", lines(25), TextEncoding::Utf8, 25, 1, "more than 24 lines", "line 24", 1},
-        {"line 25 after blanks", lines(24) + "   x\nmore\n", TextEncoding::Utf8, 25, 4, "more than 24 lines", "line 24",
-         1},
-        {"an escape sequence in ansi", "ok\n\x1B[31mred\n", TextEncoding::Cp437, 2, 1, "escape sequence", nullptr, 0},
-        {"an escape in UTF-8", "\x1B[2J", TextEncoding::Utf8, 1, 1, "escape sequence", nullptr, 0},
-        {"cp437 wrapped past row 24", std::string(24 * 80 + 1, '\xDB'), TextEncoding::Cp437, 1, 1921,
-         "more than 24 lines", nullptr, 1},
+         TextEncoding::Utf8, 1, 2, "control character U+0001", padded("a?b"), 1},
+        {"a lone CR", "ab\rcd\n", TextEncoding::Utf8, 1, 3, "a carriage return that ends no line", padded("ab?cd"), 1},
+        {"column 1001", fullLine + "yz\n", TextEncoding::Utf8, 1, 1001, "longer than 1000 columns", fullLine, 1},
+        {"a tab then a character past 1000", std::string(995, 'x') + "\tq\n", TextEncoding::Utf8, 1, 1001,
+         "longer than 1000 columns", std::string(995, 'x'), 1},
+        {"line 10001", lines(10001), TextEncoding::Utf8, 10001, 1, "more than 10000 lines", padded("line 10000"), 1},
+        {"line 10001 after blanks", lines(10000) + "   x\nmore\n", TextEncoding::Utf8, 10001, 4,
+         "more than 10000 lines", padded("line 10000"), 1},
+        {"an escape sequence in ansi", "ok\n\x1B[31mred\n", TextEncoding::Cp437, 2, 1, "escape sequence", "", 0},
+        {"an escape in UTF-8", "\x1B[2J", TextEncoding::Utf8, 1, 1, "escape sequence", "", 0},
+        {"cp437 wrapped past row 10000", std::string(10000 * 80 + 1, '\xDB'), TextEncoding::Cp437, 1, 800001,
+         "more than 10000 lines", std::string(80, '\xDB'), 1},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.what);
-        DesignRead strict = readDesignText(c.bytes, c.encoding, Strictness::Refuse);
+        TextArtRead strict = readTextArt(c.bytes, Strictness::Refuse, c.encoding);
         ASSERT_TRUE(strict.error);
         EXPECT_EQ(strict.error->line, c.line);
         EXPECT_EQ(strict.error->column, c.column);
         EXPECT_NE(strict.error->message.find(c.message), std::string::npos) << strict.error->message;
 
-        DesignRead lossy = readDesignText(c.bytes, c.encoding, Strictness::Lossy);
+        TextArtRead lossy = readTextArt(c.bytes, Strictness::Lossy, c.encoding);
         bool lossyRefuses = std::string(c.message) == "escape sequence";
         EXPECT_EQ(lossy.error.has_value(), lossyRefuses);
         if (lossyRefuses) continue;
         EXPECT_EQ(static_cast<int>(lossy.warnings.size()), c.lossyWarnings);
-        int shownRow = std::min(c.line, 24);
-        std::string expected = c.lossyRow ? padded(c.lossyRow) : c.bytes.substr(0, 80);
-        if (!c.lossyRow && c.encoding == TextEncoding::Utf8 && c.bytes.find('\t') != std::string::npos)
-            expected = padded(std::string(75, 'x'));
-        EXPECT_EQ(row(lossy, shownRow), expected);
+        EXPECT_EQ(row(lossy, std::min(c.line, LargestArtHeight)), c.lossyRow);
     }
 }
 

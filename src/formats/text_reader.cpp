@@ -1,10 +1,12 @@
-#include "convert/text_reader.h"
+#include "formats/text_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 
+#include "disk/screen_file.h"
+#include "formats/hex_byte.h"
 #include "formats/sauce.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
@@ -25,12 +27,6 @@ struct Unit {
     std::uint8_t byte = '?';
     std::string problem;  // for NoGlyph
 };
-
-std::string hexByte(std::uint8_t byte) {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "%02Xh", byte);
-    return text.data();
-}
 
 std::string codePointName(char32_t codePoint) {
     std::array<char, 16> text{};
@@ -71,6 +67,13 @@ Unit cp437Unit(std::string_view bytes, std::size_t at) {
     if (auto kind = controlKind(byte)) return {.kind = *kind};
     return {.kind = UnitKind::Glyph, .byte = byte};
 }
+
+// The most a read takes: longer lines and later lines are refused, or cut with
+// Lossy.
+struct TextLimits {
+    int columns;
+    int rows;
+};
 
 // What a read gives before it is laid out: rows as long as their last
 // character, no more than the limits.
@@ -201,18 +204,8 @@ TextRead readText(std::string_view bytes, TextEncoding encoding, Strictness stri
 
 }  // namespace
 
-DesignRead readDesignText(std::string_view bytes, TextEncoding encoding, Strictness strictness) {
-    TextRead text = readText(bytes, encoding, strictness, {.columns = Columns, .rows = ScreenFileLineCount});
-    DesignRead read{.warnings = std::move(text.warnings), .error = std::move(text.error)};
-    read.rows.fill(std::string(ScreenFileColumns, ' '));
-    for (std::size_t row = 0; row < text.rows.size(); ++row)
-        read.rows[row].replace(0, text.rows[row].size(), text.rows[row]);
-    return read;
-}
-
-TextArtRead readTextArt(std::string_view bytes, Strictness strictness) {
-    TextRead text = readText(bytes, TextEncoding::Utf8, strictness,
-                             {.columns = LargestArtWidth, .rows = LargestArtHeight});
+TextArtRead readTextArt(std::string_view bytes, Strictness strictness, TextEncoding encoding) {
+    TextRead text = readText(bytes, encoding, strictness, {.columns = LargestArtWidth, .rows = LargestArtHeight});
     TextArtRead read{.warnings = std::move(text.warnings), .error = std::move(text.error)};
     if (read.error) return read;
     // Blanks after a row's last character and rows of blanks at the end widen

@@ -1,5 +1,6 @@
-// What a conversion says about its input: an error that stops it or a warning
-// that --lossy gives instead, at a line and column of the input (0: none).
+// What a reader or writer says about the bytes read or the art written: an
+// error that stops it or a warning that --lossy gives instead, where it has a
+// place at a line (or row) and column, 1-based (0: none).
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// A design from text: UTF-8 (the text output) or code page 437 bytes (plain
-// PC text). Pure, over the whole input.
+// Art from text: UTF-8 (the text output) or code page 437 bytes (plain PC
+// text), as wide as its longest line and as tall as its last line, at least
+// 80x24 and at most LargestArtWidth x LargestArtHeight. Pure, over the whole input.
 // - LF and CR LF end a line; a tab moves to the next multiple of 8 columns;
 // - a code page 437 input ends at its SAUCE record or its first 1Ah;
 // - code page 437 text wraps at column 80, as art viewers show it; in UTF-8 text
@@ -16,37 +17,18 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/diagnostic.h"
-#include "disk/screen_file.h"
 #include "formats/art.h"
+#include "formats/diagnostic.h"
 
 namespace pcs {
 
 enum class TextEncoding { Utf8, Cp437 };
 
-struct DesignRead {
-    ScreenFileRows rows;  // 24 rows of 80 code page 437 bytes
-    std::vector<Diagnostic> warnings;
-    std::optional<Diagnostic> error;  // the rows are not to be used when set
-};
-
-// The most a read takes: longer lines and later lines are refused, or cut with
-// Lossy.
-struct TextLimits {
-    int columns;
-    int rows;
-};
-
-// 24 rows of 80 columns, the screen's.
-DesignRead readDesignText(std::string_view bytes, TextEncoding encoding, Strictness strictness);
-
-// UTF-8 text as art of any size up to LargestArtWidth x LargestArtHeight: as
-// wide as its longest line and as tall as its last line, at least 80x24.
 struct TextArtRead {
     Art art;
     std::vector<Diagnostic> warnings;
     std::optional<Diagnostic> error;  // the art is not to be used when set
 };
-TextArtRead readTextArt(std::string_view bytes, Strictness strictness);
+TextArtRead readTextArt(std::string_view bytes, Strictness strictness, TextEncoding encoding = TextEncoding::Utf8);
 
 }  // namespace pcs
