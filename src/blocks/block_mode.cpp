@@ -8,6 +8,7 @@
 #include "blocks/block_commands.h"
 #include "blocks/block_view.h"
 #include "blocks/floating_block.h"
+#include "graphics/calling_mode_keys.h"
 #include "graphics/graphics_mode.h"
 #include "help/help_pages.h"
 #include "model/editor.h"
@@ -129,39 +130,6 @@ void installPhase(Editor& editor, BlockPhase phase) {
     installKeyBindings(editor, keysOf(phase).keys);
     if (phase == BlockPhase::Filling) showSetLabels(editor);
 }
-
-// The calling mode's keyboard as it was: which traps were on, their handlers, the labels.
-class CallingModeKeys {
-public:
-    explicit CallingModeKeys(Editor& editor)
-        : editor_(editor), handlers_(editor.traps), labelsShown_(editor.screen.labelsShown()) {
-        for (int trap = 1; trap <= TrapCount; ++trap)
-            trapsOn_[trap - 1] = editor.keyboard.state(trap) != TrapState::Off;
-        for (int key = 1; key <= LabelCount; ++key) labels_[key - 1] = editor.screen.label(key);
-    }
-    ~CallingModeKeys() {
-        Keyboard& keyboard = editor_.keyboard;
-        Screen& screen = editor_.screen;
-        for (int trap = 1; trap <= TrapCount; ++trap) {
-            if (trapsOn_[trap - 1]) keyboard.enableTrap(trap);
-            else keyboard.disableTrap(trap);
-        }
-        editor_.traps = handlers_;
-        screen.showLabels(false);
-        for (int key = 1; key <= LabelCount; ++key) screen.setLabel(key, labels_[key - 1]);
-        screen.showLabels(labelsShown_);
-        if (inGraphicsMode(editor_.graphics)) showSetLabels(editor_);  // Fill may have chosen another set
-    }
-    CallingModeKeys(const CallingModeKeys&) = delete;
-    CallingModeKeys& operator=(const CallingModeKeys&) = delete;
-
-private:
-    Editor& editor_;
-    TrapHandlers handlers_;
-    std::array<bool, TrapCount> trapsOn_{};
-    std::array<std::string, LabelCount> labels_;
-    bool labelsShown_;
-};
 
 void runBlockMode(Editor& editor, BlockPhase start) {
     CallingModeKeys kept(editor);

@@ -83,6 +83,17 @@ constexpr HelpPage BlockHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
 };
 
+constexpr HelpPage LetteringHelpPages[] = {
+    {.top = 2,
+     .left = 4,
+     .bottom = 18,
+     .right = 79,
+     .column = 4,
+     .lines = LetteringHelpPage,
+     .extraLine = ExtraLine{20, 20, "Press <SPACE> to return to the lettering"},
+     .cursorHomeBeforeWaiting = true},
+};
+
 constexpr HelpPage AttributePickerHelpPages[] = {
     {.top = 4, .left = 17, .bottom = 20, .right = 64, .column = 16, .lines = AttributePickerHelpPage},
 };
@@ -162,6 +173,10 @@ void lineDrawHelp(Editor& editor) {
 
 void blockHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = BlockHelpPages});
+}
+
+void letteringHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = LetteringHelpPages});
 }
 
 void attributePickerHelp(Editor& editor) {
