@@ -29,7 +29,8 @@ namespace {
 
 constexpr std::string_view Program = "panelcraftsmith convert: ";
 
-// An error to report: thrown inside this file only, caught by runConvertCommand.
+// An error to report: thrown inside this file only, caught by runConvertCommand
+// and writeArtOutput.
 struct ConvertFailure {
     std::string message;
 };
@@ -40,6 +41,8 @@ void say(std::string_view line) {
     std::string text = std::string(Program) + visibleText(line) + "\n";
     std::fputs(text.c_str(), stderr);
 }
+
+using Warnings = std::vector<std::string>;
 
 std::string inputName(const std::string& path) { return path == StandardStream ? "standard input" : path; }
 
@@ -109,9 +112,9 @@ void settleSauce(Art& art, const ConvertRequest& request) {
     art.sauce = std::move(sauce);
 }
 
-std::string written(ArtWrite output, const std::string& input) {
+std::string written(ArtWrite output, const std::string& input, Warnings& warnings) {
     for (const FormatError& warning : output.warnings)
-        say(placedMessage(input, {warning.line, warning.column, warning.message}));
+        warnings.push_back(placedMessage(input, {warning.line, warning.column, warning.message}));
     if (output.error)
         throw ConvertFailure{placedMessage(input, {output.error->line, output.error->column, output.error->message})};
     return std::move(output.bytes);
@@ -119,7 +122,7 @@ std::string written(ArtWrite output, const std::string& input) {
 
 // A screen file holds the top left 80x24 characters: colours and cells beyond
 // are refused, or with --lossy dropped with one warning each.
-void fitToScreen(const Art& art, const ConvertRequest& request, const std::string& input) {
+void fitToScreen(const Art& art, const ConvertRequest& request, const std::string& input, Warnings& warnings) {
     bool beyond = false;
     for (int row = 1; row <= art.height && !beyond; ++row)
         for (int column = 1; column <= art.width && !beyond; ++column)
@@ -132,17 +135,19 @@ void fitToScreen(const Art& art, const ConvertRequest& request, const std::strin
                          std::to_string(art.height));
     for (const std::string& loss : losses) {
         if (!request.lossy) throw ConvertFailure{input + ": " + loss + " (--lossy drops what it cannot hold)"};
-        say(input + ": " + loss + ": dropped");
+        warnings.push_back(input + ": " + loss + ": dropped");
     }
 }
 
-std::string outputBytes(Art& art, const ConvertRequest& request, const std::string& input) {
+std::string outputBytes(Art& art, const ConvertRequest& request, const std::string& input, Warnings& warnings) {
     Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
     settleSauce(art, request);
     switch (request.to) {
-    case FileFormat::Screen: fitToScreen(art, request, input); return writeScreenFile(screenRowsFromArt(art));
+    case FileFormat::Screen:
+        fitToScreen(art, request, input, warnings);
+        return writeScreenFile(screenRowsFromArt(art));
     case FileFormat::Text:
-        return written(writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness), input);
+        return written(writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness), input, warnings);
     case FileFormat::Html:
         return writeHtml(art,
                          request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input)));
@@ -156,7 +161,7 @@ std::string outputBytes(Art& art, const ConvertRequest& request, const std::stri
     case FileFormat::Ansi:
     case FileFormat::AnsiUtf8:
     case FileFormat::Bin:
-    case FileFormat::XBin: return written(writeArtBytes(request.to, art), input);
+    case FileFormat::XBin: return written(writeArtBytes(request.to, art), input, warnings);
     }
     return {};
 }
@@ -201,17 +206,31 @@ void convert(const ConvertRequest& request) {
     if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))
         throw ConvertFailure{request.output + ": is the input file; give another output"};
     for (const Diagnostic& warning : input.warnings) say(placedMessage(name, warning));
-
-    ArtFitted fitted = fitArtToFormat(input.art, request.to, strictness);
-    if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
-    for (const Diagnostic& warning : fitted.warnings) say(placedMessage(name, warning));
-
-    if (request.to == FileFormat::Png) return writePngOutput(input.art, request);
-    std::string bytes = outputBytes(input.art, request, name);
-    writeOutput(request, [&bytes](const ByteSink& sink) { return sink(bytes); });
+    ArtOutput output = writeArtOutput(input.art, request, name);
+    for (const std::string& warning : output.warnings) say(warning);
+    if (!output.error.empty()) throw ConvertFailure{output.error};
 }
 
 }  // namespace
+
+ArtOutput writeArtOutput(Art& art, const ConvertRequest& request, const std::string& name) {
+    ArtOutput output;
+    try {
+        Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
+        ArtFitted fitted = fitArtToFormat(art, request.to, strictness);
+        if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
+        for (const Diagnostic& warning : fitted.warnings) output.warnings.push_back(placedMessage(name, warning));
+        if (request.to == FileFormat::Png) {
+            writePngOutput(art, request);
+            return output;
+        }
+        std::string bytes = outputBytes(art, request, name, output.warnings);
+        writeOutput(request, [&bytes](const ByteSink& sink) { return sink(bytes); });
+    } catch (const ConvertFailure& failure) {
+        output.error = failure.message;
+    }
+    return output;
+}
 
 int runConvertCommand(std::span<const std::string_view> arguments) {
     ParsedRequest parsed = parseConvertArguments(arguments);

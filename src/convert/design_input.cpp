@@ -57,12 +57,6 @@ void readArtBytes(std::string_view bytes, const std::string& path, const InputRu
 
 }  // namespace
 
-std::string failureText(int error) {
-    if (error == NotRegularFile) return "not a regular file";
-    if (error == BrokenLink) return "a symbolic link to nothing";
-    return std::strerror(error);
-}
-
 InputArt readInputArt(const std::string& path, const InputRules& rules) {
     FileFormat format = rules.format;
     InputArt input;

@@ -6,7 +6,6 @@
 #include "platform/cp437.h"
 
 namespace pcs {
-namespace {
 
 std::string terminalColours(std::uint8_t attribute, bool iceColours) {
     int foreground = foregroundOf(attribute);
@@ -16,6 +15,8 @@ std::string terminalColours(std::uint8_t attribute, bool iceColours) {
     if (blinks(attribute, iceColours)) sgr += ";5";
     return sgr + "m";
 }
+
+namespace {
 
 // The columns up to the last that is not a blank in 07h: the zero byte is a
 // character of its own here, not trimmed.

@@ -15,4 +15,7 @@ namespace pcs {
 
 ArtWrite writeAnsiUtf8(const Art& art);
 
+// The SGR sequence that sets both colours (and blink) of an attribute, from a reset.
+std::string terminalColours(std::uint8_t attribute, bool iceColours);
+
 }  // namespace pcs

@@ -25,8 +25,8 @@ enum class GlyphMark : std::uint8_t { Transparent, Drawn, Hardblank };
 struct Glyph {
     int width = 0, height = 0;
     // Row-major, width * height each. Outline fonts hold the outline codes
-    // ('A' to 'R', '@' for the inside, '&' for the end of the row) in
-    // `character`, to be drawn through an outline style; block fonts hold their
+    // ('A' to 'Q') or literal bytes in `character`, to be drawn through an
+    // outline style (lettering.h: outlineCharacter); block fonts hold their
     // characters with the attribute 07h, to take the current one; colour fonts
     // hold characters and attributes as drawn.
     std::vector<Cell> cells;
@@ -53,7 +53,8 @@ struct LetterFont {
     int spacing = 0;  // columns between letters (TheDraw's)
     int height = 0;   // the tallest glyph (FIGlet: every glyph's)
     // One glyph per code page 437 byte the font draws; FIGlet characters
-    // without a byte of their own are not held.
+    // without a byte of their own are not held, and byte 0 holds the glyph
+    // FIGlet draws for characters the font lacks (its character 0), if any.
     std::array<std::optional<Glyph>, 256> glyphs;
     std::optional<FigletLayout> figlet;
     // Some of its sub-characters had no code page 437 glyph, nor a near one,

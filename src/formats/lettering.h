@@ -36,8 +36,8 @@ LetteredLine letterLine(const LetterFont& font, std::string_view text, const Let
 std::vector<LetteredLine> letterText(const LetterFont& font, std::string_view text,
                                      const LetteringOptions& options, int width);
 
-// The cells of an outline code ('A' to 'R', '@') in a style: the style's
-// character, or a blank for '@' and codes the style lacks.
+// The character an outline glyph's byte is drawn with in a style: 'A' to 'N'
+// the style's edges and corners, 'O' to 'Q' blanks, any other byte itself.
 std::uint8_t outlineCharacter(std::uint8_t code, int style);
 
 }  // namespace pcs
