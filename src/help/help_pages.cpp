@@ -86,11 +86,11 @@ constexpr HelpPage BlockHelpPages[] = {
 constexpr HelpPage LetteringHelpPages[] = {
     {.top = 2,
      .left = 4,
-     .bottom = 18,
+     .bottom = 19,
      .right = 79,
      .column = 4,
      .lines = LetteringHelpPage,
-     .extraLine = ExtraLine{20, 20, "Press <SPACE> to return to the lettering"},
+     .extraLine = ExtraLine{21, 20, "Press <SPACE> to return to the lettering"},
      .cursorHomeBeforeWaiting = true},
 };
 

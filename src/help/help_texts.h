@@ -163,11 +163,12 @@ inline constexpr PageLine LetteringHelpPage[] = {
     {10, "│ attribute (colour fonts keep their own); cells a letter leaves blank keep│"},
     {11, "│ what was under them, and letters past the right edge are cut off.        │"},
     {12, "│ BACKSPACE takes the last letter back, ENTER starts a line under this one,│"},
-    {13, "│ the arrows move the cursor to start one there.  ALT+Z undoes each letter.│"},
+    {13, "│ the arrows move the cursor to start one there.                           │"},
     {14, "├──────────────────────────────────────────────────────────────────────────┤"},
     {15, "│ F1 = This help screen.     F3 = The next outline style (outline fonts).  │"},
-    {16, "│ F2 = Back to the font list.   F10 or ESC = Back, the letters kept.       │"},
-    {17, "└──────────────────────────────────────────────────────────────────────────┘"},
+    {16, "│ F2 = Back to the font list.   F10 or ESC = Back, the letters kept: each  │"},
+    {17, "│                               letter is one step ALT+Z takes back.       │"},
+    {18, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
 // The colour keys and the attribute picker (F1 in the picker); the text's first row is 3.

@@ -1,11 +1,24 @@
 #include "lettering/lettered_lines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <optional>
 
 #include "model/design.h"
 
 namespace pcs {
+
+int tallestGlyph(const LetterFont& font, std::string_view text) {
+    int tallest = 0;
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const auto capital = static_cast<unsigned char>(std::toupper(byte));
+        const std::optional<Glyph>& glyph = font.glyphs[byte] ? font.glyphs[byte] : font.glyphs[capital];
+        if (glyph) tallest = std::max(tallest, glyph->height);
+    }
+    return tallest > 0 ? tallest : font.height;
+}
 
 LineUnderWay beginLine(const Design& design, int row, int col, int fontHeight) {
     LineUnderWay line{.row = row, .col = col};
@@ -30,7 +43,6 @@ void drawLine(Design& design, LineUnderWay& line, const LetteredLine& lettered) 
         }
         design.storeCells(line.row + r, line.col, rowCells);
     }
-    line.height = std::min(lettered.height, line.rows);
 }
 
 }  // namespace pcs

@@ -4,6 +4,9 @@
 // leave transparent shows what was under them.
 #pragma once
 
+#include <string_view>
+
+#include "formats/letter_font.h"
 #include "formats/lettering.h"
 #include "model/lettering_state.h"
 
@@ -11,10 +14,13 @@ namespace pcs {
 
 struct Design;
 
+// The rows of the tallest glyph `text` is drawn with (a lower-case letter the
+// font lacks with its capital); the font's height when it draws none.
+int tallestGlyph(const LetterFont& font, std::string_view text);
 // A line begun at (row, col) in a font `fontHeight` rows tall.
 LineUnderWay beginLine(const Design& design, int row, int col, int fontHeight);
 // The cells under the line, with `lettered` drawn over them where its cells are
-// drawn, cut at the design's edges. The line's height is kept.
+// drawn, cut at the design's edges.
 void drawLine(Design& design, LineUnderWay& line, const LetteredLine& lettered);
 
 }  // namespace pcs

@@ -40,7 +40,8 @@ void drawLineUnderWay(Editor& editor) {
     const LetteredLine lettered = letterLine(*state.font, line.text, optionsOf(editor));
     drawLine(d, line, lettered);
     for (int r = 0; r < line.rows; ++r) repaintRow(editor, line.row + r);
-    const int gap = line.text.empty() ? 0 : state.font->spacing;
+    const bool afterLetter = !line.text.empty() && line.text.back() != ' ';  // a space leaves no spacing after it
+    const int gap = afterLetter ? state.font->spacing : 0;
     d.CursorRow = line.row;
     d.CursorCol = std::clamp(line.col + lettered.width + gap, 1, DesignColumns);
     showCursor(editor);
@@ -63,8 +64,8 @@ void nextOutlineStyle(Editor& editor) {
 
 void typeLetter(Editor& editor, std::uint8_t letter) {
     LetteringState& state = editor.lettering;
-    if (letterLine(*state.font, std::string(1, static_cast<char>(letter)), optionsOf(editor)).missing > 0)
-        return editor.screen.bell();  // neither the letter nor its capital
+    const LetteredLine alone = letterLine(*state.font, std::string(1, static_cast<char>(letter)), optionsOf(editor));
+    if (alone.missing > 0 && alone.width == 0) return editor.screen.bell();  // neither the letter nor its capital
     state.line.text += static_cast<char>(letter);
     drawLineUnderWay(editor);
 }
@@ -80,7 +81,7 @@ void takeLetterBack(Editor& editor) {
 void startNextLine(Editor& editor) {
     LetteringState& state = editor.lettering;
     Design& d = editor.design;
-    const int below = state.line.row + (state.line.text.empty() ? state.font->height : state.line.height);
+    const int below = state.line.row + tallestGlyph(*state.font, state.line.text);
     if (below > DesignRows) return editor.screen.bell();
     d.CursorRow = below;
     d.CursorCol = state.line.col;

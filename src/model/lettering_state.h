@@ -38,7 +38,6 @@ struct LineUnderWay {
     // many as the font's tallest glyph, cut at the bottom edge.
     int rows = 0, columns = 0;
     std::vector<Cell> under;
-    int height = 0;  // the rows the line's letters took when last drawn
 };
 
 enum class LetteringPhase : std::uint8_t { Choosing, Typing, Ended };
