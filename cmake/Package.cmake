@@ -26,7 +26,9 @@ if(DEFINED PCS_DEFAULT_FONT)  # convert reads this console font for PNG images a
   list(APPEND PCS_PACKAGE_DEPENDS ${PCS_FONT_PACKAGE})
 endif()
 list(JOIN PCS_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS bash-completion)  # the completion works only with it
+# The completion works only with bash-completion; figlet and toilet-fonts bring
+# fonts that `letter` and the lettering mode find in /usr/share/figlet.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion, figlet, toilet-fonts")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)

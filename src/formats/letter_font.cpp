@@ -120,7 +120,7 @@ std::vector<std::string> fontFolders(const std::string& programFolder) {
     if (dataHome && *dataHome == '/') folders.push_back(std::string(dataHome) + "/panelcraftsmith/fonts");
     else if (home && *home) folders.push_back(std::string(home) + "/.local/share/panelcraftsmith/fonts");
     if (!programFolder.empty()) {
-        folders.push_back(programFolder + "/../share/panelcraftsmith/fonts");
+        folders.push_back(programFolder + "/" + PCS_FONTS_FROM_BINARY);
         folders.push_back(programFolder + "/fonts");
     }
     folders.emplace_back("/usr/share/figlet");

@@ -7,7 +7,7 @@
 namespace pcs {
 namespace {
 
-constexpr std::string_view FontSentinel = "\x55\xAA\x00\xFF";
+constexpr std::string_view FontSentinel("\x55\xAA\x00\xFF", 4);
 constexpr std::size_t FontHeaderSize = 213;
 constexpr int GlyphCount = 94;  // '!' to '~'
 constexpr std::uint8_t FirstGlyph = '!';
