@@ -60,7 +60,9 @@ BENCHMARK(letteringInTheBlockFont)->Unit(benchmark::kMicrosecond);
 void letteringInTheColourFont(benchmark::State& state) { letteringALine(state, PCS_LETTER_FONTS "/panel-colour.tdf"); }
 BENCHMARK(letteringInTheColourFont)->Unit(benchmark::kMicrosecond);
 // FIGlet's smushing, the dearest layout, in Debian's figlet font when it is installed.
-void letteringInFigletsStandardFont(benchmark::State& state) { letteringALine(state, "/usr/share/figlet/standard.flf"); }
+void letteringInFigletsStandardFont(benchmark::State& state) {
+    letteringALine(state, "/usr/share/figlet/standard.flf");
+}
 BENCHMARK(letteringInFigletsStandardFont)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

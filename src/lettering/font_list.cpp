@@ -76,8 +76,7 @@ void showSample(Editor& editor) {
         return;
     }
     const LetteredLine sample = letterLine(
-        *state.sample, SampleText,
-        {.outlineStyle = state.outlineStyle, .attribute = editor.design.currentAttribute});
+        *state.sample, SampleText, {.outlineStyle = state.outlineStyle, .attribute = editor.design.currentAttribute});
     const int rows = std::min(sample.height, TextRows - FirstSampleRow + 1);
     const int columns = std::min(sample.width, ScreenColumns);
     for (int r = 0; r < rows; ++r)
@@ -107,7 +106,8 @@ void openFontList(Editor& editor) {
     std::optional<std::size_t> last;
     if (state.lastTaken)
         for (std::size_t i = 0; i < state.found.size(); ++i)
-            if (state.found[i].path == state.lastTaken->path && state.found[i].index == state.lastTaken->index) last = i;
+            if (state.found[i].path == state.lastTaken->path && state.found[i].index == state.lastTaken->index)
+                last = i;
     highlightFound(editor, last);
 }
 

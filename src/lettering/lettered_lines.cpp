@@ -34,12 +34,13 @@ void drawLine(Design& design, LineUnderWay& line, const LetteredLine& lettered) 
     std::vector<Cell> rowCells(static_cast<std::size_t>(line.columns));
     for (int r = 0; r < line.rows; ++r) {
         for (int c = 0; c < line.columns; ++c) {
-            const auto at = static_cast<std::size_t>(r) * static_cast<std::size_t>(line.columns) + static_cast<std::size_t>(c);
+            const auto at = static_cast<std::size_t>(r) * static_cast<std::size_t>(line.columns) +
+                            static_cast<std::size_t>(c);
             const bool inLetters = r < lettered.height && c < lettered.width;
-            const auto letteredAt =
-                static_cast<std::size_t>(r) * static_cast<std::size_t>(lettered.width) + static_cast<std::size_t>(c);
-            rowCells[static_cast<std::size_t>(c)] =
-                inLetters && lettered.drawn[letteredAt] ? lettered.cells[letteredAt] : line.under[at];
+            const auto letteredAt = static_cast<std::size_t>(r) * static_cast<std::size_t>(lettered.width) +
+                                    static_cast<std::size_t>(c);
+            rowCells[static_cast<std::size_t>(c)] = inLetters && lettered.drawn[letteredAt] ? lettered.cells[letteredAt]
+                                                                                            : line.under[at];
         }
         design.storeCells(line.row + r, line.col, rowCells);
     }

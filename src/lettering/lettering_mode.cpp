@@ -116,10 +116,15 @@ constexpr auto TypingKeys = std::to_array<KeyBinding>({
     {.character = characterCode("Esc"), .command = leaveLettering},
 });
 
+// A key no row names, when it types a character (no control character, no extended key).
+std::optional<std::uint8_t> typedCharacter(std::string_view key) {
+    constexpr auto FirstCharacter = static_cast<unsigned char>(' ');
+    if (key.size() != 1 || static_cast<unsigned char>(key.front()) < FirstCharacter) return std::nullopt;
+    return static_cast<std::uint8_t>(key.front());
+}
+
 void typeAnyOtherKey(Editor& editor, std::string_view key) {
-    constexpr auto FirstLetter = static_cast<unsigned char>(' ');
-    if (key.size() == 1 && static_cast<unsigned char>(key.front()) >= FirstLetter)
-        typeLetter(editor, static_cast<std::uint8_t>(key.front()));
+    if (std::optional<std::uint8_t> letter = typedCharacter(key)) typeLetter(editor, *letter);
 }
 
 // The font list: the arrows and the page keys move the highlight, typing searches.
@@ -153,9 +158,8 @@ constexpr auto ChoosingKeys = std::to_array<KeyBinding>({
 });
 
 void searchAnyOtherKey(Editor& editor, std::string_view key) {
-    constexpr auto FirstCharacter = static_cast<unsigned char>(' ');
-    if (key.size() == 1 && static_cast<unsigned char>(key.front()) >= FirstCharacter)
-        setFontSearch(editor, editor.lettering.search + key.front());
+    if (std::optional<std::uint8_t> typed = typedCharacter(key))
+        setFontSearch(editor, editor.lettering.search + static_cast<char>(*typed));
 }
 
 struct PhaseKeys {

@@ -32,7 +32,7 @@ struct Editor {
     GraphicsState graphics;  // the mode indicator, the sets, SpecialBoxSet
     FileState files;         // CurrentFileName, the command words
     ExportSettings exportSettings;
-    BlockState blocks;  // the mark, the clipboard, a floating block
+    BlockState blocks;         // the mark, the clipboard, a floating block
     LetteringState lettering;  // the font shelf, the outline style
     // The main mode's key table, installed by start-up; a mode returns to it.
     TrapHandler bindMainKeys = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/letter_font.h"
@@ -24,7 +25,7 @@ struct FontShelf {
 
 // The shelf over the folders fonts are looked for in.
 inline FontShelf folderShelf(std::vector<std::string> folders) {
-    return {.list = [folders] { return findFonts(folders); },
+    return {.list = [folders = std::move(folders)] { return findFonts(folders); },
             .load = [](const FoundFont& found) { return loadFont(found.path, found.index); }};
 }
 

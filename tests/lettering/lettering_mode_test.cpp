@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mode_test.h"
 #include "formats/lettering.h"
+#include "graphics/mode_test.h"
 #include "lettering/font_list.h"
 #include "lettering_test.h"
 
@@ -33,7 +33,7 @@ TEST(FontSearch, FindsTheTextInTheFontsNameOrItsFilesAnyCase) {
         const char* search;
         std::vector<std::size_t> matching;
     } cases[] = {
-        {"", {0, 1, 2, 3}}, {"tall", {0}},  {"COLOUR", {1}}, {"paint", {1}},
+        {"", {0, 1, 2, 3}}, {"tall", {0}},          {"COLOUR", {1}}, {"paint", {1}},
         {"l", {0, 1, 2}},   {".tdf", {0, 1, 2, 3}}, {"zzz", {}},
     };
     for (const auto& c : cases) {

@@ -71,11 +71,12 @@ inline FontShelf shelfOf(std::vector<ShelfFont> fonts) {
                     for (const ShelfFont& font : fonts) found.push_back(font.found);
                     return found;
                 },
-            .load = [fonts](const FoundFont& wanted) {
-                for (const ShelfFont& font : fonts)
-                    if (font.found.path == wanted.path) return font.load;
-                return FontLoad{.error = wanted.path + ": no such font"};
-            }};
+            .load =
+                [fonts](const FoundFont& wanted) {
+                    for (const ShelfFont& font : fonts)
+                        if (font.found.path == wanted.path) return font.load;
+                    return FontLoad{.error = wanted.path + ": no such font"};
+                }};
 }
 
 }  // namespace pcs::testing::lettering
