@@ -4,6 +4,7 @@
 // pasted, and the calling mode's keys back at the end.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,37 @@ TEST_F(LetteringModeTest, HelpAndTheFontListComeBackToTheLettering) {
     rig.keys("Enter");  // the font taken last is highlighted again
     rig.type("I");
     expectRow(1, rowWith(1, "H H I"));
+}
+
+// A FIGlet font two rows tall whose A joins the next by its equal edges
+// (smushing rule 1); every other character a #.
+std::string smushingFiglet() {
+    std::string file = "flf2a$ 2 1 8 15 0\n";
+    for (int character = ' '; character <= '~'; ++character) {
+        if (character == 'A') file += "|A|@\n|_|@@\n";
+        else if (character == ' ') file += "$@\n$@@\n";
+        else file += "#@\n#@@\n";
+    }
+    return file;
+}
+
+TEST_F(LetteringModeTest, AFigletFontFromAFolderIsSmushedAndBackspaceGivesTheCellsUnderTheJoinBack) {
+    std::ofstream(rig.directory() / "joined.flf") << smushingFiglet();
+    rig.editor.lettering.shelf = folderShelf({rig.directory().string()});
+    fillRow(1);
+    placeCursor(1, 1);
+    rig.keys("Alt+L");
+    EXPECT_NE(rig.row(2).find("joined"), std::string::npos);
+    EXPECT_NE(rig.row(2).find("figlet"), std::string::npos);
+    rig.keys("Enter");
+    rig.type("AA");
+    expectRow(1, "|A|A|" + std::string(15, 'x') + std::string(60, ' '));
+    expectRow(2, rowWith(1, "|_|_|"));
+    expectCursor(1, 6);
+    rig.keys("Backspace");
+    expectRow(1, "|A|" + std::string(17, 'x') + std::string(60, ' '));
+    expectRow(2, rowWith(1, "|_|"));
+    expectCursor(1, 4);
 }
 
 TEST_F(LetteringModeTest, AltLInGraphicsModeGivesTheSetsLabelsBack) {
