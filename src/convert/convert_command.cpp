@@ -143,9 +143,7 @@ std::string outputBytes(Art& art, const ConvertRequest& request, const std::stri
     Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
     settleSauce(art, request);
     switch (request.to) {
-    case FileFormat::Screen:
-        fitToScreen(art, request, input, warnings);
-        return writeScreenFile(screenRowsFromArt(art));
+    case FileFormat::Screen: fitToScreen(art, request, input, warnings); return writeScreenFile(screenRowsFromArt(art));
     case FileFormat::Text:
         return written(writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness), input, warnings);
     case FileFormat::Html:

@@ -56,7 +56,8 @@ int listFonts() {
         kind.resize(8, ' ');
         std::string own = font.name;
         own.resize(std::max<std::size_t>(own.size() + 1, 16), ' ');
-        out += visibleText(name + kind + own + font.path) + (font.losesGlyphs ? "  (some glyphs drawn as ?)" : "") + "\n";
+        out += visibleText(name + kind + own + font.path) + (font.losesGlyphs ? "  (some glyphs drawn as ?)" : "") +
+               "\n";
     }
     return writeStandardOutput(out) ? 0 : 1;
 }
@@ -69,7 +70,8 @@ std::string terminalText(const std::vector<LetteredLine>& lines) {
             std::uint8_t attribute = 0x07;
             for (int column = 0; column < line.width; ++column) {
                 const Cell& cell = line.cells[static_cast<std::size_t>(row * line.width + column)];
-                if (cell.attribute != attribute) out += cell.attribute == 0x07 ? "\x1B[0m" : terminalColours(cell.attribute, false);
+                if (cell.attribute != attribute)
+                    out += cell.attribute == 0x07 ? "\x1B[0m" : terminalColours(cell.attribute, false);
                 attribute = cell.attribute;
                 out += cp437TextCharacter(cell.character);
             }
@@ -122,9 +124,9 @@ int letter(const LetterRequest& request) {
         return 1;
     }
     if (!text->empty() && text->back() == '\n' && !request.text) text->pop_back();
-    std::vector<LetteredLine> lines =
-        letterText(*loaded.font, utf8ToCp437(*text),
-                   {.outlineStyle = request.outlineStyle - 1, .fullWidth = request.fullWidth}, request.width);
+    std::vector<LetteredLine> lines = letterText(
+        *loaded.font, utf8ToCp437(*text), {.outlineStyle = request.outlineStyle - 1, .fullWidth = request.fullWidth},
+        request.width);
     if (!lines.empty() && lines.front().missing > 0)
         say(std::to_string(lines.front().missing) + " character" + (lines.front().missing == 1 ? " has" : "s have") +
             " no glyph in " + loaded.font->fileName);

@@ -10,7 +10,7 @@
 namespace pcs {
 
 struct LetterRequest {
-    std::string font;                  // NAME, PATH, either with :N
+    std::string font;                   // NAME, PATH, either with :N
     std::optional<std::string> output;  // -o: a file (its format by its ending) or "-"
     std::optional<std::string> text;    // the words given, joined by blanks; none: standard input
     int width = 80;

@@ -135,9 +135,7 @@ void keepGlyph(LetterFont& font, long code, Glyph glyph) {
 
 }  // namespace
 
-bool isFigletFile(std::string_view bytes) {
-    return bytes.substr(0, 5) == "flf2a" || bytes.substr(0, 5) == "tlf2a";
-}
+bool isFigletFile(std::string_view bytes) { return bytes.substr(0, 5) == "flf2a" || bytes.substr(0, 5) == "tlf2a"; }
 
 FontLoad readFigletFont(std::string_view bytes, const std::string& fileName, const std::string& name) {
     auto refuse = [&](const std::string& why) { return FontLoad{.error = fileName + ": " + why}; };
@@ -146,10 +144,11 @@ FontLoad readFigletFont(std::string_view bytes, const std::string& fileName, con
     std::u32string header = decodeLine(reader.lines.front(), reader.utf8);
     if (header.size() < 6) return refuse("its header has no hardblank");
     reader.hardblank = header[5];
-    std::vector<long> numbers = integers(reader.lines.front().substr(reader.lines.front().find(' ') == std::string_view::npos
-                                                                         ? reader.lines.front().size()
-                                                                         : reader.lines.front().find(' ')),
-                                         7);
+    std::vector<long> numbers = integers(
+        reader.lines.front().substr(reader.lines.front().find(' ') == std::string_view::npos
+                                        ? reader.lines.front().size()
+                                        : reader.lines.front().find(' ')),
+        7);
     if (numbers.size() < 5) return refuse("its header lacks the height, baseline, length, layout or comment count");
     if (numbers[0] < 1 || numbers[0] > TallestFont)
         return refuse("a height of " + std::to_string(numbers[0]) + " (1 to 256 are drawn)");
@@ -190,8 +189,7 @@ FontLoad readFigletFont(std::string_view bytes, const std::string& fileName, con
             return refuse("line " + std::to_string(reader.next + 1) + " should name a character's code");
         }
         ++reader.next;
-        if (!reader.hasGlyphLeft())
-            return refuse("ends inside the glyph of character " + std::to_string(*code));
+        if (!reader.hasGlyphLeft()) return refuse("ends inside the glyph of character " + std::to_string(*code));
         keepGlyph(font, *code, reader.readGlyph());
     }
     font.losesGlyphs = reader.losesGlyphs;

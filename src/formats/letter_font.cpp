@@ -141,8 +141,9 @@ std::vector<FoundFont> findFonts(const std::vector<std::string>& folders) {
                                  .kind = font.kind,
                                  .losesGlyphs = font.losesGlyphs});
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const FoundFont& a, const FoundFont& b) { return lowerCase(a.fileName) < lowerCase(b.fileName); });
+    std::stable_sort(found.begin(), found.end(), [](const FoundFont& a, const FoundFont& b) {
+        return lowerCase(a.fileName) < lowerCase(b.fileName);
+    });
     return found;
 }
 
@@ -164,10 +165,10 @@ FontLoad openFont(std::string_view spec, const std::vector<std::string>& folders
             if (isRegularFile(path)) return loadFont(path, index);
         }
     return {.error = name + ": no such font in " + [&] {
-                         std::string list;
-                         for (const std::string& folder : folders) list += (list.empty() ? "" : ", ") + folder;
-                         return list;
-                     }() + " (--list shows the fonts found)"};
+        std::string list;
+        for (const std::string& folder : folders) list += (list.empty() ? "" : ", ") + folder;
+        return list;
+    }() + " (--list shows the fonts found)"};
 }
 
 }  // namespace pcs

@@ -20,7 +20,9 @@ struct SetCell {
 };
 using SetRow = std::vector<SetCell>;
 
-bool isIn(std::string_view set, char32_t c) { return c < 0x80 && set.find(static_cast<char>(c)) != std::string_view::npos; }
+bool isIn(std::string_view set, char32_t c) {
+    return c < 0x80 && set.find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 // The rows of a line being set, and the character added by figlet's rules:
 // fitted or smushed against what is set for a FIGlet font, after the
@@ -66,14 +68,16 @@ private:
             ++missing_;
             return glyphs[0] ? &*glyphs[0] : nullptr;
         }
-        if (character >= 'a' && character <= 'z' && glyphs[character - 'a' + 'A']) return &*glyphs[character - 'a' + 'A'];
+        if (character >= 'a' && character <= 'z' && glyphs[character - 'a' + 'A'])
+            return &*glyphs[character - 'a' + 'A'];
         ++missing_;
         return nullptr;
     }
 
     SetCell cellOf(const Glyph& glyph, std::size_t index) const {
         SetCell set{.cell = glyph.cells[index], .mark = glyph.marks[index]};
-        if (font_.kind == FontKind::Outline) set.cell.character = outlineCharacter(set.cell.character, options_.outlineStyle);
+        if (font_.kind == FontKind::Outline)
+            set.cell.character = outlineCharacter(set.cell.character, options_.outlineStyle);
         if (font_.kind != FontKind::Colour) set.cell.attribute = options_.attribute;
         set.sub = glyph.subCharacters.empty() ? (set.mark == GlyphMark::Transparent ? U' ' : set.cell.character)
                                               : glyph.subCharacters[index];
@@ -100,7 +104,9 @@ private:
         int spacing = lastWasLetter_ ? font_.spacing : 0;
         if (character == ' ') {
             int gap = options_.spaceGap;
-            const Glyph* i = font_.glyphs['i'] ? &*font_.glyphs['i'] : font_.glyphs['I'] ? &*font_.glyphs['I'] : nullptr;
+            const Glyph* i = font_.glyphs['i']   ? &*font_.glyphs['i']
+                             : font_.glyphs['I'] ? &*font_.glyphs['I']
+                                                 : nullptr;
             if (gap <= 0) gap = i ? i->width : 1;
             if (width() + spacing + gap > limit_) return false;
             appendBlank(spacing + gap);
@@ -143,10 +149,11 @@ private:
         }
         if (layout_ & HierarchyRule) {
             constexpr std::array<std::string_view, 5> Classes = {"|", "/\\", "[]", "{}", "()"};
-            for (std::size_t rank = 0; rank < Classes.size(); ++rank) {
-                std::string_view above = SmushBoundaries.substr(SmushBoundaries.find(Classes[rank]) + Classes[rank].size());
-                if (isIn(Classes[rank], left) && isIn(above, right)) return right;
-                if (isIn(Classes[rank], right) && isIn(above, left)) return left;
+            // Each class gives way to the classes after it.
+            for (std::string_view rank : Classes) {
+                std::string_view above = SmushBoundaries.substr(SmushBoundaries.find(rank) + rank.size());
+                if (isIn(rank, left) && isIn(above, right)) return right;
+                if (isIn(rank, right) && isIn(above, left)) return left;
             }
         }
         if (layout_ & PairRule) {
@@ -191,8 +198,9 @@ private:
                 while ((right = subAt(current, glyphStart)) == ' ') ++glyphStart;
                 amount = static_cast<int>(glyphStart) + static_cast<int>(line.size()) - 1 - static_cast<int>(lineEnd);
             }
-            if (left == 0 || left == ' ') ++amount;
-            else if (right != 0 && smushed(left, right) != 0) ++amount;
+            // One more where the line ends blank there, or where the two smush.
+            bool blank = left == 0 || left == ' ';
+            if (blank || (right != 0 && smushed(left, right) != 0)) ++amount;
             most = std::min(most, amount);
         }
         return most;

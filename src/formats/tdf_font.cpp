@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "formats/little_endian.h"
+
 namespace pcs {
 namespace {
 
@@ -19,18 +21,13 @@ constexpr int MostLines = 2 * TallestGlyph;
 constexpr std::uint8_t GlyphEnd = 0x00;
 constexpr std::uint8_t LineEnd = 0x0D;
 constexpr std::uint8_t DescenderMark = '&';
-constexpr std::uint8_t HardBlank = 0xFF;   // block and colour: an opaque blank
+constexpr std::uint8_t HardBlank = 0xFF;     // block and colour: an opaque blank
 constexpr std::uint8_t OutlineFiller = '@';  // outline: transparent before the letter
 
 struct GlyphCellRead {
     Cell cell;
     GlyphMark mark = GlyphMark::Drawn;
 };
-
-std::uint16_t word(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
-                                      static_cast<std::uint8_t>(bytes[at + 1]) << 8);
-}
 
 std::string characterName(int character) { return "'" + std::string(1, static_cast<char>(character)) + "'"; }
 
@@ -128,12 +125,13 @@ FontDecode decodeFont(std::string_view bytes, std::size_t at, const std::string&
     case 0: font.kind = FontKind::Outline; break;
     case 1: font.kind = FontKind::Block; break;
     case 2: font.kind = FontKind::Colour; break;
-    default: return {.error = where + ": a font type of " + std::to_string(static_cast<std::uint8_t>(bytes[at + 21])) +
-                              " (0 outline, 1 block, 2 colour)"};
+    default:
+        return {.error = where + ": a font type of " + std::to_string(static_cast<std::uint8_t>(bytes[at + 21])) +
+                         " (0 outline, 1 block, 2 colour)"};
     }
     // The byte as the columns put after each letter, as tdfiglet draws it.
     font.spacing = std::min<int>(static_cast<std::uint8_t>(bytes[at + 22]), 40);
-    std::size_t blockSize = word(bytes, at + 23);
+    std::size_t blockSize = littleEndian(bytes, at + 23, 2);
     std::size_t data = at + FontHeaderSize;
     if (bytes.size() - data < blockSize)
         return {.error = where + ": its data is " + std::to_string(blockSize) + " bytes, the file holds " +
@@ -141,19 +139,21 @@ FontDecode decodeFont(std::string_view bytes, std::size_t at, const std::string&
     std::string_view block = bytes.substr(data, blockSize);
     std::vector<std::pair<std::size_t, std::size_t>> decoded;  // offset, glyph: shared records decoded once
     for (int glyphIndex = 0; glyphIndex < GlyphCount; ++glyphIndex) {
-        std::size_t offset = word(bytes, at + 25 + static_cast<std::size_t>(glyphIndex) * 2);
+        std::size_t offset = littleEndian(bytes, at + 25 + static_cast<std::size_t>(glyphIndex) * 2, 2);
         if (offset == 0xFFFF) continue;
         int character = FirstGlyph + glyphIndex;
         if (offset >= blockSize)
             return {.error = where + ": the glyph of " + characterName(character) + " is at " + std::to_string(offset) +
                              ", past the font's " + std::to_string(blockSize) + " bytes"};
-        auto shared = std::find_if(decoded.begin(), decoded.end(), [&](const auto& pair) { return pair.first == offset; });
+        auto shared = std::find_if(decoded.begin(), decoded.end(),
+                                   [&](const auto& pair) { return pair.first == offset; });
         if (shared != decoded.end()) {
             font.glyphs[static_cast<std::size_t>(character)] = font.glyphs[shared->second];
             continue;
         }
         GlyphDecode glyph = decodeGlyph(block, offset, font.kind);
-        if (!glyph.glyph) return {.error = where + ": the glyph of " + characterName(character) + " has " + glyph.error};
+        if (!glyph.glyph)
+            return {.error = where + ": the glyph of " + characterName(character) + " has " + glyph.error};
         font.height = std::max(font.height, glyph.bodyHeight);
         font.glyphs[static_cast<std::size_t>(character)] = std::move(glyph.glyph);
         decoded.emplace_back(offset, static_cast<std::size_t>(character));

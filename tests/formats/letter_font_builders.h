@@ -69,3 +69,23 @@ inline std::vector<std::string> rowsOf(const LetteredLine& line, char transparen
 }
 
 }  // namespace pcs::testing
+
+namespace pcs::testing {
+
+// A FIGlet font of height 1 (unless the header says more): the glyphs given by
+// character, every other required character (' ' to '~', the seven German
+// ones) an empty glyph, then `tail` (code-tagged characters) as it is.
+inline std::string figletFont(const std::string& header, const std::vector<std::pair<char, std::string>>& glyphs,
+                              const std::string& tail = {}, int height = 1) {
+    std::string font = header + "\n";
+    for (int character = ' '; character <= '~' + 7; ++character) {
+        std::string row;
+        for (const auto& [which, rows] : glyphs)
+            if (which == character) row = rows;
+        for (int line = 0; line < height; ++line)
+            font += (line == 0 ? row : std::string()) + (line + 1 == height ? "@@\n" : "@\n");
+    }
+    return font + tail;
+}
+
+}  // namespace pcs::testing

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "formats/letter_font.h"
-#include "formats/lettering.h"
 #include "formats/letter_font_builders.h"
+#include "formats/lettering.h"
 
 namespace pcs {
 namespace {
@@ -22,10 +22,10 @@ LetterFont fontOf(const testing::TdfFontSpec& spec, int index = 0, std::vector<t
 }
 
 TEST(TdfFont, BlockGlyphsTakeTheCurrentColourAndLeaveWhatIsPastTheirLines) {
-    LetterFont font = fontOf({.type = 1,
-                              .spacing = 1,
-                              .glyphs = {{'A', tdfGlyph(3, 2, {"\xDC\xDB\xDC", "\xDB"})},
-                                         {'B', tdfGlyph(2, 2, {"\xFF\xDB", "\xDB\xDB"})}}});
+    LetterFont font = fontOf(
+        {.type = 1,
+         .spacing = 1,
+         .glyphs = {{'A', tdfGlyph(3, 2, {"\xDC\xDB\xDC", "\xDB"})}, {'B', tdfGlyph(2, 2, {"\xFF\xDB", "\xDB\xDB"})}}});
     EXPECT_EQ(font.kind, FontKind::Block);
     EXPECT_EQ(font.name, "TEST");
     LetteredLine line = letterLine(font, "AB", {.attribute = 0x1E});
@@ -41,9 +41,9 @@ TEST(TdfFont, BlockGlyphsTakeTheCurrentColourAndLeaveWhatIsPastTheirLines) {
 
 TEST(TdfFont, ColourGlyphsKeepTheirAttributesAndDescenderLinesHangBelow) {
     // '&' ends a descender line and takes no attribute byte, even in a colour font.
-    LetterFont font = fontOf({.type = 2,
-                              .glyphs = {{'g', tdfGlyph(2, 1, {std::string("\xDB\x4E\xDB\x1F", 4),
-                                                               std::string("\xDF\x02&", 3)})}}});
+    LetterFont font = fontOf(
+        {.type = 2,
+         .glyphs = {{'g', tdfGlyph(2, 1, {std::string("\xDB\x4E\xDB\x1F", 4), std::string("\xDF\x02&", 3)})}}});
     EXPECT_EQ(font.height, 1);  // the body; the descender is drawn below it
     LetteredLine line = letterLine(font, "g", {.attribute = 0x07});
     EXPECT_EQ(rowsOf(line), (Rows{"██", "▀."}));
@@ -53,8 +53,9 @@ TEST(TdfFont, ColourGlyphsKeepTheirAttributesAndDescenderLinesHangBelow) {
 }
 
 TEST(TdfFont, OutlineCodesAreDrawnInTheChosenStyle) {
-    LetterFont font = fontOf({.type = 0, .glyphs = {{'O', tdfGlyph(4, 3, {"EAAF", "COOD", "KBBL"})},
-                                                     {'L', tdfGlyph(3, 2, {"@@C", "@xN"})}}});
+    LetterFont font = fontOf(
+        {.type = 0,
+         .glyphs = {{'O', tdfGlyph(4, 3, {"EAAF", "COOD", "KBBL"})}, {'L', tdfGlyph(3, 2, {"@@C", "@xN"})}}});
     struct Case {
         int style;
         Rows rows;
@@ -90,8 +91,8 @@ TEST(TdfFont, EachFontOfAFileIsReadAndSharedGlyphRecordsServeEveryCharacter) {
     first.extraData = std::string(1, '\0');  // the in-block end byte of a font that is not the last
     std::string file = tdfFile({first, second});
     std::size_t secondOffsets = 20 + 213 + first.glyphs[0].second.size() + 1 + 25;
-    file[secondOffsets + ('B' - '!') * 2] = 0;
-    file[secondOffsets + ('B' - '!') * 2 + 1] = 0;
+    file[secondOffsets + std::size_t{'B' - '!'} * 2] = 0;
+    file[secondOffsets + std::size_t{'B' - '!'} * 2 + 1] = 0;
     for (int index : {0, 1}) {
         FontLoad loaded = readFont(file, "two.tdf", index);
         ASSERT_TRUE(loaded.font) << loaded.error;
@@ -107,7 +108,7 @@ TEST(TdfFont, DamagedFilesAreRefusedWithAMessageThatNamesThem) {
     std::string good = tdfFile({{.glyphs = {{'A', tdfGlyph(2, 1, {"AA"})}}}});
     std::size_t offsetOfA = 20 + 25 + ('A' - '!') * 2;
     std::size_t blockSize = 20 + 23;
-    auto changed = [&](std::size_t at, std::string bytes) {
+    auto changed = [&](std::size_t at, const std::string& bytes) {
         std::string file = good;
         file.replace(at, bytes.size(), bytes);
         return file;
@@ -130,9 +131,9 @@ TEST(TdfFont, DamagedFilesAreRefusedWithAMessageThatNamesThem) {
          "bad.tdf: font 1: the glyph of 'A' has a height of 255 (1 to 12 are drawn)"},
         {"a block past the file", changed(blockSize, "\xFF\xFF"),
          "bad.tdf: font 1: its data is 65535 bytes, the file holds 5"},
-        {"an unknown type", changed(20 + 21, "\x07"), "bad.tdf: font 1: a font type of 7 (0 outline, 1 block, 2 colour)"},
-        {"a second font that is not there", good + "\x55\xAA",
-         "bad.tdf: font 2 does not begin with a font header"},
+        {"an unknown type", changed(20 + 21, "\x07"),
+         "bad.tdf: font 1: a font type of 7 (0 outline, 1 block, 2 colour)"},
+        {"a second font that is not there", good + "\x55\xAA", "bad.tdf: font 2 does not begin with a font header"},
         {"a line wider than TheDraw draws", tdfFile({{.glyphs = {{'A', tdfGlyph(2, 1, {std::string(31, 'x')})}}}}),
          "bad.tdf: font 1: the glyph of 'A' has a line wider than 30 cells"},
         {"a colour cell cut short", tdfFile({{.type = 2, .glyphs = {{'A', std::string("\x01\x01x", 3)}}}}),
