@@ -66,6 +66,33 @@ TEST_F(LetteringModeTest, TheListShowsTheFontsAndTheHighlightedOnesSampleAndTypi
     EXPECT_EQ(rig.designRow(2), testing::BlankRow);
 }
 
+TEST_F(LetteringModeTest, TheHighlightStopsAtTheListsEndsAndStaysInSight) {
+    std::vector<ShelfFont> fonts;
+    for (int i = 0; i < 25; ++i) {
+        LetterFont font = blockFont();
+        font.name = "Font " + std::to_string(100 + i);
+        font.fileName = "font" + std::to_string(100 + i) + ".tdf";
+        fonts.push_back(onShelf(font));
+    }
+    rig.editor.lettering.shelf = shelfOf(fonts);
+    rig.keys("Alt+L");
+    const struct {
+        const char* keys;
+        int highlighted;  // the number in its name, less 100
+        int shownOnRow;   // the display row it is shown on
+    } cases[] = {
+        {"Up", 0, 2},     {"Down", 1, 3},   {"PgDn", 11, 11}, {"PgDn", 21, 11},
+        {"PgDn", 24, 11}, {"Down", 24, 11}, {"Up Up", 22, 9}, {"PgUp PgUp PgUp", 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        rig.keys(c.keys);
+        const std::string name = "Font " + std::to_string(100 + c.highlighted);
+        EXPECT_NE(rig.row(c.shownOnRow).find(name), std::string::npos);
+        EXPECT_EQ(rig.attribute(c.shownOnRow, 2), 0x70);
+    }
+}
+
 TEST_F(LetteringModeTest, LettersAreDrawnAtTheCursorOverWhatTheirTransparentCellsLeave) {
     fillRow(2);
     fillRow(4);
