@@ -21,7 +21,7 @@ int tallestGlyph(const LetterFont& font, std::string_view text) {
 }
 
 LineUnderWay beginLine(const Design& design, int row, int col, int fontHeight) {
-    LineUnderWay line{.row = row, .col = col};
+    LineUnderWay line{.row = row, .col = col, .cursorRow = row, .cursorCol = col};
     line.rows = std::clamp(fontHeight, 0, DesignRows - row + 1);
     line.columns = DesignColumns - col + 1;
     line.under.reserve(static_cast<std::size_t>(line.rows) * static_cast<std::size_t>(line.columns));

@@ -42,14 +42,20 @@ void drawLineUnderWay(Editor& editor) {
     for (int r = 0; r < line.rows; ++r) repaintRow(editor, line.row + r);
     const bool afterLetter = !line.text.empty() && line.text.back() != ' ';  // a space leaves no spacing after it
     const int gap = afterLetter ? state.font->spacing : 0;
-    d.CursorRow = line.row;
-    d.CursorCol = std::clamp(line.col + lettered.width + gap, 1, DesignColumns);
+    d.CursorRow = line.cursorRow = line.row;
+    d.CursorCol = line.cursorCol = std::clamp(line.col + lettered.width + gap, 1, DesignColumns);
     showCursor(editor);
 }
 
 void beginLineAtCursor(Editor& editor) {
     const Design& d = editor.design;
     editor.lettering.line = beginLine(d, d.CursorRow, d.CursorCol, editor.lettering.font->height);
+}
+
+void followCursor(Editor& editor) {
+    const Design& d = editor.design;
+    const LineUnderWay& line = editor.lettering.line;
+    if (d.CursorRow != line.cursorRow || d.CursorCol != line.cursorCol) beginLineAtCursor(editor);
 }
 
 void nextOutlineStyle(Editor& editor) {
@@ -64,6 +70,7 @@ void nextOutlineStyle(Editor& editor) {
 
 void typeLetter(Editor& editor, std::uint8_t letter) {
     LetteringState& state = editor.lettering;
+    followCursor(editor);
     const LetteredLine alone = letterLine(*state.font, std::string(1, static_cast<char>(letter)), optionsOf(editor));
     if (alone.missing > 0 && alone.width == 0) return editor.screen.bell();  // neither the letter nor its capital
     state.line.text += static_cast<char>(letter);
@@ -72,6 +79,7 @@ void typeLetter(Editor& editor, std::uint8_t letter) {
 
 void takeLetterBack(Editor& editor) {
     LetteringState& state = editor.lettering;
+    followCursor(editor);
     if (state.line.text.empty()) return editor.screen.bell();
     state.line.text.pop_back();
     drawLineUnderWay(editor);
@@ -80,6 +88,7 @@ void takeLetterBack(Editor& editor) {
 // Under the tallest glyph of the line (a whole font's height when it has no letters yet).
 void startNextLine(Editor& editor) {
     LetteringState& state = editor.lettering;
+    followCursor(editor);
     Design& d = editor.design;
     const int below = state.line.row + tallestGlyph(*state.font, state.line.text);
     if (below > DesignRows) return editor.screen.bell();

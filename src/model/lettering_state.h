@@ -39,6 +39,9 @@ struct LineUnderWay {
     // many as the font's tallest glyph, cut at the bottom edge.
     int rows = 0, columns = 0;
     std::vector<Cell> under;
+    // Where the line left the cursor: a key typed with the cursor elsewhere (a
+    // click moved it) begins a new line there.
+    int cursorRow = 1, cursorCol = 1;
 };
 
 enum class LetteringPhase : std::uint8_t { Choosing, Typing, Ended };

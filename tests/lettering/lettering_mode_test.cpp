@@ -139,6 +139,24 @@ TEST_F(LetteringModeTest, EnterStartsALineUnderTheTallestGlyphOfThisOne) {
     expectRow(6, rowWith(3, "I"));
 }
 
+TEST_F(LetteringModeTest, AClickOrAnArrowBeginsANewLineWhereTheCursorGoes) {
+    placeCursor(1, 1);
+    rig.keys("Alt+L Enter");
+    rig.type("I");
+    rig.press(clickAt(5, 9));
+    rig.type("I");
+    expectRow(5, rowWith(9, "I"));
+    rig.keys("Down Right");  // from (5, 11), after the I and its spacing
+    rig.type("I");
+    expectRow(6, rowWith(9, "I  I"));
+    expectRow(1, rowWith(1, "I"));  // the first line stays
+    const int bells = rig.platform.bellCount();
+    rig.keys("Backspace Backspace");
+    EXPECT_EQ(rig.platform.bellCount(), bells + 1) << "only the line under way is taken back";
+    expectRow(6, rowWith(9, "I"));
+    expectRow(8, testing::BlankRow);
+}
+
 TEST_F(LetteringModeTest, LettersAreCutAtTheDesignsEdgesNeverWrapped) {
     placeCursor(23, 79);
     rig.keys("Alt+L Enter");
