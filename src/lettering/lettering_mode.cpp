@@ -223,6 +223,7 @@ void letteringMode(Editor& editor) {
             runKey(editor, key);
             continue;  // a new phase's keys are in place before a trap is taken
         }
+        if (state.phase == LetteringPhase::Choosing) editor.keyboard.takeClick();  // on the list, not the design
         dispatchTraps(editor);
         if (state.phase == LetteringPhase::Ended || installed != state.phase) continue;
         showPhase(editor);

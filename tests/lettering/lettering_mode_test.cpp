@@ -141,8 +141,11 @@ TEST_F(LetteringModeTest, EnterStartsALineUnderTheTallestGlyphOfThisOne) {
 
 TEST_F(LetteringModeTest, AClickOrAnArrowBeginsANewLineWhereTheCursorGoes) {
     placeCursor(1, 1);
-    rig.keys("Alt+L Enter");
+    rig.keys("Alt+L");
+    rig.press(clickAt(3, 9));  // on the list: no place on the design
+    rig.keys("Enter");
     rig.type("I");
+    expectRow(1, rowWith(1, "I"));
     rig.press(clickAt(5, 9));
     rig.type("I");
     expectRow(5, rowWith(9, "I"));
