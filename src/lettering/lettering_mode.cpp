@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,6 @@
 #include "lettering/lettered_lines.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
-#include "platform/control_chars.h"
 
 namespace pcs {
 namespace {
@@ -64,6 +64,7 @@ void nextOutlineStyle(Editor& editor) {
     editor.screen.setLabel(3, "Out " + std::to_string(state.outlineStyle + 1));
     if (state.phase != LetteringPhase::Typing) return;
     editor.design.stepBoundary();  // the line in its new style is a step of its own
+    followCursor(editor);
     drawLineUnderWay(editor);
     editor.design.stepBoundary();
 }
