@@ -1,6 +1,6 @@
 #include "blocks/block_view.h"
 
-#include <string>
+#include <array>
 
 #include "model/editor.h"
 
@@ -33,28 +33,14 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
 }  // namespace
 
 void showBlockView(Editor& editor) {
-    Screen& screen = editor.screen;
-    std::string run;
+    std::array<Cell, DesignColumns> cells{};
     for (int row = 1; row <= DesignRows; ++row) {
-        // Cells of one attribute go out together.
-        int runStart = 1;
-        std::uint8_t runAttribute = 0;
-        run.clear();
         for (int col = 1; col <= DesignColumns; ++col) {
             ShownCell shown = shownCell(editor, row, col);
-            std::uint8_t attribute = shown.cell.attribute;
-            if (shown.inBlock) attribute = markedAttribute(attribute, editor.design.iceColours());
-            if (!run.empty() && attribute != runAttribute) {
-                screen.fastPrint(run, row, runStart, runAttribute);
-                run.clear();
-            }
-            if (run.empty()) {
-                runStart = col;
-                runAttribute = attribute;
-            }
-            run += static_cast<char>(shown.cell.character);
+            if (shown.inBlock) shown.cell.attribute = markedAttribute(shown.cell.attribute, editor.design.iceColours());
+            cells[col - 1] = shown.cell;
         }
-        screen.fastPrint(run, row, runStart, runAttribute);
+        editor.screen.paintCells(row, 1, cells);
     }
     showCursor(editor);
 }

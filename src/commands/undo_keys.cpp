@@ -8,8 +8,8 @@
 namespace pcs {
 namespace {
 
-// The iCE setting changes how every cell looks; a byte that acts when printed
-// (Ctrl+L clears the display) changes where the others land.
+// The iCE setting changes how every cell looks; a byte that acted when it was
+// typed (Ctrl+L cleared the display) left other cells of the display changed.
 bool changesMoreThanItsCell(const CellWrite& cell) {
     return cell.row == IceSettingRow || actsWhenPrinted(cell.cell.character) ||
            actsWhenPrinted(cell.replaced.character);
@@ -21,10 +21,7 @@ void showReplay(Editor& editor, const std::optional<StepReplay>& step) {
     if (!step) return;  // nothing to undo or redo: the key does nothing, as an unbound one
     if (step->fileName) editor.files.CurrentFileName = *step->fileName;  // a save goes where the design came from
     if (std::any_of(step->cells.begin(), step->cells.end(), changesMoreThanItsCell)) return redraw(editor);
-    for (const CellWrite& write : step->cells) {
-        const char character = static_cast<char>(write.cell.character);
-        editor.screen.fastPrint(std::string_view(&character, 1), write.row, write.column, write.cell.attribute);
-    }
+    for (const CellWrite& write : step->cells) editor.screen.paintCells(write.row, write.column, {&write.cell, 1});
     showCursor(editor);
 }
 

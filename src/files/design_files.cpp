@@ -1,18 +1,17 @@
 #include "files/design_files.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "disk/screen_file.h"
 #include "formats/art_files.h"
-#include "formats/screen_rows.h"
+#include "formats/format_detection.h"
 #include "model/design_art.h"
-#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
 
 constexpr std::string_view XBinMagic = "XBIN\x1A";
-constexpr int BinWidthWithoutSauce = 80;  // 160 bytes a row
 
 // What the prompt box says of a file the reader refused: its 27 columns hold no
 // more than the kind of fault.
@@ -24,25 +23,21 @@ std::string refusalOf(FileFormat format, std::string_view bytes, const FormatErr
     }
 }
 
-// A file laid out as the editor writes screen files is one, whatever its name
-// (this editor once saved .utf8.ans names so), but UTF-8 ANSI that happens to
-// have that layout is what its name says.
-bool isScreenFile(FileFormat format, std::string_view bytes) {
-    if (!isInWritersLayout(bytes)) return false;
-    if (format != FileFormat::AnsiUtf8) return true;
-    bool beyondPlainText = std::any_of(bytes.begin(), bytes.end(), [](char byte) {
-        return byte == '\x1B' || static_cast<std::uint8_t>(byte) >= 0x80;
-    });
-    return !(beyondPlainText && isValidUtf8(bytes));
-}
-
-// "Saved without colours, rows 25-50: use .ans, .bin or .xb", or nothing when a
-// screen file holds the whole design.
-std::optional<std::string> screenFileLeavesOut(const Design& design) {
-    std::string parts = design.hasColour() ? "colours" : "";
-    if (std::optional<std::string> unseen = unseenCells(design)) parts += (parts.empty() ? "" : ", ") + *unseen;
+// "Saved without colours, rows 25-50: use .ans, .bin or .xb", naming the
+// formats that hold all of it; nothing when the format holds the whole design.
+std::optional<std::string> formatLeavesOut(const Design& design, FileFormat format) {
+    std::vector<std::string> parts;
+    if (format == FileFormat::Screen && design.hasColour()) parts.emplace_back("colours");
+    if (std::optional<std::string> unseen = unseenCells(design); unseen && format == FileFormat::Screen)
+        parts.push_back(*unseen);
+    const auto& art = design.loadedArt;
+    const bool onlyXBinHoldsIt = art && (art->font || art->palette);  // no other format has either
+    if (art && art->font && format != FileFormat::XBin) parts.emplace_back("font");
+    if (art && art->palette && format != FileFormat::XBin) parts.emplace_back("palette");
     if (parts.empty()) return std::nullopt;
-    return "Saved without " + parts + ": use .ans, .bin or .xb";
+    std::string message = "Saved without " + parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) message += ", " + parts[i];
+    return message + (onlyXBinHoldsIt ? ": use .xb" : ": use .ans, .bin or .xb");
 }
 
 }  // namespace
@@ -52,30 +47,26 @@ FileFormat designFileFormat(std::string_view path) {
     return format && holdsArt(*format) ? *format : FileFormat::Screen;
 }
 
+FileFormat loadedFileFormat(std::string_view path, std::string_view head, std::string_view tail) {
+    std::optional<FileFormat> format = detectFileFormat(path, head, tail);
+    return format && holdsArt(*format) ? *format : FileFormat::Screen;
+}
+
 std::string ansiCannotHoldMessage(int row, int column) {
     return "Row " + std::to_string(row) + " col " + std::to_string(column) + ": use .bin or .xb";
 }
 
-DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date) {
+DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date, AnsiFile file) {
     if (format == FileFormat::Screen)
-        return {.bytes = writeScreenFile(design.EditScreen), .leftOut = screenFileLeavesOut(design)};
-    Art art = designArt(design, date);
-    const bool readWithoutRecord = design.loadedArt && !design.loadedArt->sauce;
-    const bool binSaysItAll = art.width == BinWidthWithoutSauce && !art.iceColours;
-    if (readWithoutRecord && format == FileFormat::XBin) art.sauce.reset();
-    ArtWrite written = writeArtBytes(format, art);
-    // BIN always ends in a record, after its cells and what followed them when
-    // read: those alone say it all here.
-    if (!written.error && readWithoutRecord && format == FileFormat::Bin && binSaysItAll)
-        written.bytes.resize(2 * art.cells.size() + bytesAfterCells(art, FileFormat::Bin).size());
-    if (!written.error) return {.bytes = std::move(written.bytes)};
+        return {.bytes = writeScreenFile(design.EditScreen), .leftOut = formatLeavesOut(design, format)};
+    ArtWrite written = writeArtBytes(format, designArt(design, date), file);
+    if (!written.error) return {.bytes = std::move(written.bytes), .leftOut = formatLeavesOut(design, format)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};
     return {.refusal = "Refused: " + written.error->message};
 }
 
 DesignFileRead readDesignFile(FileFormat format, std::string_view bytes, int columns) {
-    if (isScreenFile(format, bytes)) return {.art = artFromScreenRows(readScreenFile(bytes))};
     ArtRead read = readArtBytes(format, bytes, {.defaultWidth = columns});
     if (read.error) return {.refusal = refusalOf(format, bytes, *read.error)};
     return {.art = std::move(read.art)};

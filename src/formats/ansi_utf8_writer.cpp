@@ -1,8 +1,9 @@
 #include "formats/ansi_utf8_writer.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "formats/pc_colours.h"
+#include "formats/streamed_write.h"
 #include "platform/cp437.h"
 
 namespace pcs {
@@ -16,37 +17,26 @@ std::string terminalColours(std::uint8_t attribute, bool iceColours) {
     return sgr + "m";
 }
 
-namespace {
-
-// The columns up to the last that is not a blank in 07h: the zero byte is a
-// character of its own here, not trimmed.
-int usedWidth(const Art& art, int row) {
-    int width = art.width;
-    while (width > 0 && art.at(row, width) == Cell{' ', PlainAttribute}) --width;
-    return width;
+ArtWrite writeAnsiUtf8(const Art& art) {
+    return writtenInMemory([&art](SinkBuffer& out) {
+        writeAnsiUtf8(art, out);
+        return ArtWrite{};
+    });
 }
 
-}  // namespace
-
-ArtWrite writeAnsiUtf8(const Art& art) {
-    std::vector<int> used(static_cast<std::size_t>(art.height));
-    for (int row = 1; row <= art.height; ++row) used[static_cast<std::size_t>(row - 1)] = usedWidth(art, row);
-    // The width is in no header: the widest row gives it.
-    if (*std::max_element(used.begin(), used.end()) < art.width) used.front() = art.width;
-    ArtWrite written;
-    std::string& out = written.bytes;
-    for (int row = 1; row <= art.height; ++row) {
-        std::uint8_t attribute = PlainAttribute;
-        for (int column = 1; column <= used[static_cast<std::size_t>(row - 1)]; ++column) {
+void writeAnsiUtf8(const Art& art, SinkBuffer& out) {
+    for (int row = 1; row <= art.height && out.error() == 0; ++row) {
+        // The colours of the first cell are set even where they are 07h: the
+        // terminal's own may be black on white.
+        std::optional<std::uint8_t> attribute;
+        for (int column = 1; column <= art.width; ++column) {
             const Cell& cell = art.at(row, column);
             if (cell.attribute != attribute) out += terminalColours(cell.attribute, art.iceColours);
             attribute = cell.attribute;
             out += cp437DistinctCharacter(cell.character);
         }
-        if (attribute != PlainAttribute) out += "\x1B[0m";
-        out += "\r\n";
+        out += "\x1B[0m\r\n";
     }
-    return written;
 }
 
 }  // namespace pcs

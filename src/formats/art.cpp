@@ -13,15 +13,31 @@ Art blankArt(int width, int height) {
     return art;
 }
 
-void readCellPairs(std::string_view bytes, std::vector<Cell>& cells) {
+void readCellPairs(std::string_view bytes, std::span<Cell> cells) {
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = {static_cast<std::uint8_t>(bytes[2 * i]), static_cast<std::uint8_t>(bytes[2 * i + 1])};
 }
 
-void appendCellPairs(std::string& out, const std::vector<Cell>& cells) {
-    for (const Cell& cell : cells) {
-        out += static_cast<char>(cell.character);
-        out += static_cast<char>(cell.attribute);
+void readCellPairsInPieces(ByteRanges& bytes, std::size_t at, std::span<Cell> cells) {
+    constexpr std::size_t PieceCells = std::size_t{32} * 1024;
+    for (std::size_t first = 0; first < cells.size(); first += PieceCells) {
+        std::size_t count = std::min(PieceCells, cells.size() - first);
+        std::string_view piece = bytes.piece(at + 2 * first, 2 * count);
+        if (piece.size() != 2 * count) return;
+        readCellPairs(piece, cells.subspan(first, count));
+    }
+}
+
+void appendCellPairs(SinkBuffer& out, const std::vector<Cell>& cells) {
+    constexpr std::size_t SliceCells = 4096;  // a slice at a time: not a call a byte
+    std::string slice;
+    for (std::size_t start = 0; start < cells.size() && out.error() == 0; start += SliceCells) {
+        slice.clear();
+        for (std::size_t i = start; i < std::min(cells.size(), start + SliceCells); ++i) {
+            slice += static_cast<char>(cells[i].character);
+            slice += static_cast<char>(cells[i].attribute);
+        }
+        out += slice;
     }
 }
 
@@ -64,6 +80,7 @@ const FormatEntry& entryOf(FileFormat format) {
 struct Ending {
     std::string_view suffix;
     FileFormat format;
+    bool pcText = false;  // plain text to the programs that read it, whatever it holds
 };
 
 // Longest first, so that ".utf8.ans" is found before ".ans".
@@ -77,9 +94,9 @@ constexpr std::array Endings{
     Ending{".scr", FileFormat::Screen},
     Ending{".txt", FileFormat::Text},
     // PC text as art viewers read it: ANSI that may have no colours.
-    Ending{".asc", FileFormat::Ansi},
-    Ending{".nfo", FileFormat::Ansi},
-    Ending{".diz", FileFormat::Ansi},
+    Ending{".asc", FileFormat::Ansi, true},
+    Ending{".nfo", FileFormat::Ansi, true},
+    Ending{".diz", FileFormat::Ansi, true},
     Ending{".xb", FileFormat::XBin},
     Ending{".h", FileFormat::C},
 };
@@ -90,16 +107,27 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                       [](char lower, char given) { return std::tolower(static_cast<unsigned char>(given)) == lower; });
 }
 
-}  // namespace
-
-std::optional<FileFormat> formatFromFileName(std::string_view path) {
+const Ending* endingOf(std::string_view path) {
     const auto slash = path.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     for (const Ending& ending : Endings) {
         // A name that is only the ending (".ans") has no extension.
-        if (name.size() > ending.suffix.size() && endsWithIgnoringCase(name, ending.suffix)) return ending.format;
+        if (name.size() > ending.suffix.size() && endsWithIgnoringCase(name, ending.suffix)) return &ending;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<FileFormat> formatFromFileName(std::string_view path) {
+    const Ending* ending = endingOf(path);
+    if (!ending) return std::nullopt;
+    return ending->format;
+}
+
+bool isPcTextFileName(std::string_view path) {
+    const Ending* ending = endingOf(path);
+    return ending && ending->pcText;
 }
 
 std::string_view formatName(FileFormat format) { return entryOf(format).name; }

@@ -4,11 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "disk/byte_ranges.h"
+#include "disk/sink_buffer.h"
 #include "platform/platform.h"
 
 namespace pcs {
@@ -29,6 +33,13 @@ struct Sauce {
     // The bytes after the content as read (end-of-file byte, comments, record):
     // written back as they were when only the date and the size have changed.
     std::string stored;
+    // The art's size when the record was read with it (0 for a record made
+    // here): while the art keeps that size, the record keeps what it said of it.
+    int widthRead = 0, heightRead = 0;
+    // Made for art read without a record: written only where the art needs
+    // one to read back as written (a width or iCE colours no reader assumes,
+    // bytes that would read as UTF-8).
+    bool onlyWhereNeeded = false;
 
     bool operator==(const Sauce&) const = default;
 };
@@ -67,6 +78,8 @@ struct BytesAfterCells {
     bool operator==(const BytesAfterCells&) const = default;
 };
 
+struct AnsiSource;  // formats/ansi_source.h
+
 struct Art {
     int width = 80, height = 24;  // 1..LargestArtWidth columns, 1..LargestArtHeight rows
     std::vector<Cell> cells = std::vector<Cell>(static_cast<std::size_t>(80 * 24));  // row-major
@@ -76,6 +89,7 @@ struct Art {
     std::optional<ArtFont> font;
     std::optional<CompressedCells> compression;  // XBin's, when read compressed
     std::optional<BytesAfterCells> afterCells;
+    std::shared_ptr<const AnsiSource> ansiSource;  // ANSI's bytes as read, shared by copies
 
     // 1-based, as everywhere in the program.
     Cell& at(int row, int column) { return cells[index(row, column)]; }
@@ -93,8 +107,11 @@ Art blankArt(int width, int height);
 
 // Cells as BIN and XBin hold them, a character byte and an attribute byte each:
 // `cells` filled from the first 2 * cells.size() bytes, or appended to `out`.
-void readCellPairs(std::string_view bytes, std::vector<Cell>& cells);
-void appendCellPairs(std::string& out, const std::vector<Cell>& cells);
+void readCellPairs(std::string_view bytes, std::span<Cell> cells);
+// The same from the file's bytes at `at`, a piece at a time; a piece cut short
+// (the file's read failed, and says so) leaves the rest as it was.
+void readCellPairsInPieces(ByteRanges& bytes, std::size_t at, std::span<Cell> cells);
+void appendCellPairs(SinkBuffer& out, const std::vector<Cell>& cells);
 
 // The bytes a file of `format` held after the art's cells, kept (when there are
 // any) for a write of the art at its size, and given back for one.
@@ -118,7 +135,7 @@ struct ArtRead {
 };
 
 struct ArtWrite {
-    std::string bytes;
+    std::string bytes;  // empty from a writer that handed them to a sink
     std::vector<FormatError> warnings;
     std::optional<FormatError> error;  // nothing is to be written when set
 };
@@ -126,6 +143,8 @@ struct ArtWrite {
 // By the file name's ending, in either case, the longest first (".utf8.ans"
 // before ".ans"); nothing for a name the table does not know.
 std::optional<FileFormat> formatFromFileName(std::string_view path);
+// .asc, .nfo and .diz: ANSI that BBS programs read as plain text.
+bool isPcTextFileName(std::string_view path);
 // The names the command line gives them: screen, text, ansi, ansi-utf8, bin, xb,
 // html, png, c.
 std::string_view formatName(FileFormat format);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "disk/sink_buffer.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -13,8 +14,9 @@ enum class LineEnd { Lf, CrLf };
 
 // The row's characters up to the last one that is not a blank or a zero byte.
 std::string rowCharacters(const Art& art, int row);
-// The row's width up to its last cell that is not a blank in the plain
-// attribute: what the outputs that keep colours write of it.
+// The row's width up to its last cell that is not a blank (20h) in the plain
+// attribute, what a reader fills a row's end with: what the outputs that keep
+// colours write of it. A zero byte is a character of its own there.
 int plainTrimmedWidth(const Art& art, int row);
 // The glyphs of those.
 std::string rowText(const Art& art, int row);
@@ -22,6 +24,8 @@ std::string rowText(const Art& art, int row);
 // Text holds no colours: an art that shows any is refused, or with Lossy
 // written with one warning that they were dropped.
 ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness);
+// The same handed to `out` a row at a time; nothing is appended when refused.
+ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness, SinkBuffer& out);
 
 // Whether any cell shows a colour other than light grey on black.
 bool showsAnyColour(const Art& art);

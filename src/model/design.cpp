@@ -177,14 +177,7 @@ void showCursor(Editor& editor) {
     editor.screen.setTypingAttribute(editor.design.currentAttribute);
 }
 
-void repaintRow(Editor& editor, int row) {
-    const Design& d = editor.design;
-    editor.screen.setCursor({.row = row, .column = 1});
-    // Each byte on its own: one that acts when printed moves the cursor, and the
-    // attribute still goes with its own character.
-    for (int c = 1; c <= DesignColumns; ++c)
-        editor.screen.printText(std::string_view(&d.row(row)[c - 1], 1), d.Attributes[row - 1][c - 1]);
-}
+void repaintRow(Editor& editor, int row) { editor.screen.paintCells(row, 1, editor.design.rowCells(row)); }
 
 void showColourState(Editor& editor) {
     editor.screen.setIceColours(editor.design.iceColours());

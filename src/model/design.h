@@ -120,7 +120,8 @@ void redraw(Editor& editor);
 void redrawAndLeaveMode(Editor& editor);
 // redraw for the Redraw keys: the terminal is sent a whole frame, not a diff.
 void redrawWholeFrame(Editor& editor);
-// Repaints one row from EditScreen in place (no scrolling), each cell in its attribute.
+// Repaints one row from EditScreen in place (no scrolling), each cell as its glyph in its
+// attribute: a control byte in the design is shown, never acted on.
 void repaintRow(Editor& editor, int row);
 // Shows the design's iCE setting and the current attribute's mark on the display.
 void showColourState(Editor& editor);

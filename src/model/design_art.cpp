@@ -41,7 +41,7 @@ Art designArt(const Design& design, const std::string& date) {
     for (int r = 1; r <= std::min(DesignRows, art.height); ++r)
         for (int c = 1; c <= std::min(DesignColumns, art.width); ++c) art.at(r, c) = design.cell(r, c);
     art.iceColours = design.iceColours();
-    if (!art.sauce) art.sauce = Sauce{};
+    if (!art.sauce) art.sauce = Sauce{.onlyWhereNeeded = design.loadedArt != nullptr};
     art.sauce->date = date;
     return art;
 }

@@ -22,8 +22,8 @@ struct ArtSize {
 ArtSize designArtSize(const Design& design);
 
 // The design's cells and iCE setting in the art it was read from (or in 80 x 24
-// blanks), and that art's SAUCE record (or a blank one) dated `date`
-// (CCYYMMDD). The art keeps its size unless a cell of the design outside it
+// blanks), and that art's SAUCE record (or a blank one, for art read without
+// one written only where needed) dated `date` (CCYYMMDD). The art keeps its size unless a cell of the design outside it
 // is not blank: then it grows to the design's 80 columns or 24 rows.
 Art designArt(const Design& design, const std::string& date);
 

@@ -104,7 +104,7 @@ TEST_F(KeptCellsTest, LargerUtf8AnsiIsKeptWholeAndWrittenBackAsItWas) {
     const std::string file = writeArtBytes(FileFormat::AnsiUtf8, tall).bytes;
     testing::makeFile("login.utf8.ans", file);
     load("login.utf8.ans");
-    EXPECT_TRUE(said("Rows 25-50, cols 81-100")) << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(said("Rows 25-50, cols 81-100 kept, not shown")) << (messages.empty() ? "" : messages.back());
     EXPECT_TRUE(rig.editor.design.iceColours());
     save("login.utf8.ans");
     EXPECT_EQ(contents("login.utf8.ans"), file);
@@ -137,7 +137,7 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
     blinking.iceColours = false;  // as a BIN without a record reads
     const Case cases[] = {
         {"login.bin", tall, binFile(tall), 0, true, "Rows 25-50 kept, not shown"},
-        {"wide.bin", wide, binFile(wide), 0, true, "Rows 25-30, cols 81-160"},
+        {"wide.bin", wide, binFile(wide), 0, true, "Rows 25-30, cols 81-160 kept, not shown"},
         {"bare.bin", blinking, cellBytes(blinking), 0, false,
          "Rows 25-50 kept, not shown"},  // 80 wide: no record needed
         {"narrow.xb", narrow, xbinFile(narrow), 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
@@ -295,8 +295,7 @@ TEST_F(KeptCellsTest, AScreenFileSaysWhatItLeftOutAndTheDesignStaysChanged) {
     load("tall.bin");
     rig.type("a");
     save("tall.scr");
-    EXPECT_TRUE(said("Saved without rows 25-30:"));
-    EXPECT_TRUE(said("use .ans, .bin or .xb"));
+    EXPECT_TRUE(said("Saved without rows 25-30: use .ans, .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
     EXPECT_EQ(contents("tall.scr").size(), 24u * 82u);
 }
