@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
         running = &editor;
         pcs::setEmergencyHook(saveDesignInAnEmergency);
         editor.files.CommandLineColumns = columns.columns;
+        editor.lettering.shelf = pcs::folderShelf(pcs::fontFolders(pcs::programFolder().value_or("")));
         try {
             pcs::runEditor(editor, pcs::commandWordsFromArguments(std::span(arguments).subspan(columns.used)));
         } catch (const pcs::ExitProgram&) {

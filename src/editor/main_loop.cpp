@@ -19,6 +19,7 @@
 #include "graphics/graphics_mode.h"
 #include "graphics/special_box_menu.h"
 #include "help/help_pages.h"
+#include "lettering/lettering_mode.h"
 #include "model/control_flow.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
@@ -69,6 +70,7 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+Y"), .command = redoChange},
     {.code = bufferCode("Alt+B"), .command = blockMode},
     {.code = bufferCode("Alt+P"), .command = pasteBlock},
+    {.code = bufferCode("Alt+L"), .command = letteringMode},
     {.code = bufferCode("Alt+A"), .command = pickAttribute},
     {.code = bufferCode("Alt+U"), .command = takeAttributeUnderCursor},
     {.code = bufferCode("Alt+I"), .command = toggleIceColours},
@@ -80,8 +82,8 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
 
 // Keys that start a mode or set a colour act only when pressed here, never typed
 // ahead in a menu or a pause.
-constexpr auto OnlyPressedHere = std::to_array(
-    {bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+A"), bufferCode("Alt+U"), bufferCode("Alt+I")});
+constexpr auto OnlyPressedHere = std::to_array({bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+L"),
+                                                bufferCode("Alt+A"), bufferCode("Alt+U"), bufferCode("Alt+I")});
 
 bool actsOnlyWhenPressedHere(std::string_view key) {
     return key.size() == 2 && key.front() == '\0' &&

@@ -84,6 +84,17 @@ constexpr HelpPage BlockHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
 };
 
+constexpr HelpPage LetteringHelpPages[] = {
+    {.top = 2,
+     .left = 4,
+     .bottom = 19,
+     .right = 79,
+     .column = 4,
+     .lines = LetteringHelpPage,
+     .extraLine = ExtraLine{21, 20, "Press <SPACE> to return to the lettering"},
+     .cursorHomeBeforeWaiting = true},
+};
+
 constexpr HelpPage AttributePickerHelpPages[] = {
     {.top = 4, .left = 17, .bottom = 20, .right = 64, .column = 16, .lines = AttributePickerHelpPage},
 };
@@ -152,6 +163,10 @@ void lineDrawHelp(Editor& editor) {
 
 void blockHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = BlockHelpPages});
+}
+
+void letteringHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = LetteringHelpPages});
 }
 
 void attributePickerHelp(Editor& editor) {

@@ -152,6 +152,27 @@ inline constexpr PageLine BlockHelpPage[] = {
     {20, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
+inline constexpr PageLine LetteringHelpPage[] = {
+    {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
+    {2, "│                         << The Lettering Mode >>                         │"},
+    {3, "│ ALT+L lists the fonts found: TheDraw .tdf, FIGlet .flf and TOIlet .tlf   │"},
+    {4, "│ files in ~/.local/share/panelcraftsmith/fonts, the installed fonts and   │"},
+    {5, "│ /usr/share/figlet.  Type to search the names, the arrows, PGUP and PGDN  │"},
+    {6, "│ move the highlight; the sample under the list shows the font.  ENTER     │"},
+    {7, "│ takes it.                                                                │"},
+    {8, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {9, "│ Then each letter typed is drawn in the font at the cursor, in the current│"},
+    {10, "│ attribute (colour fonts keep their own); cells a letter leaves blank keep│"},
+    {11, "│ what was under them, and letters past the right edge are cut off.        │"},
+    {12, "│ BACKSPACE takes the last letter back, ENTER starts a line under this one,│"},
+    {13, "│ the arrows move the cursor to start one there.                           │"},
+    {14, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {15, "│ F1 = This help screen.     F3 = The next outline style (outline fonts).  │"},
+    {16, "│ F2 = Back to the font list.   F10 or ESC = Back, the letters kept: each  │"},
+    {17, "│                               letter is one step ALT+Z takes back.       │"},
+    {18, "└──────────────────────────────────────────────────────────────────────────┘"},
+};
+
 // The colour keys and the attribute picker (F1 in the picker); the text's first row is 3.
 inline constexpr PageLine AttributePickerHelpPage[] = {
     {3, "╔════════════════════════════════════════════════╗"},

@@ -10,6 +10,7 @@
 #include "model/export_settings.h"
 #include "model/file_state.h"
 #include "model/graphics_state.h"
+#include "model/lettering_state.h"
 #include "model/line_draw_state.h"
 #include "model/trap_dispatch.h"
 #include "platform/platform.h"
@@ -31,7 +32,8 @@ struct Editor {
     GraphicsState graphics;  // the mode indicator, the sets, SpecialBoxSet
     FileState files;         // CurrentFileName, the command words
     ExportSettings exportSettings;
-    BlockState blocks;  // the mark, the clipboard, a floating block
+    BlockState blocks;         // the mark, the clipboard, a floating block
+    LetteringState lettering;  // the font shelf, the outline style
     // The main mode's key table, installed by start-up; a mode returns to it.
     TrapHandler bindMainKeys = nullptr;
 };
