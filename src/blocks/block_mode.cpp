@@ -19,8 +19,8 @@ namespace {
 // The arrows stop at the design's edges.
 void moveCursorBy(Editor& editor, int rows, int columns) {
     Design& d = editor.design;
-    d.CursorRow = std::clamp(d.CursorRow + rows, 1, DesignRows);
-    d.CursorCol = std::clamp(d.CursorCol + columns, 1, DesignColumns);
+    d.CursorRow = std::clamp(d.CursorRow + rows, 1, d.rows());
+    d.CursorCol = std::clamp(d.CursorCol + columns, 1, d.columns());
 }
 void cursorUpToEdge(Editor& editor) { moveCursorBy(editor, -1, 0); }
 void cursorLeftToEdge(Editor& editor) { moveCursorBy(editor, 0, -1); }

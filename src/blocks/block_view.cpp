@@ -34,27 +34,29 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
 
 void showBlockView(Editor& editor) {
     Screen& screen = editor.screen;
+    const DesignView& view = editor.view;
     std::string run;
-    for (int row = 1; row <= DesignRows; ++row) {
+    for (int viewRow = 1; viewRow <= view.rows; ++viewRow) {
         // Cells of one attribute go out together.
         int runStart = 1;
         std::uint8_t runAttribute = 0;
         run.clear();
-        for (int col = 1; col <= DesignColumns; ++col) {
-            ShownCell shown = shownCell(editor, row, col);
+        for (int viewColumn = 1; viewColumn <= view.columns; ++viewColumn) {
+            const CanvasCoord at = view.toCanvas({.row = viewRow, .column = viewColumn});
+            ShownCell shown = shownCell(editor, at.row, at.column);
             std::uint8_t attribute = shown.cell.attribute;
             if (shown.inBlock) attribute = reversedAttribute(attribute);
             if (!run.empty() && attribute != runAttribute) {
-                screen.fastPrint(run, row, runStart, runAttribute);
+                screen.fastPrint(run, viewRow, runStart, runAttribute);
                 run.clear();
             }
             if (run.empty()) {
-                runStart = col;
+                runStart = viewColumn;
                 runAttribute = attribute;
             }
             run += static_cast<char>(shown.cell.character);
         }
-        screen.fastPrint(run, row, runStart, runAttribute);
+        screen.fastPrint(run, viewRow, runStart, runAttribute);
     }
     showCursor(editor);
 }

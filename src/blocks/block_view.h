@@ -17,7 +17,7 @@ constexpr std::uint8_t reversedAttribute(std::uint8_t attribute) {
     return static_cast<std::uint8_t>((attribute & (Bright | Blink)) | background | (foreground << 4));
 }
 
-// Rows 1-24 as the block mode shows them, and the cursor on the edit cursor.
+// The view as the block mode shows it, and the cursor on the edit cursor.
 void showBlockView(Editor& editor);
 
 }  // namespace pcs

@@ -16,7 +16,7 @@ CellBlock copyCells(const Design& design, const BlockRect& rect) {
 }
 
 void storeBlock(Design& design, int row, int col, const CellBlock& block) {
-    const int lastRow = std::min(row + block.rows - 1, DesignRows);
+    const int lastRow = std::min(row + block.rows - 1, design.rows());
     for (int r = row; r <= lastRow; ++r)
         design.storeCells(r, col,
                           std::span<const Cell>(&block.at(r - row, 0), static_cast<std::size_t>(block.columns)));

@@ -58,9 +58,10 @@ std::string ansiCannotHoldMessage(int row, int column) {
 
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date) {
     if (format == FileFormat::Screen)
-        return {.bytes = writeScreenFile(design.EditScreen), .leftOut = screenFileLeavesOut(design)};
+        return {.bytes = writeScreenFile(screenRowsFromArt(design.canvas().art)),
+                .leftOut = screenFileLeavesOut(design)};
     Art art = designArt(design, date);
-    const bool readWithoutRecord = design.loadedArt && !design.loadedArt->sauce;
+    const bool readWithoutRecord = design.canvas().source == CanvasSource::ArtFile && !design.canvas().art.sauce;
     const bool binSaysItAll = art.width == BinWidthWithoutSauce && !art.iceColours;
     if (readWithoutRecord && format == FileFormat::XBin) art.sauce.reset();
     ArtWrite written = writeArtBytes(format, art);

@@ -44,7 +44,7 @@ std::string buildExportLine(const ExportSettings& settings, std::string_view row
 }
 
 std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows,
-                                          std::span<const AttributeRow> attributes) {
+                                          std::span<const std::vector<std::uint8_t>> attributes) {
     std::vector<std::string> lines;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         std::span<const std::uint8_t> rowAttributes;

@@ -35,7 +35,7 @@ std::string buildExportLine(const ExportSettings& settings, std::string_view row
 // after every row (wrapping within 16 bits, also in `settings`), and for a BBS
 // screen without the rows at the bottom that give a line of one blank.
 std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows,
-                                          std::span<const AttributeRow> attributes = {});
+                                          std::span<const std::vector<std::uint8_t>> attributes = {});
 
 // Lines joined, each followed by CR LF.
 std::string exportFileBytes(std::span<const std::string> lines);

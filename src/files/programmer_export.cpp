@@ -71,7 +71,15 @@ void programmerExport(Editor& editor) {
     askExportQuestions(editor, settings);
     settings.BeginHasCaret = settings.BeginString.find('^') != std::string::npos;
     settings.EndHasCaret = settings.EndString.find('^') != std::string::npos;
-    std::vector<std::string> lines = buildExportLines(settings, editor.design.EditScreen, editor.design.Attributes);
+    const Design& design = editor.design;
+    std::vector<std::string> rows;
+    std::vector<std::vector<std::uint8_t>> attributes;
+    for (int r = 1; r <= design.rows(); ++r) {
+        rows.push_back(design.row(r));
+        attributes.emplace_back();
+        for (Cell cell : design.rowCells(r)) attributes.back().push_back(cell.attribute);
+    }
+    std::vector<std::string> lines = buildExportLines(settings, rows, attributes);
 
     std::string& name = editor.files.CurrentFileName;
     name = askFileName(editor);

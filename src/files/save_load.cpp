@@ -11,6 +11,7 @@
 #include "files/file_messages.h"
 #include "files/file_name_question.h"
 #include "files/load_progress.h"
+#include "formats/screen_rows.h"
 #include "model/design_art.h"
 #include "model/editor.h"
 #include "prompts/prompt_box.h"
@@ -49,7 +50,7 @@ void readArtFile(Editor& editor, FileFormat format, const std::string& previousN
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
     DesignFileRead read = readDesignFile(format, loaded.bytes);
     if (read.refusal) return showFileMessage(editor, *read.refusal);
-    std::optional<std::string> unseen = unseenCells(read.art);
+    std::optional<std::string> unseen = unseenCells(ArtSize{read.art.width, read.art.height});
     // One step: undo brings back the design it replaced, and that design's name.
     takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);
     if (unseen) {
@@ -76,7 +77,8 @@ void readDesign(Editor& editor, const std::string& previousName) {
     }
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
     // One step: undo brings back the design it replaced, and that design's name.
-    editor.design.replaceAll(loaded.rows, previousName, editor.files.CurrentFileName);
+    editor.design.replaceAll(artFromScreenRows(loaded.rows), CanvasSource::NewOrScreenFile, previousName,
+                             editor.files.CurrentFileName);
 }
 
 }  // namespace

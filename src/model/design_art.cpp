@@ -4,66 +4,42 @@
 #include <utility>
 
 namespace pcs {
-namespace {
-
-// The art at another size: cut, or grown with blanks.
-Art resized(const Art& art, ArtSize size) {
-    if (art.width == size.width && art.height == size.height) return art;
-    Art out = blankArt(size.width, size.height);
-    out.iceColours = art.iceColours;
-    out.sauce = art.sauce;
-    out.palette = art.palette;
-    out.font = art.font;
-    // Compressed still, but no row is the size it was read at.
-    if (art.compression) out.compression = CompressedCells{};
-    for (int r = 1; r <= std::min(art.height, size.height); ++r)
-        for (int c = 1; c <= std::min(art.width, size.width); ++c) out.at(r, c) = art.at(r, c);
-    return out;
-}
-
-}  // namespace
 
 ArtSize designArtSize(const Design& design) {
-    if (!design.loadedArt) return {DesignColumns, DesignRows};
-    ArtSize size{design.loadedArt->width, design.loadedArt->height};
-    for (int r = 1; r <= DesignRows; ++r)
-        for (int c = 1; c <= DesignColumns; ++c) {
+    ArtSize size = design.canvas().fileSize;
+    if (size.width >= ReachedSize.width && size.height >= ReachedSize.height) return size;
+    for (int r = 1; r <= ReachedSize.height; ++r)
+        for (int c = 1; c <= ReachedSize.width; ++c) {
             if (isBlankCell(design.cell(r, c))) continue;
-            if (c > size.width) size.width = DesignColumns;
-            if (r > size.height) size.height = DesignRows;
+            if (c > size.width) size.width = ReachedSize.width;
+            if (r > size.height) size.height = ReachedSize.height;
         }
     return size;
 }
 
 Art designArt(const Design& design, const std::string& date) {
     const ArtSize size = designArtSize(design);
-    Art art = design.loadedArt ? resized(*design.loadedArt, size) : blankArt(size.width, size.height);
-    for (int r = 1; r <= std::min(DesignRows, art.height); ++r)
-        for (int c = 1; c <= std::min(DesignColumns, art.width); ++c) art.at(r, c) = design.cell(r, c);
-    art.iceColours = design.iceColours();
+    Art art = resizedArt(design.canvas().art, size.width, size.height);
     if (!art.sauce) art.sauce = Sauce{};
     art.sauce->date = date;
     return art;
 }
 
 void takeArt(Design& design, Art art, std::string from, std::string to) {
-    DesignCells cells;
-    cells.cells.fill({BlankCharacter, PlainAttribute});
-    for (int r = 1; r <= std::min(art.height, DesignRows); ++r)
-        for (int c = 1; c <= std::min(art.width, DesignColumns); ++c) cells.at(r, c) = art.at(r, c);
-    cells.iceColours = art.iceColours;
-    design.replaceAll(cells, std::move(from), std::move(to), std::make_shared<const Art>(std::move(art)));
+    design.replaceAll(std::move(art), CanvasSource::ArtFile, std::move(from), std::move(to));
 }
 
-std::optional<std::string> unseenCells(const Art& art) {
-    std::string rows = art.height > DesignRows ? "rows 25-" + std::to_string(art.height) : "";
-    std::string columns = art.width > DesignColumns ? "cols 81-" + std::to_string(art.width) : "";
+std::optional<std::string> unseenCells(ArtSize size) {
+    std::string rows = size.height > ReachedSize.height
+                           ? "rows " + std::to_string(ReachedSize.height + 1) + "-" + std::to_string(size.height)
+                           : "";
+    std::string columns = size.width > ReachedSize.width
+                              ? "cols " + std::to_string(ReachedSize.width + 1) + "-" + std::to_string(size.width)
+                              : "";
     if (rows.empty() && columns.empty()) return std::nullopt;
     return rows.empty() ? columns : columns.empty() ? rows : rows + ", " + columns;
 }
 
-std::optional<std::string> unseenCells(const Design& design) {
-    return design.loadedArt ? unseenCells(*design.loadedArt) : std::nullopt;
-}
+std::optional<std::string> unseenCells(const Design& design) { return unseenCells(design.canvas().fileSize); }
 
 }  // namespace pcs

@@ -1,7 +1,7 @@
-// The design as art files hold it, both ways. A design read from an art file is
-// that art: its size, SAUCE record, palette and font, with the 80 x 24 cells
-// the editor shows and edits at its top left. The cells beyond are kept as
-// they were read and written back by every save to an art format.
+// The design as art files hold it, both ways. A design read from an art file
+// holds that art whole, its size, SAUCE record, palette and font; the editor
+// reaches its top-left 80 x 24 cells, and the cells beyond are written back as
+// they were read by every save to an art format.
 #pragma once
 
 #include <optional>
@@ -12,29 +12,22 @@
 
 namespace pcs {
 
-struct ArtSize {
-    int width;
-    int height;
-    bool operator==(const ArtSize&) const = default;
-};
-
 // The size of designArt's art, found without making it.
 ArtSize designArtSize(const Design& design);
 
-// The design's cells and iCE setting in the art it was read from (or in 80 x 24
-// blanks), and that art's SAUCE record (or a blank one) dated `date`
-// (CCYYMMDD). The art keeps its size unless a cell of the design outside it
-// is not blank: then it grows to the design's 80 columns or 24 rows.
+// The design's cells and iCE setting as the art it was read from (or as 80 x 24
+// blanks), with its SAUCE record (or a blank one) dated `date` (CCYYMMDD). The
+// art keeps its size unless a cell of the design outside it is not blank: then
+// it grows to the reached 80 columns or 24 rows.
 Art designArt(const Design& design, const std::string& date);
 
 // Takes the art into the design, as a load of the file `to` over that of
-// `from` (Design::replaceAll): its top-left 80 x 24 cells become the design's,
-// the whole art its loadedArt.
+// `from` (Design::replaceAll).
 void takeArt(Design& design, Art art, std::string from, std::string to);
 
-// "rows 25-50", "cols 81-160" or both: the cells of the art the design does
-// not show; nothing when it shows them all.
-std::optional<std::string> unseenCells(const Art& art);
+// "rows 25-50", "cols 81-160" or both: the cells of art of this size the
+// editor does not reach; nothing when it reaches them all.
+std::optional<std::string> unseenCells(ArtSize size);
 // The same for the design's art.
 std::optional<std::string> unseenCells(const Design& design);
 

@@ -23,7 +23,7 @@ struct ColourFilesTest : testing::FileMenuTest {
     // Colours of every kind: foregrounds, backgrounds, bit 7, a blank on a colour.
     void paintColours() {
         Design& d = rig.editor.design;
-        for (int r = 1; r <= DesignRows; ++r) {
+        for (int r = 1; r <= NewDesignSize.height; ++r) {
             std::vector<Cell> cells;
             cells.reserve(20);
             for (int c = 0; c < 20; ++c)
@@ -43,12 +43,12 @@ TEST_F(ColourFilesTest, EachArtFormatGivesBackEveryCellAndTheIceSetting) {
             rig.keys("F9");
             paintColours();
             rig.editor.design.setIceColours(ice);
-            const DesignCells drawn = rig.editor.design.allCells();
+            const Art drawn = rig.editor.design.canvas().art;
             save(name);
             EXPECT_FALSE(rig.editor.design.changedSinceSave);
             rig.keys("F9");
             load(name);
-            EXPECT_EQ(rig.editor.design.allCells().cells, drawn.cells);
+            EXPECT_EQ(rig.editor.design.canvas().art.cells, drawn.cells);
             EXPECT_EQ(rig.editor.design.iceColours(), ice);
             EXPECT_FALSE(rig.editor.design.changedSinceSave);
             EXPECT_EQ(rig.editor.screen.display().at(3, 5), drawn.at(3, 5)) << "shown in its colours";
@@ -59,7 +59,7 @@ TEST_F(ColourFilesTest, EachArtFormatGivesBackEveryCellAndTheIceSetting) {
 TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) {
     rig.type("Plain text, box: ");
     rig.keys("F8 F1 F2 Esc");
-    const std::string screenFile = writeScreenFile(rig.editor.design.EditScreen);
+    const std::string screenFile = writeScreenFile(rig.designBytes());
     for (const char* name : {"plain.scr", "plain", "plain.txt", "plain.html", "plain.png"}) {
         SCOPED_TRACE(name);
         save(name);
@@ -69,10 +69,10 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
     EXPECT_FALSE(said("Saved without colours:"));
     save("plain.utf8.ans");  // UTF-8 for a terminal, the first row whole to say the width
     std::string expected = "Plain text, box: \u250C\u2510" + std::string(61, ' ');
-    for (int row = 1; row <= DesignRows; ++row) expected += "\r\n";
+    for (int row = 1; row <= NewDesignSize.height; ++row) expected += "\r\n";
     EXPECT_EQ(contents("plain.utf8.ans"), expected);
     load("plain.utf8.ans");
-    EXPECT_EQ(writeScreenFile(rig.editor.design.EditScreen), screenFile);
+    EXPECT_EQ(writeScreenFile(rig.designBytes()), screenFile);
 }
 
 TEST_F(ColourFilesTest, AColouredDesignSavedAsAScreenFileIsWrittenAndStillCountsAsChanged) {
@@ -115,11 +115,11 @@ TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
         testing::makeFile(c.name, c.bytes);
         rig.keys("F9");
         rig.type("kept");
-        const DesignCells before = rig.editor.design.allCells();
+        const Art before = rig.editor.design.canvas().art;
         messages.clear();
         load(c.name);
         EXPECT_TRUE(said(c.message)) << (messages.empty() ? "" : messages.back());
-        EXPECT_EQ(rig.editor.design.allCells().cells, before.cells);
+        EXPECT_EQ(rig.editor.design.canvas().art.cells, before.cells);
         EXPECT_TRUE(rig.editor.design.changedSinceSave);
     }
 }
@@ -146,7 +146,7 @@ TEST_F(ColourFilesTest, Utf8AnsiInTheScreenFileLayoutIsWhatItsNameSays) {
     ASSERT_TRUE(isInWritersLayout(bytes));
     testing::makeFile("layout.utf8.ans", bytes);
     load("layout.utf8.ans");
-    const DesignCells loaded = rig.editor.design.allCells();
+    const Art loaded = rig.editor.design.canvas().art;
     EXPECT_TRUE(std::equal(loaded.cells.begin(), loaded.cells.end(), art.cells.begin(), art.cells.end()));
 }
 

@@ -139,8 +139,7 @@ TEST(ExportLines, BlanksOnAColourAreNotTrimmed) {
     std::array<std::string, 24> rows;
     rows.fill(row(""));
     rows[0] = row("ab");
-    DesignRowAttributes attributes{};
-    for (AttributeRow& r : attributes) r.fill(PlainAttribute);
+    std::vector<std::vector<std::uint8_t>> attributes(24, std::vector<std::uint8_t>(80, PlainAttribute));
     attributes[0][4] = 0x10;   // column 5 on blue
     attributes[0][5] = 0x0C;   // a foreground alone does not show on a blank
     attributes[20][9] = 0x87;  // a blinking blank on row 21

@@ -312,7 +312,7 @@ TEST_F(KeptCellsTest, UndoOfTheLoadAndOfF9TakeTheKeptCellsWithTheDesign) {
     EXPECT_EQ(readArtBytes(FileFormat::Bin, contents("mine.bin")).art.height, 24);
     rig.keys("Alt+y");
     rig.keys("F9");
-    EXPECT_FALSE(rig.editor.design.loadedArt);
+    EXPECT_EQ(rig.editor.design.canvas().source, CanvasSource::NewOrScreenFile);
     rig.keys("Alt+z");
     save("again.bin");
     ArtRead read = readArtBytes(FileFormat::Bin, contents("again.bin"));
