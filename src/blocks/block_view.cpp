@@ -23,9 +23,10 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
     const FloatingBlock& floating = *blocks.Floating;
     const BlockRect over{.top = d.CursorRow,
                          .left = d.CursorCol,
-                         .bottom = d.CursorRow + floating.cells.rows - 1,
-                         .right = d.CursorCol + floating.cells.columns - 1};
-    if (over.contains(row, col)) return {.cell = floating.cells.at(row - over.top, col - over.left), .inBlock = true};
+                         .bottom = d.CursorRow + floating.cells.height - 1,
+                         .right = d.CursorCol + floating.cells.width - 1};
+    if (over.contains(row, col))
+        return {.cell = floating.cells.at(row - over.top + 1, col - over.left + 1), .inBlock = true};
     if (floating.liftedFrom && floating.liftedFrom->contains(row, col)) return {.cell = d.blank()};
     return {.cell = d.cell(row, col)};
 }

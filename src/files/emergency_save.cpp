@@ -126,7 +126,7 @@ void EmergencySave::writeRow(const Design& design, int r) {
     char* out = image_.data() + rowOffset(r);
     if (!shape_.xbin) {
         const std::string characters = design.row(r);
-        std::memcpy(out, characters.data(), characters.size());
+        std::copy(characters.begin(), characters.end(), out);
         return;
     }
     for (int c = 1; c <= shape_.width; ++c) {

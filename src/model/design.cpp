@@ -108,7 +108,7 @@ void Design::moveRows(const RowShift& shift) {
     auto rowStart = [&](int r) { return canvas_.art.cells.begin() + static_cast<std::ptrdiff_t>((r - 1) * width); };
     for (int i = 0; i < rows; ++i)
         std::copy_n(rowStart(shift.first + i), reached, moved.begin() + static_cast<std::ptrdiff_t>(i * reached));
-    std::ranges::rotate(moved, moved.end() - static_cast<std::ptrdiff_t>(by * reached));
+    std::rotate(moved.begin(), moved.end() - static_cast<std::ptrdiff_t>(by * reached), moved.end());
     for (int i = 0; i < rows; ++i)
         std::copy_n(moved.begin() + static_cast<std::ptrdiff_t>(i * reached), reached, rowStart(shift.first + i));
     changedRows_.mark(shift.first, shift.last);
