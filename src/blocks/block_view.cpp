@@ -1,6 +1,6 @@
 #include "blocks/block_view.h"
 
-#include <string>
+#include <vector>
 
 #include "model/editor.h"
 
@@ -15,6 +15,8 @@ struct ShownCell {
 ShownCell shownCell(const Editor& editor, int row, int col) {
     const BlockState& blocks = editor.blocks;
     const Design& d = editor.design;
+    const BlockRect canvas{.top = 1, .left = 1, .bottom = d.rows(), .right = d.columns()};
+    if (!canvas.contains(row, col)) return {.cell = cellOrBlank(d, {row, col})};  // a block is cut at the edges
     if (!blocks.Floating) {
         BlockRect marked = rectBetween(blocks.MarkRow, blocks.MarkCol, d.CursorRow, d.CursorCol);
         return {.cell = d.cell(row, col), .inBlock = marked.contains(row, col)};
@@ -34,30 +36,18 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
 }  // namespace
 
 void showBlockView(Editor& editor) {
-    Screen& screen = editor.screen;
+    followCursor(editor);
     const DesignView& view = editor.view;
-    std::string run;
+    std::vector<Cell> cells;
     for (int viewRow = 1; viewRow <= view.rows; ++viewRow) {
-        // Cells of one attribute go out together.
-        int runStart = 1;
-        std::uint8_t runAttribute = 0;
-        run.clear();
+        cells.clear();
         for (int viewColumn = 1; viewColumn <= view.columns; ++viewColumn) {
             const CanvasCoord at = view.toCanvas({.row = viewRow, .column = viewColumn});
             ShownCell shown = shownCell(editor, at.row, at.column);
-            std::uint8_t attribute = shown.cell.attribute;
-            if (shown.inBlock) attribute = reversedAttribute(attribute);
-            if (!run.empty() && attribute != runAttribute) {
-                screen.fastPrint(run, viewRow, runStart, runAttribute);
-                run.clear();
-            }
-            if (run.empty()) {
-                runStart = viewColumn;
-                runAttribute = attribute;
-            }
-            run += static_cast<char>(shown.cell.character);
+            if (shown.inBlock) shown.cell.attribute = reversedAttribute(shown.cell.attribute);
+            cells.push_back(shown.cell);
         }
-        screen.fastPrint(run, viewRow, runStart, runAttribute);
+        printCells(editor.screen, viewRow, cells);
     }
     showCursor(editor);
 }

@@ -36,13 +36,21 @@ bool isScreenFile(FileFormat format, std::string_view bytes) {
     return !(beyondPlainText && isValidUtf8(bytes));
 }
 
-// "Saved without colours, rows 25-50: use .ans, .bin or .xb", or nothing when a
-// screen file holds the whole design.
+// "Saved without colours: use .ans, .bin or .xb", or nothing when a screen
+// file holds the whole design.
 std::optional<std::string> screenFileLeavesOut(const Design& design) {
-    std::string parts = design.hasColour() ? "colours" : "";
-    if (std::optional<std::string> unseen = unseenCells(design)) parts += (parts.empty() ? "" : ", ") + *unseen;
-    if (parts.empty()) return std::nullopt;
-    return "Saved without " + parts + ": use .ans, .bin or .xb";
+    if (!design.hasColour()) return std::nullopt;
+    return "Saved without colours: use .ans, .bin or .xb";
+}
+
+DesignBytes screenFileBytes(const Design& design) {
+    const ArtSize size = design.canvas().size();
+    if (size.width > NewDesignSize.width || size.height > NewDesignSize.height)
+        return {.refusal = "Too big for a screen file: use .ans, .bin or .xb"};
+    DesignBytes file{.bytes = writeScreenFile(screenRowsFromArt(design.canvas().art)),
+                     .leftOut = screenFileLeavesOut(design)};
+    if (size != NewDesignSize) file.note = "Padded with blanks to 80x24";
+    return file;
 }
 
 }  // namespace
@@ -57,9 +65,7 @@ std::string ansiCannotHoldMessage(int row, int column) {
 }
 
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date) {
-    if (format == FileFormat::Screen)
-        return {.bytes = writeScreenFile(screenRowsFromArt(design.canvas().art)),
-                .leftOut = screenFileLeavesOut(design)};
+    if (format == FileFormat::Screen) return screenFileBytes(design);
     Art art = designArt(design, date);
     const bool readWithoutRecord = design.canvas().source == CanvasSource::ArtFile && !design.canvas().art.sauce;
     const bool binSaysItAll = art.width == BinWidthWithoutSauce && !art.iceColours;

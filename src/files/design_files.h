@@ -19,13 +19,16 @@ FileFormat designFileFormat(std::string_view path);
 struct DesignBytes {
     std::string bytes;
     std::optional<std::string> refusal;  // nothing is to be written: what the prompt box says
-    // A screen file of a design in colours, or of art larger than it: what it
-    // left out, for the prompt box. The design is not on disk as it is.
+    // A screen file of a design in colours: what it left out, for the prompt
+    // box. The design is not on disk as it is.
     std::optional<std::string> leftOut;
+    // Written whole, but not as it is: a screen file of a smaller canvas, padded.
+    std::optional<std::string> note;
 };
 // `date` (CCYYMMDD) goes into the SAUCE record of an art file. Art read without
 // a record gets none where the file says all without one: XBin, and BIN 80
-// columns wide without iCE colours.
+// columns wide without iCE colours. A screen file holds 80 x 24: a larger
+// canvas is refused (nothing is dropped unsaid), a smaller one padded.
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date);
 
 // The art in the bytes of a file of an art format, or what the prompt box says

@@ -108,7 +108,7 @@ std::string xbinImage(const Design& design) {
 
 EmergencySave::ImageShape EmergencySave::shapeOf(const Editor& editor) {
     const Design& design = editor.design;
-    const ArtSize size = designArtSize(design);
+    const ArtSize size = design.canvas().size();
     if (!design.hasColour() && size == NewDesignSize) return {};
     return {.xbin = true, .width = size.width, .height = size.height, .iceColours = design.iceColours()};
 }

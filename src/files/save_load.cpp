@@ -1,6 +1,5 @@
 #include "files/save_load.h"
 
-#include <cctype>
 #include <ctime>
 #include <utility>
 
@@ -43,6 +42,7 @@ void writeDesign(Editor& editor) {
     // Not all of it is on disk: the design still counts as changed.
     if (file.leftOut) return showFileMessage(editor, *file.leftOut);
     editor.design.markSaved();
+    if (file.note) showFileMessage(editor, *file.note);
 }
 
 void readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
@@ -50,15 +50,8 @@ void readArtFile(Editor& editor, FileFormat format, const std::string& previousN
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
     DesignFileRead read = readDesignFile(format, loaded.bytes);
     if (read.refusal) return showFileMessage(editor, *read.refusal);
-    std::optional<std::string> unseen = unseenCells(ArtSize{read.art.width, read.art.height});
     // One step: undo brings back the design it replaced, and that design's name.
     takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);
-    if (unseen) {
-        (*unseen)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*unseen)[0])));
-        redraw(editor);  // the part shown behind the notice of what is not
-        drawPromptBox(editor);
-        showFileMessage(editor, *unseen + " kept, not shown");
-    }
 }
 
 // `previousName`: the name before the question, which a stopped load gives back,

@@ -1,8 +1,7 @@
-// The design's cells: one picture of any size (the art as a file holds it, with
-// its SAUCE record, palette, font and the bytes kept after its cells), and the
-// size the art file had, which a save keeps unless cells beyond it were used.
-// Knows nothing of the editor; the design stores into it, the undo history
-// swaps whole canvases for a load.
+// The design's cells: one picture of any size from 1 x 1 to 1000 x 10000 (the
+// art as a file holds it, with its SAUCE record, palette, font and the bytes
+// kept after its cells). Knows nothing of the editor; the design stores into
+// it, the undo history swaps whole canvases for a load.
 #pragma once
 
 #include "formats/art.h"
@@ -20,9 +19,10 @@ struct ArtSize {
 enum class CanvasSource { NewOrScreenFile, ArtFile };
 
 struct Canvas {
-    Art art;                   // every cell the design holds
-    ArtSize fileSize{80, 24};  // the art's own size, which may be smaller than art's
+    Art art;  // every cell the design holds, at its size
     CanvasSource source = CanvasSource::NewOrScreenFile;
+
+    ArtSize size() const { return {art.width, art.height}; }
 };
 
 }  // namespace pcs

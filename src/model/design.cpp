@@ -16,23 +16,13 @@ bool isBlankCell(Cell cell) {
     return cell.character == BlankCharacter && (cell.attribute & BackgroundAndBlinkBits) == 0;
 }
 
-Canvas canvasFor(Art art, CanvasSource source) {
-    const ArtSize fileSize{art.width, art.height};
-    const int width = std::max(art.width, ReachedSize.width);
-    const int height = std::max(art.height, ReachedSize.height);
-    return {.art = resizedArt(std::move(art), width, height), .fileSize = fileSize, .source = source};
-}
-
-Design::Design()
-    : canvas_(canvasFor(blankArt(NewDesignSize.width, NewDesignSize.height), CanvasSource::NewOrScreenFile)) {
-    changedRows_.markAll();
-}
+Design::Design() : canvas_{.art = blankArt(NewDesignSize.width, NewDesignSize.height)} { changedRows_.markAll(); }
 
 void Design::clear() {
     currentAttribute = PlainAttribute;
-    Canvas blank = canvasFor(blankArt(NewDesignSize.width, NewDesignSize.height), CanvasSource::NewOrScreenFile);
+    Canvas blank{.art = blankArt(NewDesignSize.width, NewDesignSize.height)};
     // A new design over a new design is no step.
-    const bool same = canvas_.source == blank.source && blank.fileSize == canvas_.fileSize &&
+    const bool same = canvas_.source == blank.source && blank.size() == canvas_.size() &&
                       blank.art.cells == canvas_.art.cells && !canvas_.art.iceColours && !canvas_.art.sauce &&
                       !canvas_.art.font && !canvas_.art.palette;
     if (!same) takeCanvas(std::move(blank), std::nullopt, std::nullopt);
@@ -101,16 +91,10 @@ void Design::moveRows(const RowShift& shift) {
     const int rows = shift.last - shift.first + 1;
     const int by = ((shift.by % rows) + rows) % rows;  // the same turn, downwards
     if (by == 0) return;
-    // The rows' cells within the columns, turned round and put back.
-    const auto width = static_cast<std::size_t>(canvas_.art.width);
-    const auto reached = static_cast<std::size_t>(columns());
-    std::vector<Cell> moved(reached * static_cast<std::size_t>(rows));
-    auto rowStart = [&](int r) { return canvas_.art.cells.begin() + static_cast<std::ptrdiff_t>((r - 1) * width); };
-    for (int i = 0; i < rows; ++i)
-        std::copy_n(rowStart(shift.first + i), reached, moved.begin() + static_cast<std::ptrdiff_t>(i * reached));
-    std::rotate(moved.begin(), moved.end() - static_cast<std::ptrdiff_t>(by * reached), moved.end());
-    for (int i = 0; i < rows; ++i)
-        std::copy_n(moved.begin() + static_cast<std::ptrdiff_t>(i * reached), reached, rowStart(shift.first + i));
+    const auto width = static_cast<std::ptrdiff_t>(canvas_.art.width);
+    const auto first = canvas_.art.cells.begin() + (shift.first - 1) * width;
+    const auto last = canvas_.art.cells.begin() + shift.last * width;
+    std::rotate(first, last - by * width, last);
     changedRows_.mark(shift.first, shift.last);
 }
 
@@ -131,7 +115,7 @@ void Design::setIceColours(bool on) {
 }
 
 void Design::replaceAll(Art art, CanvasSource source, std::string from, std::string to) {
-    takeCanvas(canvasFor(std::move(art), source), std::move(from), std::move(to));
+    takeCanvas({.art = std::move(art), .source = source}, std::move(from), std::move(to));
     markSaved();
 }
 

@@ -24,9 +24,6 @@ namespace pcs {
 
 // A new design's size, a screen file's.
 inline constexpr ArtSize NewDesignSize{80, 24};
-// The cells the editor reaches, at the canvas's top left: those the 80 x 24
-// text view shows. A canvas is never smaller than this.
-inline constexpr ArtSize ReachedSize{80, 24};
 
 inline constexpr std::uint8_t BlankCharacter = ' ';
 
@@ -51,14 +48,14 @@ struct Design {
     // counts as unchanged. Undo takes it back as it takes back a load.
     void clear();
 
-    // The rows and columns the commands work over; their edges are the design's.
-    int rows() const { return ReachedSize.height; }
-    int columns() const { return ReachedSize.width; }
+    // The canvas's rows and columns: the commands' edges.
+    int rows() const { return canvas_.art.height; }
+    int columns() const { return canvas_.art.width; }
     const Canvas& canvas() const { return canvas_; }
     Cell cell(int r, int c) const { return canvas_.art.at(r, c); }
-    // Row r's cells within the columns.
+    // Row r's cells.
     std::span<const Cell> rowCells(int r) const;
-    // Row r's characters within the columns.
+    // Row r's characters.
     std::string row(int r) const;
     // The blank the editor makes: 20h in the current attribute.
     Cell blank() const { return {BlankCharacter, currentAttribute}; }
@@ -69,21 +66,19 @@ struct Design {
     const ChangedRows& changedRows() const { return changedRows_; }
 
     // The one store: cells with their attributes from (r, c) on, cut at the
-    // last column. What moves cells about uses it.
+    // canvas's right edge. What moves cells about uses it.
     void storeCells(int r, int c, std::span<const Cell> cells);
     // Characters from (r, c) on, in the current attribute.
     void storeText(int r, int c, std::string_view characters);
     // Stores a row, padded with blanks or cut to the columns.
     void setRow(int r, std::string_view text);
     void setRowCells(int r, std::span<const Cell> cells);
-    // Rows first..last (their cells within the columns) turned round by `by`
-    // rows, down when positive, as one change: a row insert, a delete, a
-    // vertical centring.
+    // Rows first..last turned round by `by` rows, down when positive, as one
+    // change: a row insert, a delete, a vertical centring.
     void shiftRows(int first, int last, int by);
     // Bit 7 of an attribute: bright background (on) or blink (off). A change, as a store is.
     void setIceColours(bool on);
-    // A load: the canvas replaced by `art` (grown to the reached size, its
-    // own size kept for a save), and the result counts as the design on disk,
+    // A load: the canvas replaced by `art`, and the result counts as the design on disk,
     // now the file `to` instead of `from`: one step, which undo takes back with
     // the name.
     void replaceAll(Art art, CanvasSource source, std::string from, std::string to);
@@ -112,9 +107,5 @@ private:
     ChangedRows changedRows_;
     std::size_t colouredCells_ = 0;  // cells whose attribute is not 07h
 };
-
-// The canvas the editor keeps for `art`: the art, grown with blanks to the
-// reached size where it is smaller, its own size remembered.
-Canvas canvasFor(Art art, CanvasSource source);
 
 }  // namespace pcs

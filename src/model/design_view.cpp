@@ -1,5 +1,6 @@
 #include "model/design_view.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,28 @@ ViewCoord cursorInView(const Editor& editor) {
     return editor.view.toView({.row = editor.design.CursorRow, .column = editor.design.CursorCol});
 }
 
+bool followCursor(Editor& editor) {
+    DesignView& view = editor.view;
+    const Design& d = editor.design;
+    // As little as it can: the cursor just inside the view's edge it crossed.
+    auto follow = [](int first, int shown, int cursor, int last) {
+        first = std::clamp(first, cursor - shown + 1, cursor);
+        return std::clamp(first, 1, std::max(1, last - shown + 1));
+    };
+    const CanvasCoord origin{.row = follow(view.origin.row, view.rows, d.CursorRow, d.rows()),
+                             .column = follow(view.origin.column, view.columns, d.CursorCol, d.columns())};
+    if (origin == view.origin) return false;
+    view.origin = origin;
+    return true;
+}
+
+void paintView(Editor& editor) {
+    for (int r = 1; r <= editor.view.rows; ++r) repaintRow(editor, editor.view.toCanvas({.row = r, .column = 1}).row);
+}
+
 void putAtCursor(Editor& editor) {
     Design& d = editor.design;
+    if (followCursor(editor)) paintView(editor);
     const ViewCoord at = cursorInView(editor);
     editor.screen.setCursor({.row = at.row, .column = at.column});
     if (!d.PenChar.empty()) {
@@ -25,6 +46,7 @@ void putAtCursor(Editor& editor) {
 }
 
 void showCursor(Editor& editor) {
+    if (followCursor(editor)) paintView(editor);
     const ViewCoord at = cursorInView(editor);
     editor.screen.setCursor({.row = at.row, .column = at.column});
     editor.screen.setTypingAttribute(editor.design.currentAttribute);
@@ -35,37 +57,54 @@ void repaintRow(Editor& editor, int row) {
     const DesignView& view = editor.view;
     const std::optional<ViewCoord> start = view.shown({.row = row, .column = view.origin.column});
     if (!start) return;
+    const int lastColumn = std::min(view.origin.column + view.columns - 1, row <= d.rows() ? d.columns() : 0);
+    // Beyond the canvas's edges the view is blank.
+    const int blankFrom = lastColumn - view.origin.column + 2;
+    if (blankFrom <= view.columns)
+        editor.screen.fastPrint(std::string(static_cast<std::size_t>(view.columns - blankFrom + 1), ' '), start->row,
+                                blankFrom, TextAttribute);
     editor.screen.setCursor({.row = start->row, .column = 1});
     // Each byte on its own: one that acts when printed moves the cursor, and the
     // attribute still goes with its own character.
-    for (int c = view.origin.column; c < view.origin.column + view.columns; ++c) {
+    for (int c = view.origin.column; c <= lastColumn; ++c) {
         const Cell cell = d.cell(row, c);
         const char character = static_cast<char>(cell.character);
         editor.screen.printText(std::string_view(&character, 1), cell.attribute);
     }
 }
 
-// The row's cells in the view as glyphs, runs of one attribute together.
+Cell cellOrBlank(const Design& design, CanvasCoord cell) {
+    if (cell.row < 1 || cell.row > design.rows() || cell.column < 1 || cell.column > design.columns())
+        return {BlankCharacter, TextAttribute};
+    return design.cell(cell.row, cell.column);
+}
+
+void printCells(Screen& screen, int viewRow, std::span<const Cell> cells) {
+    std::string run;
+    int runStart = 1;
+    std::uint8_t runAttribute = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!run.empty() && cells[i].attribute != runAttribute) {
+            screen.fastPrint(run, viewRow, runStart, runAttribute);
+            run.clear();
+        }
+        if (run.empty()) {
+            runStart = static_cast<int>(i) + 1;
+            runAttribute = cells[i].attribute;
+        }
+        run += static_cast<char>(cells[i].character);
+    }
+    screen.fastPrint(run, viewRow, runStart, runAttribute);
+}
+
 void repaintCells(Editor& editor, int row) {
     const DesignView& view = editor.view;
     const std::optional<ViewCoord> start = view.shown({.row = row, .column = view.origin.column});
     if (!start) return;
-    std::string run;
-    int runStart = 1;
-    std::uint8_t runAttribute = 0;
-    for (int viewColumn = 1; viewColumn <= view.columns; ++viewColumn) {
-        const Cell cell = editor.design.cell(row, view.toCanvas({.row = start->row, .column = viewColumn}).column);
-        if (!run.empty() && cell.attribute != runAttribute) {
-            editor.screen.fastPrint(run, start->row, runStart, runAttribute);
-            run.clear();
-        }
-        if (run.empty()) {
-            runStart = viewColumn;
-            runAttribute = cell.attribute;
-        }
-        run += static_cast<char>(cell.character);
-    }
-    editor.screen.fastPrint(run, start->row, runStart, runAttribute);
+    std::vector<Cell> cells;
+    for (int viewColumn = 1; viewColumn <= view.columns; ++viewColumn)
+        cells.push_back(cellOrBlank(editor.design, view.toCanvas({.row = start->row, .column = viewColumn})));
+    printCells(editor.screen, start->row, cells);
 }
 
 void showColourState(Editor& editor) {
@@ -76,12 +115,12 @@ void showColourState(Editor& editor) {
 
 void redraw(Editor& editor) {
     Screen& screen = editor.screen;
-    const DesignView& view = editor.view;
     showColourState(editor);
     screen.clearScreen();
     screen.setCursor(HiddenCursor);
     screen.setCursor({.row = 1, .column = 1});
-    for (int r = view.origin.row; r < view.origin.row + view.rows; ++r) repaintRow(editor, r);
+    followCursor(editor);
+    paintView(editor);
     const ViewCoord at = cursorInView(editor);
     CursorPlacement cursor = BlockCursor;
     cursor.row = at.row;

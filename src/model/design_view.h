@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "console/screen.h"
 #include "model/coordinates.h"
@@ -12,6 +13,7 @@
 namespace pcs {
 
 struct Editor;
+struct Design;
 
 // The canvas cells shown in the view, from `origin` at the view's top left.
 struct DesignView {
@@ -33,6 +35,11 @@ struct DesignView {
     }
 };
 
+// Moves the view as little as it can to show the cursor, within the canvas;
+// true when it moved (the view is then to be painted again).
+bool followCursor(Editor& editor);
+// Every row of the view painted again from the canvas, blank beyond its edges.
+void paintView(Editor& editor);
 void putAtCursor(Editor& editor);
 void redraw(Editor& editor);
 void redrawAndLeaveMode(Editor& editor);
@@ -40,6 +47,11 @@ void redrawAndLeaveMode(Editor& editor);
 void redrawWholeFrame(Editor& editor);
 // Repaints one canvas row in place (no scrolling), each cell in its attribute.
 void repaintRow(Editor& editor, int row);
+// The canvas's cell, or a blank in 07h where the view reaches past its edges.
+Cell cellOrBlank(const Design& design, CanvasCoord cell);
+// Cells from the first column of a view row on, each as its glyph, runs of
+// one attribute together.
+void printCells(Screen& screen, int viewRow, std::span<const Cell> cells);
 // Repaints a canvas row's cells in the view, each as its glyph.
 void repaintCells(Editor& editor, int row);
 // Shows the design's iCE setting and the current attribute's mark on the display.

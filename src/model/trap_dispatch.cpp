@@ -11,8 +11,10 @@ namespace {
 void followClick(Editor& editor) {
     std::optional<ClickedCell> cell = editor.keyboard.takeClick();
     if (!cell) return;
-    editor.design.CursorRow = cell->row;
-    editor.design.CursorCol = cell->col;
+    const CanvasCoord at = editor.view.toCanvas({.row = cell->row, .column = cell->col});
+    if (at.row > editor.design.rows() || at.column > editor.design.columns()) return;  // beyond the canvas
+    editor.design.CursorRow = at.row;
+    editor.design.CursorCol = at.column;
     editor.lineDraw.PenDirection = Direction::None;
     showCursor(editor);
 }

@@ -278,7 +278,7 @@ TEST(UndoHistory, ARowShiftIsKeptAsTheMoveAndUndoneTheOtherWay) {
 TEST(UndoHistory, ALoadSwapsTheWholeCanvasBackAndForth) {
     UndoHistory history;
     canvas = Canvas{};
-    Canvas tall{.art = blankArt(80, 500), .fileSize = {80, 500}};
+    Canvas tall{.art = blankArt(80, 500)};
     std::swap(canvas, tall);
     history.beginLoad({.fromName = "a", .toName = "b", .replaced = std::move(tall)});
     history.markSaved();
@@ -288,7 +288,7 @@ TEST(UndoHistory, ALoadSwapsTheWholeCanvasBackAndForth) {
     EXPECT_EQ(canvas.art.height, 24);
     ASSERT_TRUE(history.redo(at(1, 1), canvas));
     EXPECT_EQ(canvas.art.height, 500);
-    EXPECT_EQ(canvas.fileSize, (ArtSize{80, 500}));
+    EXPECT_EQ(canvas.size(), (ArtSize{80, 500}));
     canvas = Canvas{};
 }
 
