@@ -2,7 +2,7 @@
 // stays the same when the reading is linear), UTF-8 art, UTF-8 ANSI as our
 // writer writes it read back as a terminal lays it out, and hostile input of
 // 1 MB: cursor moves without end, one sequence of parameters, erases over a
-// tall page.
+// tall page, erases of whole rows 1000 columns wide in colours that change.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -61,10 +61,10 @@ void readOurUtf8Ansi(benchmark::State& state) {
 }
 BENCHMARK(readOurUtf8Ansi)->RangeMultiplier(4)->Range(256 << 10, 4 << 20)->Unit(benchmark::kMillisecond);
 
-void readHostile(benchmark::State& state, const std::string& start, const std::string& repeated) {
+void readHostile(benchmark::State& state, const std::string& start, const std::string& repeated, int width = 80) {
     std::string bytes = start;
     while (bytes.size() < (1 << 20)) bytes += repeated;
-    for (auto _ : state) benchmark::DoNotOptimize(readAnsi(bytes, {}));
+    for (auto _ : state) benchmark::DoNotOptimize(readAnsi(bytes, {.defaultWidth = width}));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
@@ -78,6 +78,10 @@ void erasesOverATallPage(benchmark::State& state) {
     readHostile(state, "\x1B[1;1Hx\x1B[9999;1000Hy", "\x1B[1Jx\x1B[D\x1B[2K\x1B[1;1Hz\x1B[9999;1H\x1B[J");
 }
 BENCHMARK(erasesOverATallPage)->Unit(benchmark::kMillisecond);
+
+// Each erase in a colour other than the page's fills its row: the most an erase costs.
+void erasesInColour(benchmark::State& state) { readHostile(state, "x", "\x1B[44m\x1B[2K\x1B[41m\x1B[2K", 1000); }
+BENCHMARK(erasesInColour)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pcs

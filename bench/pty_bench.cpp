@@ -1,6 +1,6 @@
 // The program as a terminal sees it, beside the floor (a raw-mode echo): bytes
 // and first-byte latency of typed keys one at a time and in a burst, pen moves,
-// the F7 frame, peak memory, CPU time and output while idle, start and quit.
+// the F7 frame and the help pages, peak memory, CPU time and output while idle, start and quit.
 // Every run starts both programs afresh on an 80x25 pty; the table gives the
 // median of the runs and their range.
 //
@@ -29,8 +29,8 @@ using testing::PtySession;
 
 constexpr int KeysOneAtATime = 30;
 constexpr int BurstKeys = 30;
-constexpr std::string_view Right = "\x1b[C", Down = "\x1b[B", F3 = "\x1b[13~", F6 = "\x1b[17~", F7 = "\x1b[18~",
-                           F10 = "\x1b[21~", Left = "\x1b[D",
+constexpr std::string_view F1 = "\x1bOP", Right = "\x1b[C", Down = "\x1b[B", F3 = "\x1b[13~", F6 = "\x1b[17~",
+                           F7 = "\x1b[18~", F10 = "\x1b[21~", Left = "\x1b[D",
                            AltA =
                                "\x1b"
                                "a",
@@ -175,6 +175,11 @@ void typingRun(const Program& program, double idleSeconds, Results& results) {
     note("burst of 30 keys: to the last byte (ms)", burstCost.lastByteSeconds * 1000);
 
     if (program.isEditor) note("F7 full frame (bytes)", static_cast<double>(probe.send(F7, 0.1).bytes));
+    if (program.isEditor) {  // both main help pages, read and left: their text counts in the peak below
+        probe.send(F1, 0.1);
+        probe.send(" ", 0.1);
+        probe.send(" ", 0.1);
+    }
 
     const double cpuBefore = probe.cpuSeconds();
     note("output while idle (bytes)", static_cast<double>(probe.bytesOver(idleSeconds)));

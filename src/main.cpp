@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -82,6 +83,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "panelcraftsmith: cannot write the output: %s\n", std::strerror(errno));
         return 1;
     }
+    std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    pcs::LeadingColumns columns = pcs::leadingColumns(arguments);
+    if (!columns.error.empty()) {
+        std::fprintf(stderr, "panelcraftsmith: %s\n", pcs::visibleText(columns.error).c_str());
+        return 1;
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("panelcraftsmith: not a terminal\n", stderr);
         return 1;
@@ -96,8 +103,9 @@ int main(int argc, char** argv) {
         pcs::Editor editor(platform);
         running = &editor;
         pcs::setEmergencyHook(saveDesignInAnEmergency);
+        editor.files.CommandLineColumns = columns.columns;
         try {
-            pcs::runEditor(editor, pcs::commandWordsFromArguments(argc, argv));
+            pcs::runEditor(editor, pcs::commandWordsFromArguments(std::span(arguments).subspan(columns.used)));
         } catch (const pcs::ExitProgram&) {
             pcs::setEmergencyHook(nullptr);
             exitReport = emergencySave.keepAtExit(editor);

@@ -44,7 +44,7 @@ void showBlockView(Editor& editor) {
         for (int viewColumn = 1; viewColumn <= view.columns; ++viewColumn) {
             const CanvasCoord at = view.toCanvas({.row = viewRow, .column = viewColumn});
             ShownCell shown = shownCell(editor, at.row, at.column);
-            if (shown.inBlock) shown.cell.attribute = reversedAttribute(shown.cell.attribute);
+            if (shown.inBlock) shown.cell.attribute = markedAttribute(shown.cell.attribute, editor.design.iceColours());
             cells.push_back(shown.cell);
         }
         printCells(editor.screen, viewRow, cells);

@@ -9,12 +9,21 @@ namespace pcs {
 
 struct Editor;
 
-// Foreground and background colours swapped; brightness and blink stay.
-constexpr std::uint8_t reversedAttribute(std::uint8_t attribute) {
-    constexpr std::uint8_t Bright = 0x08, Blink = 0x80;
-    const auto foreground = static_cast<std::uint8_t>(attribute & 0x07);
-    const auto background = static_cast<std::uint8_t>((attribute >> 4) & 0x07);
-    return static_cast<std::uint8_t>((attribute & (Bright | Blink)) | background | (foreground << 4));
+// How a marked cell shows: its colours swapped, brightness kept with the ink and
+// blink kept (with iCE colours all four bits of each swapped). Where that would
+// look the same (ink and paper of one colour, or ink the bright twin of its
+// paper, as in a ▒ in 4Ch) the paper turns to its opposite colour and the ink
+// changes brightness, so ink and paper both differ from the unmarked cell's.
+constexpr std::uint8_t markedAttribute(std::uint8_t attribute, bool iceColours) {
+    const int paperBits = iceColours ? 0x0F : 0x07;  // the bright bit is blink without iCE colours
+    const int ink = attribute & 0x0F;
+    const int paper = (attribute >> 4) & paperBits;
+    const int kept = attribute & 0xF0 & ~(paperBits << 4);
+    const int swappedInk = (paper & 0x07) | ((iceColours ? paper : ink) & 0x08);
+    const int swappedPaper = ink & paperBits;
+    if (swappedInk != ink && swappedPaper != paper)
+        return static_cast<std::uint8_t>(kept | (swappedPaper << 4) | swappedInk);
+    return static_cast<std::uint8_t>(kept | ((paper ^ 0x07) << 4) | (ink ^ 0x08));
 }
 
 // The view as the block mode shows it, and the cursor on the edit cursor.

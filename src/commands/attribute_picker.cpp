@@ -41,6 +41,10 @@ std::uint8_t attributeOf(int foreground, int background) {
     return static_cast<std::uint8_t>(((background & 15) << 4) | (foreground & 15));
 }
 
+// The first cell of an attribute's sample.
+int sampleRowOf(std::uint8_t attribute) { return Top + rowOf(attribute); }
+int sampleColumnOf(std::uint8_t attribute) { return FirstSampleColumn + foregroundOf(attribute) * SampleCells; }
+
 std::string hexText(std::uint8_t value) {
     constexpr std::string_view Digits = "0123456789ABCDEF";
     return {Digits[value >> 4], Digits[value & 15], 'h'};
@@ -49,8 +53,8 @@ std::string hexText(std::uint8_t value) {
 // The sample of an attribute: its background either side of a █ in its foreground;
 // the choice has marks instead of the blanks, in a colour its background shows.
 void drawSample(Screen& screen, std::uint8_t attribute, bool chosen, bool iceColours) {
-    const int row = Top + rowOf(attribute);
-    const int column = FirstSampleColumn + foregroundOf(attribute) * SampleCells;
+    const int row = sampleRowOf(attribute);
+    const int column = sampleColumnOf(attribute);
     const int shownBackground = backgroundOf(attribute, iceColours);
     const auto markAttribute = static_cast<std::uint8_t>((attribute & 0xF0) |
                                                          ((shownBackground ^ BrightWhite) & BrightWhite));
@@ -79,6 +83,9 @@ void drawPicker(Editor& editor, std::uint8_t choice) {
     std::string name = attributeName(choice, ice) + "  " + hexText(choice);
     screen.fastPrint(name, NameRow, Left + (InteriorWidth - static_cast<int>(name.size())) / 2, text);
     screen.fastPrint(KeysText, KeysRow, Left + (InteriorWidth - static_cast<int>(KeysText.size())) / 2, text);
+    // On a small terminal the choice stays in sight, with its name below where that fits.
+    screen.keepChoiceInSight(sampleRowOf(choice), NameRow, sampleColumnOf(choice),
+                             sampleColumnOf(choice) + SampleCells - 1);
 }
 
 std::optional<std::uint8_t> sampleAt(ClickedCell cell) {
@@ -149,6 +156,7 @@ void pickAttribute(Editor& editor) {
     {
         Keyboard::TrapsSuspended suspended(editor.keyboard);
         Keyboard::ClicksForWindow clicks(editor.keyboard);
+        Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a pasted Enter is no answer
         editor.keyboard.takeClick();  // one made before the picker was for the design
         drawPicker(editor, choice);
         std::optional<PickerEnd> end;

@@ -73,17 +73,19 @@ void Keyboard::markPending(int trap) {
 
 void Keyboard::pressClick(const KeyPress& click) {
     bool onTheTextView = click.row >= 1 && click.row <= TextRows;
+    if (click.row == LabelRow && (clicksForWindow_ > 0 || trapsSuspended_ == 0)) return pressLabel(click);
     if (clicksForWindow_ > 0) {
         if (onTheTextView) click_ = ClickedCell{click.row, click.col};
         return;
     }
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
-    if (click.row == LabelRow) {
-        if (click.dragged) return;  // a drag that strays onto the label line presses no key
-        if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));
-        return;
-    }
     if (onTheTextView && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
+}
+
+// A label's function key: for its trap, or for the buffer while a window reads its own keys.
+void Keyboard::pressLabel(const KeyPress& click) {
+    if (click.dragged) return;  // a drag that strays onto the label line presses no key
+    if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));
 }
 
 void Keyboard::refusePaste(const KeyPress& key) {

@@ -138,7 +138,8 @@ public:
     };
 
     // While a window of the editor's own is up, a click anywhere on the text view
-    // is kept for it (takeClick), whatever the traps and prompts. Nests.
+    // is kept for it (takeClick), whatever the traps and prompts, and a click on
+    // a label is its function key for the window to read. Nests.
     class ClicksForWindow : ScopedCount {
     public:
         explicit ClicksForWindow(Keyboard& keyboard) : ScopedCount(keyboard.clicksForWindow_) {}
@@ -160,6 +161,7 @@ private:
     std::optional<int> nextDueTrap() const;
     void markPending(int trap);
     void pressClick(const KeyPress& click);
+    void pressLabel(const KeyPress& click);
     // False when the pasted key is dropped: the paste is refused, or it cannot be kept whole.
     bool takesPasted(const KeyPress& key);
     void refusePaste(const KeyPress& key);

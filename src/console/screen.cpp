@@ -111,6 +111,7 @@ void Screen::blankTextView() {
 void Screen::clearScreen() {
     display_.typingAttribute.reset();
     windowTop_ = windowBottom_ = windowLeft_ = windowRight_ = 0;
+    choiceTop_ = choiceBottom_ = choiceLeft_ = choiceRight_ = 0;
     blankTextView();
     if (labelsOn_) paintLabelLine();
     else blankLabelRow();
@@ -193,6 +194,14 @@ void Screen::keepInSight(int top, int bottom, int left, int right) {
     windowBottom_ = std::clamp(bottom, windowTop_, ScreenRows);
     windowLeft_ = std::clamp(left, 1, ScreenColumns);
     windowRight_ = std::clamp(right, windowLeft_, ScreenColumns);
+    choiceTop_ = choiceBottom_ = choiceLeft_ = choiceRight_ = 0;
+}
+
+void Screen::keepChoiceInSight(int top, int bottom, int left, int right) {
+    choiceTop_ = std::clamp(top, 1, ScreenRows);
+    choiceBottom_ = std::clamp(bottom, choiceTop_, ScreenRows);
+    choiceLeft_ = std::clamp(left, 1, ScreenColumns);
+    choiceRight_ = std::clamp(right, choiceLeft_, ScreenColumns);
 }
 
 void Screen::setFocus() {
@@ -209,6 +218,10 @@ void Screen::setFocus() {
     display_.focusBottom = focus.bottom;
     display_.focusLeft = focus.left;
     display_.focusRight = focus.right;
+    display_.choiceTop = choiceTop_;
+    display_.choiceBottom = choiceBottom_;
+    display_.choiceLeft = choiceLeft_;
+    display_.choiceRight = choiceRight_;
     display_.labelLineInUse = labelsOn_;
 }
 

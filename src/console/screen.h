@@ -84,6 +84,10 @@ public:
     // The cells of a window just drawn, kept in sight on a small terminal until the
     // screen is cleared.
     void keepInSight(int top, int bottom, int left = 1, int right = ScreenColumns);
+    // In that window, the cells of a choice the arrow keys move (the cursor
+    // hidden): a small terminal keeps them in sight, their first ones first,
+    // until the next window or a cleared screen.
+    void keepChoiceInSight(int top, int bottom, int left, int right);
 
     // Hands the model to the platform, with the cells the user works on: a window's,
     // or the cursor's cell, or with the cursor hidden the whole text view (a page);
@@ -118,6 +122,10 @@ private:
     int windowBottom_ = 0;
     int windowLeft_ = 0;
     int windowRight_ = 0;
+    int choiceTop_ = 0;  // 0: no choice in the window
+    int choiceBottom_ = 0;
+    int choiceLeft_ = 0;
+    int choiceRight_ = 0;
 };
 
 }  // namespace pcs

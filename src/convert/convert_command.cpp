@@ -191,9 +191,11 @@ bool isSameFile(const struct stat& input, const std::string& output) {
 void convert(const ConvertRequest& request) {
     Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
     std::string name = inputName(request.input);
-    InputArt input = readInputArt(
-        request.input,
-        {.format = request.from, .strictness = strictness, .encoding = request.encoding, .strictAnsi = request.strict});
+    InputArt input = readInputArt(request.input, {.format = request.from,
+                                                  .strictness = strictness,
+                                                  .encoding = request.encoding,
+                                                  .strictAnsi = request.strict,
+                                                  .columns = request.columns});
     if (!input.failure.empty()) throw ConvertFailure{name + ": cannot read: " + input.failure};
     if (input.error) throw ConvertFailure{placedMessage(name, *input.error)};
     if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "formats/art_columns.h"
+
 namespace pcs {
 namespace {
 
@@ -34,13 +36,15 @@ constexpr std::string_view UsageText =
     "  --encoding ENC  cp437 or utf8: how the ansi INPUT is read (default: utf8\n"
     "                  when it is valid UTF-8 with a character beyond ASCII that\n"
     "                  code page 437 has, else cp437)\n"
+    "  --columns N     the width of bin or ansi INPUT that SAUCE does not give, 1 to\n"
+    "                  1000 columns (default 80)\n"
     "  --strict        refuse ansi or ansi-utf8 INPUT with what art viewers skip (an\n"
     "                  unknown or cut-off escape sequence, a colour code with no PC\n"
     "                  form, a character with no code page 437 glyph), at its line\n"
     "                  and column\n"
     "  --lossy         replace what cannot be converted with ? (a zero byte in text\n"
-    "                  with a blank), cut lines past 1000 columns and 10000 lines,\n"
-    "                  drop colours from text and screen output and what a screen\n"
+    "                  with a blank), cut lines past 1000 columns and 10000 lines\n"
+    "                  (rows, in ansi input), drop colours from text and screen output and what a screen\n"
     "                  file cannot hold, and warn about each instead of refusing\n"
     "  --help          show this text and exit\n"
     "\n"
@@ -48,15 +52,17 @@ constexpr std::string_view UsageText =
     "80x24), tabs every 8 columns, escape sequences refused. Ansi input: code page\n"
     "437 or UTF-8 text with the escape sequences of ANSI.SYS (colours, cursor moves,\n"
     "erases), wrapped at the SAUCE width (else 80) and as tall as the art, as art\n"
-    "viewers show it; what they skip is skipped, a character with no glyph is ?.\n"
+    "viewers show it; what they skip is skipped, a character with no glyph is the\n"
+    "one nearest to it (\xe2\x96\x94 as \xe2\x96\x80) or ?, with one warning that counts them.\n"
     "Ansi-utf8 input: UTF-8 ansi as a terminal shows it, as ansi-utf8 output writes\n"
     "it: each line end ends a row, as wide as its widest row (up to 1000), bit 7 a\n"
     "bright background where the art sets one (100-107), else blink.\n"
-    "Bin: character and attribute bytes, the width from SAUCE or 80. Xb output is\n"
+    "Bin: character and attribute bytes, the width from SAUCE, --columns or 80. Xb output is\n"
     "compressed, a row at a time, when the input was compressed xb. The SAUCE\n"
     "record's fields are kept.\n"
-    "Success prints nothing and exits 0; an error prints one line and exits 1, leaving\n"
-    "any existing OUTPUT as it was.\n"
+    "Success prints nothing but warnings (--lossy's, and the count of characters\n"
+    "read as another glyph) and exits 0; an error prints one line and exits 1,\n"
+    "leaving any existing OUTPUT as it was.\n"
     "\n"
     "Examples:\n"
     "  panelcraftsmith convert menu.scr menu.txt\n"
@@ -65,7 +71,23 @@ constexpr std::string_view UsageText =
     "  panelcraftsmith convert login.bin login.utf8.ans && cat login.utf8.ans\n"
     "  panelcraftsmith convert --to c --name menu_screen menu.txt - > menu_screen.h\n";
 
-enum class OptionId { From, To, Title, Author, Group, NoSauce, Name, Scale, Font, Crlf, Encoding, Strict, Lossy, Help };
+enum class OptionId {
+    From,
+    To,
+    Title,
+    Author,
+    Group,
+    NoSauce,
+    Name,
+    Scale,
+    Font,
+    Crlf,
+    Encoding,
+    Columns,
+    Strict,
+    Lossy,
+    Help
+};
 
 // Which outputs (or inputs) an option means something for; an option given for
 // another is refused rather than silently ignored.
@@ -77,7 +99,7 @@ struct OptionEntry {
     std::initializer_list<FileFormat> inputs = {};  // empty: any
 };
 
-const std::array<OptionEntry, 14> Options = {{
+const std::array<OptionEntry, 15> Options = {{
     {.name = "--from", .id = OptionId::From, .takesValue = true, .outputs = {}},
     {.name = "--to", .id = OptionId::To, .takesValue = true, .outputs = {}},
     {.name = "--title",
@@ -101,6 +123,11 @@ const std::array<OptionEntry, 14> Options = {{
     {.name = "--font", .id = OptionId::Font, .takesValue = true, .outputs = {FileFormat::Png}},
     {.name = "--crlf", .id = OptionId::Crlf, .takesValue = false, .outputs = {FileFormat::Text}},
     {.name = "--encoding", .id = OptionId::Encoding, .takesValue = true, .outputs = {}, .inputs = {FileFormat::Ansi}},
+    {.name = ColumnsOption,
+     .id = OptionId::Columns,
+     .takesValue = true,
+     .outputs = {},
+     .inputs = {FileFormat::Ansi, FileFormat::Bin}},
     {.name = "--strict",
      .id = OptionId::Strict,
      .takesValue = false,
@@ -145,6 +172,12 @@ std::string applyOption(const OptionEntry& option, std::string_view value, Conve
         else return "--encoding takes cp437 or utf8, not " + quoted(value);
         break;
     case OptionId::Help: request.help = true; break;
+    case OptionId::Columns: {
+        std::optional<int> columns = artColumnsFromText(value);
+        if (!columns) return artColumnsRefusal(value);
+        request.columns = *columns;
+        break;
+    }
     case OptionId::Scale: {
         int scale = 0;
         auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);

@@ -10,6 +10,7 @@
 
 #include "formats/ansi_reader.h"
 #include "formats/art.h"
+#include "formats/art_columns.h"
 
 namespace pcs {
 
@@ -32,6 +33,7 @@ struct ConvertRequest {
     bool lossy = false;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi input
     bool strict = false;                           // ansi input
+    int columns = ColumnsWithoutSauce;             // ansi and bin input without a SAUCE width
     bool help = false;                             // --help: nothing else is looked at
 };
 

@@ -44,9 +44,12 @@ void readArtBytes(std::string_view bytes, const std::string& path, const InputRu
         input.error = std::move(text.error);
         return;
     }
-    ArtRead read = readArtBytes(
-        rules.format, bytes,
-        {.encoding = rules.encoding, .strict = rules.strictAnsi, .narrowToArt = isDescriptionFile(path)});
+    ArtRead read = readArtBytes(rules.format, bytes,
+                                {.defaultWidth = rules.columns,
+                                 .encoding = rules.encoding,
+                                 .strict = rules.strictAnsi,
+                                 .narrowToArt = isDescriptionFile(path),
+                                 .rowsPastLargest = rules.strictness});
     input.art = std::move(read.art);
     for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
     if (read.error) input.error = diagnosticOf(*read.error);

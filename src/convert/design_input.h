@@ -14,6 +14,7 @@
 #include "convert/diagnostic.h"
 #include "formats/ansi_reader.h"
 #include "formats/art.h"
+#include "formats/art_columns.h"
 
 namespace pcs {
 
@@ -33,6 +34,7 @@ struct InputRules {
     Strictness strictness = Strictness::Refuse;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi
     bool strictAnsi = false;                       // ansi: what viewers skip is an error
+    int columns = ColumnsWithoutSauce;             // ansi and bin without a SAUCE width
 };
 
 // "-" is standard input.

@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "formats/art.h"
+
 namespace pcs {
 namespace {
 
 constexpr std::string_view UsageText =
-    "Usage: panelcraftsmith [LETTER] [--] [FILE]\n"
+    "Usage: panelcraftsmith [--columns N] [LETTER] [--] [FILE]\n"
     "       panelcraftsmith convert [options] INPUT OUTPUT\n"
     "Design whole 80x25 PC text screens in code page 437, each cell in its colours.\n"
     "\n"
@@ -17,6 +19,9 @@ constexpr std::string_view UsageText =
     "             in colour of any size (its top-left 80x24 shown, the rest kept);\n"
     "             a path of any length, one argument (quote a name with blanks);\n"
     "             a file that does not exist yet is where the first save goes\n"
+    "  --columns N\n"
+    "             FILE, a .bin or .ans without SAUCE, is N columns wide (1 to\n"
+    "             1000; 80 without it)\n"
     "  LETTER     a one-character word before FILE, skipped\n"
     "  --         ends the options: the next argument is FILE, even if it starts with -\n"
     "  --help     show this text and exit\n"
@@ -86,6 +91,27 @@ CommandWordList commandWordsFromArguments(std::span<const std::string_view> argu
 CommandWordList commandWordsFromArguments(int argc, const char* const argv[]) {
     std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     return commandWordsFromArguments(arguments);
+}
+
+LeadingColumns leadingColumns(std::span<const std::string_view> arguments) {
+    if (arguments.empty() || !arguments.front().starts_with(ColumnsOption)) return {};
+    std::string_view option = arguments.front();
+    std::string_view value;
+    std::size_t used = 1;
+    if (option.size() > ColumnsOption.size() && option[ColumnsOption.size()] == '=') {
+        value = option.substr(ColumnsOption.size() + 1);
+    } else if (option.size() > ColumnsOption.size()) {
+        return {};  // another word that starts alike: a file name
+    } else if (arguments.size() < 2) {
+        return {.error = std::string(ColumnsOption) + " needs a number of columns, 1 to " +
+                         std::to_string(LargestArtWidth)};
+    } else {
+        value = arguments[1];
+        used = 2;
+    }
+    std::optional<int> columns = artColumnsFromText(value);
+    if (!columns) return {.error = artColumnsRefusal(value)};
+    return {.columns = *columns, .used = used};
 }
 
 std::optional<std::string> informationalOutput(int argc, const char* const argv[]) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/art_columns.h"
 #include "model/file_state.h"
 
 namespace pcs {
@@ -24,6 +25,16 @@ using CommandWordList = std::array<std::string, CommandWordSlots>;
 // first word "--" makes the next argument the name, whatever it looks like.
 CommandWordList commandWordsFromArguments(std::span<const std::string_view> arguments);
 CommandWordList commandWordsFromArguments(int argc, const char* const argv[]);
+
+// "--columns N" (or "--columns=N") before the rest: the width of the file
+// named, where SAUCE gives none, and how many arguments it took; an error names
+// the limits.
+struct LeadingColumns {
+    int columns = ColumnsWithoutSauce;
+    std::size_t used = 0;
+    std::string error;  // printed instead of starting the editor
+};
+LeadingColumns leadingColumns(std::span<const std::string_view> arguments);
 
 // "--help" or "--version" as the first argument: the text to print before
 // exiting. Anything else starts the editor: nothing.

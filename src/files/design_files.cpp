@@ -81,9 +81,9 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
     return {.refusal = "Refused: " + written.error->message};
 }
 
-DesignFileRead readDesignFile(FileFormat format, std::string_view bytes) {
+DesignFileRead readDesignFile(FileFormat format, std::string_view bytes, int columns) {
     if (isScreenFile(format, bytes)) return {.art = artFromScreenRows(readScreenFile(bytes))};
-    ArtRead read = readArtBytes(format, bytes);
+    ArtRead read = readArtBytes(format, bytes, {.defaultWidth = columns});
     if (read.error) return {.refusal = refusalOf(format, bytes, *read.error)};
     return {.art = std::move(read.art)};
 }

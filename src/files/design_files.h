@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "formats/art.h"
+#include "formats/art_columns.h"
 #include "model/design.h"
 
 namespace pcs {
@@ -32,12 +33,12 @@ struct DesignBytes {
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date);
 
 // The art in the bytes of a file of an art format, or what the prompt box says
-// when it is refused.
+// when it is refused; `columns` wide where SAUCE gives no width (BIN, ANSI).
 struct DesignFileRead {
     Art art;
     std::optional<std::string> refusal;
 };
-DesignFileRead readDesignFile(FileFormat format, std::string_view bytes);
+DesignFileRead readDesignFile(FileFormat format, std::string_view bytes, int columns = ColumnsWithoutSauce);
 
 // The messages of the colour formats, for the prompt box.
 std::string ansiCannotHoldMessage(int row, int column);

@@ -48,7 +48,9 @@ void writeDesign(Editor& editor) {
 void readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
     LoadedBytes loaded = loadFileBytes(editor.files.CurrentFileName, LargestArtFile);
     if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
-    DesignFileRead read = readDesignFile(format, loaded.bytes);
+    const FileState& files = editor.files;
+    DesignFileRead read = readDesignFile(format, loaded.bytes,
+                                         files.NameFromCommandLine ? files.CommandLineColumns : ColumnsWithoutSauce);
     if (read.refusal) return showFileMessage(editor, *read.refusal);
     // One step: undo brings back the design it replaced, and that design's name.
     takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);

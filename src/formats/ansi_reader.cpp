@@ -9,6 +9,7 @@
 #include "formats/hex_byte.h"
 #include "formats/sauce.h"
 #include "platform/cp437.h"
+#include "platform/near_glyphs.h"
 #include "platform/utf8.h"
 
 namespace pcs {
@@ -33,7 +34,8 @@ std::string shortened(std::string_view parameters) {
     return std::string(parameters.substr(0, Longest)) + "...";
 }
 
-// Valid UTF-8 with a character beyond ASCII that code page 437 has a glyph for.
+// Valid UTF-8 with a character beyond ASCII that code page 437 has a glyph for,
+// or one near it.
 // Code page 437 art can be valid UTF-8 by chance (█▓ is DB B2, U+06F2), but its
 // characters are then ones no art is drawn with.
 bool isUtf8WithAPcCharacter(std::string_view text) {
@@ -41,8 +43,7 @@ bool isUtf8WithAPcCharacter(std::string_view text) {
     while (!text.empty()) {
         Utf8Sequence sequence = decodeUtf8(text);
         if (sequence.status != Utf8Status::Valid) return false;
-        if (!pcCharacter && sequence.codePoint >= 0x80)
-            pcCharacter = cp437FromCodePoint(sequence.codePoint).has_value();
+        if (!pcCharacter && sequence.codePoint >= 0x80) pcCharacter = cp437GlyphOrNear(sequence.codePoint).has_value();
         text.remove_prefix(sequence.length);
     }
     return pcCharacter;
@@ -65,6 +66,29 @@ struct PageRules {
     int emptyWidth;   // ... and this wide when nothing is written
     bool grows;       // ... and kept no wider than that while read
     bool terminal;    // AnsiLayout::Terminal
+    bool cutsRows;    // rows past the largest art are cut, not refused
+};
+
+// The characters read as another glyph than their own, for one warning.
+struct Replacements {
+    int nearest = 0;  // as the glyph that looks most like them
+    int unknown = 0;  // as '?': nothing looks like them, or not UTF-8
+    FormatError first;
+
+    std::optional<FormatError> warning() const {
+        int total = nearest + unknown;
+        if (total == 0) return std::nullopt;
+        FormatError said = first;
+        said.message = std::to_string(total) + (total == 1 ? " character" : " characters") +
+                       " without a code page 437 glyph read as ";
+        if (unknown == 0) said.message += "the nearest glyph";
+        else if (nearest == 0) said.message += "?";
+        else
+            said.message += "the nearest glyph (" + std::to_string(nearest) + ") or ? (" + std::to_string(unknown) +
+                            ")";
+        said.message += "; the first " + first.message;
+        return said;
+    }
 };
 
 class AnsiPage {
@@ -95,6 +119,7 @@ public:
         if (rowsEnded_ > art.height) setHeight(rowsEnded_);
         if (art.height == 0) setHeight(1);  // nothing written: one blank row
         if (rules_.detectIce) art.iceColours = pen_.hasSetBrightBackground();
+        if (std::optional<FormatError> replaced = replacements_.warning()) read_.warnings.push_back(*replaced);
         art.cells.shrink_to_fit();  // the rows grew by doubling: the art is kept a while
         return std::move(read_);
     }
@@ -126,23 +151,44 @@ private:
         }
     }
 
-    // A character of more than one byte, as its code page 437 glyph or '?'.
+    // A character of more than one byte, as its code page 437 glyph, the one
+    // nearest to it, or '?'.
     std::size_t utf8Character(std::size_t at) {
-        Utf8Sequence sequence = decodeUtf8(bytes_.substr(at));
-        bool valid = sequence.status == Utf8Status::Valid;
-        std::optional<std::uint8_t> byte = valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
-        if (!byte)
-            skipped(at, [&] {
-                return valid ? codePointName(sequence.codePoint) + " has no code page 437 glyph (read as ?)"
-                             : std::string("a byte that is not UTF-8 (read as ?)");
-            });
-        if (!read_.error) put(byte.value_or('?'), at);
-        return sequence.status == Utf8Status::Truncated ? bytes_.size() : at + sequence.length;
+        std::size_t next = at + 1;
+        std::uint8_t byte = glyphOfUtf8Character(at, next);
+        if (!read_.error) put(byte, at);
+        return next;
     }
 
+    std::uint8_t glyphOfUtf8Character(std::size_t at, std::size_t& next) {
+        Utf8Sequence sequence = decodeUtf8(bytes_.substr(at));
+        next = sequence.status == Utf8Status::Truncated ? bytes_.size() : at + sequence.length;
+        bool valid = sequence.status == Utf8Status::Valid;
+        if (valid)
+            if (std::optional<std::uint8_t> own = cp437FromCodePoint(sequence.codePoint)) return *own;
+        std::optional<std::uint8_t> near = valid ? cp437NearGlyph(sequence.codePoint) : std::nullopt;
+        std::uint8_t byte = near.value_or('?');
+        std::string what = valid ? codePointName(sequence.codePoint)
+                                 : "byte " + hexByte(static_cast<std::uint8_t>(bytes_[at]));
+        std::string as = valid ? " has no code page 437 glyph (read as " : " is not UTF-8 (read as ";
+        skipped(at, [&] { return what + as + std::string(cp437Glyph(byte)) + ")"; });
+        ++(near ? replacements_.nearest : replacements_.unknown);
+        if (replacements_.nearest + replacements_.unknown == 1)
+            replacements_.first = {line_, columnOf(at), what + " as " + std::string(cp437Glyph(byte))};
+        return byte;
+    }
+
+    // Refused, or cut with one warning.
     void tooManyRows(std::size_t at) {
-        read_.error = FormatError{line_, columnOf(at),
-                                  "more than " + std::to_string(LargestArtHeight) + " rows, the most art can have"};
+        std::string largest = std::to_string(LargestArtHeight);
+        if (!rules_.cutsRows) {
+            read_.error = FormatError{line_, columnOf(at), "more than " + largest + " rows, the most art can have"};
+            return;
+        }
+        if (rowsCut_) return;
+        rowsCut_ = true;
+        read_.warnings.push_back(
+            {line_, columnOf(at), "more than " + largest + " rows: the rows past " + largest + " cut"});
     }
 
     void wrapFullRow() {
@@ -156,20 +202,9 @@ private:
         Art& art = read_.art;
         if (row_ >= LargestArtHeight) return tooManyRows(at);
         if (column_ >= art.width) widenTo(std::min(std::max(column_ + 1, 2 * art.width), width_));
-        if (row_ >= art.height) {
-            art.height = row_ + 1;
-            art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height));
-            written_.resize(static_cast<std::size_t>(art.height));
-        }
+        reachRow(row_);
         art.at(row_ + 1, column_ + 1) = {character, pen_.attribute()};
-        Written& written = written_[static_cast<std::size_t>(row_)];
-        if (written.first == written.end) {
-            written = {column_, column_ + 1};
-            writtenRows_.insert(row_);
-        } else {
-            written.first = std::min(written.first, column_);
-            written.end = std::max(written.end, column_ + 1);
-        }
+        markWritten(row_, column_, column_ + 1);
         ++column_;
         widest_ = std::max(widest_, column_);
     }
@@ -264,17 +299,56 @@ private:
     // Below the largest art there is nothing to write: the row stops one past it.
     void moveDown(int rows) { row_ = std::min(row_ + rows, LargestArtHeight); }
 
-    // Erased cells are blanks in light grey on black, as a cell never written.
-    // Only the written part of a row is filled, so that erasing costs no more
-    // than the writing did, however often a file erases.
+    // The page has `row` (0-based), its new rows blanks of the ground.
+    void reachRow(int row) {
+        Art& art = read_.art;
+        if (row < art.height) return;
+        art.height = row + 1;
+        resizeCells(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height));
+        written_.resize(static_cast<std::size_t>(art.height));
+    }
+
+    // New cells are the ground; a plain one is the default, filled faster than a copy.
+    void resizeCells(std::size_t size) {
+        std::vector<Cell>& cells = read_.art.cells;
+        if (ground_ == Cell{}) return cells.resize(size);
+        cells.resize(size, ground_);
+    }
+
+    void markWritten(int row, int fromColumn, int toColumn) {
+        Written& written = written_[static_cast<std::size_t>(row)];
+        if (written.first == written.end) {
+            written = {fromColumn, toColumn};
+            writtenRows_.insert(row);
+            return;
+        }
+        written.first = std::min(written.first, fromColumn);
+        written.end = std::max(written.end, toColumn);
+    }
+
+    // Erased cells are blanks in the pen's attribute, as ANSI.SYS and terminals
+    // erase. A blank of the page's ground needs filling only over the written
+    // part of a row, so that erasing costs no more than the writing did; another
+    // fills the range, one row at most.
     void erase(int row, int fromColumn, int toColumn) {
+        Cell blank{' ', pen_.attribute()};
+        toColumn = std::min(toColumn, read_.art.width);  // a page that grows is no wider than its art yet
+        if (blank == ground_) return eraseToGround(row, fromColumn, toColumn);
+        if (fromColumn >= toColumn || row >= LargestArtHeight) return;
+        reachRow(row);
+        auto rowStart = read_.art.cells.begin() + static_cast<std::ptrdiff_t>(row) * read_.art.width;
+        std::fill(rowStart + fromColumn, rowStart + toColumn, blank);
+        markWritten(row, fromColumn, toColumn);
+    }
+
+    void eraseToGround(int row, int fromColumn, int toColumn) {
         if (row >= read_.art.height) return;
         Written& written = written_[static_cast<std::size_t>(row)];
         fromColumn = std::max(fromColumn, written.first);
         toColumn = std::min(toColumn, written.end);
         if (fromColumn >= toColumn) return;
         auto rowStart = read_.art.cells.begin() + static_cast<std::ptrdiff_t>(row) * read_.art.width;
-        std::fill(rowStart + fromColumn, rowStart + toColumn, Cell{});
+        std::fill(rowStart + fromColumn, rowStart + toColumn, ground_);
         if (fromColumn == written.first) written.first = toColumn;
         if (toColumn == written.end) written.end = fromColumn;
         if (written.first >= written.end) {
@@ -297,17 +371,18 @@ private:
             if (row_ + 1 < art.height) cutHeight(row_ + 1);
             rowsEnded_ = std::min(rowsEnded_, row_ + 1);
             return true;
-        case 1:
+        case 1:  // the whole rows above take the ground: in the pen's colour each erase would cost them all
             while (!writtenRows_.empty() && *writtenRows_.begin() < row_) {
                 int row = *writtenRows_.begin();
-                erase(row, 0, width_);
+                eraseToGround(row, 0, width_);
             }
             eraseInLine(1);
             return true;
-        case 2:  // the page starts again, as viewers clear it
+        case 2:  // the page starts again, as viewers clear it, its blanks in the pen's colour
             cutHeight(0);
             widest_ = rowsEnded_ = 0;
             row_ = column_ = 0;
+            ground_ = {' ', pen_.attribute()};
             return true;
         default: return false;
         }
@@ -325,7 +400,7 @@ private:
     void setHeight(int height) {
         Art& art = read_.art;
         art.height = height;
-        art.cells.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(height));
+        resizeCells(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(height));
     }
 
     // The page cut to its first `width` columns, where all it wrote is.
@@ -349,7 +424,7 @@ private:
             auto from = art.cells.begin() + row * old;
             auto to = art.cells.begin() + row * wide;
             std::copy_backward(from, from + old, to + old);
-            std::fill(to + old, to + wide, Cell{});
+            std::fill(to + old, to + wide, ground_);
         }
         art.width = width;
     }
@@ -369,7 +444,7 @@ private:
         if (strict_) read_.error = FormatError{line_, columnOf(at), message()};
     }
 
-    struct Written {  // the columns of a row that may hold something, [first, end)
+    struct Written {  // the columns of a row that may hold something but the ground, [first, end)
         int first = 0, end = 0;
     };
 
@@ -378,6 +453,9 @@ private:
     ArtRead read_;
     std::vector<Written> written_;  // a row each
     std::set<int> writtenRows_;     // the rows whose Written is not empty
+    Cell ground_;                   // what a cell not written holds: the blank of the last ESC[2J
+    Replacements replacements_;
+    bool rowsCut_ = false;
     int width_;
     bool strict_;
     int widest_ = 0;     // the columns written since the page last started
@@ -421,7 +499,8 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
                     .narrow = options.narrowToArt || sizedByRows,
                     .emptyWidth = sizedByRows ? std::min(options.defaultWidth, width) : width,
                     .grows = sizedByRows,
-                    .terminal = terminal};
+                    .terminal = terminal,
+                    .cutsRows = options.rowsPastLargest == Strictness::Lossy};
     if (rules.utf8 && content.starts_with(ByteOrderMark)) content.remove_prefix(ByteOrderMark.size());
     AnsiPage page(rules, options.strict);
     if (characterData && !rules.grows) page.reserveRows(std::min<int>(sauce->tinfo2, LargestArtHeight));

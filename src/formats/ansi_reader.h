@@ -5,17 +5,22 @@
 // - Encoding: code page 437, or UTF-8 when the text is valid UTF-8, has a
 //   character beyond ASCII that code page 437 has and no SAUCE record; a
 //   character without a code page 437 glyph is '?'. A UTF-8 glyph of the
-//   control range (◙, ←) is that byte's glyph, never a control.
+//   control range (◙, ←) is that byte's glyph, never a control. A character
+//   code page 437 lacks is the glyph nearest to it (▔ as ▀), else '?'; one
+//   warning counts them and places the first.
 // - Text: LF ends a line; CR goes back to the first column; a tab moves to the
 //   next multiple of 8 columns; every other byte, control bytes included, shows
 //   its glyph. The line wraps after the last column; 1Ah and the SAUCE record
 //   end the art.
 // - Sequences: SGR (colours, bold, blink or bright backgrounds with iCE colours,
 //   inverse, 256 colours and 24-bit colours to the nearest of the 16), cursor
-//   moves (A B C D E F G H f), save and restore (s u), erase (J K); modes (h l)
+//   moves (A B C D E F G H f), save and restore (s u), erase (J K) with blanks
+//   in the pen's colours, as ANSI.SYS erases (ESC[2J starts the page again, on
+//   that blank; ESC[1J gives the whole rows above the page's blank); modes (h l)
 //   and the rest are skipped whole, as viewers skip them.
 // - The art is as tall as its lowest character, at most LargestArtHeight rows
-//   (and, when asked, as wide as its widest row).
+//   (and, when asked, as wide as its widest row); the rows past it refused or
+//   cut with a warning.
 #pragma once
 
 #include <string_view>
@@ -54,6 +59,7 @@ struct AnsiReadOptions {
     // viewers show no wider than its text.
     bool narrowToArt = false;
     AnsiLayout layout = AnsiLayout::Viewer;
+    Strictness rowsPastLargest = Strictness::Refuse;  // Lossy: cut them, with a warning
 };
 
 ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options);

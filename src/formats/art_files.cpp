@@ -29,7 +29,7 @@ ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOp
         if (terminal.encoding == AnsiEncoding::Detect) terminal.encoding = AnsiEncoding::Utf8;
         return readAnsi(bytes, terminal);
     }
-    case FileFormat::Bin: return readBin(bytes);
+    case FileFormat::Bin: return readBin(bytes, ansi.defaultWidth);
     case FileFormat::XBin: return readXBin(bytes);
     default: return {.error = notHere(format)};
     }

@@ -15,7 +15,7 @@ bool holdsArt(FileFormat format);
 
 // For a format that holdsArt; any other is an error. `ansi` is how ANSI is read;
 // AnsiUtf8 is ANSI in UTF-8 (unless `ansi` names an encoding) laid out as a
-// terminal shows it.
+// terminal shows it. A BIN without a SAUCE width is `ansi.defaultWidth` wide.
 ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOptions& ansi = {});
 // Ansi, AnsiUtf8, Bin and XBin; any other is an error.
 ArtWrite writeArtBytes(FileFormat format, const Art& art);

@@ -6,6 +6,7 @@ namespace pcs {
 namespace {
 
 constexpr int DefaultWidth = 80;
+
 constexpr int LargestBinWidth = 2 * 255;  // SAUCE names the width in half columns, in a byte
 constexpr char EndOfFile = '\x1A';
 
@@ -13,13 +14,15 @@ ArtRead refused(std::string message) { return {.error = FormatError{.message = s
 
 }  // namespace
 
-ArtRead readBin(std::string_view bytes) {
+ArtRead readBin(std::string_view bytes) { return readBin(bytes, DefaultWidth); }
+
+ArtRead readBin(std::string_view bytes, int defaultWidth) {
     SauceSplit split = splitSauce(bytes);
     const std::optional<Sauce>& sauce = split.sauce;
     bool binary = sauce && sauce->dataType == SauceBinaryTextData;
     // The width in half columns; some writers leave it out and give TInfo1.
     int sauceWidth = !binary ? 0 : sauce->fileType > 0 ? 2 * sauce->fileType : sauce->tinfo1;
-    int width = sauceWidth > 0 ? sauceWidth : DefaultWidth;
+    int width = sauceWidth > 0 ? sauceWidth : defaultWidth;
     if (width > LargestArtWidth)
         return refused("SAUCE says " + std::to_string(width) + " columns: at most " + std::to_string(LargestArtWidth));
     std::size_t rowSize = 2 * static_cast<std::size_t>(width);

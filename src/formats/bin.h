@@ -1,6 +1,6 @@
 // BIN files: nothing but the cells, a character byte and an attribute byte
-// each, row after row. The width is SAUCE's (twice its FileType) or 80; the
-// height is what the size gives. Pure.
+// each, row after row. The width is SAUCE's (twice its FileType), else the
+// given one (80 unless told); the height is what the size gives. Pure.
 #pragma once
 
 #include <string_view>
@@ -10,6 +10,7 @@
 namespace pcs {
 
 ArtRead readBin(std::string_view bytes);
+ArtRead readBin(std::string_view bytes, int defaultWidth);
 // The cells and a SAUCE record (the art's fields, its width and iCE colours).
 // Widths BIN cannot name (odd, or over 510) are refused.
 ArtWrite writeBin(const Art& art);

@@ -85,6 +85,13 @@ struct Display {
     int focusBottom = 0;
     int focusLeft = 0;
     int focusRight = 0;
+    // A choice the arrow keys move inside the focus (the colour picker's), with
+    // the cursor hidden: the view keeps its first row and column in sight, as it
+    // would a cursor, and the arrows are keys, never steps of a page. 0: none.
+    int choiceTop = 0;
+    int choiceBottom = 0;
+    int choiceLeft = 0;
+    int choiceRight = 0;
     // Row 25 holds the label line: a view always shows it, fitted to its width.
     bool labelLineInUse = false;
     // Bit 7 of an attribute: bright background (iCE colours) or blink.

@@ -1,14 +1,17 @@
 // The block commands carry attributes with characters: what they copy, move
 // and mirror keeps its colours, what they blank, fill or paint takes the
-// current attribute; the marked block is shown with its colours swapped.
+// current attribute; the marked block is shown with its colours swapped, and looks
+// different from the unmarked cells in every attribute.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "blocks/block_view.h"
+#include "platform/terminal/renderer.h"
 #include "support/colour_cells.h"
 #include "support/editor_rig.h"
+#include "support/vterm_screen.h"
 
 namespace pcs {
 namespace {
@@ -59,15 +62,54 @@ TEST(BlockColour, EachCommandCarriesAttributesWithCharacters) {
 }
 
 TEST(BlockColour, TheMarkedBlockShowsItsCellsWithTheirColoursSwapped) {
-    static_assert(reversedAttribute(0x07) == 0x70 && reversedAttribute(0x1E) == 0x69 &&
-                  reversedAttribute(0xC2) == 0xA4);
+    static_assert(markedAttribute(0x07, false) == 0x70 && markedAttribute(0x1E, false) == 0x69 &&
+                  markedAttribute(0xC2, false) == 0xA4);
     EditorRig rig;
     setUp(rig);
     const Display& display = rig.editor.screen.display();
-    EXPECT_EQ(display.at(5, 1), (Cell{'a', reversedAttribute(0x1E)}));
-    EXPECT_EQ(display.at(6, 1), (Cell{'d', reversedAttribute(0x07)}));
+    EXPECT_EQ(display.at(5, 1), (Cell{'a', markedAttribute(0x1E, false)}));
+    EXPECT_EQ(display.at(6, 1), (Cell{'d', markedAttribute(0x07, false)}));
     EXPECT_EQ(display.at(5, 3), (Cell{'c', 0x4F})) << "outside the block";
     EXPECT_EQ(rig.editor.design.cell(5, 1), (Cell{'a', 0x1E})) << "on the display only";
+}
+
+// The display as a terminal shows it: each cell's glyph, colours and blink.
+void showOnATerminal(const Display& display, testing::VtermScreen& terminal) {
+    TerminalRenderer renderer;
+    std::string bytes;
+    renderer.render(display, FrameKind::Full, bytes);
+    terminal.feed(bytes);
+}
+
+// Every attribute, as ▒ (its ink and paper both seen), marked: on a terminal
+// the ink and the paper of each cell differ from the unmarked cell's, blink
+// stays blink, and the ink still differs from the paper.
+TEST(BlockColour, AMarkedCellLooksDifferentInEveryAttribute) {
+    for (bool ice : {false, true}) {
+        SCOPED_TRACE(ice ? "iCE colours" : "blink");
+        EditorRig rig;
+        if (ice) rig.keys("Alt+i");
+        for (int attribute = 0; attribute < 256; ++attribute) {
+            const std::vector<Cell> shade = {{0xB1, static_cast<std::uint8_t>(attribute)}};
+            rig.editor.design.storeCells(1 + attribute / 16, 1 + attribute % 16, shade);
+        }
+        redraw(rig.editor);
+        testing::VtermScreen unmarked(ScreenRows, ScreenColumns), marked(ScreenRows, ScreenColumns);
+        showOnATerminal(rig.editor.screen.display(), unmarked);
+        rig.keys("Alt+B");
+        for (int step = 0; step < 15; ++step) rig.keys("Down Right");
+        showOnATerminal(rig.editor.screen.display(), marked);
+        for (int attribute = 0; attribute < 256; ++attribute) {
+            SCOPED_TRACE(attribute);
+            const int row = 1 + attribute / 16, col = 1 + attribute % 16;
+            const testing::VtermCell before = unmarked.cell(row, col), after = marked.cell(row, col);
+            ASSERT_EQ(after.glyph, "▒");
+            EXPECT_NE(after.foreground, before.foreground) << "the ink";
+            EXPECT_NE(after.background, before.background) << "the paper";
+            EXPECT_NE(after.foreground, after.background) << "the shade still shows";
+            EXPECT_EQ(after.blink, before.blink);
+        }
+    }
 }
 
 }  // namespace

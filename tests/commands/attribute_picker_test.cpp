@@ -99,6 +99,31 @@ TEST(AttributePicker, AClickOnASampleTakesItAndElsewhereDoesNothing) {
     EXPECT_EQ(rig.cursor(), std::make_pair(1, 1)) << "the click was the picker's";
 }
 
+TEST(AttributePicker, APasteIsRefusedWithOneBellAndEndsNothing) {
+    EditorRig rig;
+    rig.keys("Alt+a Down");
+    const int bells = rig.platform.bellCount();
+    rig.paste("ab\rc\r");
+    EXPECT_TRUE(pickerShown(rig));
+    EXPECT_EQ(rig.platform.bellCount(), bells + 1);
+    EXPECT_EQ(current(rig), 0x07);
+    rig.keys("Right Enter");
+    EXPECT_EQ(current(rig), 0x18) << "the choice went on from where it was";
+    EXPECT_EQ(rig.designRow(1), std::string(80, ' ')) << "nothing of the paste was typed after";
+}
+
+TEST(AttributePicker, AClickOnTheHelpLabelShowsItsHelp) {
+    EditorRig rig;
+    rig.keys("Alt+a");
+    rig.press(clickAt(LabelRow, 2));  // on "1Help"
+    EXPECT_NE(rig.row(4).find("<< Colours >>"), std::string::npos) << rig.row(4);
+    rig.keys("Space");
+    EXPECT_TRUE(pickerShown(rig));
+    rig.press(clickAt(LabelRow, 10));  // on "2File": no key of the picker
+    rig.keys("Right Enter");
+    EXPECT_EQ(current(rig), 0x08);
+}
+
 TEST(ColourKeys, AltUTakesTheAttributeUnderTheCursorAndTheMarkShowsIt) {
     EditorRig rig;
     const std::vector<Cell> cells = {{'x', 0x5E}};

@@ -41,5 +41,28 @@ TEST(AnsiViewer, OurPngAndTheViewersShowTheSameColourInEveryCell) {
     }
 }
 
+// A BIN without SAUCE, 40 columns wide: our --columns and the viewer's -c.
+TEST(AnsiViewer, ABinOfAGivenWidthIsDrawnAsTheViewerDrawsIt) {
+    REQUIRE_PROGRAM(viewer, "ansilove");
+    testing::ScratchDirectory scratch;
+    std::string cells;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 40; ++column)
+            cells += std::string{'\xDB', static_cast<char>((row * 16 + column) % 128)};
+    std::string input = (scratch / "narrow.bin").string();
+    makeFile(input, cells);
+    testing::ProcessResult ours = runConvert({"--columns", "40", input, input + ".png"});
+    ASSERT_EQ(ours.status, 0) << ours.err;
+    testing::ProcessResult theirs = runProcess({*viewer, "-c", "40", "-q", "-o", input + ".viewer.png", input});
+    ASSERT_EQ(theirs.status, 0) << theirs.err;
+    PngCells ourCells = pngCells(input + ".png");
+    PngCells theirCells = pngCells(input + ".viewer.png");
+    EXPECT_EQ(ourCells.columns, 40);
+    EXPECT_EQ(ourCells.rows, 3);
+    EXPECT_EQ(theirCells.columns, 40);
+    EXPECT_EQ(theirCells.rows, 3);
+    EXPECT_EQ(cellDifferences(ourCells.colours, theirCells.colours, ourCells.columns), "");
+}
+
 }  // namespace
 }  // namespace pcs

@@ -11,6 +11,7 @@
 #include "convert/convert_support.h"
 #include "disk/file_descriptor.h"
 #include "formats/ansi_utf8_writer.h"
+#include "formats/art_files.h"
 #include "formats/bin.h"
 #include "formats/sauce.h"
 #include "support/file_fixtures.h"
@@ -181,6 +182,48 @@ TEST(ConvertCommand, LossyWarnsOnceForEachChangeAndSucceeds) {
                               "panelcraftsmith convert: " +
                               in + ":2:1001: the line is longer than 1000 columns: cut\n");
     EXPECT_EQ(contents(scratch / "o.txt").substr(0, 1005), "a?b\n" + std::string(1000, 'x') + "\n");
+}
+
+TEST(ConvertCommand, ColumnsGiveTheWidthOfArtThatSauceDoesNotSize) {
+    std::string cells;  // two rows of 40 cells, A then B
+    for (char row : {'A', 'B'})
+        for (int column = 0; column < 40; ++column) cells += std::string{row, '\x1E'};
+    testing::ProcessResult xb = runConvert({"--columns", "40", "--from=bin", "--to=xb", "-", "-"}, cells);
+    ASSERT_EQ(xb.status, 0) << xb.err;
+    ArtRead read = readArtBytes(FileFormat::XBin, xb.out);
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(read.art.width, 40);
+    EXPECT_EQ(read.art.height, 2);
+    EXPECT_EQ(read.art.at(2, 1), (Cell{'B', 0x1E}));
+    testing::ProcessResult ansi = runConvert({"--columns=5", "--from=ansi", "--to=text", "-", "-"}, "abcdefg");
+    EXPECT_EQ(ansi.out.substr(0, 8), "abcde\nfg");
+    testing::ProcessResult unsized = runConvert({"--from=bin", "--to=xb", "-", "-"}, cells + cells.substr(0, 2));
+    EXPECT_EQ(unsized.status, 1);
+    EXPECT_NE(unsized.err.find("(80 columns)"), std::string::npos) << unsized.err;
+}
+
+TEST(ConvertCommand, AnsiInputSaysWhatItReadAsAnotherGlyphAndWhatLossyCut) {
+    // ▔ on the second line, twice.
+    testing::ProcessResult replaced = runConvert({"--from=ansi", "--to=bin", "-", "-"},
+                                                 "ok\n  \xE2\x96\x94\xE2\x96\x94");
+    EXPECT_EQ(replaced.status, 0);
+    EXPECT_EQ(replaced.err,
+              "panelcraftsmith convert: standard input:2:3: 2 characters without a code page 437 glyph read as the "
+              "nearest glyph; the first U+2594 as \xE2\x96\x80\n");
+    EXPECT_EQ(replaced.out.substr(160 + 4, 2), "\xDF\x07");
+    EXPECT_EQ(runConvert({"--strict", "--from=ansi", "--to=bin", "-", "-"}, "\xE2\x96\x94").status, 1);
+
+    std::string tall;
+    for (int row = 1; row <= 10001; ++row) tall += "x\r\n";
+    testing::ProcessResult refused = runConvert({"--from=ansi", "--to=bin", "-", "-"}, tall);
+    EXPECT_EQ(refused.status, 1);
+    testing::ProcessResult cut = runConvert({"--lossy", "--from=ansi", "--to=bin", "-", "-"}, tall);
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_EQ(cut.err,
+              "panelcraftsmith convert: standard input:10001:1: more than 10000 rows: the rows past 10000 cut\n");
+    ArtRead read = readBin(cut.out);
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(read.art.height, 10000);
 }
 
 TEST(ConvertCommand, HelpAndUsage) {

@@ -43,6 +43,9 @@ TEST(ConvertOptions, ValuesAreKept) {
     EXPECT_EQ(parsed.request.group, "G");
     EXPECT_TRUE(parsed.request.lossy);
     EXPECT_EQ(parse({"--scale", "3", "--font", "f.psf", "a.scr", "b.png"}).request.scale, 3);
+    EXPECT_EQ(parse({"a.bin", "b.png"}).request.columns, 80);
+    EXPECT_EQ(parse({"--columns", "1", "a.bin", "b.png"}).request.columns, 1);
+    EXPECT_EQ(parse({"--columns=1000", "a.ans", "b.xb"}).request.columns, 1000);
     EXPECT_TRUE(parse({"--help"}).request.help);
     EXPECT_TRUE(parse({"a.scr", "--help", "--bogus"}).error.find("--bogus") != std::string::npos);
 }
@@ -76,6 +79,12 @@ TEST(ConvertOptions, MistakesAreNamed) {
         {{"--name", "x", "a.scr", "b.ans"}, "--name does not apply to ansi output"},
         {{"--crlf", "a.scr", "b.h"}, "--crlf does not apply to c output"},
         {{"--title", "t", "a.scr", "b.png"}, "--title does not apply to png output"},
+        {{"--columns", "0", "a.bin", "b.png"}, "--columns takes a whole number of columns from 1 to 1000, not \"0\""},
+        {{"--columns", "1001", "a.bin", "b.png"}, "from 1 to 1000, not \"1001\""},
+        {{"--columns", "40x", "a.bin", "b.png"}, "not \"40x\""},
+        {{"--columns", "", "a.bin", "b.png"}, "not \"\""},
+        {{"--columns", "40", "a.xb", "b.png"}, "--columns does not apply to xb input"},
+        {{"--columns", "40", "a.utf8.ans", "b.png"}, "--columns does not apply to ansi-utf8 input"},
     };
     for (const Case& c : cases) {
         std::string error = parse(c.arguments).error;

@@ -64,6 +64,36 @@ TEST(ColourOnPty, PickedColoursAreTypedShownAndMarkedAndIceTurnsBlinkIntoBrightB
                               coloursAre(1, 3, 1, 3, Red, 15), blinks(1, 3, false)}));
 }
 
+// On a terminal smaller than the picker the arrows move the choice, never the
+// view, and the view follows the choice, with its name below where that fits.
+TEST(ColourOnPty, OnASmallTerminalTheArrowsMoveTheChoiceAndItStaysInSight) {
+    struct Case {
+        int rows, columns;
+        bool nameFits;
+    };
+    const Case cases[] = {{12, 40, false}, {20, 60, true}, {22, 80, true}};
+    constexpr int LightBlue = 12, Cyan = 6;  // ANSI palette indexes
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+        PtySession session;
+        ASSERT_TRUE(session.passTitlePages()) << session.screenText();
+        session.resize(c.rows, c.columns);
+        ASSERT_TRUE(shows(session, {rowStartsWith(c.rows, "1Hel")}));
+        session.send(AltA);  // the arrows typed after the picker is seen, as a user does
+        ASSERT_TRUE(shows(session, {holds("the picker's choice",
+                                          [&] { return session.screenText().find("►█◄") != std::string::npos; })}));
+        session.send(repeated(key::Down, 3) + repeated(key::Right, 2));
+        const std::string name = "light blue on cyan  39h";
+        ASSERT_TRUE(shows(session, {holds("the choice and, where it fits, its name in sight", [&] {
+                              const std::string shown = session.screenText();
+                              return shown.find("►█◄") != std::string::npos &&
+                                     (!c.nameFits || shown.find(name) != std::string::npos);
+                          })}));
+        session.send(std::string(key::Enter) + "X");
+        EXPECT_TRUE(shows(session, {rowStartsWith(1, "X "), coloursAre(1, 1, 1, 1, LightBlue, Cyan)}));
+    }
+}
+
 // Where a terminal keeps Alt to itself, Esc and then the letter within the key
 // timeout does the same.
 TEST(ColourOnPty, EscThenTheLetterIsTheAltKey) {

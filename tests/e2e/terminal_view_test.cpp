@@ -82,8 +82,8 @@ TEST(TerminalView, ASmallWindowFollowsTheCursorWithTheLabelsFittedAndClicksOnWha
         return session.screenText().find("Panelcraftsmith is free software") != std::string::npos;
     })) << session.screenText();
     session.send(" ");
-    // Four cells a label: its number and three letters.
-    const std::string labels = "1Hel2Fil3Alt4Pro5Xin6Dra7Red8GRP9Ini10Ex";
+    // Four cells a label: its number and three letters; the last cell is the mark's (none for 07h).
+    const std::string labels = "1Hel2Fil3Alt4Pro5Xin6Dra7Red8GRP9Ini10E ";
     ASSERT_TRUE(session.waitFor([&] { return session.rowText(12) == labels && cursorIsAt(session, 1, 1); }))
         << session.screenText();
 
@@ -319,6 +319,26 @@ TEST(TerminalView, TooSmallATerminalSaysBothSizesAndLeavesSavingAChangedDesign) 
         EXPECT_EQ(contents(saved).substr(0, 4), "abc ");
         EXPECT_NE(session.screenText().find("the design was saved in"), std::string::npos) << session.screenText();
     }
+}
+
+// Narrower than its lines, the notice is wrapped at blanks: every word is read.
+TEST(TerminalView, TheTooSmallNoticeIsWrappedToANarrowTerminal) {
+    PtySession session;
+    ASSERT_TRUE(session.passTitlePages());
+    session.resize(10, 24);
+    const std::string notice =
+        "Panelcraftsmith needs a terminal of at least 40x12; this one is 24x10. Make it larger, or press q to "
+        "leave (a changed design is saved first and its file named).";
+    auto shownWords = [&] {
+        std::string words;
+        for (int row = 1; row <= 10; ++row) {
+            std::string text = session.rowText(row);
+            text.erase(text.find_last_not_of(' ') + 1);
+            if (!text.empty()) words += (words.empty() ? "" : " ") + text;
+        }
+        return words;
+    };
+    ASSERT_TRUE(session.waitFor([&] { return shownWords() == notice; })) << session.screenText();
 }
 
 }  // namespace

@@ -52,6 +52,34 @@ TEST(CommandWords, EachArgumentIsOneWordAndTheFileNameGoesToSlotOne) {
     }
 }
 
+TEST(CommandWords, LeadingColumnsGiveTheWidthOfTheFileOrARefusalNamingTheLimits) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        int columns;
+        std::size_t used;
+        const char* error;  // a part of it; "" for none
+    };
+    const Case cases[] = {
+        {{"art.bin"}, 80, 0, ""},
+        {{"--columns", "40", "art.bin"}, 40, 2, ""},
+        {{"--columns=1000", "art.bin"}, 1000, 1, ""},
+        {{"--columns-file.bin"}, 80, 0, ""},  // a name that starts alike
+        {{"x", "--columns", "40"}, 80, 0, ""},
+        {{"--columns", "0", "art.bin"}, 80, 0, "--columns takes a whole number of columns from 1 to 1000, not \"0\""},
+        {{"--columns=1001"}, 80, 0, "not \"1001\""},
+        {{"--columns", "art.bin"}, 80, 0, "not \"art.bin\""},
+        {{"--columns"}, 80, 0, "--columns needs a number of columns, 1 to 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        LeadingColumns columns = leadingColumns(c.arguments);
+        EXPECT_EQ(columns.columns, c.columns);
+        EXPECT_EQ(columns.used, c.used);
+        EXPECT_NE(columns.error.find(c.error), std::string::npos) << columns.error;
+        EXPECT_EQ(columns.error.empty(), std::string_view(c.error).empty());
+    }
+}
+
 TEST(InformationalOutput, HelpAndVersionOnlyAsTheFirstArgument) {
     struct Case {
         std::vector<const char*> arguments;

@@ -214,6 +214,24 @@ TEST(FileCommands, StartUpLoadsTheNameFromTheCommandLineOnce) {
     EXPECT_EQ(rig.row(25), MainLabels);
 }
 
+TEST(FileCommands, TheCommandLinesColumnsGiveTheWidthOfItsFileAlone) {
+    std::string cells;  // 40 A then 40 B: two rows of 40, or one of 80
+    for (char character : {'A', 'B'})
+        for (int column = 0; column < 40; ++column) cells += std::string{character, '\x07'};
+    EditorRig rig({.run = [&cells](Editor& editor) {
+        std::ofstream("narrow.bin", std::ios::binary) << cells;
+        std::ofstream("wide.bin", std::ios::binary) << cells;
+        editor.files.CommandWords[1] = "narrow.bin";
+        editor.files.CommandLineColumns = 40;
+        runFromResetBlock(editor);
+    }});
+    EXPECT_EQ(rig.editor.design.canvas().size(), (ArtSize{40, 2}));  // a canvas of the file's size
+    EXPECT_EQ(rig.designRow(1), std::string(40, 'A'));
+    EXPECT_EQ(rig.designRow(2), std::string(40, 'B'));
+    testing::loadFrom(rig, "wide.bin");  // from the file menu: 80 columns
+    EXPECT_EQ(rig.designRow(1), std::string(40, 'A') + std::string(40, 'B'));
+}
+
 TEST(FileCommands, ALongCommandLineNameWithBlanksIsLoadedUnasked) {
     const std::string name = "a login screen with a long name, " + std::string(200, 'n') + ".scr";
     EditorRig rig({.run = [name](Editor& editor) {

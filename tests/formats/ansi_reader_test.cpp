@@ -41,12 +41,17 @@ std::string manyParameters(std::size_t count) {
 }
 
 // `text` in 07h from the first column of `row`, then `more`.
-std::vector<PlacedCell> plainRow(int row, std::string_view text, std::vector<PlacedCell> more = {}) {
+std::vector<PlacedCell> rowIn(std::uint8_t attribute, int row, std::string_view text,
+                              std::vector<PlacedCell> more = {}) {
     std::vector<PlacedCell> cells;
     for (std::size_t i = 0; i < text.size(); ++i)
-        cells.push_back({row, static_cast<int>(i) + 1, static_cast<std::uint8_t>(text[i]), 0x07});
+        cells.push_back({row, static_cast<int>(i) + 1, static_cast<std::uint8_t>(text[i]), attribute});
     cells.insert(cells.end(), more.begin(), more.end());
     return cells;
+}
+
+std::vector<PlacedCell> plainRow(int row, std::string_view text, std::vector<PlacedCell> more = {}) {
+    return rowIn(0x07, row, text, std::move(more));
 }
 
 const std::vector<PageCase>& pageCases() {
@@ -197,10 +202,26 @@ const std::vector<PageCase>& pageCases() {
          "ABCD" + escape("1;3H") + escape("K") + "\nEFGH" + escape("2;2H") + escape("1K") + "\nIJ" + escape("2K"),
          3,
          {{1, 1, 'A', 0x07}, {1, 2, 'B', 0x07}, {2, 3, 'G', 0x07}, {2, 4, 'H', 0x07}}},
-        {"an erased cell is a plain blank, whatever the pen",
-         escape("44mAB") + escape("D") + escape("K"),
+        {"EL erases in the pen's colours, as ANSI.SYS does", escape("44mABCDEF") + escape("1;3H") + escape("K"), 1,
+         rowIn(0x17, 1, "AB        ")},
+        {"EL 1 and 2 in the pen's colours",
+         "ABCD" + escape("41m") + escape("1;2H") + escape("1K") + "\nEF" + escape("0;32m") + escape("2K"), 2,
+         rowIn(0x47, 1, "  ", rowIn(0x02, 2, "          ", {{1, 3, 'C', 0x07}, {1, 4, 'D', 0x07}}))},
+        {"an erase in colour below the art adds its row", escape("44mA\n") + escape("K"), 2,
+         rowIn(0x17, 1, "A", rowIn(0x17, 2, "          "))},
+        {"an erase in the page's blank leaves the colours written",
+         escape("44mAB") + escape("0m") + escape("D") + escape("K"),
          1,
          {{1, 1, 'A', 0x17}}},
+        {"ED 0 in the pen's colours", "AB\nCD" + escape("1;2H") + escape("41m") + escape("J"), 1,
+         rowIn(0x47, 1, "          ", {{1, 1, 'A', 0x07}})},
+        {"ED 1: the cursor row in the pen's colours, the whole rows above plain",
+         "AB\nCD" + escape("41m") + escape("2;1H") + escape("1J"),
+         2,
+         {{2, 1, ' ', 0x47}, {2, 2, 'D', 0x07}}},
+        {"ED 2 starts the page again on the pen's blank", "AB" + escape("44m") + escape("2J") + escape("0mE\n\nF"), 3,
+         rowIn(0x17, 1, "          ",
+               rowIn(0x17, 2, "          ", rowIn(0x17, 3, "          ", {{1, 1, 'E', 0x07}, {3, 1, 'F', 0x07}})))},
 
         // What viewers skip.
         {"modes, private or not", escape("?7h") + escape("=7l") + escape("4hA"), 1, {{1, 1, 'A', 0x07}}},
@@ -303,6 +324,8 @@ TEST(AnsiReader, StrictReadingRefusesWhatViewersSkipAtItsLineAndColumn) {
          "U+2603 has no code page 437 glyph (read as ?)"},
         {"a character without a glyph, its column in characters", "\xC3\xA9\xE2\x96\x91\xE2\x98\x83", 1, 3,
          "U+2603 has no code page 437 glyph"},
+        {"a character with only a glyph near it", "ab\xE2\x96\x94", 1, 3,
+         "U+2594 has no code page 437 glyph (read as \xE2\x96\x80)"},
     };
     for (const StrictCase& fault : cases) {
         SCOPED_TRACE(fault.what);
@@ -330,6 +353,8 @@ TEST(AnsiReader, UTF8ArtIsReadThroughTheCodePage437Glyphs) {
         EXPECT_EQ(read.art.at(1, 4), (Cell{0xCD, 0x04}));
         EXPECT_EQ(read.art.at(1, 5), Cell{});
     }
+    // A character near a glyph tells UTF-8 art too.
+    EXPECT_EQ(readAnsi("\xE2\x96\x94", {}).art.at(1, 1).character, 0xDF);
     ArtRead asBytes = readAnsi(utf8, {.encoding = AnsiEncoding::Cp437});
     EXPECT_EQ(asBytes.art.at(1, 1), (Cell{0xC3, 0x07}));
     EXPECT_EQ(asBytes.art.at(1, 2), (Cell{0xA9, 0x07}));
@@ -347,6 +372,46 @@ TEST(AnsiReader, UTF8ArtIsReadThroughTheCodePage437Glyphs) {
     ArtRead marked = readAnsi(withSauce("\xC2\xB3", 80, false), {});
     EXPECT_EQ(marked.art.at(1, 1), (Cell{0xC2, 0x07}));
     EXPECT_EQ(marked.art.at(1, 2), (Cell{0xB3, 0x07}));
+}
+
+TEST(AnsiReader, ACharacterWithoutAGlyphIsTheNearestOneAndCountedInOneWarning) {
+    // ▔ ▚ ☃ on the second line, then ▗; nothing code page 437 has beyond ASCII.
+    std::string utf8 = "ok\n\xE2\x96\x94\xE2\x96\x9A\xE2\x98\x83\xE2\x96\x97";
+    ArtRead read = readAnsi(utf8, {});
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(rowsOf(read.art).substr(81, 4), "..?.");
+    EXPECT_EQ(read.art.at(2, 1).character, 0xDF);  // ▀
+    EXPECT_EQ(read.art.at(2, 2).character, 0xB1);  // ▒
+    EXPECT_EQ(read.art.at(2, 4).character, 0xDC);  // ▄
+    ASSERT_EQ(read.warnings.size(), 1U);
+    EXPECT_EQ(read.warnings[0].line, 2);
+    EXPECT_EQ(read.warnings[0].column, 1);
+    EXPECT_EQ(read.warnings[0].message,
+              "4 characters without a code page 437 glyph read as the nearest glyph (3) or ? (1); the first U+2594 as "
+              "\xE2\x96\x80");
+    EXPECT_TRUE(readAnsi("plain \xDB", {}).warnings.empty());
+    ArtRead unknown = readAnsi("a\xE2\x98\x83\xFF", {.encoding = AnsiEncoding::Utf8});
+    ASSERT_EQ(unknown.warnings.size(), 1U);
+    EXPECT_EQ(unknown.warnings[0].column, 2);
+    EXPECT_EQ(unknown.warnings[0].message,
+              "2 characters without a code page 437 glyph read as ?; the first U+2603 as ?");
+}
+
+TEST(AnsiReader, LossyReadingCutsTheRowsPastTheLargestArtWithOneWarning) {
+    for (AnsiLayout layout : {AnsiLayout::Viewer, AnsiLayout::Terminal}) {
+        SCOPED_TRACE(layout == AnsiLayout::Viewer ? "viewer" : "terminal");
+        std::string tall;
+        for (int row = 1; row <= 10002; ++row) tall += "row\r\n";
+        tall += escape("1;1H") + "top";
+        ArtRead read = readAnsi(tall, {.layout = layout, .rowsPastLargest = Strictness::Lossy});
+        ASSERT_FALSE(read.error) << read.error->message;
+        EXPECT_EQ(read.art.height, 10000);
+        EXPECT_EQ(read.art.at(1, 1).character, 't');  // read on past the cut
+        ASSERT_EQ(read.warnings.size(), 1U);
+        EXPECT_EQ(read.warnings[0].line, 10001);
+        EXPECT_EQ(read.warnings[0].message, "more than 10000 rows: the rows past 10000 cut");
+        EXPECT_TRUE(readAnsi(tall, {.layout = layout}).error);
+    }
 }
 
 TEST(AnsiReader, HostileSizesAreRefusedAndEndlessMovesAndErasesStayOnThePage) {

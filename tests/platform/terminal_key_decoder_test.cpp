@@ -229,6 +229,8 @@ TEST(TerminalKeyDecoder, PasteIsCharactersOnly) {
         {"1\r2\n3\r\n4\t5\x01\x7f\x1a\x03" "6", "1\r2\r3\r4\t56", false},
         // Unicode to code page 437, one bell however many have no byte.
         {"\xe2\x94\x8c\xe2\x96\x88\xc3\xa9\xc3\xa3\xe2\x82\xac", "\xda\xdb\x82??", true},
+        // What code page 437 lacks, as the glyph nearest to it: ▔ ┏ ━ ╮ are ▀ ┌ ─ ┐.
+        {"\xe2\x96\x94\xe2\x94\x8f\xe2\x94\x81\xe2\x95\xae", "\xdf\xda\xc4\xbf", false},
         // A click inside a paste is nothing.
         {"\x1b[<0;1;1Mz", "z", false},
     };

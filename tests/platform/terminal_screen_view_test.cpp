@@ -24,9 +24,10 @@ struct TerminalSize {
 };
 
 // The main labels fitted to a width, written out from the rule: each key an
-// equal share, its number first, a blank after it where the share is over 4.
+// equal share, its number first, a blank after it where the share is over 4;
+// the last cell the attribute mark, once, whatever the width.
 std::string fittedLabelLine(int columns) {
-    if (columns >= ScreenColumns) return testing::labelLineText(MainLabels);
+    if (columns >= ScreenColumns) return testing::labelLineText(MainLabels).substr(0, ScreenColumns - 1) + "■";
     int share = columns / 10;
     bool blank = share > 4;
     std::string line;
@@ -36,7 +37,8 @@ std::string fittedLabelLine(int columns) {
         std::string text(MainLabels[key - 1].substr(0, cells));
         line += number + text + std::string(cells - text.size(), ' ') + (blank ? " " : "");
     }
-    return line + std::string(static_cast<std::size_t>(columns - 10 * share), ' ');
+    line += std::string(static_cast<std::size_t>(columns - 10 * share), ' ');
+    return line.substr(0, static_cast<std::size_t>(columns - 1)) + "■";
 }
 
 // A display as the editor leaves it: the main labels up, the cursor where asked.
@@ -47,6 +49,7 @@ struct Console {
     Console() {
         for (int key = 1; key <= 10; ++key) screen.setLabel(key, MainLabels[key - 1]);
         screen.showLabels(true);
+        screen.setAttributeMark(0x1E);
         for (int row = 1; row <= TextRows; ++row)  // each row says where it is
             screen.fastPrint(std::to_string(row) + std::string(70, '.') + "end", row, 1, TextAttribute);
     }
@@ -189,6 +192,36 @@ TEST(ScreenView, APageLargerThanTheViewIsReadWithTheArrows) {
     Display shown = view.project(window);
     ASSERT_TRUE(shown.cursorVisible);
     EXPECT_EQ(view.displayCell({shown.cursorRow, shown.cursorCol}), (TerminalPosition{20, 70}));
+}
+
+// A choice in a window larger than the view (the colour picker's sample and the
+// rows down to its name): each place of it is in sight, from its first cell as
+// much as fits, and the arrows are never the view's.
+TEST(ScreenView, AChoiceInAWindowIsFollowedAndTheArrowsAreKeys) {
+    const TerminalSize sizes[] = {{12, 40}, {20, 60}, {22, 80}, {25, 80}};
+    constexpr int NameRow = 20;
+    for (const TerminalSize& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows));
+        Console console;
+        ScreenView view;
+        for (int row = 3; row <= 18; ++row)
+            for (int col = 17; col <= 62; col += 3) {
+                SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+                console.screen.keepInSight(2, 22, 15, 66);
+                console.screen.setCursor(HiddenCursor);
+                console.screen.keepChoiceInSight(row, NameRow, col, col + 2);
+                console.screen.present();
+                view.follow(console.platform.lastFrame(), size.rows, size.columns);
+                const TerminalPosition corner = *view.displayCell({1, 1});
+                const int lastRowShown = corner.row + view.rows() - 2,
+                          lastColumnShown = corner.col + view.columns() - 1;
+                EXPECT_TRUE(corner.row <= row && lastRowShown >= std::min(NameRow, row + view.rows() - 2))
+                    << "rows " << corner.row << "-" << lastRowShown;
+                EXPECT_TRUE(corner.col <= col && lastColumnShown >= col + 2)
+                    << "columns " << corner.col << "-" << lastColumnShown;
+                EXPECT_FALSE(view.pan(1, 0) || view.pan(-1, 0) || view.pan(0, 1) || view.pan(0, -1));
+            }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The test rig: an Editor on a ScriptedPlatform, run on its own thread in
 // stepping mode. keys()/type() hand key presses over and return once the editor
-// waits for more, so a test reads display rows and EditScreen rows (as UTF-8)
+// waits for more, so a test reads display rows and design rows (as UTF-8)
 // between steps. Each rig works in a fresh temporary directory.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include "platform/control_chars.h"
 #include "platform/cp437.h"
+#include "platform/near_glyphs.h"
 #include "platform/pc_keys.h"
 #include "platform/terminal/key_sequences.h"
 #include "platform/utf8.h"
@@ -382,7 +383,7 @@ KeyDecoder::Step KeyDecoder::decodeUtf8(std::size_t at) const {
     Utf8Sequence sequence = pcs::decodeUtf8(std::string_view(pending_).substr(at));
     if (sequence.status == Utf8Status::Truncated) return {};
     bool valid = sequence.status == Utf8Status::Valid;
-    auto byte = valid ? cp437FromCodePoint(sequence.codePoint) : std::nullopt;
+    auto byte = valid ? cp437GlyphOrNear(sequence.codePoint) : std::nullopt;
     if (!valid) return {sequence.length};
     if (!byte) return {.length = sequence.length, .key = CharacterWithoutGlyph, .unmappable = true};
     return {sequence.length, pressForEnteredCode(*byte)};

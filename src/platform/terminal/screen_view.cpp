@@ -35,9 +35,19 @@ void ScreenView::follow(const Display& display, int terminalRows, int terminalCo
     labelLine_ = display.labelLineInUse;
     focusRows_ = {display.focusTop, display.focusBottom};
     focusColumns_ = {display.focusLeft, display.focusRight};
-    page_ = !display.cursorVisible;
+    const bool choice = display.choiceTop != 0;
+    page_ = !display.cursorVisible && !choice;
     firstRow_ = followedStart(firstRow_, focusRows_.first, focusRows_.last, blockRows(), lastBlockRow());
     firstColumn_ = followedStart(firstColumn_, focusColumns_.first, focusColumns_.last, columns_, ScreenColumns);
+    if (choice) {
+        // As much of the choice as fits, from its first cell: the rest is what it goes with.
+        auto upTo = [](int first, int last, int shown) { return std::min(last, first + shown - 1); };
+        firstRow_ = followedStart(firstRow_, display.choiceTop,
+                                  upTo(display.choiceTop, display.choiceBottom, blockRows()), blockRows(),
+                                  lastBlockRow());
+        firstColumn_ = followedStart(firstColumn_, display.choiceLeft,
+                                     upTo(display.choiceLeft, display.choiceRight, columns_), columns_, ScreenColumns);
+    }
     if (!display.cursorVisible) return;
     if (!labelLine_ || display.cursorRow < ScreenRows)
         firstRow_ = followedStart(firstRow_, display.cursorRow, display.cursorRow, blockRows(), lastBlockRow());
@@ -58,20 +68,27 @@ bool ScreenView::pan(int rowStep, int columnStep) {
 }
 
 // On fewer than 80 columns each label gets the same share of the row: its number
-// and as much of its text as fits, then a blank where there is room for one.
-int ScreenView::labelColumn(int viewColumn) const {
-    if (columns_ == ScreenColumns) return viewColumn;
+// and as much of its text as fits, then a blank where there is room for one. The
+// last cell is column 80's, the attribute mark, even where it takes the last
+// label's last cell; the cells left over before it are blank (nullopt).
+std::optional<int> ScreenView::labelColumn(int viewColumn) const {
+    if (columns_ == ScreenColumns || viewColumn == columns_) return viewColumn + ScreenColumns - columns_;
     int share = columns_ / LabelCount;
     int key = (viewColumn - 1) / share;
-    if (key >= LabelCount) return ScreenColumns;  // the cells left over: the blank after the last label
+    if (key >= LabelCount) return std::nullopt;
     int offset = viewColumn - 1 - key * share;
     bool blank = share > 4 && offset == share - 1;
+    if (blank && key == LabelCount - 1) return std::nullopt;  // column 80 shows only once, at the end
     return key * LabelGroup + (blank ? LabelGroup : offset + 1);
 }
 
 std::optional<TerminalPosition> ScreenView::displayCell(TerminalPosition viewCell) const {
     if (viewCell.row < 1 || viewCell.row > rows_ || viewCell.col < 1 || viewCell.col > columns_) return std::nullopt;
-    if (labelLine_ && viewCell.row == rows_) return TerminalPosition{ScreenRows, labelColumn(viewCell.col)};
+    if (labelLine_ && viewCell.row == rows_) {
+        std::optional<int> column = labelColumn(viewCell.col);
+        if (!column) return std::nullopt;
+        return TerminalPosition{ScreenRows, *column};
+    }
     return TerminalPosition{firstRow_ + viewCell.row - 1, firstColumn_ + viewCell.col - 1};
 }
 
@@ -89,8 +106,8 @@ Display ScreenView::project(const Display& display) const {
     Display view;
     for (int row = 1; row <= rows_; ++row)
         for (int col = 1; col <= columns_; ++col) {
-            TerminalPosition shown = *displayCell({row, col});
-            view.at(row, col) = display.at(shown.row, shown.col);
+            std::optional<TerminalPosition> shown = displayCell({row, col});
+            view.at(row, col) = shown ? display.at(shown->row, shown->col) : Cell{};
         }
     std::optional<TerminalPosition> cursor = viewCellOf({display.cursorRow, display.cursorCol});
     view.cursorVisible = display.cursorVisible && cursor.has_value();

@@ -2,7 +2,8 @@
 // follows the display's focus, moving as little as it can (or back to the first
 // row or column, when that shows the focus too). Row 25, while it holds
 // the label line, is always shown on the view's last row, and on fewer than 80
-// columns each label is cut to the same number of cells, its number kept. The
+// columns each label is cut to the same number of cells, its number kept, the
+// row's last cell showing the attribute mark of column 80 once. The
 // rest of the view is one block of rows and columns. Pure: no I/O.
 #pragma once
 
@@ -32,7 +33,8 @@ public:
     bool showsPage() const { return page_; }
     int rows() const { return rows_; }
     int columns() const { return columns_; }
-    // The display cell shown at a cell of the view (1-based), if any.
+    // The display cell shown at a cell of the view (1-based), if any: none for
+    // a blank left over on a fitted label line.
     std::optional<TerminalPosition> displayCell(TerminalPosition viewCell) const;
     // The view's own display: what each of its cells shows, with the cursor where
     // the display's cursor is shown, or hidden when it is out of the view.
@@ -46,7 +48,7 @@ private:
     // The design rows' block: rows of the view above the label line, and the last display row it may reach.
     int blockRows() const { return labelLine_ ? rows_ - 1 : rows_; }
     int lastBlockRow() const { return labelLine_ ? ScreenRows - 1 : ScreenRows; }
-    int labelColumn(int viewColumn) const;
+    std::optional<int> labelColumn(int viewColumn) const;
     std::optional<TerminalPosition> viewCellOf(TerminalPosition displayCell) const;
 
     int rows_ = ScreenRows;

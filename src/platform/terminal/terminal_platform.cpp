@@ -16,11 +16,13 @@
 #include <exception>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/pc_keys.h"
 #include "platform/terminal/clipboard_sequence.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/wrapped_lines.h"
 
 namespace pcs {
 namespace {
@@ -30,10 +32,10 @@ constexpr double PasteSilence = 0.5;     // a paste this long without a byte has
 constexpr std::size_t ReadChunk = 4096;
 constexpr double CursorStyleWait = 0.2;  // a terminal that has not answered by then is not asked again
 
-// The notice's lines; the size seen is put in after the first.
-constexpr std::array<std::string_view, 4> SmallTerminalNotice = {
-    "Panelcraftsmith needs a terminal of at least 40x12;", "Make it larger, or press q to leave",
-    "(a changed design is saved first and", "its file named)."};
+// The notice's paragraphs, each wrapped to the terminal's width; the size seen is put in after the first.
+constexpr std::array<std::string_view, 2> SmallTerminalNotice = {
+    "Panelcraftsmith needs a terminal of at least 40x12;",
+    "Make it larger, or press q to leave (a changed design is saved first and its file named)."};
 
 bool leavesTheNotice(const KeyPress& key) {
     constexpr KeyPress F10 = *parseKeyName("F10"), CtrlC = *parseKeyName("Ctrl+C"), Esc = *parseKeyName("Esc");
@@ -173,11 +175,12 @@ Viewport TerminalPlatform::viewportOfView() const {
 void TerminalPlatform::showNotice() {
     frame_ += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
     std::string seen = "this one is " + std::to_string(columns_) + 'x' + std::to_string(rows_) + '.';
-    std::array<std::string_view, SmallTerminalNotice.size() + 1> lines = {
-        SmallTerminalNotice[0], seen, SmallTerminalNotice[1], SmallTerminalNotice[2], SmallTerminalNotice[3]};
-    for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(rows_); ++i) {
+    std::array<std::string_view, SmallTerminalNotice.size() + 1> paragraphs = {SmallTerminalNotice[0], seen,
+                                                                               SmallTerminalNotice[1]};
+    std::vector<std::string> wrapped = wrappedLines(paragraphs, columns_);
+    for (std::size_t i = 0; i < wrapped.size() && i < static_cast<std::size_t>(rows_); ++i) {
         if (i > 0) frame_ += "\r\n";
-        frame_ += lines[i].substr(0, static_cast<std::size_t>(columns_));
+        frame_ += wrapped[i];
     }
     noticeShown_ = true;
 }
