@@ -8,6 +8,7 @@
 #include "blocks/block_commands.h"
 #include "blocks/block_view.h"
 #include "blocks/floating_block.h"
+#include "commands/view_keys.h"
 #include "graphics/graphics_mode.h"
 #include "help/help_pages.h"
 #include "model/editor.h"
@@ -42,6 +43,12 @@ constexpr auto MarkingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
     {.trap = fixedTrap("Right"), .command = cursorRightToEdge},
     {.trap = fixedTrap("Down"), .command = cursorDownToEdge},
+    {.code = bufferCode("Ctrl+Up"), .command = viewUp},
+    {.code = bufferCode("Ctrl+Down"), .command = viewDown},
+    {.code = bufferCode("Ctrl+Left"), .command = viewLeft},
+    {.code = bufferCode("Ctrl+Right"), .command = viewRight},
+    {.code = bufferCode("Ctrl+PgUp"), .command = firstRow},
+    {.code = bufferCode("Ctrl+PgDn"), .command = lastRow},
     {.character = 'c', .command = copyBlock},
     {.character = 'k', .command = cutBlock},
     {.character = 'e', .command = eraseBlock},
@@ -94,12 +101,18 @@ void fillWithTypedKey(Editor& editor, std::string_view key) {
     endBlockMode(editor);
 }
 
-// Only the arrows, Enter and Esc act while a block floats; the labels are blank.
+// Only the arrows, the view keys, Enter and Esc act while a block floats; the labels are blank.
 constexpr auto FloatingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("Up"), .command = cursorUpToEdge},
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
     {.trap = fixedTrap("Right"), .command = cursorRightToEdge},
     {.trap = fixedTrap("Down"), .command = cursorDownToEdge},
+    {.code = bufferCode("Ctrl+Up"), .command = viewUp},
+    {.code = bufferCode("Ctrl+Down"), .command = viewDown},
+    {.code = bufferCode("Ctrl+Left"), .command = viewLeft},
+    {.code = bufferCode("Ctrl+Right"), .command = viewRight},
+    {.code = bufferCode("Ctrl+PgUp"), .command = firstRow},
+    {.code = bufferCode("Ctrl+PgDn"), .command = lastRow},
     {.character = characterCode("Enter"), .command = stampFloatingBlock},
     {.character = characterCode("Esc"), .command = dropFloatingBlock},
 });

@@ -9,6 +9,7 @@
 #include "commands/line_operations.h"
 #include "commands/pen_corners.h"
 #include "commands/undo_keys.h"
+#include "commands/view_keys.h"
 #include "help/help_pages.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
@@ -99,7 +100,8 @@ void lineDrawMode(Editor& editor) {
         if (d.LeaveMode) return;
         std::string key = editor.keyboard.readKey();
         bool readAKey = !key.empty();
-        runUndoKey(editor, key);  // Alt+Z and Alt+Y act; every other key is discarded here
+        // Alt+Z, Alt+Y and the view keys act; every other key is discarded here.
+        if (!runUndoKey(editor, key)) runViewKey(editor, key);
         bindArrows(editor);
         dispatchTraps(editor);
         // F10 must end the loop before it waits for another key.

@@ -1,6 +1,7 @@
 #include "console/keyboard.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "console/key_names.h"
@@ -31,6 +32,14 @@ bool isUnmodifiedFunctionKey(const KeyPress& key) {
            (key.shiftFlags & Modifiers) == 0;
 }
 
+// Ctrl with an arrow is a key of its own (it moves the view): the arrows' traps
+// leave it to the buffer.
+bool movesTheView(const KeyPress& key) {
+    constexpr std::uint8_t FirstArrowTrap = fixedTrap("Up"), LastArrowTrap = fixedTrap("Down");
+    const auto arrows = std::span(FixedTrapScanCodes).subspan(FirstArrowTrap - 1, LastArrowTrap - FirstArrowTrap + 1);
+    return (key.shiftFlags & ShiftFlag::Ctrl) && std::ranges::find(arrows, key.scanCode) != arrows.end();
+}
+
 }  // namespace
 
 void Keyboard::defineKey(int trap, UserKey key) {
@@ -49,7 +58,7 @@ void Keyboard::disableTrap(int trap) {
 int Keyboard::catchingTrap(const KeyPress& key) const {
     if (trapsSuspended_ > 0) return 0;
     std::uint8_t flags = normaliseShift(key.shiftFlags);
-    if (!(flags & ShiftFlag::ExtendedPrefix)) {
+    if (!(flags & ShiftFlag::ExtendedPrefix) && !movesTheView(key)) {
         auto fixed = std::find(FixedTrapScanCodes.begin(), FixedTrapScanCodes.end(), key.scanCode);
         if (fixed != FixedTrapScanCodes.end()) {
             int trap = static_cast<int>(fixed - FixedTrapScanCodes.begin()) + 1;
