@@ -1,5 +1,7 @@
 #include "commands/line_operations.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace {
 // Each label stands at the column it names; a bar marks columns 5, 15, ..., 75.
 constexpr std::string_view RulerText =
     "01--|----10---|----20---|----30---|----40---|----50---|----60---|----70---|---79";
-static_assert(RulerText.size() == ScreenColumns);
+constexpr int FirstLabelPastRuler = 90;  // 79 stands on 80
 
 // Stores the centred row and repaints it in place; a blank row is left alone, unpainted.
 void centreRow(Editor& editor, int row) {
@@ -40,9 +42,27 @@ void deleteLine(Editor& editor) {
     redraw(editor);
 }
 
+std::string rulerText(int width) {
+    std::string ruler(RulerText.substr(0, static_cast<std::size_t>(std::min(width, ScreenColumns))));
+    ruler.resize(static_cast<std::size_t>(width), '-');
+    for (int column = ScreenColumns + 5; column <= width; column += 10)
+        ruler[static_cast<std::size_t>(column - 1)] = '|';
+    for (int column = FirstLabelPastRuler; column <= width; column += 10) {
+        const std::string label = std::to_string(column);
+        const auto at = static_cast<std::size_t>(column - 1);
+        const std::size_t room = std::min(label.size(), ruler.size() - at);
+        ruler.replace(at, room, label, 0, room);
+    }
+    return ruler;
+}
+
 // Display only: the ruler is never stored, so it never reaches a saved design.
 void showRuler(Editor& editor) {
-    editor.screen.fastPrint(RulerText, cursorInView(editor).row, 1, TextAttribute);
+    const DesignView& view = editor.view;
+    const std::string ruler = rulerText(editor.design.columns());
+    const auto first = static_cast<std::size_t>(view.origin.column - 1);
+    editor.screen.fastPrint(std::string_view(ruler).substr(first, static_cast<std::size_t>(view.columns)),
+                            cursorInView(editor).row, 1, TextAttribute);
     showCursor(editor);
 }
 

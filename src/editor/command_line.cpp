@@ -93,25 +93,50 @@ CommandWordList commandWordsFromArguments(int argc, const char* const argv[]) {
     return commandWordsFromArguments(arguments);
 }
 
-LeadingColumns leadingColumns(std::span<const std::string_view> arguments) {
-    if (arguments.empty() || !arguments.front().starts_with(ColumnsOption)) return {};
-    std::string_view option = arguments.front();
+namespace {
+
+constexpr std::string_view SizeOption = "--size";
+
+// The value of an option as its own next argument or after "=", and how many
+// arguments it took; nothing when the first argument is not the option (a
+// file name that starts alike is none).
+struct OptionValue {
     std::string_view value;
-    std::size_t used = 1;
-    if (option.size() > ColumnsOption.size() && option[ColumnsOption.size()] == '=') {
-        value = option.substr(ColumnsOption.size() + 1);
-    } else if (option.size() > ColumnsOption.size()) {
-        return {};  // another word that starts alike: a file name
-    } else if (arguments.size() < 2) {
-        return {.error = std::string(ColumnsOption) + " needs a number of columns, 1 to " +
-                         std::to_string(LargestArtWidth)};
-    } else {
-        value = arguments[1];
-        used = 2;
+    std::size_t used = 0;
+};
+std::optional<OptionValue> optionValue(std::span<const std::string_view> arguments, std::string_view option) {
+    if (arguments.empty() || !arguments.front().starts_with(option)) return std::nullopt;
+    const std::string_view word = arguments.front();
+    if (word.size() > option.size() && word[option.size()] == '=')
+        return OptionValue{.value = word.substr(option.size() + 1), .used = 1};
+    if (word.size() > option.size()) return std::nullopt;
+    if (arguments.size() < 2) return OptionValue{};
+    return OptionValue{.value = arguments[1], .used = 2};
+}
+
+}  // namespace
+
+LeadingOptions leadingOptions(std::span<const std::string_view> arguments) {
+    LeadingOptions options;
+    for (;;) {
+        const std::span<const std::string_view> rest = arguments.subspan(options.used);
+        if (std::optional<OptionValue> columns = optionValue(rest, ColumnsOption)) {
+            if (columns->used == 0)
+                return {.error = std::string(ColumnsOption) + " needs a number of columns, 1 to " +
+                                 std::to_string(LargestArtWidth)};
+            std::optional<int> value = artColumnsFromText(columns->value);
+            if (!value) return {.error = artColumnsRefusal(columns->value)};
+            options.columns = *value;
+            options.used += columns->used;
+        } else if (std::optional<OptionValue> size = optionValue(rest, SizeOption)) {
+            std::optional<ArtSize> value = size->used == 0 ? std::nullopt : artSizeFromText(size->value);
+            if (!value) return {.error = std::string(SizeOption) + ": " + artSizeRefusal(size->value)};
+            options.size = value;
+            options.used += size->used;
+        } else {
+            return options;
+        }
     }
-    std::optional<int> columns = artColumnsFromText(value);
-    if (!columns) return {.error = artColumnsRefusal(value)};
-    return {.columns = *columns, .used = used};
 }
 
 std::optional<std::string> informationalOutput(int argc, const char* const argv[]) {

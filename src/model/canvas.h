@@ -5,14 +5,9 @@
 #pragma once
 
 #include "formats/art.h"
+#include "formats/art_size.h"
 
 namespace pcs {
-
-struct ArtSize {
-    int width;
-    int height;
-    bool operator==(const ArtSize&) const = default;
-};
 
 // Where a canvas came from: a save writes a SAUCE record or leaves it out as
 // the art file it was read from did.

@@ -18,9 +18,9 @@ bool isBlankCell(Cell cell) {
 
 Design::Design() : canvas_{.art = blankArt(NewDesignSize.width, NewDesignSize.height)} { changedRows_.markAll(); }
 
-void Design::clear() {
+void Design::clear(ArtSize size) {
     currentAttribute = PlainAttribute;
-    Canvas blank{.art = blankArt(NewDesignSize.width, NewDesignSize.height)};
+    Canvas blank{.art = blankArt(size.width, size.height)};
     // A new design over a new design is no step.
     const bool same = canvas_.source == blank.source && blank.size() == canvas_.size() &&
                       blank.art.cells == canvas_.art.cells && !canvas_.art.iceColours && !canvas_.art.sauce &&

@@ -43,10 +43,10 @@ struct Design {
     UndoHistory history;
 
     Design();
-    // Blanks the design in 07h at the new design's size, the current attribute
-    // 07h and iCE off, and drops the art it was read from (F9); the blank design
-    // counts as unchanged. Undo takes it back as it takes back a load.
-    void clear();
+    // Blanks the design in 07h at this size, the current attribute 07h and iCE
+    // off, and drops the art it was read from (F9); the blank design counts as
+    // unchanged. Undo takes it back as it takes back a load.
+    void clear(ArtSize size = NewDesignSize);
 
     // The canvas's rows and columns: the commands' edges.
     int rows() const { return canvas_.art.height; }

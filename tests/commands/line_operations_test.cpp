@@ -64,6 +64,19 @@ TEST_F(LineOperationsTest, TheRulerIsShownOnlyAndNeverStored) {
     expectRow(7, rowWith(1, "under the ruler"));
 }
 
+// Past column 80 the pattern goes on, the labels as wide as their numbers;
+// narrower rows take the ruler's first columns.
+TEST(Ruler, GoesOnPastColumn80WithLabelsAsWideAsTheyNeed) {
+    EXPECT_EQ(rulerText(80), Ruler);
+    EXPECT_EQ(rulerText(44), Ruler.substr(0, 44));
+    const std::string wide = rulerText(1000);
+    ASSERT_EQ(wide.size(), 1000u);
+    EXPECT_EQ(wide.substr(0, 80), Ruler);
+    EXPECT_EQ(wide.substr(80, 30), "----|----90---|----100--|----1");
+    EXPECT_EQ(wide.substr(989, 11), "990--|----1");  // 1000 cut at the edge
+    EXPECT_EQ(rulerText(101).substr(99), "10");
+}
+
 TEST_F(LineOperationsTest, TypingOverTheRulerKeepsTheRestOfIt) {
     moveTo(3, 10);
     rig.keys("Alt+R");
