@@ -4,25 +4,14 @@
 // `/usr/bin/time -v panelcraftsmith convert FILE out.xb`. Run by hand; see README.md.
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "disk/safe_file_read.h"
 #include "files/design_files.h"
 #include "model/design_art.h"
 #include "model/editor.h"
+#include "peak_memory.h"
 #include "platform/scripted_platform.h"
-
-namespace {
-
-long peakResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -31,7 +20,7 @@ int main(int argc, char** argv) {
     }
     pcs::ScriptedPlatform platform;
     pcs::Editor editor(platform);
-    const long peakBefore = peakResidentKilobytes();
+    const long peakBefore = pcs::bench::peakResidentKilobytes();
     const auto start = std::chrono::steady_clock::now();
     pcs::LoadedBytes loaded = pcs::loadFileBytes(argv[1], std::size_t{32} << 20);
     if (loaded.error) {
@@ -51,6 +40,7 @@ int main(int argc, char** argv) {
     const pcs::ArtSize size = editor.design.canvas().size();
     std::printf("%s: %d x %d cells, first view shown after %.1f ms\n", argv[1], size.width, size.height,
                 seconds * 1000.0);
-    std::printf("peak resident memory (VmHWM): %ld kB before, %ld kB after\n", peakBefore, peakResidentKilobytes());
+    std::printf("peak resident memory (VmHWM): %ld kB before, %ld kB after\n", peakBefore,
+                pcs::bench::peakResidentKilobytes());
     return 0;
 }
