@@ -17,6 +17,12 @@ constexpr int BinWidthWithoutSauce = 80;  // 160 bytes a row
 // What the prompt box says of a file the reader refused: its 27 columns hold no
 // more than the kind of fault.
 std::string refusalOf(FileFormat format, std::string_view bytes, const FormatError& error) {
+    // The readers say so of art past the largest canvas: the limits are named.
+    const std::string largest = std::to_string(LargestArtHeight);
+    const std::string_view message = error.message;
+    if (message.find("at most") != std::string_view::npos ||
+        message.find("more than " + largest) != std::string_view::npos)
+        return "Refused: past " + std::to_string(LargestArtWidth) + "x" + largest;
     switch (format) {
     case FileFormat::XBin: return bytes.starts_with(XBinMagic) ? "Refused: bad XBin file" : "Refused: no XBin header";
     case FileFormat::Bin: return "Refused: not whole BIN rows";

@@ -109,6 +109,10 @@ TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
         {"short.xb", std::string("XBIN\x1a\x50\x00\x18\x00\x10\x00", 11) + "ab", "Refused: bad XBin file"},
         {"ragged.bin", std::string(161, 'x'), "Refused: not whole BIN rows"},
         {"empty.bin", "", "Refused: not whole BIN rows"},
+        // Past the largest canvas, the limits named.
+        {"wide.xb", std::string("XBIN\x1a\xe9\x03\x02\x00\x10\x00", 11) + std::string(4004, 'x'),
+         "Refused: past 1000x10000"},
+        {"tall.ans", std::string(10001, '\n') + "x", "Refused: past 1000x10000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
