@@ -306,8 +306,7 @@ TEST_F(ArtCanvasTest, AScreenFileRefusesALargerCanvasAndPadsASmallerOne) {
     load("tall.bin");
     rig.type("a");
     save("tall.scr");
-    EXPECT_TRUE(said("Too big for a screen file:"));
-    EXPECT_TRUE(said("use .ans, .bin or .xb"));
+    EXPECT_TRUE(said("Too big for a screen file: use .ans, .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
     EXPECT_FALSE(std::filesystem::exists("tall.scr"));
 
