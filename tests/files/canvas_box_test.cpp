@@ -80,5 +80,15 @@ TEST_F(CanvasBoxTest, GoToPutsTheCursorOnACellOfTheCanvas) {
     EXPECT_EQ(rig.cursor(), std::make_pair(90, 150));
 }
 
+// The terminal's title names the design and its size, and follows a resize.
+TEST_F(CanvasBoxTest, TheWindowTitleSaysTheNameAndTheSize) {
+    rig.editor.files.CurrentFileName = "login.ans";
+    answer({"100x40", "", "", "", ""});
+    ASSERT_FALSE(rig.platform.titles().empty());
+    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 100x40");
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 80x24");
+}
+
 }  // namespace
 }  // namespace pcs
