@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view UsageText =
     "Usage: panelcraftsmith [--columns N] [--size COLUMNSxROWS] [LETTER] [--] [FILE]\n"
     "       panelcraftsmith convert [options] INPUT OUTPUT\n"
+    "       panelcraftsmith letter [options] TEXT\n"
     "Design whole 80x25 PC text screens in code page 437, each cell in its colours.\n"
     "\n"
     "  FILE       a design to load at start-up: a screen file (24 lines of 80\n"
@@ -36,6 +37,9 @@ constexpr std::string_view UsageText =
     "  convert    convert a design or coloured art of any size between screen,\n"
     "             text, ansi, ansi-utf8, bin, xb, html, png and c files without a\n"
     "             terminal (convert --help tells more)\n"
+    "  letter     draw TEXT in a TheDraw, FIGlet or TOIlet font, to standard output\n"
+    "             as UTF-8 ANSI or to a file in any format convert writes\n"
+    "             (letter --help tells more)\n"
     "\n"
     "In the editor, F1 shows the keys of each mode.\n"
     "Esc stops a load that takes long. Killed, crashed, or left with Y at \"Have\n"
