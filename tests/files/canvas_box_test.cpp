@@ -35,6 +35,9 @@ TEST_F(CanvasBoxTest, AResizeGrowsWithBlanksAndIsOneUndoStep) {
     EXPECT_EQ(rig.designRow(1).substr(0, 4), "kept");
     rig.keys("Alt+y");
     EXPECT_EQ(size(), (ArtSize{100, 40}));
+    rig.keys("F8");  // graphics mode has the key too
+    answer({"50x20", "", "", "", ""});
+    EXPECT_EQ(size(), (ArtSize{50, 20}));
 }
 
 TEST_F(CanvasBoxTest, AShrinkThatDropsCellsAsksFirstAndSaysHowMany) {
