@@ -86,9 +86,9 @@ private:
 // A dense screen: rules, headings and columns on every row, hardly a blank.
 void drawDenseDesign(Design& design) {
     const std::string pattern = "\xC9\xCD\xCD\xCD\xCD\xBB  Menu \xB3 Price \xB3 Qty  \xC4\xC4\xC4\xC4\xC4\xC4";
-    for (int r = 1; r <= DesignRows; ++r) {
+    for (int r = 1; r <= NewDesignSize.height; ++r) {
         std::string row;
-        while (row.size() < DesignColumns) row += pattern.substr(static_cast<std::size_t>(r % 7));
+        while (row.size() < NewDesignSize.width) row += pattern.substr(static_cast<std::size_t>(r % 7));
         design.setRow(r, row);
     }
 }
@@ -108,8 +108,8 @@ void drawSparseDesign(Design& design) {
 // Arg 0: the dense design, 1: the sparse one.
 void floatingFullScreenBlockMovedOneColumn(benchmark::State& state) {
     std::deque<KeyPress> setup = {*parseKeyName("Alt+B")};
-    for (int i = 1; i < DesignRows; ++i) setup.push_back(*parseKeyName("Down"));
-    for (int i = 1; i < DesignColumns; ++i) setup.push_back(*parseKeyName("Right"));
+    for (int i = 1; i < NewDesignSize.height; ++i) setup.push_back(*parseKeyName("Down"));
+    for (int i = 1; i < NewDesignSize.width; ++i) setup.push_back(*parseKeyName("Right"));
     setup.push_back(*parseKeyName("m"));
     MeasuringPlatform platform(state, std::move(setup));
     Editor editor(platform);

@@ -105,7 +105,7 @@ BENCHMARK(recordAStepAtTheCap);
 void undoAndRedoAWholeScreen(benchmark::State& state) {
     BenchEditor bench;
     Design& design = bench.editor.design;
-    for (int r = 1; r <= DesignRows; ++r) design.setRow(r, std::string(DesignColumns, 'x'));
+    for (int r = 1; r <= NewDesignSize.height; ++r) design.setRow(r, std::string(NewDesignSize.width, 'x'));
     design.stepBoundary();
     design.clear();
     design.stepBoundary();
@@ -113,7 +113,7 @@ void undoAndRedoAWholeScreen(benchmark::State& state) {
         benchmark::DoNotOptimize(design.undoStep());
         benchmark::DoNotOptimize(design.redoStep());
     }
-    state.counters["cells"] = DesignRows * DesignColumns;
+    state.counters["cells"] = NewDesignSize.height * NewDesignSize.width;
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(undoAndRedoAWholeScreen);

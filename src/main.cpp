@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,9 +77,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    pcs::LeadingColumns columns = pcs::leadingColumns(arguments);
-    if (!columns.error.empty()) {
-        std::fprintf(stderr, "panelcraftsmith: %s\n", pcs::visibleText(columns.error).c_str());
+    pcs::LeadingOptions options = pcs::leadingOptions(arguments);
+    const pcs::CommandWordList words = pcs::commandWordsFromArguments(std::span(arguments).subspan(options.used));
+    if (options.error.empty() && options.size && !words[1].empty() && std::filesystem::exists(words[1]))
+        options.error = "--size makes a new design, and " + words[1] + " exists: it opens at its own size";
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "panelcraftsmith: %s\n", pcs::visibleText(options.error).c_str());
         return 1;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -95,10 +99,11 @@ int main(int argc, char** argv) {
         pcs::Editor editor(platform);
         running = &editor;
         pcs::setEmergencyHook(saveDesignInAnEmergency);
-        editor.files.CommandLineColumns = columns.columns;
+        editor.files.CommandLineColumns = options.columns;
+        editor.files.CommandLineSize = options.size;
         editor.lettering.shelf = pcs::folderShelf(pcs::fontFolders(pcs::programFolder().value_or("")));
         try {
-            pcs::runEditor(editor, pcs::commandWordsFromArguments(std::span(arguments).subspan(columns.used)));
+            pcs::runEditor(editor, words);
         } catch (const pcs::ExitProgram&) {
             pcs::setEmergencyHook(nullptr);
             exitReport = emergencySave.keepAtExit(editor);

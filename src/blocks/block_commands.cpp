@@ -6,7 +6,7 @@
 namespace pcs {
 namespace {
 
-void storeOverBlock(Editor& editor, const CellBlock& cells) {
+void storeOverBlock(Editor& editor, const Art& cells) {
     const BlockRect rect = markedRect(editor);
     storeBlock(editor.design, rect.top, rect.left, cells);
 }
@@ -27,7 +27,7 @@ void endBlockMode(Editor& editor) { editor.blocks.Phase = BlockPhase::Ended; }
 
 void copyBlock(Editor& editor) {
     editor.blocks.Clipboard = copyCells(editor.design, markedRect(editor));
-    editor.platform.copyToClipboard(blockText(editor.blocks.Clipboard));
+    editor.platform.copyToClipboard(blockText(*editor.blocks.Clipboard));
     endBlockMode(editor);
 }
 
@@ -42,7 +42,7 @@ void eraseBlock(Editor& editor) {
 }
 
 void paintBlock(Editor& editor) {
-    CellBlock cells = copyCells(editor.design, markedRect(editor));
+    Art cells = copyCells(editor.design, markedRect(editor));
     for (Cell& cell : cells.cells) cell.attribute = editor.design.currentAttribute;
     storeOverBlock(editor, cells);
     endBlockMode(editor);

@@ -8,6 +8,7 @@
 #include "blocks/block_commands.h"
 #include "blocks/block_view.h"
 #include "blocks/floating_block.h"
+#include "commands/view_keys.h"
 #include "graphics/graphics_mode.h"
 #include "help/help_pages.h"
 #include "model/calling_mode_keys.h"
@@ -20,8 +21,8 @@ namespace {
 // The arrows stop at the design's edges.
 void moveCursorBy(Editor& editor, int rows, int columns) {
     Design& d = editor.design;
-    d.CursorRow = std::clamp(d.CursorRow + rows, 1, DesignRows);
-    d.CursorCol = std::clamp(d.CursorCol + columns, 1, DesignColumns);
+    d.CursorRow = std::clamp(d.CursorRow + rows, 1, d.rows());
+    d.CursorCol = std::clamp(d.CursorCol + columns, 1, d.columns());
 }
 void cursorUpToEdge(Editor& editor) { moveCursorBy(editor, -1, 0); }
 void cursorLeftToEdge(Editor& editor) { moveCursorBy(editor, 0, -1); }
@@ -95,7 +96,7 @@ void fillWithTypedKey(Editor& editor, std::string_view key) {
     endBlockMode(editor);
 }
 
-// Only the arrows, Enter and Esc act while a block floats; the labels are blank.
+// Only the arrows, Enter and Esc (and the view keys) act while a block floats; the labels are blank.
 constexpr auto FloatingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("Up"), .command = cursorUpToEdge},
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
@@ -112,8 +113,10 @@ struct PhaseKeys {
 
 PhaseKeys keysOf(BlockPhase phase) {
     if (phase == BlockPhase::Filling) return {.keys = FillingKeys, .otherKey = fillWithTypedKey};
-    if (phase == BlockPhase::Floating) return {.keys = FloatingKeys};
-    return {.keys = MarkingKeys};
+    // The view keys move the marked corner or the floating block as far as they go.
+    auto viewKey = [](Editor& editor, std::string_view key) { runViewKey(editor, key); };
+    if (phase == BlockPhase::Floating) return {.keys = FloatingKeys, .otherKey = viewKey};
+    return {.keys = MarkingKeys, .otherKey = viewKey};
 }
 
 // Each key the loop runs itself is one undo step, as in the main loop.

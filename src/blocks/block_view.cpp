@@ -1,6 +1,6 @@
 #include "blocks/block_view.h"
 
-#include <array>
+#include <vector>
 
 #include "model/editor.h"
 
@@ -15,6 +15,8 @@ struct ShownCell {
 ShownCell shownCell(const Editor& editor, int row, int col) {
     const BlockState& blocks = editor.blocks;
     const Design& d = editor.design;
+    const BlockRect canvas{.top = 1, .left = 1, .bottom = d.rows(), .right = d.columns()};
+    if (!canvas.contains(row, col)) return {.cell = cellOrBlank(d, {row, col})};  // a block is cut at the edges
     if (!blocks.Floating) {
         BlockRect marked = rectBetween(blocks.MarkRow, blocks.MarkCol, d.CursorRow, d.CursorCol);
         return {.cell = d.cell(row, col), .inBlock = marked.contains(row, col)};
@@ -23,9 +25,10 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
     const FloatingBlock& floating = *blocks.Floating;
     const BlockRect over{.top = d.CursorRow,
                          .left = d.CursorCol,
-                         .bottom = d.CursorRow + floating.cells.rows - 1,
-                         .right = d.CursorCol + floating.cells.columns - 1};
-    if (over.contains(row, col)) return {.cell = floating.cells.at(row - over.top, col - over.left), .inBlock = true};
+                         .bottom = d.CursorRow + floating.cells.height - 1,
+                         .right = d.CursorCol + floating.cells.width - 1};
+    if (over.contains(row, col))
+        return {.cell = floating.cells.at(row - over.top + 1, col - over.left + 1), .inBlock = true};
     if (floating.liftedFrom && floating.liftedFrom->contains(row, col)) return {.cell = d.blank()};
     return {.cell = d.cell(row, col)};
 }
@@ -33,14 +36,18 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
 }  // namespace
 
 void showBlockView(Editor& editor) {
-    std::array<Cell, DesignColumns> cells{};
-    for (int row = 1; row <= DesignRows; ++row) {
-        for (int col = 1; col <= DesignColumns; ++col) {
-            ShownCell shown = shownCell(editor, row, col);
+    followCursor(editor);
+    const DesignView& view = editor.view;
+    std::vector<Cell> cells;
+    for (int viewRow = 1; viewRow <= view.rows; ++viewRow) {
+        cells.clear();
+        for (int viewColumn = 1; viewColumn <= view.columns; ++viewColumn) {
+            const CanvasCoord at = view.toCanvas({.row = viewRow, .column = viewColumn});
+            ShownCell shown = shownCell(editor, at.row, at.column);
             if (shown.inBlock) shown.cell.attribute = markedAttribute(shown.cell.attribute, editor.design.iceColours());
-            cells[col - 1] = shown.cell;
+            cells.push_back(shown.cell);
         }
-        editor.screen.paintCells(row, 1, cells);
+        editor.screen.paintCells(viewRow, 1, cells);
     }
     showCursor(editor);
 }

@@ -25,7 +25,8 @@ constexpr std::uint8_t markedAttribute(std::uint8_t attribute, bool iceColours) 
         return static_cast<std::uint8_t>(kept | (swappedPaper << 4) | swappedInk);
     return static_cast<std::uint8_t>(kept | ((paper ^ 0x07) << 4) | (ink ^ 0x08));
 }
-// Rows 1-24 as the block mode shows them, and the cursor on the edit cursor.
+
+// The view as the block mode shows it, and the cursor on the edit cursor.
 void showBlockView(Editor& editor);
 
 }  // namespace pcs

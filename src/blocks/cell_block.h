@@ -1,6 +1,6 @@
-// Blocks of design cells (character and attribute): taken from the design,
-// stored into it, the pure changes the block commands make (mirror) and the text
-// a block copies as.
+// Blocks of design cells (character and attribute), each a canvas of its own:
+// taken from the design, stored into it, the pure changes the block commands
+// make (mirror) and the text a block copies as.
 #pragma once
 
 #include <cstdint>
@@ -13,18 +13,18 @@ namespace pcs {
 
 struct Design;
 
-CellBlock copyCells(const Design& design, const BlockRect& rect);
+Art copyCells(const Design& design, const BlockRect& rect);
 // Stores the block with its top-left corner at (row, col), cut at the design's edges.
-void storeBlock(Design& design, int row, int col, const CellBlock& block);
+void storeBlock(Design& design, int row, int col, const Art& block);
 
 // What Fill puts: the character in the current attribute.
 Cell filledCell(const Design& design, std::uint8_t character);
 
 // The block turned over: cells change places and each mirror pair swaps.
-CellBlock mirrored(const CellBlock& block, MirrorAxis axis);
+Art mirrored(const Art& block, MirrorAxis axis);
 
 // The rows as UTF-8 text, each as the text writer writes a row (trailing blanks
 // dropped), joined by line feeds; colours are left out.
-std::string blockText(const CellBlock& block);
+std::string blockText(const Art& block);
 
 }  // namespace pcs

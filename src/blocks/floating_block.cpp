@@ -20,8 +20,8 @@ void liftBlock(Editor& editor) {
 }
 
 bool floatClipboard(Editor& editor) {
-    if (editor.blocks.Clipboard.empty()) return false;
-    editor.blocks.Floating = FloatingBlock{.cells = editor.blocks.Clipboard};
+    if (!editor.blocks.Clipboard) return false;
+    editor.blocks.Floating = FloatingBlock{.cells = *editor.blocks.Clipboard};
     editor.blocks.Phase = BlockPhase::Floating;
     return true;
 }

@@ -25,8 +25,9 @@ constexpr std::array<std::string_view, 16> PcColourNames = {
 constexpr int SampleCells = 3;
 constexpr int InteriorWidth = 16 * SampleCells + 2;
 constexpr int InteriorRows = 16 + 3;  // the samples, a blank row, the name, the keys
-constexpr int Top = (DesignRows - InteriorRows) / 2 + 1;
-constexpr int Left = (DesignColumns - InteriorWidth) / 2 + 1;
+// Centred in the text view, as every window is.
+constexpr int Top = (TextRows - InteriorRows) / 2 + 1;
+constexpr int Left = (ScreenColumns - InteriorWidth) / 2 + 1;
 constexpr int FirstSampleColumn = Left + 1;
 constexpr int TitleRow = Top - 1;  // the window's top edge
 constexpr int NameRow = Top + 17;

@@ -17,11 +17,12 @@ bool isBlankRow(std::span<const Cell> row);
 // value / 2, an exact half going to the even integer (3 -> 2, 5 -> 2, 7 -> 4).
 int halfRoundedToEven(int value);
 
-// The first column of a centred text of this length (1 to 80).
-int centredTextColumn(int length);
+// The first column of a centred text of this length in a row this wide: its
+// middle on the row's (41 - n/2 on 80 columns).
+int centredTextColumn(int length, int width);
 
 // The row with its text (first to last non-blank cell, inner cells kept) centred
-// and the rest filled with `fill`; a blank row comes back unchanged.
+// in the row's width and the rest filled with `fill`; a blank row comes back unchanged.
 std::vector<Cell> centredRow(std::span<const Cell> row, Cell fill);
 
 // The used rows of a design: first and last non-blank row, blank rows between them included.
@@ -32,7 +33,8 @@ struct RowBlock {
 };
 std::optional<RowBlock> usedRows(const Design& design);
 
-// The row the block's top row moves to when the block is centred vertically.
-int centredBlockTop(RowBlock block);
+// The row the block's top row moves to when the block is centred vertically
+// in rows 1 to `height` (13 - h/2 on 24 rows).
+int centredBlockTop(RowBlock block, int height);
 
 }  // namespace pcs

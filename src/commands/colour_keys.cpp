@@ -7,7 +7,7 @@ namespace pcs {
 // The current attribute is no part of the design: only the mark and the pen change.
 void takeAttributeUnderCursor(Editor& editor) {
     Design& d = editor.design;
-    d.currentAttribute = d.Attributes[d.CursorRow - 1][d.CursorCol - 1];
+    d.currentAttribute = d.cell(d.CursorRow, d.CursorCol).attribute;
     showColourState(editor);
     showCursor(editor);
 }

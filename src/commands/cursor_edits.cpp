@@ -27,23 +27,23 @@ void eraseMove(Editor& editor, StepRule step) {
 }  // namespace
 
 void stepUp(Design& d) {
-    if (--d.CursorRow < 1) d.CursorRow = DesignRows;
+    if (--d.CursorRow < 1) d.CursorRow = d.rows();
 }
 
 void stepDown(Design& d) {
-    if (++d.CursorRow > DesignRows) d.CursorRow = 1;
+    if (++d.CursorRow > d.rows()) d.CursorRow = 1;
 }
 
 void stepLeft(Design& d) {
     if (--d.CursorCol >= 1) return;
-    d.CursorCol = DesignColumns;
-    if (--d.CursorRow < 1) d.CursorRow = DesignRows;
+    d.CursorCol = d.columns();
+    if (--d.CursorRow < 1) d.CursorRow = d.rows();
 }
 
 void stepRight(Design& d) {
-    if (++d.CursorCol <= DesignColumns) return;
+    if (++d.CursorCol <= d.columns()) return;
     d.CursorCol = 1;
-    if (++d.CursorRow > DesignRows) d.CursorRow = 1;
+    if (++d.CursorRow > d.rows()) d.CursorRow = 1;
 }
 
 void cursorUp(Editor& editor) { moveCursor(editor, stepUp); }
@@ -74,18 +74,18 @@ void tabRight(Editor& editor) {
 
 void insertChar(Editor& editor) {
     Design& d = editor.design;
-    std::vector<Cell> row = d.rowCells(d.CursorRow);
+    std::vector<Cell> row(d.rowCells(d.CursorRow).begin(), d.rowCells(d.CursorRow).end());
     row.insert(row.begin() + (d.CursorCol - 1), d.blank());
-    d.setRowCells(d.CursorRow, row);  // cut back to 80: the old column 80 is lost
+    d.setRowCells(d.CursorRow, row);  // cut back: the old last column is lost
     repaintRow(editor, d.CursorRow);
     showCursor(editor);
 }
 
 void deleteChar(Editor& editor) {
     Design& d = editor.design;
-    std::vector<Cell> row = d.rowCells(d.CursorRow);
+    std::vector<Cell> row(d.rowCells(d.CursorRow).begin(), d.rowCells(d.CursorRow).end());
     row.erase(row.begin() + (d.CursorCol - 1));
-    d.setRowCells(d.CursorRow, row);  // padded with one blank at column 80
+    d.setRowCells(d.CursorRow, row);  // padded with one blank at the last column
     repaintRow(editor, d.CursorRow);
     showCursor(editor);
 }

@@ -9,6 +9,7 @@
 #include "commands/line_operations.h"
 #include "commands/pen_corners.h"
 #include "commands/undo_keys.h"
+#include "commands/view_keys.h"
 #include "help/help_pages.h"
 #include "model/calling_mode_keys.h"
 #include "model/editor.h"
@@ -97,7 +98,9 @@ void lineDrawMode(Editor& editor) {
         if (d.LeaveMode) return;
         std::string key = editor.keyboard.readKey();
         bool readAKey = !key.empty();
+        // The keys of the table and the view keys act; every other key is discarded here.
         if (TrapHandler command = commandForKey(LineDrawKeyBindings, key)) command(editor);
+        else runViewKey(editor, key);
         bindArrows(editor);
         dispatchTraps(editor);
         // F10 must end the loop before it waits for another key.

@@ -1,6 +1,7 @@
 #include "console/keyboard.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "console/key_names.h"
@@ -31,6 +32,14 @@ bool isUnmodifiedFunctionKey(const KeyPress& key) {
            (key.shiftFlags & Modifiers) == 0;
 }
 
+// Ctrl with an arrow is a key of its own (it moves the view): the arrows' traps
+// leave it to the buffer.
+bool movesTheView(const KeyPress& key) {
+    constexpr std::uint8_t FirstArrowTrap = fixedTrap("Up"), LastArrowTrap = fixedTrap("Down");
+    const auto arrows = std::span(FixedTrapScanCodes).subspan(FirstArrowTrap - 1, LastArrowTrap - FirstArrowTrap + 1);
+    return (key.shiftFlags & ShiftFlag::Ctrl) && std::ranges::find(arrows, key.scanCode) != arrows.end();
+}
+
 }  // namespace
 
 void Keyboard::defineKey(int trap, UserKey key) {
@@ -49,7 +58,7 @@ void Keyboard::disableTrap(int trap) {
 int Keyboard::catchingTrap(const KeyPress& key) const {
     if (trapsSuspended_ > 0) return 0;
     std::uint8_t flags = normaliseShift(key.shiftFlags);
-    if (!(flags & ShiftFlag::ExtendedPrefix)) {
+    if (!(flags & ShiftFlag::ExtendedPrefix) && !movesTheView(key)) {
         auto fixed = std::find(FixedTrapScanCodes.begin(), FixedTrapScanCodes.end(), key.scanCode);
         if (fixed != FixedTrapScanCodes.end()) {
             int trap = static_cast<int>(fixed - FixedTrapScanCodes.begin()) + 1;
@@ -140,6 +149,11 @@ bool Keyboard::pasteWaiting() const {
 
 void Keyboard::press(const KeyPress& key, bool heldOver) {
     if (key.source == KeySource::Click) return pressClick(key);
+    if (key.source == KeySource::Wheel) {
+        if (clicksForWindow_ == 0 && trapsSuspended_ == 0 && state(UpTrap) != TrapState::Off)
+            wheelNotches_ += key.notches;
+        return;
+    }
     if (key.source == KeySource::Paste && !takesPasted(key)) return;
     if (key.source == KeySource::Keyboard) {
         refusingPaste_ = false;  // the paste is over

@@ -10,14 +10,15 @@ namespace pcs {
 namespace {
 
 constexpr std::string_view UsageText =
-    "Usage: panelcraftsmith [--columns N] [LETTER] [--] [FILE]\n"
+    "Usage: panelcraftsmith [--columns N] [--size COLUMNSxROWS] [LETTER] [--] [FILE]\n"
     "       panelcraftsmith convert [options] INPUT OUTPUT\n"
     "       panelcraftsmith letter [options] TEXT\n"
     "Design whole 80x25 PC text screens in code page 437, each cell in its colours.\n"
     "\n"
     "  FILE       a design to load at start-up: a screen file (24 lines of 80\n"
     "             characters), or by its ending .ans, .utf8.ans, .bin or .xb art\n"
-    "             in colour of any size (its top-left 80x24 shown, the rest kept);\n"
+    "             in colour of any size, each cell of it edited (the view follows\n"
+    "             the cursor over it);\n"
     "             a file that starts XBIN is XBin, whatever its name; a name with\n"
     "             no known ending goes by its SAUCE record;\n"
     "             a path of any length, one argument (quote a name with blanks);\n"
@@ -25,6 +26,10 @@ constexpr std::string_view UsageText =
     "  --columns N\n"
     "             FILE, a .bin or .ans without SAUCE, is N columns wide (1 to\n"
     "             1000; 80 without it)\n"
+    "  --size COLUMNSxROWS\n"
+    "             the new design (or FILE, when it does not exist yet) is that\n"
+    "             size, 1x1 to 1000x10000 (80x24 without it); refused for a FILE\n"
+    "             that exists\n"
     "  LETTER     a one-character word before FILE, skipped\n"
     "  --         ends the options: the next argument is FILE, even if it starts with -\n"
     "  --help     show this text and exit\n"
@@ -53,11 +58,20 @@ constexpr std::string_view UsageText =
     "  Alt+L      letter in a TheDraw, FIGlet or TOIlet font: pick one from the list\n"
     "             (typing searches it), Enter, then type; Backspace takes a letter\n"
     "             back, F2 the list again, F3 the outline style, F10 or Esc back\n"
+    "  Ctrl+Up, Ctrl+Down     the cursor a view's height up or down, the view follows\n"
+    "  Ctrl+Left, Ctrl+Right  the cursor a view's width left or right\n"
+    "  Ctrl+PgUp, Ctrl+PgDn   the cursor to the first or the last row\n"
+    "The view keys work in every mode; in line draw they draw nothing. The mouse\n"
+    "wheel moves the cursor three rows a notch.\n"
+    "  Alt+S      the canvas box: the size (COLUMNSxROWS), the SAUCE title, author\n"
+    "             and group a save writes, and a row,col to go to, each as it is\n"
+    "             (Enter keeps it, an emptied answer ends the box); undone by Alt+Z\n"
     "A copied block also goes to the terminal's clipboard as text (OSC 52).\n"
     "Where Alt does not reach the editor, Esc then the letter is the same key when\n"
     "the letter follows within 35 ms (after that, Esc is a key of its own).\n"
     "Saved as NAME.ans, NAME.utf8.ans (for cat), NAME.bin or NAME.xb a design keeps\n"
-    "its colours; under any other name it is a screen file, characters only.\n"
+    "its colours and its size; under any other name it is a screen file, 80x24\n"
+    "characters only (a larger design is refused, a smaller one padded).\n"
     "\n"
     "Terminals: smaller than 80x25 (down to 40x12) a view follows the cursor or\n"
     "the open window, the label line always on its last row; the arrows move it\n"
@@ -102,25 +116,50 @@ CommandWordList commandWordsFromArguments(int argc, const char* const argv[]) {
     return commandWordsFromArguments(arguments);
 }
 
-LeadingColumns leadingColumns(std::span<const std::string_view> arguments) {
-    if (arguments.empty() || !arguments.front().starts_with(ColumnsOption)) return {};
-    std::string_view option = arguments.front();
+namespace {
+
+constexpr std::string_view SizeOption = "--size";
+
+// The value of an option as its own next argument or after "=", and how many
+// arguments it took; nothing when the first argument is not the option (a
+// file name that starts alike is none).
+struct OptionValue {
     std::string_view value;
-    std::size_t used = 1;
-    if (option.size() > ColumnsOption.size() && option[ColumnsOption.size()] == '=') {
-        value = option.substr(ColumnsOption.size() + 1);
-    } else if (option.size() > ColumnsOption.size()) {
-        return {};  // another word that starts alike: a file name
-    } else if (arguments.size() < 2) {
-        return {.error = std::string(ColumnsOption) + " needs a number of columns, 1 to " +
-                         std::to_string(LargestArtWidth)};
-    } else {
-        value = arguments[1];
-        used = 2;
+    std::size_t used = 0;
+};
+std::optional<OptionValue> optionValue(std::span<const std::string_view> arguments, std::string_view option) {
+    if (arguments.empty() || !arguments.front().starts_with(option)) return std::nullopt;
+    const std::string_view word = arguments.front();
+    if (word.size() > option.size() && word[option.size()] == '=')
+        return OptionValue{.value = word.substr(option.size() + 1), .used = 1};
+    if (word.size() > option.size()) return std::nullopt;
+    if (arguments.size() < 2) return OptionValue{};
+    return OptionValue{.value = arguments[1], .used = 2};
+}
+
+}  // namespace
+
+LeadingOptions leadingOptions(std::span<const std::string_view> arguments) {
+    LeadingOptions options;
+    for (;;) {
+        const std::span<const std::string_view> rest = arguments.subspan(options.used);
+        if (std::optional<OptionValue> columns = optionValue(rest, ColumnsOption)) {
+            if (columns->used == 0)
+                return {.error = std::string(ColumnsOption) + " needs a number of columns, 1 to " +
+                                 std::to_string(LargestArtWidth)};
+            std::optional<int> value = artColumnsFromText(columns->value);
+            if (!value) return {.error = artColumnsRefusal(columns->value)};
+            options.columns = *value;
+            options.used += columns->used;
+        } else if (std::optional<OptionValue> size = optionValue(rest, SizeOption)) {
+            std::optional<ArtSize> value = size->used == 0 ? std::nullopt : artSizeFromText(size->value);
+            if (!value) return {.error = std::string(SizeOption) + ": " + artSizeRefusal(size->value)};
+            options.size = value;
+            options.used += size->used;
+        } else {
+            return options;
+        }
     }
-    std::optional<int> columns = artColumnsFromText(value);
-    if (!columns) return {.error = artColumnsRefusal(value)};
-    return {.columns = *columns, .used = used};
 }
 
 std::optional<std::string> informationalOutput(int argc, const char* const argv[]) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "formats/art_columns.h"
+#include "formats/art_size.h"
 #include "model/file_state.h"
 
 namespace pcs {
@@ -26,15 +27,17 @@ using CommandWordList = std::array<std::string, CommandWordSlots>;
 CommandWordList commandWordsFromArguments(std::span<const std::string_view> arguments);
 CommandWordList commandWordsFromArguments(int argc, const char* const argv[]);
 
-// "--columns N" (or "--columns=N") before the rest: the width of the file
-// named, where SAUCE gives none, and how many arguments it took; an error names
-// the limits.
-struct LeadingColumns {
+// The options before the rest, in either order: "--columns N" (or
+// "--columns=N"), the width of the file named where SAUCE gives none, and
+// "--size COLUMNSxROWS" (or "--size=..."), the size of the new design; and how
+// many arguments they took. An error names the limits.
+struct LeadingOptions {
     int columns = ColumnsWithoutSauce;
+    std::optional<ArtSize> size;
     std::size_t used = 0;
     std::string error;  // printed instead of starting the editor
 };
-LeadingColumns leadingColumns(std::span<const std::string_view> arguments);
+LeadingOptions leadingOptions(std::span<const std::string_view> arguments);
 
 // "--help" or "--version" as the first argument: the text to print before
 // exiting. Anything else starts the editor: nothing.

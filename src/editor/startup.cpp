@@ -23,7 +23,8 @@ void resetEditor(Editor& editor) {
     editor.graphics.CurrentSet = 1;
     loadGraphicsSets(editor);
     editor.boxes.PendingBoxType = 0;
-    d.clear();
+    d.clear(editor.files.CommandLineSize.value_or(NewDesignSize));
+    editor.files.CommandLineSize.reset();  // F9 makes a design of 80 x 24
     showColourState(editor);
     editor.screen.clearScreen();
 }

@@ -6,6 +6,7 @@
 #include "disk/screen_file.h"
 #include "formats/art_files.h"
 #include "formats/format_detection.h"
+#include "formats/screen_rows.h"
 #include "model/design_art.h"
 
 namespace pcs {
@@ -16,6 +17,12 @@ constexpr std::string_view XBinMagic = "XBIN\x1A";
 // What the prompt box says of a file the reader refused: its 27 columns hold no
 // more than the kind of fault.
 std::string refusalOf(FileFormat format, std::string_view bytes, const Diagnostic& error) {
+    // The readers say so of art past the largest canvas: the limits are named.
+    const std::string largest = std::to_string(LargestArtHeight);
+    const std::string_view message = error.message;
+    if (message.find("at most") != std::string_view::npos ||
+        message.find("more than " + largest) != std::string_view::npos)
+        return "Refused: past " + std::to_string(LargestArtWidth) + "x" + largest;
     switch (format) {
     case FileFormat::XBin: return bytes.starts_with(XBinMagic) ? "Refused: bad XBin file" : "Refused: no XBin header";
     case FileFormat::Bin: return "Refused: not whole BIN rows";
@@ -23,21 +30,31 @@ std::string refusalOf(FileFormat format, std::string_view bytes, const Diagnosti
     }
 }
 
-// "Saved without colours, rows 25-50: use .ans, .bin or .xb", naming the
-// formats that hold all of it; nothing when the format holds the whole design.
+// "Saved without colours, font: use .xb", naming the formats that hold all of
+// it; nothing when the format holds the whole design.
 std::optional<std::string> formatLeavesOut(const Design& design, FileFormat format) {
     std::vector<std::string> parts;
     if (format == FileFormat::Screen && design.hasColour()) parts.emplace_back("colours");
-    if (std::optional<std::string> unseen = unseenCells(design); unseen && format == FileFormat::Screen)
-        parts.push_back(*unseen);
-    const auto& art = design.loadedArt;
-    const bool onlyXBinHoldsIt = art && (art->font || art->palette);  // no other format has either
-    if (art && art->font && format != FileFormat::XBin) parts.emplace_back("font");
-    if (art && art->palette && format != FileFormat::XBin) parts.emplace_back("palette");
+    const Art& art = design.canvas().art;
+    const bool onlyXBinHoldsIt = art.font || art.palette;  // no other format has either
+    if (art.font && format != FileFormat::XBin) parts.emplace_back("font");
+    if (art.palette && format != FileFormat::XBin) parts.emplace_back("palette");
     if (parts.empty()) return std::nullopt;
     std::string message = "Saved without " + parts.front();
     for (std::size_t i = 1; i < parts.size(); ++i) message += ", " + parts[i];
     return message + (onlyXBinHoldsIt ? ": use .xb" : ": use .ans, .bin or .xb");
+}
+
+// A screen file holds 80 x 24 characters: a larger canvas is refused, a
+// smaller one padded.
+DesignBytes screenFileBytes(const Design& design) {
+    const ArtSize size = design.canvas().size();
+    if (size.width > NewDesignSize.width || size.height > NewDesignSize.height)
+        return {.refusal = "Too big for a screen file: use .ans, .bin or .xb"};
+    DesignBytes file{.bytes = writeScreenFile(screenRowsFromArt(design.canvas().art)),
+                     .leftOut = formatLeavesOut(design, FileFormat::Screen)};
+    if (size != NewDesignSize) file.note = "Padded with blanks to 80x24";
+    return file;
 }
 
 }  // namespace
@@ -57,8 +74,7 @@ std::string ansiCannotHoldMessage(int row, int column) {
 }
 
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date, AnsiFile file) {
-    if (format == FileFormat::Screen)
-        return {.bytes = writeScreenFile(design.EditScreen), .leftOut = formatLeavesOut(design, format)};
+    if (format == FileFormat::Screen) return screenFileBytes(design);
     ArtWrite written = writeArtBytes(format, designArt(design, date), file);
     if (!written.error) return {.bytes = std::move(written.bytes), .leftOut = formatLeavesOut(design, format)};
     if (format == FileFormat::Ansi && written.error->line > 0)

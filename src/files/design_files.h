@@ -24,15 +24,19 @@ FileFormat loadedFileFormat(std::string_view path, std::string_view head, std::s
 struct DesignBytes {
     std::string bytes;
     std::optional<std::string> refusal;  // nothing is to be written: what the prompt box says
-    // What the format left out, for the prompt box: a screen file the colours
-    // and the cells beyond 80 x 24, every format but XBin the art's font and
-    // palette. The design is not on disk as it is.
+    // What the format left out, for the prompt box: a screen file the colours,
+    // every format but XBin the art's font and palette. The design is not on
+    // disk as it is.
     std::optional<std::string> leftOut;
+    // Written whole, but not as it is: a screen file of a smaller canvas, padded.
+    std::optional<std::string> note;
 };
 // `date` (CCYYMMDD) goes into the SAUCE record of an art file. Art read without
 // a record gets none where the file says all without one: XBin, BIN 80 columns
 // wide without iCE colours, ANSI that reads back as it is; `file` says whether
-// ANSI is art or a text file (.asc, .nfo, .diz), which gets no record.
+// ANSI is art or a text file (.asc, .nfo, .diz), which gets no record. A screen
+// file holds 80 x 24: a larger canvas is refused (nothing is dropped unsaid), a
+// smaller one padded.
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date,
                             AnsiFile file = AnsiFile::Art);
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "disk/safe_file_write.h"
+#include "formats/screen_rows.h"
 #include "formats/xbin.h"
 #include "model/design_art.h"
 #include "model/editor.h"
@@ -116,49 +117,30 @@ CopyImage xbinImage(const Design& design) {
 
 EmergencySave::ImageShape EmergencySave::shapeOf(const Editor& editor) {
     const Design& design = editor.design;
-    const ArtSize size = designArtSize(design);
-    if (!design.hasColour() && size == ArtSize{DesignColumns, DesignRows}) return {};
-    return {.xbin = true,
-            .art = design.loadedArt,
-            .width = size.width,
-            .height = size.height,
-            .iceColours = design.iceColours()};
+    const ArtSize size = design.canvas().size();
+    if (!design.hasColour() && size == NewDesignSize) return {};
+    return {.xbin = true, .width = size.width, .height = size.height, .iceColours = design.iceColours()};
 }
 
 std::size_t EmergencySave::rowOffset(int r) const {
     const auto row = static_cast<std::size_t>(r - 1);
-    if (!shape_.xbin) return row * (DesignColumns + 2);
+    if (!shape_.xbin) return row * (ScreenFileColumns + 2);
     return cellsOffset_ + 2 * row * static_cast<std::size_t>(shape_.width);
 }
 
-// The shown rows that are in the image: all of them, or those of the art.
-int EmergencySave::shownRows() const { return shape_.xbin ? std::min(DesignRows, shape_.height) : DesignRows; }
-
-std::string_view EmergencySave::shownRow(const Design& design, int r, ShownRowBytes& bytes) const {
-    if (!shape_.xbin) return design.row(r);
-    const int columns = std::min(DesignColumns, shape_.width);
-    for (int c = 1; c <= columns; ++c) {
+// Row r as the image holds it: the characters of a screen file's row, or
+// XBin's character and attribute pairs of the art's cells.
+void EmergencySave::writeRow(const Design& design, int r) {
+    char* out = image_.data() + rowOffset(r);
+    if (!shape_.xbin) {
+        const std::string characters = design.row(r);
+        std::copy(characters.begin(), characters.end(), out);
+        return;
+    }
+    for (int c = 1; c <= shape_.width; ++c) {
         const Cell cell = design.cell(r, c);
-        bytes[static_cast<std::size_t>(2 * c - 2)] = static_cast<char>(cell.character);
-        bytes[static_cast<std::size_t>(2 * c - 1)] = static_cast<char>(cell.attribute);
-    }
-    return {bytes.data(), static_cast<std::size_t>(2 * columns)};
-}
-
-bool EmergencySave::holdsShownCells(const Design& design) const {
-    ShownRowBytes bytes;
-    for (int r = 1; r <= shownRows(); ++r) {
-        const std::string_view row = shownRow(design, r, bytes);
-        if (std::memcmp(image_.data() + rowOffset(r), row.data(), row.size()) != 0) return false;
-    }
-    return true;
-}
-
-void EmergencySave::writeShownCells(const Design& design) {
-    ShownRowBytes bytes;
-    for (int r = 1; r <= shownRows(); ++r) {
-        const std::string_view row = shownRow(design, r, bytes);
-        std::memcpy(image_.data() + rowOffset(r), row.data(), row.size());
+        *out++ = static_cast<char>(cell.character);
+        *out++ = static_cast<char>(cell.attribute);
     }
 }
 
@@ -167,14 +149,17 @@ void EmergencySave::refresh(const Editor& editor) {
     bool changed = design.changedSinceSave;
     const std::string& current = editor.files.CurrentFileName;
     bool renamed = !namedAfter_ || *namedAfter_ != current;
-    // Called at every frame and key: most calls find nothing new, and cost a compare.
+    // Called at every frame and key: most calls find nothing new, and cost a
+    // look at the rows changed since the last.
     ImageShape shape = changed ? shapeOf(editor) : ImageShape{};
-    bool sameShape = changed_ && shape == shape_;
-    if (changed == changed_ && (!changed || (!renamed && sameShape && holdsShownCells(design)))) return;
+    const std::optional<std::vector<int>> rows = design.changedRows().since(rowsSeen_);
+    bool sameShape = changed_ && shape == shape_ && rows.has_value();
+    if (changed == changed_ && (!changed || (!renamed && sameShape && rows->empty()))) return;
     // A new shape is a new image, made before the handler is held off; in the
-    // same one only the shown cells change.
+    // same one only the changed rows are written.
     CopyImage image;
-    if (changed && !sameShape) image = shape.xbin ? xbinImage(design) : CopyImage{writeScreenFile(design.EditScreen)};
+    if (changed && !sameShape)
+        image = shape.xbin ? xbinImage(design) : CopyImage{writeScreenFile(screenRowsFromArt(design.canvas().art))};
     std::array<std::string, Places> places;
     if (changed && renamed) {
         places[0] = saveNameBeside(current);
@@ -189,12 +174,15 @@ void EmergencySave::refresh(const Editor& editor) {
     pthread_sigmask(SIG_BLOCK, &fatal, &previous);
     if (changed) {
         if (sameShape) {
-            writeShownCells(design);
+            const int height = shape_.xbin ? shape_.height : ScreenFileLineCount;
+            for (int r : *rows)
+                if (r <= height) writeRow(design, r);
         } else {
             image_.swap(image.bytes);
             cellsOffset_ = image.cellsOffset;
-            shape_ = std::move(shape);
+            shape_ = shape;
         }
+        rowsSeen_ = design.changedRows().count();
         imageSize_ = image_.size();
         imageIsXBin_ = shape_.xbin;
         if (renamed) {

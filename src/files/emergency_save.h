@@ -3,8 +3,8 @@
 // ready buffers at every idle point, so the signal handler only calls open(),
 // write(), link() and unlink() on memory that nothing else touches at that moment.
 //
-// A design in colours, or art of another size than 80 x 24 (all its cells, the
-// kept ones too), is written as XBin, under the same names, and the report
+// A design in colours, or art of another size than 80 x 24 (all its cells), is
+// written as XBin, under the same names, and the report
 // says so. An emergency file is complete or absent: it is written under a temporary name
 // and linked to its own name only once every byte is on disk (a short one is
 // removed). The places tried: beside the design's file (or the current
@@ -20,7 +20,6 @@
 
 #include "disk/screen_file.h"
 #include "model/design.h"
-#include "model/undo_history.h"
 #include "platform/visible_text.h"
 
 namespace pcs {
@@ -51,30 +50,24 @@ private:
     enum class Outcome { Saved, Short, NoPlace };
     Outcome tryDirectory(const char* base) noexcept;
 
-    // What the image is made from besides the cells shown: while it stays, a
-    // change of the design is written into the image where its cells are.
+    // What the image is made from besides the cells: while it stays, a changed
+    // row of the design is written into the image where its cells are.
     struct ImageShape {
         bool xbin = false;
-        LoadedArt art;
         int width = 0, height = 0;
         bool iceColours = false;
         bool operator==(const ImageShape&) const = default;
     };
     static ImageShape shapeOf(const Editor& editor);
-    // Where shown row r begins in the image, and its bytes as the image holds
-    // them: the characters of a screen file's row, or XBin's character and
-    // attribute pairs of the cells of the art.
-    using ShownRowBytes = std::array<char, std::size_t{2} * DesignColumns>;
+    // Where row r begins in the image, and its bytes written there.
     std::size_t rowOffset(int r) const;
-    int shownRows() const;
-    std::string_view shownRow(const Design& design, int r, ShownRowBytes& bytes) const;
-    bool holdsShownCells(const Design& design) const;
-    void writeShownCells(const Design& design);
+    void writeRow(const Design& design, int r);
 
     // The design's file: a screen file, or XBin without a SAUCE record.
     std::string image_;
     std::size_t cellsOffset_ = 0;  // where XBin's cells begin: after the header, palette and font
     ImageShape shape_;
+    std::uint64_t rowsSeen_ = 0;  // the design's change count the image holds
     volatile std::size_t imageSize_ = 0;
     volatile bool imageIsXBin_ = false;
     std::array<std::array<char, PathLimit>, Places> bases_{};  // "name.save" in each place, in order

@@ -1,5 +1,7 @@
 #include "files/export_lines.h"
 
+#include <cstdint>
+
 namespace pcs {
 namespace {
 
@@ -54,7 +56,7 @@ std::string buildExportLine(const ExportSettings& settings, std::string_view row
 }
 
 std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows,
-                                          std::span<const AttributeRow> attributes) {
+                                          std::span<const std::vector<std::uint8_t>> attributes) {
     std::vector<std::string> lines;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         std::span<const std::uint8_t> rowAttributes;
@@ -66,6 +68,18 @@ std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<co
     if (settings.BbsScreen)
         while (!lines.empty() && lines.back() == " ") lines.pop_back();
     return lines;
+}
+
+std::optional<std::string> exportPastItsLimit(const ExportSettings& settings, int rows) {
+    constexpr int RowsThatWrap = 24;
+    constexpr int Lowest = INT16_MIN, Highest = INT16_MAX;
+    if (rows <= RowsThatWrap || settings.BbsScreen) return std::nullopt;
+    const long long lastNumber = settings.LineNumber + static_cast<long long>(rows - 1) * settings.LineStep;
+    if (settings.NumberLines && (lastNumber < Lowest || lastNumber > Highest)) return "Line numbers pass 32767";
+    const bool counted = settings.BeginHasCaret || settings.EndHasCaret;
+    const long long lastCounter = static_cast<long long>(settings.LineCounterOffset) + rows;
+    if (counted && (lastCounter < Lowest || lastCounter > Highest)) return "Line counter passes 32767";
+    return std::nullopt;
 }
 
 std::string exportFileBytes(std::span<const std::string> lines) {

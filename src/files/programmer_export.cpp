@@ -70,7 +70,20 @@ void programmerExport(Editor& editor) {
     editor.screen.clearScreen();
     askExportQuestions(editor, settings);
     noteCarets(settings);
-    std::vector<std::string> lines = buildExportLines(settings, editor.design.EditScreen, editor.design.Attributes);
+    const Design& design = editor.design;
+    std::vector<std::string> rows;
+    std::vector<std::vector<std::uint8_t>> attributes;
+    for (int r = 1; r <= design.rows(); ++r) {
+        rows.push_back(design.row(r));
+        attributes.emplace_back();
+        for (Cell cell : design.rowCells(r)) attributes.back().push_back(cell.attribute);
+    }
+    if (std::optional<std::string> refusal = exportPastItsLimit(settings, design.rows())) {
+        drawPromptBox(editor);
+        showFileMessage(editor, *refusal);
+        return redrawAndLeaveMode(editor);
+    }
+    std::vector<std::string> lines = buildExportLines(settings, rows, attributes);
 
     std::string& name = editor.files.CurrentFileName;
     name = askFileName(editor);

@@ -1,6 +1,5 @@
 #include "files/save_load.h"
 
-#include <cctype>
 #include <cerrno>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "files/load_progress.h"
 #include "formats/format_detection.h"
 #include "formats/sauce.h"
+#include "formats/screen_rows.h"
 #include "model/design_art.h"
 #include "model/editor.h"
 #include "prompts/prompt_box.h"
@@ -54,6 +54,7 @@ void writeDesign(Editor& editor) {
     // Not all of it is on disk: the design still counts as changed.
     if (file.leftOut) return showFileMessage(editor, *file.leftOut);
     editor.design.markSaved();
+    if (file.note) showFileMessage(editor, *file.note);
 }
 
 // A file that could not be opened or read keeps its name (one that is not there
@@ -76,15 +77,8 @@ bool readArtFile(Editor& editor, const OpenedFile& opened, FileFormat format, co
     DesignFileRead read = readDesignFile(format, loaded.bytes,
                                          files.NameFromCommandLine ? files.CommandLineColumns : ColumnsWithoutSauce);
     if (read.refusal) return refused(editor, *read.refusal);
-    std::optional<std::string> unseen = unseenCells(read.art);
     // One step: undo brings back the design it replaced, and that design's name.
     takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);
-    if (unseen) {
-        (*unseen)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*unseen)[0])));
-        redraw(editor);  // the part shown behind the notice of what is not
-        drawPromptBox(editor);
-        showFileMessage(editor, *unseen + " kept, not shown");
-    }
     return true;
 }
 
@@ -105,7 +99,8 @@ bool readDesign(Editor& editor, const std::string& previousName) {
     if (loaded.error == LoadCancelled) return false;
     if (loaded.error) return readError(editor, loaded.error);
     // One step: undo brings back the design it replaced, and that design's name.
-    editor.design.replaceAll(loaded.rows, previousName, editor.files.CurrentFileName);
+    editor.design.replaceAll(artFromScreenRows(loaded.rows), CanvasSource::NewOrScreenFile, previousName,
+                             editor.files.CurrentFileName);
     return true;
 }
 

@@ -13,6 +13,19 @@ Art blankArt(int width, int height) {
     return art;
 }
 
+Art resizedArt(Art art, int width, int height) {
+    if (art.width == width && art.height == height) return art;
+    std::vector<Cell> cells(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Cell{});
+    for (int r = 1; r <= std::min(art.height, height); ++r) {
+        const auto from = art.cells.begin() + static_cast<std::ptrdiff_t>(r - 1) * art.width;
+        std::copy_n(from, std::min(art.width, width), cells.begin() + static_cast<std::ptrdiff_t>(r - 1) * width);
+    }
+    art.cells = std::move(cells);
+    art.width = width;
+    art.height = height;
+    return art;  // kept compressed rows are given back only at the size they were read at
+}
+
 void readCellPairs(std::string_view bytes, std::span<Cell> cells) {
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = {static_cast<std::uint8_t>(bytes[2 * i]), static_cast<std::uint8_t>(bytes[2 * i + 1])};

@@ -105,6 +105,9 @@ private:
 
 // Blanks in 07h.
 Art blankArt(int width, int height);
+// The art at another size, cut or grown with blanks in 07h at the right and the
+// bottom; all that it holds besides its cells goes with it.
+Art resizedArt(Art art, int width, int height);
 
 // Cells as BIN and XBin hold them, a character byte and an attribute byte each:
 // `cells` filled from the first 2 * cells.size() bytes, or appended to `out`.

@@ -22,8 +22,8 @@ int tallestGlyph(const LetterFont& font, std::string_view text) {
 
 LineUnderWay beginLine(const Design& design, int row, int col, int fontHeight) {
     LineUnderWay line{.row = row, .col = col, .cursorRow = row, .cursorCol = col};
-    line.rows = std::clamp(fontHeight, 0, DesignRows - row + 1);
-    line.columns = DesignColumns - col + 1;
+    line.rows = std::clamp(fontHeight, 0, design.rows() - row + 1);
+    line.columns = design.columns() - col + 1;
     line.under.reserve(static_cast<std::size_t>(line.rows) * static_cast<std::size_t>(line.columns));
     for (int r = 0; r < line.rows; ++r)
         for (int c = 0; c < line.columns; ++c) line.under.push_back(design.cell(row + r, col + c));

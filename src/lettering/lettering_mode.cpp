@@ -43,7 +43,7 @@ void drawLineUnderWay(Editor& editor) {
     const bool afterLetter = !line.text.empty() && line.text.back() != ' ';  // a space leaves no spacing after it
     const int gap = afterLetter ? state.font->spacing : 0;
     d.CursorRow = line.cursorRow = line.row;
-    d.CursorCol = line.cursorCol = std::clamp(line.col + lettered.width + gap, 1, DesignColumns);
+    d.CursorCol = line.cursorCol = std::clamp(line.col + lettered.width + gap, 1, d.columns());
     showCursor(editor);
 }
 
@@ -52,7 +52,7 @@ void beginLineAtCursor(Editor& editor) {
     editor.lettering.line = beginLine(d, d.CursorRow, d.CursorCol, editor.lettering.font->height);
 }
 
-void followCursor(Editor& editor) {
+void beginLineWhereTheCursorWent(Editor& editor) {
     const Design& d = editor.design;
     const LineUnderWay& line = editor.lettering.line;
     if (d.CursorRow != line.cursorRow || d.CursorCol != line.cursorCol) beginLineAtCursor(editor);
@@ -64,14 +64,14 @@ void nextOutlineStyle(Editor& editor) {
     editor.screen.setLabel(3, "Out " + std::to_string(state.outlineStyle + 1));
     if (state.phase != LetteringPhase::Typing) return;
     editor.design.stepBoundary();  // the line in its new style is a step of its own
-    followCursor(editor);
+    beginLineWhereTheCursorWent(editor);
     drawLineUnderWay(editor);
     editor.design.stepBoundary();
 }
 
 void typeLetter(Editor& editor, std::uint8_t letter) {
     LetteringState& state = editor.lettering;
-    followCursor(editor);
+    beginLineWhereTheCursorWent(editor);
     const LetteredLine alone = letterLine(*state.font, std::string(1, static_cast<char>(letter)), optionsOf(editor));
     if (alone.missing > 0 && alone.width == 0) return editor.screen.bell();  // neither the letter nor its capital
     state.line.text += static_cast<char>(letter);
@@ -80,7 +80,7 @@ void typeLetter(Editor& editor, std::uint8_t letter) {
 
 void takeLetterBack(Editor& editor) {
     LetteringState& state = editor.lettering;
-    followCursor(editor);
+    beginLineWhereTheCursorWent(editor);
     if (state.line.text.empty()) return editor.screen.bell();
     state.line.text.pop_back();
     drawLineUnderWay(editor);
@@ -89,10 +89,10 @@ void takeLetterBack(Editor& editor) {
 // Under the tallest glyph of the line (a whole font's height when it has no letters yet).
 void startNextLine(Editor& editor) {
     LetteringState& state = editor.lettering;
-    followCursor(editor);
+    beginLineWhereTheCursorWent(editor);
     Design& d = editor.design;
     const int below = state.line.row + tallestGlyph(*state.font, state.line.text);
-    if (below > DesignRows) return editor.screen.bell();
+    if (below > d.rows()) return editor.screen.bell();
     d.CursorRow = below;
     d.CursorCol = state.line.col;
     beginLineAtCursor(editor);
@@ -102,8 +102,8 @@ void startNextLine(Editor& editor) {
 // The arrows move the cursor; the next letter begins a line there.
 void moveCursorBy(Editor& editor, int rows, int columns) {
     Design& d = editor.design;
-    d.CursorRow = std::clamp(d.CursorRow + rows, 1, DesignRows);
-    d.CursorCol = std::clamp(d.CursorCol + columns, 1, DesignColumns);
+    d.CursorRow = std::clamp(d.CursorRow + rows, 1, d.rows());
+    d.CursorCol = std::clamp(d.CursorCol + columns, 1, d.columns());
     beginLineAtCursor(editor);
     showCursor(editor);
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
+#include "formats/art.h"
 #include "platform/platform.h"
 
 namespace pcs {
@@ -30,30 +30,19 @@ inline BlockRect rectBetween(int rowA, int colA, int rowB, int colB) {
             .right = std::max(colA, colB)};
 }
 
-// Cells row by row; an empty block has no rows.
-struct CellBlock {
-    int rows = 0;
-    int columns = 0;
-    std::vector<Cell> cells;
-
-    bool empty() const { return cells.empty(); }
-    // 0-based within the block.
-    Cell& at(int row, int col) { return cells[static_cast<std::size_t>(row * columns + col)]; }
-    const Cell& at(int row, int col) const { return cells[static_cast<std::size_t>(row * columns + col)]; }
-    friend bool operator==(const CellBlock&, const CellBlock&) = default;
-};
-
-inline CellBlock blockOfSize(int rows, int columns, Cell cell = {}) {
-    return {.rows = rows,
-            .columns = columns,
-            .cells = std::vector<Cell>(static_cast<std::size_t>(rows * columns), cell)};
+// A block's cells are a canvas of their own (formats/art.h): its width and
+// height the block's, 1-based as the design's.
+inline Art blockOfSize(int rows, int columns, Cell cell = {}) {
+    Art block = blankArt(columns, rows);
+    std::ranges::fill(block.cells, cell);
+    return block;
 }
 
 // A block over the design, not yet in it. Its top-left corner is the edit
 // cursor, so always on the design; the rest may reach past the right and bottom
 // edges and is cut there when stamped.
 struct FloatingBlock {
-    CellBlock cells;
+    Art cells;
     std::optional<BlockRect> liftedFrom;           // where a moved block was; nothing for a pasted one
     int cursorRowBefore = 1, cursorColBefore = 1;  // where a moved block's cursor goes back to
 };
@@ -63,7 +52,7 @@ enum class BlockPhase : std::uint8_t { Marking, Filling, Floating, Ended };
 
 struct BlockState {
     int MarkRow = 1, MarkCol = 1;  // the corner Alt+B marked; the cursor is the other
-    CellBlock Clipboard;
+    std::optional<Art> Clipboard;  // none until a block is copied
     std::optional<FloatingBlock> Floating;
     BlockPhase Phase = BlockPhase::Ended;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/editor.h"
-
 namespace pcs {
 namespace {
 
 constexpr std::uint8_t BackgroundAndBlinkBits = 0xF0;
+
+bool coloured(Cell cell) { return cell.attribute != PlainAttribute; }
 
 }  // namespace
 
@@ -16,52 +16,55 @@ bool isBlankCell(Cell cell) {
     return cell.character == BlankCharacter && (cell.attribute & BackgroundAndBlinkBits) == 0;
 }
 
-Design::Design() {
-    for (std::string& r : EditScreen) r.assign(DesignColumns, ' ');
-    for (auto& r : Attributes) r.fill(PlainAttribute);
-}
+Design::Design() : canvas_{.art = blankArt(NewDesignSize.width, NewDesignSize.height)} { changedRows_.markAll(); }
 
-void Design::clear() {
+void Design::clear(ArtSize size) {
     currentAttribute = PlainAttribute;
-    history.beginLoad({.fromArt = std::exchange(loadedArt, nullptr)});
-    DesignCells blank;
-    blank.cells.fill({BlankCharacter, PlainAttribute});
-    storeAll(blank);
+    Canvas blank{.art = blankArt(size.width, size.height)};
+    // A new design over a new design is no step.
+    const bool same = canvas_.source == blank.source && blank.size() == canvas_.size() &&
+                      blank.art.cells == canvas_.art.cells && !canvas_.art.iceColours && !canvas_.art.sauce &&
+                      !canvas_.art.font && !canvas_.art.palette;
+    if (!same) takeCanvas(std::move(blank), std::nullopt, std::nullopt);
     markSaved();
 }
 
-Cell Design::cell(int r, int c) const {
-    return {static_cast<std::uint8_t>(EditScreen[r - 1][c - 1]), Attributes[r - 1][c - 1]};
+std::span<const Cell> Design::rowCells(int r) const {
+    return std::span(canvas_.art.cells)
+        .subspan(static_cast<std::size_t>(r - 1) * canvas_.art.width, static_cast<std::size_t>(columns()));
 }
 
-std::vector<Cell> Design::rowCells(int r) const {
-    std::vector<Cell> cells;
-    cells.reserve(DesignColumns);
-    for (int c = 1; c <= DesignColumns; ++c) cells.push_back(cell(r, c));
-    return cells;
+std::string Design::row(int r) const {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(columns()));
+    for (Cell cell : rowCells(r)) text += static_cast<char>(cell.character);
+    return text;
 }
 
-bool Design::hasColour() const {
-    return std::ranges::any_of(Attributes, [](const auto& r) {
-        return std::ranges::any_of(r, [](std::uint8_t a) { return a != PlainAttribute; });
-    });
+void Design::writeCell(int r, int c, Cell cell) {
+    Cell& at = canvas_.art.at(r, c);
+    colouredCells_ += coloured(cell);
+    colouredCells_ -= coloured(at);
+    at = cell;
 }
 
 void Design::storeCells(int r, int c, std::span<const Cell> cells) {
-    std::string& characters = EditScreen[r - 1];
-    auto& attributes = Attributes[r - 1];
-    std::size_t start = static_cast<std::size_t>(c - 1);
-    std::size_t count = std::min(cells.size(), DesignColumns - start);
+    const auto start = static_cast<std::size_t>(c - 1);
+    const auto width = static_cast<std::size_t>(columns());
+    const std::size_t count = start < width ? std::min(cells.size(), width - start) : 0;
+    bool changed = false;
     for (std::size_t i = 0; i < count; ++i) {
-        const Cell before{static_cast<std::uint8_t>(characters[start + i]), attributes[start + i]};
+        const int column = static_cast<int>(start + i) + 1;
+        const Cell before = cell(r, column);
         if (before == cells[i]) continue;
-        history.record({.row = static_cast<std::uint8_t>(r),
-                        .column = static_cast<std::uint8_t>(start + i + 1),
+        history.record({.row = static_cast<std::uint16_t>(r),
+                        .column = static_cast<std::uint16_t>(column),
                         .before = before,
                         .after = cells[i]});
-        characters[start + i] = static_cast<char>(cells[i].character);
-        attributes[start + i] = cells[i].attribute;
+        writeCell(r, column, cells[i]);
+        changed = true;
     }
+    if (changed) changedRows_.mark(r);
     changedSinceSave = true;
 }
 
@@ -73,55 +76,89 @@ void Design::storeText(int r, int c, std::string_view characters) {
 }
 
 void Design::setRow(int r, std::string_view text) {
-    std::string padded(text.substr(0, DesignColumns));
-    padded.resize(DesignColumns, ' ');
+    std::string padded(text.substr(0, static_cast<std::size_t>(columns())));
+    padded.resize(static_cast<std::size_t>(columns()), ' ');
     storeText(r, 1, padded);
 }
 
 void Design::setRowCells(int r, std::span<const Cell> cells) {
-    std::vector<Cell> padded(cells.begin(), cells.begin() + std::min<std::ptrdiff_t>(cells.size(), DesignColumns));
-    padded.resize(DesignColumns, blank());
+    std::vector<Cell> padded(cells.begin(), cells.begin() + std::min<std::ptrdiff_t>(cells.size(), columns()));
+    padded.resize(static_cast<std::size_t>(columns()), blank());
     storeCells(r, 1, padded);
 }
 
-void Design::setIceColours(bool on) {
-    if (on == iceColours_) return;
-    auto setting = [](bool value) { return Cell{.character = 0, .attribute = static_cast<std::uint8_t>(value)}; };
-    history.record({.row = IceSettingRow, .column = 1, .before = setting(iceColours_), .after = setting(on)});
-    iceColours_ = on;
+void Design::moveRows(const RowShift& shift) {
+    const int rows = shift.last - shift.first + 1;
+    const int by = ((shift.by % rows) + rows) % rows;  // the same turn, downwards
+    if (by == 0) return;
+    const auto width = static_cast<std::ptrdiff_t>(canvas_.art.width);
+    const auto first = canvas_.art.cells.begin() + (shift.first - 1) * width;
+    const auto last = canvas_.art.cells.begin() + shift.last * width;
+    std::rotate(first, last - by * width, last);
+    changedRows_.mark(shift.first, shift.last);
+}
+
+void Design::shiftRows(int first, int last, int by) {
+    if (first >= last || by == 0) return;
+    const RowShift shift{.first = first, .last = last, .by = by};
+    history.recordShift(shift);
+    moveRows(shift);
     changedSinceSave = true;
 }
 
-void Design::replaceAll(const ScreenFileRows& rows, std::string from, std::string to) {
-    DesignCells cells;
-    for (int r = 1; r <= DesignRows; ++r)
-        for (int c = 1; c <= DesignColumns; ++c) {
-            const std::string& text = rows[r - 1];
-            char ch = static_cast<std::size_t>(c) <= text.size() ? text[c - 1] : ' ';
-            cells.at(r, c) = {static_cast<std::uint8_t>(ch), PlainAttribute};
-        }
-    replaceAll(cells, std::move(from), std::move(to));
+void Design::setIceColours(bool on) {
+    if (on == iceColours()) return;
+    auto setting = [](bool value) { return Cell{.character = 0, .attribute = static_cast<std::uint8_t>(value)}; };
+    history.record({.row = IceSettingRow, .column = 1, .before = setting(iceColours()), .after = setting(on)});
+    canvas_.art.iceColours = on;
+    changedSinceSave = true;
 }
 
-void Design::replaceAll(const DesignCells& cells, std::string from, std::string to, LoadedArt art) {
-    history.beginLoad(
-        {.fromName = std::move(from), .toName = std::move(to), .fromArt = std::move(loadedArt), .toArt = art});
-    loadedArt = std::move(art);
-    storeAll(cells);
+void Design::replaceAll(Art art, CanvasSource source, std::string from, std::string to) {
+    takeCanvas({.art = std::move(art), .source = source}, std::move(from), std::move(to));
     markSaved();
 }
 
-void Design::storeAll(const DesignCells& cells) {
-    for (int r = 1; r <= DesignRows; ++r) storeCells(r, 1, std::span<const Cell>(&cells.at(r, 1), DesignColumns));
-    setIceColours(cells.iceColours);
+void Design::takeCanvas(Canvas canvas, std::optional<std::string> from, std::optional<std::string> to) {
+    std::swap(canvas_, canvas);
+    history.beginLoad({.fromName = std::move(from), .toName = std::move(to), .replaced = std::move(canvas)});
+    countColours();
+    changedRows_.markAll();
 }
 
-DesignCells Design::allCells() const {
-    DesignCells cells;
-    for (int r = 1; r <= DesignRows; ++r)
-        for (int c = 1; c <= DesignColumns; ++c) cells.at(r, c) = cell(r, c);
-    cells.iceColours = iceColours_;
-    return cells;
+void Design::replaceCanvas(Canvas canvas) {
+    takeCanvas(std::move(canvas), std::nullopt, std::nullopt);
+    history.closeStep(cursorCell());
+    changedSinceSave = true;
+}
+
+void Design::resize(ArtSize size) {
+    if (size == canvas_.size()) return;
+    CursorRow = std::min(CursorRow, size.height);  // a redo puts it where it ends
+    CursorCol = std::min(CursorCol, size.width);
+    replaceCanvas({.art = resizedArt(canvas_.art, size.width, size.height), .source = canvas_.source});
+}
+
+std::size_t Design::cellsDroppedAt(ArtSize size) const {
+    std::size_t dropped = 0;
+    for (int r = 1; r <= rows(); ++r)
+        for (int c = r > size.height ? 1 : size.width + 1; c <= columns(); ++c) dropped += !isBlankCell(cell(r, c));
+    return dropped;
+}
+
+void Design::setSauceNames(std::string title, std::string author, std::string group) {
+    Sauce sauce = canvas_.art.sauce.value_or(Sauce{});
+    if (sauce.title == title && sauce.author == author && sauce.group == group) return;
+    sauce.title = std::move(title);
+    sauce.author = std::move(author);
+    sauce.group = std::move(group);
+    Canvas named = canvas_;
+    named.art.sauce = std::move(sauce);
+    replaceCanvas(std::move(named));
+}
+
+void Design::countColours() {
+    colouredCells_ = static_cast<std::size_t>(std::ranges::count_if(canvas_.art.cells, coloured));
 }
 
 void Design::markSaved() {
@@ -130,19 +167,27 @@ void Design::markSaved() {
 }
 
 CursorCell Design::cursorCell() const {
-    return {.row = static_cast<std::uint8_t>(CursorRow), .column = static_cast<std::uint8_t>(CursorCol)};
+    return {.row = static_cast<std::uint16_t>(CursorRow), .column = static_cast<std::uint16_t>(CursorCol)};
 }
 
 void Design::replay(const StepReplay& step) {
-    for (const CellWrite& write : step.cells) {
-        if (write.row == IceSettingRow) {
-            iceColours_ = write.cell.attribute != 0;
+    if (step.load) {
+        countColours();
+        changedRows_.markAll();
+    }
+    for (const ReplayedChange& change : step.changes) {
+        if (const RowShift* shift = std::get_if<RowShift>(&change)) {
+            moveRows(*shift);
             continue;
         }
-        EditScreen[write.row - 1][write.column - 1] = static_cast<char>(write.cell.character);
-        Attributes[write.row - 1][write.column - 1] = write.cell.attribute;
+        const CellWrite& write = std::get<CellWrite>(change);
+        if (write.row == IceSettingRow) {
+            canvas_.art.iceColours = write.cell.attribute != 0;
+            continue;
+        }
+        writeCell(write.row, write.column, write.cell);
+        changedRows_.mark(write.row);
     }
-    if (step.load) loadedArt = step.art;
     CursorRow = step.cursor.row;
     CursorCol = step.cursor.column;
     history.closeStep(cursorCell());  // the next step begins where this one left the cursor
@@ -150,64 +195,15 @@ void Design::replay(const StepReplay& step) {
 }
 
 std::optional<StepReplay> Design::undoStep() {
-    std::optional<StepReplay> step = history.undo(cursorCell());
+    std::optional<StepReplay> step = history.undo(cursorCell(), canvas_);
     if (step) replay(*step);
     return step;
 }
 
 std::optional<StepReplay> Design::redoStep() {
-    std::optional<StepReplay> step = history.redo(cursorCell());
+    std::optional<StepReplay> step = history.redo(cursorCell(), canvas_);
     if (step) replay(*step);
     return step;
-}
-
-void putAtCursor(Editor& editor) {
-    Design& d = editor.design;
-    editor.screen.setCursor({.row = d.CursorRow, .column = d.CursorCol});
-    if (!d.PenChar.empty()) {
-        editor.screen.printText(d.PenChar, d.currentAttribute);
-        d.storeText(d.CursorRow, d.CursorCol, d.PenChar);
-        d.PenChar.clear();
-    }
-    editor.screen.setTypingAttribute(d.currentAttribute);
-}
-
-void showCursor(Editor& editor) {
-    editor.screen.setCursor({.row = editor.design.CursorRow, .column = editor.design.CursorCol});
-    editor.screen.setTypingAttribute(editor.design.currentAttribute);
-}
-
-void repaintRow(Editor& editor, int row) { editor.screen.paintCells(row, 1, editor.design.rowCells(row)); }
-
-void showColourState(Editor& editor) {
-    editor.screen.setIceColours(editor.design.iceColours());
-    std::uint8_t current = editor.design.currentAttribute;
-    editor.screen.setAttributeMark(current == PlainAttribute ? std::nullopt : std::optional<std::uint8_t>(current));
-}
-
-void redraw(Editor& editor) {
-    Screen& screen = editor.screen;
-    showColourState(editor);
-    screen.clearScreen();
-    screen.setCursor(HiddenCursor);
-    screen.setCursor({.row = 1, .column = 1});
-    for (int r = 1; r <= DesignRows; ++r) repaintRow(editor, r);
-    CursorPlacement cursor = BlockCursor;
-    cursor.row = editor.design.CursorRow;
-    cursor.column = editor.design.CursorCol;
-    screen.setCursor(cursor);
-    screen.setTypingAttribute(editor.design.currentAttribute);
-}
-
-void redrawWholeFrame(Editor& editor) {
-    redraw(editor);
-    editor.screen.requestFullFrame();  // the user's way to mend a garbled terminal
-}
-
-void redrawAndLeaveMode(Editor& editor) {
-    redraw(editor);
-    editor.design.RestoreMainKeys = true;
-    editor.design.LeaveMode = true;
 }
 
 }  // namespace pcs

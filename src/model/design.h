@@ -1,54 +1,36 @@
-// The design in memory: EditScreen (rows 1-24 of exactly 80 bytes, the
-// characters), the PC attribute of each cell beside it, the current attribute
-// and the iCE setting, the edit cursor, the pen character and the flags with
-// which modes hand control back. putAtCursor is the one way a typed character
-// enters the design; redraw repaints the display from EditScreen and the
-// attributes. Every store goes through storeCells, which feeds the undo history,
-// so no command records its changes itself.
+// The design in memory: one canvas of cells (character and PC attribute, any
+// size, the art file's SAUCE record, palette and font with it), the current
+// attribute, the edit cursor, the pen character and the flags with which modes
+// hand control back (model/design_view.h paints it). Every store goes through
+// storeCells (and rows moved as a block through shiftRows), which feed the undo
+// history and the list of changed rows, so no command records its changes
+// itself and what keeps a copy of the cells never has to look at them all.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "disk/screen_file.h"
 #include "formats/art.h"
 #include "formats/pc_colours.h"
+#include "model/canvas.h"
+#include "model/changed_rows.h"
 #include "model/undo_history.h"
 #include "platform/platform.h"
 
 namespace pcs {
 
-struct Editor;
-
-// The design is what a screen file holds: its rows are the file's rows.
-inline constexpr int DesignRows = ScreenFileLineCount;
-inline constexpr int DesignColumns = static_cast<int>(ScreenFileColumns);
+// A new design's size, a screen file's.
+inline constexpr ArtSize NewDesignSize{80, 24};
 
 inline constexpr std::uint8_t BlankCharacter = ' ';
-
-using AttributeRow = std::array<std::uint8_t, DesignColumns>;
-using DesignRowAttributes = std::array<AttributeRow, DesignRows>;
-// A design's cells as a file holds them, row-major: what loads and saves exchange.
-struct DesignCells {
-    std::array<Cell, std::size_t{DesignRows} * DesignColumns> cells{};
-    bool iceColours = false;
-    Cell& at(int r, int c) { return cells[index(r, c)]; }
-    const Cell& at(int r, int c) const { return cells[index(r, c)]; }
-    static std::size_t index(int r, int c) {
-        return (static_cast<std::size_t>(r) - 1) * DesignColumns + static_cast<std::size_t>(c) - 1;
-    }
-};
 
 // A cell counts as blank, for centring and trimming, only as a blank on black that does not blink.
 bool isBlankCell(Cell cell);
 
 struct Design {
-    ScreenFileRows EditScreen;       // each exactly DesignColumns bytes; read it, store through the functions below
-    DesignRowAttributes Attributes;  // the attribute of each character of EditScreen, stored with it
     std::uint8_t currentAttribute = PlainAttribute;  // what every character and blank the editor puts gets
     int CursorRow = 1;
     int CursorCol = 1;
@@ -58,74 +40,80 @@ struct Design {
     bool RedisplayFileMenu = false;
     int PasteColumn = 1;            // where the paste being typed began
     bool changedSinceSave = false;  // set by every store, and by undo unless it reached the saved state
-    // The art file the design was read from, whole: its size, the cells beyond
-    // the 80 x 24 shown, its SAUCE record, palette and font, all written back by
-    // a save (model/design_art.h). None for a screen file or a new design.
-    LoadedArt loadedArt;
     UndoHistory history;
 
     Design();
-    // Blanks the design in 07h, the current attribute 07h and iCE off, and drops
-    // the art it was read from (F9); the blank design counts as unchanged. Undo
-    // takes it back as it takes back a load.
-    void clear();
-    const std::string& row(int r) const { return EditScreen[r - 1]; }
-    Cell cell(int r, int c) const;
-    // Row r's 80 cells, for the commands that move cells about.
-    std::vector<Cell> rowCells(int r) const;
+    // Blanks the design in 07h at this size, the current attribute 07h and iCE
+    // off, and drops the art it was read from (F9); the blank design counts as
+    // unchanged. Undo takes it back as it takes back a load.
+    void clear(ArtSize size = NewDesignSize);
+
+    // The canvas's rows and columns: the commands' edges.
+    int rows() const { return canvas_.art.height; }
+    int columns() const { return canvas_.art.width; }
+    const Canvas& canvas() const { return canvas_; }
+    Cell cell(int r, int c) const { return canvas_.art.at(r, c); }
+    // Row r's cells.
+    std::span<const Cell> rowCells(int r) const;
+    // Row r's characters.
+    std::string row(int r) const;
     // The blank the editor makes: 20h in the current attribute.
     Cell blank() const { return {BlankCharacter, currentAttribute}; }
     // Whether any cell holds an attribute other than 07h: a screen file would lose it.
-    bool hasColour() const;
-    bool iceColours() const { return iceColours_; }
+    bool hasColour() const { return colouredCells_ > 0; }
+    bool iceColours() const { return canvas_.art.iceColours; }
+    // The rows changed, for what keeps a copy of the cells.
+    const ChangedRows& changedRows() const { return changedRows_; }
 
-    // The one store: cells with their attributes from (r, c) on, cut at column 80.
-    // What moves cells about uses it.
+    // The one store: cells with their attributes from (r, c) on, cut at the
+    // canvas's right edge. What moves cells about uses it.
     void storeCells(int r, int c, std::span<const Cell> cells);
     // Characters from (r, c) on, in the current attribute.
     void storeText(int r, int c, std::string_view characters);
-    // Stores a row, padded with blanks or cut to 80 cells.
+    // Stores a row, padded with blanks or cut to the columns.
     void setRow(int r, std::string_view text);
     void setRowCells(int r, std::span<const Cell> cells);
+    // Rows first..last turned round by `by` rows, down when positive, as one
+    // change: a row insert, a delete, a vertical centring.
+    void shiftRows(int first, int last, int by);
     // Bit 7 of an attribute: bright background (on) or blink (off). A change, as a store is.
     void setIceColours(bool on);
-    // A load: every cell replaced, and the result counts as the design on disk,
-    // now the file `to` instead of `from` (one step, which undo takes back with
-    // the name), read from `art` when it is an art file.
-    void replaceAll(const ScreenFileRows& rows, std::string from, std::string to);
-    void replaceAll(const DesignCells& cells, std::string from, std::string to, LoadedArt art = nullptr);
-    DesignCells allCells() const;
+    // A load: the canvas replaced by `art`, and the result counts as the design on disk,
+    // now the file `to` instead of `from`: one step, which undo takes back with
+    // the name.
+    void replaceAll(Art art, CanvasSource source, std::string from, std::string to);
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();
+    // A new size: blank cells in 07h on the right and at the bottom, or the
+    // cells past it dropped. One change, which undo takes back whole.
+    void resize(ArtSize size);
+    // The non-blank cells a resize to `size` would drop.
+    std::size_t cellsDroppedAt(ArtSize size) const;
+    // The SAUCE title, author and group a save writes: one change.
+    void setSauceNames(std::string title, std::string author, std::string group);
 
     // Between two commands: what changed since the last boundary becomes one step.
     void stepBoundary() { history.closeStep(cursorCell()); }
     void beginChangeGroup() { history.beginGroup(cursorCell()); }
     void endChangeGroup() { history.endGroup(cursorCell()); }
-    // Puts back the cells of the last step (or does an undone one again) and moves
-    // the cursor to where it was made; returns the cells written, nullopt if none.
+    // Puts back the changes of the last step (or does an undone one again) and
+    // moves the cursor to where it was made; returns what was written, nullopt
+    // if nothing.
     std::optional<StepReplay> undoStep();
     std::optional<StepReplay> redoStep();
 
 private:
     CursorCell cursorCell() const;
     void replay(const StepReplay& step);
-    void storeAll(const DesignCells& cells);
+    void writeCell(int r, int c, Cell cell);
+    void moveRows(const RowShift& shift);
+    void takeCanvas(Canvas canvas, std::optional<std::string> from, std::optional<std::string> to);
+    void replaceCanvas(Canvas canvas);
+    void countColours();
 
-    bool iceColours_ = false;
+    Canvas canvas_;
+    ChangedRows changedRows_;
+    std::size_t colouredCells_ = 0;  // cells whose attribute is not 07h
 };
-
-void putAtCursor(Editor& editor);
-void redraw(Editor& editor);
-void redrawAndLeaveMode(Editor& editor);
-// redraw for the Redraw keys: the terminal is sent a whole frame, not a diff.
-void redrawWholeFrame(Editor& editor);
-// Repaints one row from EditScreen in place (no scrolling), each cell as its glyph in its
-// attribute: a control byte in the design is shown, never acted on.
-void repaintRow(Editor& editor, int row);
-// Shows the design's iCE setting and the current attribute's mark on the display.
-void showColourState(Editor& editor);
-// Puts the visible cursor on (CursorRow, CursorCol): putAtCursor with nothing pending.
-void showCursor(Editor& editor);
 
 }  // namespace pcs

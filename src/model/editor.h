@@ -7,6 +7,7 @@
 #include "model/block_state.h"
 #include "model/box_state.h"
 #include "model/design.h"
+#include "model/design_view.h"
 #include "model/export_settings.h"
 #include "model/file_state.h"
 #include "model/graphics_state.h"
@@ -26,7 +27,8 @@ struct Editor {
     Screen screen;           // display model, cursor, label line
     Keyboard keyboard;       // traps, buffer, soft keys
     TrapHandlers traps;      // what each trap runs, set by the mode's key table
-    Design design;           // EditScreen, the edit cursor, PenChar, the mode flags
+    Design design;           // the canvas, the edit cursor, PenChar, the mode flags
+    DesignView view;         // the part of the canvas the text view shows
     BoxState boxes;          // the pending mark and BoxCharSet
     LineDrawState lineDraw;  // the pen
     GraphicsState graphics;  // the mode indicator, the sets, SpecialBoxSet

@@ -44,7 +44,7 @@ TEST_F(BlockModeTest, TheArrowsStopAtTheEdgesAndAClickOrADragPutsTheCursorOnACel
     placeCursor(24, 80);
     rig.keys("Down Right");
     expectCursor(24, 80);
-    EXPECT_EQ(reversedCells(rig).size(), std::size_t{DesignRows} * DesignColumns);
+    EXPECT_EQ(reversedCells(rig).size(), std::size_t{NewDesignSize.height} * NewDesignSize.width);
     rig.press(clickAt(5, 9));
     expectCursor(5, 9);
     EXPECT_EQ(reversedCells(rig).size(), std::size_t{5} * 9);
@@ -170,7 +170,7 @@ TEST(BlockMode, AltBAndAltPDoNothingWhereTheyAreNotTheMainModesKeys) {
         EXPECT_TRUE(reversedCells(rig).empty());
         rig.keys("Esc");  // leaves a block mode or graphics mode if one had started
         EXPECT_EQ(labelsOf(rig), testing::MainLabelStrings);
-        for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(rig.designRow(r).find('Q'), std::string::npos) << r;
+        for (int r = 1; r <= NewDesignSize.height; ++r) EXPECT_EQ(rig.designRow(r).find('Q'), std::string::npos) << r;
     }
 }
 

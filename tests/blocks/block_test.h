@@ -32,8 +32,8 @@ inline void markBox(EditorRig& rig) {
 // The cells of the text view shown in reverse video, as "row,col" texts.
 inline std::vector<std::string> reversedCells(const EditorRig& rig) {
     std::vector<std::string> cells;
-    for (int r = 1; r <= DesignRows; ++r)
-        for (int c = 1; c <= DesignColumns; ++c)
+    for (int r = 1; r <= NewDesignSize.height; ++r)
+        for (int c = 1; c <= NewDesignSize.width; ++c)
             if (rig.attribute(r, c) != TextAttribute) cells.push_back(std::to_string(r) + "," + std::to_string(c));
     return cells;
 }

@@ -21,8 +21,9 @@ struct BoxesTest : testing::CommandTest {
         moveTo(row2, col2);
         rig.keys("PgDn");
     }
-    void expectDesignUnchanged(const std::array<std::string, DesignRows>& before) {
-        for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(rig.editor.design.row(r), before[r - 1]) << "row " << r;
+    void expectDesignUnchanged(const std::array<std::string, NewDesignSize.height>& before) {
+        for (int r = 1; r <= NewDesignSize.height; ++r)
+            EXPECT_EQ(rig.editor.design.row(r), before[r - 1]) << "row " << r;
     }
 };
 
@@ -50,7 +51,7 @@ TEST_F(BoxesTest, SingleBoxNeedsACornerBelowAndRightOfTheMark) {
     EXPECT_EQ(rig.editor.screen.display().cursorCol, 30);
     EXPECT_EQ(rig.platform.bellCount(), bells + 1);  // completing is silent
 
-    auto before = rig.editor.design.EditScreen;
+    auto before = rig.designBytes();
     moveTo(12, 60);
     rig.keys("PgDn");  // the mark was cleared with the box
     expectDesignUnchanged(before);
@@ -85,7 +86,7 @@ TEST_F(BoxesTest, CornersInTheWrongPlaceAreRefusedAndTheMarkKept) {
 TEST_F(BoxesTest, AnEmptySpecialBoxWritesNothingButEndsTheMark) {
     rig.editor.design.setRow(4, std::string(80, 'x'));
     redraw(rig.editor);
-    auto before = rig.editor.design.EditScreen;
+    auto before = rig.designBytes();
     int bells = rig.platform.bellCount();
     box("Alt+Home", 4, 3, 8, 12);
     EXPECT_EQ(rig.platform.bellCount(), bells + 1);

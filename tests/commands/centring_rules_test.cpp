@@ -36,7 +36,7 @@ TEST(CentringRules, FirstColumnOfTextByLength) {
                                          {15, 33}, {77, 3}, {78, 2},  {79, 1},  {80, 1}};
     for (auto [length, column] : cases) {
         SCOPED_TRACE(length);
-        EXPECT_EQ(centredTextColumn(length), column);
+        EXPECT_EQ(centredTextColumn(length, 80), column);
     }
 }
 
@@ -142,7 +142,7 @@ TEST(CentringRules, CentredBlockRowsBySize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         for (int first = 1; first + c.size - 1 <= 24; ++first) {
-            int top = centredBlockTop({first, first + c.size - 1});
+            int top = centredBlockTop({first, first + c.size - 1}, 24);
             EXPECT_EQ(top, c.top);
             EXPECT_EQ(top + c.size - 1, c.bottom);
         }

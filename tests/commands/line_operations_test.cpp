@@ -64,6 +64,19 @@ TEST_F(LineOperationsTest, TheRulerIsShownOnlyAndNeverStored) {
     expectRow(7, rowWith(1, "under the ruler"));
 }
 
+// Past column 80 the pattern goes on, the labels as wide as their numbers;
+// narrower rows take the ruler's first columns.
+TEST(Ruler, GoesOnPastColumn80WithLabelsAsWideAsTheyNeed) {
+    EXPECT_EQ(rulerText(80), Ruler);
+    EXPECT_EQ(rulerText(44), Ruler.substr(0, 44));
+    const std::string wide = rulerText(1000);
+    ASSERT_EQ(wide.size(), 1000u);
+    EXPECT_EQ(wide.substr(0, 80), Ruler);
+    EXPECT_EQ(wide.substr(80, 30), "----|----90---|----100--|----1");
+    EXPECT_EQ(wide.substr(989, 11), "990--|----1");  // 1000 cut at the edge
+    EXPECT_EQ(rulerText(101).substr(99), "10");
+}
+
 TEST_F(LineOperationsTest, TypingOverTheRulerKeepsTheRestOfIt) {
     moveTo(3, 10);
     rig.keys("Alt+R");
@@ -133,10 +146,10 @@ TEST_F(LineOperationsTest, CentreLineOnRow24RepaintsOnlyThatRow) {
 
 TEST_F(LineOperationsTest, CentreLineOnABlankRowChangesNothing) {
     setDesign({{3, "keep"}});
-    auto before = rig.editor.design.EditScreen;
+    auto before = rig.designBytes();
     moveTo(4, 20);
     rig.keys("Ctrl+C");
-    EXPECT_EQ(rig.editor.design.EditScreen, before);
+    EXPECT_EQ(rig.designBytes(), before);
     expectCursor(4, 20);
 }
 
@@ -189,6 +202,31 @@ TEST_F(LineOperationsTest, CentreVerticallyOnABlankDesignDoesNotRepaint) {
     rig.keys("Alt+V");
     EXPECT_EQ(rig.row(8), Ruler);
     for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.designRow(r), BlankRow);
+}
+
+// Rows moved as a block are kept as the move: the history holds the move and
+// the row blanked, not every moved cell, and undo gives every row back.
+TEST_F(LineOperationsTest, RowMovesAreKeptAsMovesAndUndoneWhole) {
+    const struct {
+        const char* keys;
+        std::size_t mostCellsKept;
+    } cases[] = {{"Alt+Ins", 1 + 80}, {"Alt+Del", 1 + 80}, {"Alt+V", 1 + 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        rig.editor.design.clear();
+        for (int r = 5; r <= 24; ++r) rig.editor.design.setRow(r, std::string(80, static_cast<char>('A' + r)));
+        redraw(rig.editor);
+        rig.editor.design.history.forget({});
+        const ScreenFileRows before = rig.designBytes();
+        moveTo(5, 1);
+        rig.keys(c.keys);
+        rig.editor.design.stepBoundary();
+        EXPECT_NE(rig.designBytes(), before);
+        EXPECT_LE(rig.editor.design.history.storedCells(), c.mostCellsKept);
+        rig.keys("Alt+z");
+        EXPECT_EQ(rig.designBytes(), before);
+        for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.row(r), rig.designRow(r)) << label(r);
+    }
 }
 
 }  // namespace

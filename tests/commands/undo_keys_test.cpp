@@ -38,11 +38,11 @@ ScreenFileRows blankDesign() {
 // The design holds these rows, the edit cursor and the visible one are on this
 // cell, and every design row is on the display as it is stored.
 void expectState(const EditorRig& rig, const ScreenFileRows& rows, std::pair<int, int> cursor) {
-    EXPECT_EQ(rig.editor.design.EditScreen, rows);
+    EXPECT_EQ(rig.designBytes(), rows);
     EXPECT_EQ(rig.cursor(), cursor);
     EXPECT_EQ(rig.editor.screen.display().cursorRow, cursor.first);
     EXPECT_EQ(rig.editor.screen.display().cursorCol, cursor.second);
-    for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(rig.row(r), rig.designRow(r)) << "row " << r;
+    for (int r = 1; r <= NewDesignSize.height; ++r) EXPECT_EQ(rig.row(r), rig.designRow(r)) << "row " << r;
 }
 
 struct StepCase {
@@ -102,10 +102,10 @@ TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainInItsMode) {
         redraw(rig.editor);
         moveTo(rig, c.start.first, c.start.second);
         rig.keys(c.setup);
-        const ScreenFileRows before = rig.editor.design.EditScreen;
+        const ScreenFileRows before = rig.designBytes();
         const std::pair<int, int> cursorBefore = rig.cursor();
         rig.keys(c.command);
-        const ScreenFileRows after = rig.editor.design.EditScreen;
+        const ScreenFileRows after = rig.designBytes();
         const std::pair<int, int> cursorAfter = rig.cursor();
         ASSERT_NE(before, after) << "the command changed nothing";
         const std::string labels = rig.row(25);
@@ -121,12 +121,12 @@ TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainInItsMode) {
 }
 
 // The design's cells and the display's, character and attribute, are the same.
-void expectCellsShown(const EditorRig& rig, const DesignCells& cells) {
-    const DesignCells now = rig.editor.design.allCells();
+void expectCellsShown(const EditorRig& rig, const Art& cells) {
+    const Art now = rig.editor.design.canvas().art;
     EXPECT_EQ(now.cells, cells.cells);
     EXPECT_EQ(now.iceColours, cells.iceColours);
-    for (int r = 1; r <= DesignRows; ++r) {
-        for (int c = 1; c <= DesignColumns; ++c) {
+    for (int r = 1; r <= NewDesignSize.height; ++r) {
+        for (int c = 1; c <= NewDesignSize.width; ++c) {
             ASSERT_EQ(rig.editor.screen.display().at(r, c), cells.at(r, c)) << "row " << r << " col " << c;
         }
     }
@@ -144,9 +144,9 @@ TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainWithItsColours) {
         redraw(rig.editor);
         moveTo(rig, c.start.first, c.start.second);
         rig.keys(c.setup);
-        const DesignCells before = rig.editor.design.allCells();
+        const Art before = rig.editor.design.canvas().art;
         rig.keys(c.command);
-        const DesignCells after = rig.editor.design.allCells();
+        const Art after = rig.editor.design.canvas().art;
         ASSERT_NE(before.cells, after.cells) << "the command changed nothing";
 
         rig.keys("Alt+z");
@@ -164,7 +164,7 @@ TEST(UndoKeys, UndoOfATypedClearShowsTheDesignAgain) {
     rig.editor.design.setRow(3, "kept on row 3");
     redraw(rig.editor);
     moveTo(rig, 5, 7);
-    const ScreenFileRows before = rig.editor.design.EditScreen;
+    const ScreenFileRows before = rig.designBytes();
     rig.keys("Ctrl+L");
     ASSERT_EQ(rig.row(3), BlankRow);
     rig.keys("Alt+z");
@@ -248,7 +248,7 @@ TEST(UndoKeys, UndoOfALoadBringsBackTheDesignItReplaced) {
     rig.keys("Enter");
     ASSERT_EQ(rig.designRow(1), rowWith(1, "loaded"));
     ASSERT_FALSE(rig.editor.design.changedSinceSave);
-    ScreenFileRows loaded = rig.editor.design.EditScreen;
+    ScreenFileRows loaded = rig.designBytes();
 
     rig.keys("Alt+z");
     EXPECT_EQ(rig.designRow(1), rowWith(1, "mine"));

@@ -52,12 +52,13 @@ TEST(CommandWords, EachArgumentIsOneWordAndTheFileNameGoesToSlotOne) {
     }
 }
 
-TEST(CommandWords, LeadingColumnsGiveTheWidthOfTheFileOrARefusalNamingTheLimits) {
+TEST(CommandWords, LeadingOptionsGiveTheWidthOfTheFileAndTheSizeOrARefusalNamingTheLimits) {
     struct Case {
         std::vector<std::string_view> arguments;
         int columns;
         std::size_t used;
         const char* error;  // a part of it; "" for none
+        std::optional<ArtSize> size = std::nullopt;
     };
     const Case cases[] = {
         {{"art.bin"}, 80, 0, ""},
@@ -69,14 +70,31 @@ TEST(CommandWords, LeadingColumnsGiveTheWidthOfTheFileOrARefusalNamingTheLimits)
         {{"--columns=1001"}, 80, 0, "not \"1001\""},
         {{"--columns", "art.bin"}, 80, 0, "not \"art.bin\""},
         {{"--columns"}, 80, 0, "--columns needs a number of columns, 1 to 1000"},
+        {{"--size", "100x40", "new.ans"}, 80, 2, "", ArtSize{100, 40}},
+        {{"--size=1000X10000"}, 80, 1, "", ArtSize{1000, 10000}},
+        {{"--size=1x1", "--columns", "40", "f"}, 40, 3, "", ArtSize{1, 1}},
+        {{"--columns=40", "--size", "44x10"}, 40, 3, "", ArtSize{44, 10}},
+        {{"--sizes.ans"}, 80, 0, ""},
+        {{"--size", "0x24"},
+         80,
+         0,
+         "--size: a size is COLUMNSxROWS, 1 to 1000 columns and 1 to 10000 rows, not \"0x24\""},
+        {{"--size", "80x-1"}, 80, 0, "not \"80x-1\""},
+        {{"--size=1001x1"}, 80, 0, "not \"1001x1\""},
+        {{"--size", "80x10001"}, 80, 0, "not \"80x10001\""},
+        {{"--size", "eighty"}, 80, 0, "not \"eighty\""},
+        {{"--size", "80x24x2"}, 80, 0, "not \"80x24x2\""},
+        {{"--size"}, 80, 0, "--size: a size is COLUMNSxROWS"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.front());
-        LeadingColumns columns = leadingColumns(c.arguments);
-        EXPECT_EQ(columns.columns, c.columns);
-        EXPECT_EQ(columns.used, c.used);
-        EXPECT_NE(columns.error.find(c.error), std::string::npos) << columns.error;
-        EXPECT_EQ(columns.error.empty(), std::string_view(c.error).empty());
+        SCOPED_TRACE(std::string(c.arguments.front()) +
+                     (c.arguments.size() > 1 ? " " + std::string(c.arguments[1]) : ""));
+        LeadingOptions options = leadingOptions(c.arguments);
+        EXPECT_EQ(options.columns, c.columns);
+        EXPECT_EQ(options.used, c.used);
+        EXPECT_EQ(options.size, c.size);
+        EXPECT_NE(options.error.find(c.error), std::string::npos) << options.error;
+        EXPECT_EQ(options.error.empty(), std::string_view(c.error).empty());
     }
 }
 

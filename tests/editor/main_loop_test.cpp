@@ -33,7 +33,7 @@ TEST(MainLoop, CharactersTheLoopTakesForItself) {
     struct Case {
         const char* name;
         std::string keys;  // key names
-        std::string row1;  // EditScreen row 1 from column 1 afterwards
+        std::string row1;  // design row 1 from column 1 afterwards
         int bells;
     };
     const Case cases[] = {

@@ -91,7 +91,7 @@ TEST(Pastes, WhereNothingIsTypedAPasteIsDroppedWholeWithOneBell) {
         EXPECT_EQ(displayOf(rig), shown);
         EXPECT_EQ(rig.platform.bellCount(), bells + 1);
         rig.keys(c.leave);
-        for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(rig.designRow(r), BlankRow) << r;
+        for (int r = 1; r <= NewDesignSize.height; ++r) EXPECT_EQ(rig.designRow(r), BlankRow) << r;
         EXPECT_EQ(rig.editor.graphics.SpecialBoxSet.UL, EditorRig().editor.graphics.SpecialBoxSet.UL);
     }
 }

@@ -47,5 +47,23 @@ TEST(Startup, WithoutACommandLineTheEmptyDesignAndTheMainKeys) {
     EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
 }
 
+// --size makes the first design that size, also for a name not on disk yet;
+// F9 makes an 80 x 24 one.
+TEST(Startup, TheCommandLineSizeIsTheFirstDesignsAlone) {
+    EditorRig rig({.run = [](Editor& e) {
+        e.files.CommandLineSize = ArtSize{100, 40};
+        CommandWordList words{};
+        words[1] = "new.ans";
+        runEditor(e, words);
+    }});
+    rig.keys("Space Space Enter");  // past the title pages and the missing file's message
+    EXPECT_EQ(rig.editor.design.canvas().size(), (ArtSize{100, 40}));
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "new.ans");
+    rig.keys("Ctrl+PgDn Ctrl+Right Ctrl+Right");
+    EXPECT_EQ(rig.cursor(), std::make_pair(40, 100));
+    rig.keys("F9");
+    EXPECT_EQ(rig.editor.design.canvas().size(), NewDesignSize);
+}
+
 }  // namespace
 }  // namespace pcs

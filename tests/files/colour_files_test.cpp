@@ -26,7 +26,7 @@ struct ColourFilesTest : testing::FileMenuTest {
     // Colours of every kind: foregrounds, backgrounds, bit 7, a blank on a colour.
     void paintColours() {
         Design& d = rig.editor.design;
-        for (int r = 1; r <= DesignRows; ++r) {
+        for (int r = 1; r <= NewDesignSize.height; ++r) {
             std::vector<Cell> cells;
             cells.reserve(20);
             for (int c = 0; c < 20; ++c)
@@ -46,12 +46,12 @@ TEST_F(ColourFilesTest, EachArtFormatGivesBackEveryCellAndTheIceSetting) {
             rig.keys("F9");
             paintColours();
             rig.editor.design.setIceColours(ice);
-            const DesignCells drawn = rig.editor.design.allCells();
+            const Art drawn = rig.editor.design.canvas().art;
             save(name);
             EXPECT_FALSE(rig.editor.design.changedSinceSave);
             rig.keys("F9");
             load(name);
-            EXPECT_EQ(rig.editor.design.allCells().cells, drawn.cells);
+            EXPECT_EQ(rig.editor.design.canvas().art.cells, drawn.cells);
             EXPECT_EQ(rig.editor.design.iceColours(), ice);
             EXPECT_FALSE(rig.editor.design.changedSinceSave);
             EXPECT_EQ(rig.editor.screen.display().at(3, 5), drawn.at(3, 5)) << "shown in its colours";
@@ -62,7 +62,7 @@ TEST_F(ColourFilesTest, EachArtFormatGivesBackEveryCellAndTheIceSetting) {
 TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) {
     rig.type("Plain text, box: ");
     rig.keys("F8 F1 F2 Esc");
-    const std::string screenFile = writeScreenFile(rig.editor.design.EditScreen);
+    const std::string screenFile = writeScreenFile(rig.designBytes());
     for (const char* name : {"plain.scr", "plain", "plain.txt", "plain.html", "plain.png"}) {
         SCOPED_TRACE(name);
         save(name);
@@ -72,13 +72,13 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
     EXPECT_FALSE(said("Saved without colours: use .ans, .bin or .xb"));
     save("plain.utf8.ans");  // UTF-8 for a terminal, every cell painted light grey on black
     std::string expected;
-    for (int row = 1; row <= DesignRows; ++row)
+    for (int row = 1; row <= NewDesignSize.height; ++row)
         expected += "\x1B[0;37;40m" +
                     (row == 1 ? "Plain text, box: \u250C\u2510" + std::string(61, ' ') : std::string(80, ' ')) +
                     "\x1B[0m\r\n";
     EXPECT_EQ(contents("plain.utf8.ans"), expected);
     load("plain.utf8.ans");
-    EXPECT_EQ(writeScreenFile(rig.editor.design.EditScreen), screenFile);
+    EXPECT_EQ(writeScreenFile(rig.designBytes()), screenFile);
 }
 
 TEST_F(ColourFilesTest, AColouredDesignSavedAsAScreenFileIsWrittenAndStillCountsAsChanged) {
@@ -157,7 +157,11 @@ TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAndItsNameAsTheyWere)
         {"ragged.bin", std::string(161, 'x'), "Refused: not whole BIN rows"},
         {"odd.bin", std::string(481, 'x'), "Refused: not whole BIN rows"},
         {"empty.bin", "", "Refused: not whole BIN rows"},
-        {"wide.bin", std::string(160, 'x') + sauceBlock(tooWide, 160), "Refused: not whole BIN rows"},
+        {"wide.bin", std::string(160, 'x') + sauceBlock(tooWide, 160), "Refused: past 1000x10000"},
+        // Past the largest canvas, the limits named.
+        {"wide.xb", std::string("XBIN\x1a\xe9\x03\x02\x00\x10\x00", 11) + std::string(4004, 'x'),
+         "Refused: past 1000x10000"},
+        {"tall.ans", std::string(10001, '\n') + "x", "Refused: past 1000x10000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,11 +169,11 @@ TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAndItsNameAsTheyWere)
         rig.keys("F9");
         rig.type("kept");
         rig.editor.files.CurrentFileName = "mine.scr";
-        const DesignCells before = rig.editor.design.allCells();
+        const Art before = rig.editor.design.canvas().art;
         messages.clear();
         load(c.name);
         EXPECT_TRUE(said(c.message)) << (messages.empty() ? "" : messages.back());
-        EXPECT_EQ(rig.editor.design.allCells().cells, before.cells);
+        EXPECT_EQ(rig.editor.design.canvas().art.cells, before.cells);
         EXPECT_TRUE(rig.editor.design.changedSinceSave);
         EXPECT_EQ(rig.editor.files.CurrentFileName, "mine.scr");
         rig.keys("F2 F2 Enter");
@@ -217,7 +221,7 @@ TEST_F(ColourFilesTest, TheEmergencyCopyLoadsAsTheDesignAndIsSavedBackInItsForma
     messages.clear();
     load("tall.xb.save");
     EXPECT_EQ(designArt(rig.editor.design, "").cells, kept.cells);
-    EXPECT_TRUE(said("Rows 25-200 kept, not shown")) << (messages.empty() ? "" : messages.back());
+    EXPECT_EQ(rig.editor.design.canvas().size(), (ArtSize{kept.width, kept.height}));
     rig.type("j");
     save("tall.xb.save");
     EXPECT_FALSE(rig.editor.design.changedSinceSave);
@@ -243,7 +247,7 @@ TEST_F(ColourFilesTest, Utf8AnsiInTheScreenFileLayoutIsWhatItsNameSays) {
     ASSERT_TRUE(isInWritersLayout(bytes));
     testing::makeFile("layout.utf8.ans", bytes);
     load("layout.utf8.ans");
-    const DesignCells loaded = rig.editor.design.allCells();
+    const Art loaded = rig.editor.design.canvas().art;
     EXPECT_TRUE(std::equal(loaded.cells.begin(), loaded.cells.end(), art.cells.begin(), art.cells.end()));
 }
 

@@ -122,6 +122,45 @@ TEST(EmergencySave, ArtLargerThanTheDesignIsKeptWithEveryCell) {
     EXPECT_EQ(read.art.at(1, 2), (Cell{'b', 0x07}));
     EXPECT_EQ(read.art.at(40, 80), (Cell{'e', 0x1F}));
 }
+// The copy follows the rows each change made, whatever moved them: after every
+// step it holds the cells a save would write.
+TEST(EmergencySave, EveryKindOfChangeReachesTheCopy) {
+    const char* steps[] = {"x y z", "Down Alt+Ins", "Alt+Del", "Up Up Alt+V", "Ctrl+C", "Alt+z",
+                           "Alt+z", "Alt+y",        "F9",      "Alt+z",       "q"};
+    for (bool coloured : {false, true}) {
+        SCOPED_TRACE(coloured ? "a tall art in colours" : "a screen file");
+        testing::EditorRig rig;
+        EmergencySave save;
+        if (coloured) {
+            Art tall = blankArt(80, 40);
+            tall.at(30, 5) = {'t', 0x1E};
+            takeArt(rig.editor.design, tall, "", "tall.bin");
+        }
+        rig.editor.design.setRow(10, "middle");
+        rig.editor.design.setRow(24, "bottom");
+        for (const char* keys : steps) {
+            SCOPED_TRACE(keys);
+            rig.keys(keys);
+            save.refresh(rig.editor);
+            const char* written = save.writeNow();
+            if (!rig.editor.design.changedSinceSave) {
+                EXPECT_EQ(written, nullptr) << "a new design has nothing to keep";
+                continue;
+            }
+            ASSERT_NE(written, nullptr);
+            const Art expected = designArt(rig.editor.design, "");
+            const std::string bytes = contents(written);
+            if (bytes.size() == 1968u) {
+                EXPECT_EQ(bytes, writeScreenFile(rig.designBytes()));
+                continue;
+            }
+            ArtRead read = readXBin(bytes);
+            ASSERT_FALSE(read.error) << read.error->message;
+            EXPECT_EQ(read.art.cells, expected.cells);
+        }
+    }
+}
+
 // Whatever the art holds besides its cells (a palette, a font, bytes after the
 // cells), a key typed after the copy was made lands on its own cell.
 TEST(EmergencySave, EveryShapeOfArtIsCopiedCellForCellAfterAKey) {

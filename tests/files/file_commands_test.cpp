@@ -243,8 +243,9 @@ TEST(FileCommands, TheCommandLinesColumnsGiveTheWidthOfItsFileAlone) {
         editor.files.CommandLineColumns = 40;
         runFromResetBlock(editor);
     }});
-    EXPECT_EQ(rig.designRow(1), std::string(40, 'A') + std::string(40, ' '));
-    EXPECT_EQ(rig.designRow(2).substr(0, 41), std::string(40, 'B') + " ");
+    EXPECT_EQ(rig.editor.design.canvas().size(), (ArtSize{40, 2}));  // a canvas of the file's size
+    EXPECT_EQ(rig.designRow(1), std::string(40, 'A'));
+    EXPECT_EQ(rig.designRow(2), std::string(40, 'B'));
     testing::loadFrom(rig, "wide.bin");  // from the file menu: 80 columns
     EXPECT_EQ(rig.designRow(1), std::string(40, 'A') + std::string(40, 'B'));
 }

@@ -42,10 +42,10 @@ TEST(DesignPainting, EveryByteIsShownAsItsGlyphOnEveryRepaint) {
         int lastRow;       // rows FirstRow..lastRow repainted
     };
     const Case cases[] = {
-        {"redraw (F7)", DesignColumns, "F7", FirstRow + 3},
-        {"a row repainted (Ins at column 80, of a blank)", DesignColumns, "Ins", FirstRow},
+        {"redraw (F7)", NewDesignSize.width, "F7", FirstRow + 3},
+        {"a row repainted (Ins at column 80, of a blank)", NewDesignSize.width, "Ins", FirstRow},
         {"undo of a row (Del at column 1)", 1, "Del Alt+z", FirstRow},
-        {"the design behind a marked block", DesignColumns, "Alt+B", FirstRow + 3},
+        {"the design behind a marked block", NewDesignSize.width, "Alt+B", FirstRow + 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

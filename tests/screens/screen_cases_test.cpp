@@ -153,8 +153,8 @@ TEST_P(ScreenCase, ShowsItsScreen) {
     EXPECT_TRUE(expected == shown) << rowDiff(expected, shown, "out  ", "shown");
     if (!fs::exists(folder / "covers-design")) {
         std::vector<std::string> design;
-        for (int r = 1; r <= DesignRows; ++r) design.push_back(withoutTrailingBlanks(rig.designRow(r)));
-        shown.resize(DesignRows);
+        for (int r = 1; r <= NewDesignSize.height; ++r) design.push_back(withoutTrailingBlanks(rig.designRow(r)));
+        shown.resize(NewDesignSize.height);
         EXPECT_TRUE(design == shown) << "the design differs from the display:\n"
                                      << rowDiff(shown, design, "display", "design ");
     }

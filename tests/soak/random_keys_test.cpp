@@ -91,7 +91,7 @@ bool holdsControlBytes(const std::string& row) {
 void checkInvariants(const testing::EditorRig& rig, bool afterRedraw, bool& compared) {
     compared = false;
     const Design& d = rig.editor.design;
-    for (int r = 1; r <= DesignRows; ++r) ASSERT_EQ(d.row(r).size(), 80u) << "row " << r;
+    for (int r = 1; r <= NewDesignSize.height; ++r) ASSERT_EQ(d.row(r).size(), 80u) << "row " << r;
     ASSERT_GE(d.CursorRow, 1);
     ASSERT_LE(d.CursorRow, 24);
     ASSERT_GE(d.CursorCol, 1);
@@ -99,9 +99,9 @@ void checkInvariants(const testing::EditorRig& rig, bool afterRedraw, bool& comp
     if (!afterRedraw) return;
     // Control bytes act when their row is repainted (a line feed on row 24 scrolls
     // the view), so the display equals the design only for a design without them.
-    for (int r = 1; r <= DesignRows; ++r)
+    for (int r = 1; r <= NewDesignSize.height; ++r)
         if (holdsControlBytes(d.row(r))) return;
-    for (int r = 1; r <= DesignRows; ++r) ASSERT_EQ(rig.row(r), rig.designRow(r)) << "row " << r;
+    for (int r = 1; r <= NewDesignSize.height; ++r) ASSERT_EQ(rig.row(r), rig.designRow(r)) << "row " << r;
     compared = true;
 }
 
@@ -110,13 +110,13 @@ void checkInvariants(const testing::EditorRig& rig, bool afterRedraw, bool& comp
 bool checkFullUndo(testing::EditorRig& rig) {
     Design& d = rig.editor.design;
     if (d.history.droppedSteps() > 0) return false;
-    const ScreenFileRows now = d.EditScreen;
+    const ScreenFileRows now = screenRowsFromArt(d.canvas().art);
     d.stepBoundary();  // what the key in progress stored is a step of its own
     const std::size_t done = d.history.undoSteps();
     while (d.undoStep()) {}
-    for (int r = 1; r <= DesignRows; ++r) EXPECT_EQ(d.row(r), std::string(80, ' ')) << "row " << r;
+    for (int r = 1; r <= NewDesignSize.height; ++r) EXPECT_EQ(d.row(r), std::string(80, ' ')) << "row " << r;
     for (std::size_t step = 0; step < done; ++step) EXPECT_TRUE(d.redoStep());
-    EXPECT_EQ(d.EditScreen, now);
+    EXPECT_EQ(screenRowsFromArt(d.canvas().art), now);
     return true;
 }
 

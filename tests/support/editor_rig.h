@@ -1,6 +1,6 @@
 // The test rig: an Editor on a ScriptedPlatform, run on its own thread in
 // stepping mode. keys()/type() hand key presses over and return once the editor
-// waits for more, so a test reads display rows and EditScreen rows (as UTF-8)
+// waits for more, so a test reads display rows and design rows (as UTF-8)
 // between steps. Each rig works in a fresh temporary directory.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <thread>
 
+#include "formats/screen_rows.h"
 #include "model/editor.h"
 #include "platform/scripted_platform.h"
 
@@ -37,9 +38,11 @@ public:
     void press(const KeyPress& key);
     void press(std::span<const KeyPress> keys);
 
-    // Display row r (1-25) and EditScreen row r (1-24), as UTF-8 glyphs.
+    // Display row r (1-25) and design row r (1-24), as UTF-8 glyphs.
     std::string row(int r) const;
     std::string designRow(int r) const;
+    // The design's rows as bytes, the characters alone.
+    ScreenFileRows designBytes() const { return screenRowsFromArt(editor.design.canvas().art); }
     // Display cells (r, c) to (r, c + count - 1), as UTF-8 glyphs.
     std::string cells(int r, int c, int count) const;
     // Attribute of a display cell.

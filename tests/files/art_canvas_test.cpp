@@ -1,9 +1,11 @@
-// Art larger than the design through the file menu: its top-left 80 x 24 shown,
-// every other cell kept and written back by a save, BIN and XBin byte for byte
-// but for the cells edited (a compressed XBin's rows) and the date; what a screen file leaves out said;
-// undo and F9 taking the kept cells with the design.
+// Art of any size through the file menu: a canvas of the art's size, every
+// cell of it reached by the cursor and shown by the view around it, written
+// back whole by a save, BIN and XBin byte for byte but for the cells edited (a
+// compressed XBin's rows) and the date; a screen file refused for a larger
+// canvas and padded for a smaller one; undo and F9 taking the canvas along.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,20 @@ namespace {
 
 using testing::contents;
 
-struct KeptCellsTest : testing::FileMenuTest {};
+struct ArtCanvasTest : testing::FileMenuTest {
+    // The cursor put on a canvas cell, as a click would, the view following.
+    void moveTo(int row, int col) {
+        rig.editor.design.CursorRow = row;
+        rig.editor.design.CursorCol = col;
+        showCursor(rig.editor);
+    }
+    // The edit cursor and the visible one on this cell, the view not moved.
+    void expectCursor(int row, int col) {
+        EXPECT_EQ(rig.cursor(), std::make_pair(row, col));
+        EXPECT_EQ(rig.editor.screen.display().cursorRow, row);
+        EXPECT_EQ(rig.editor.screen.display().cursorCol, col);
+    }
+};
 
 constexpr std::size_t DateInRecord = 82;  // the SAUCE date's place in the 128-byte record
 constexpr std::size_t SizeInRecord = 90;  // and the content's size
@@ -99,36 +114,37 @@ std::vector<std::size_t> differences(const std::string& original, const std::str
 
 // UTF-8 ANSI has no SAUCE record: its rows give the size, and a save writes
 // the same bytes for the same cells.
-TEST_F(KeptCellsTest, LargerUtf8AnsiIsKeptWholeAndWrittenBackAsItWas) {
+TEST_F(ArtCanvasTest, LargerUtf8AnsiIsKeptWholeAndWrittenBackAsItWas) {
     const Art tall = patterned(100, 50);
     const std::string file = writeArtBytes(FileFormat::AnsiUtf8, tall).bytes;
     testing::makeFile("login.utf8.ans", file);
     load("login.utf8.ans");
-    EXPECT_TRUE(said("Rows 25-50, cols 81-100 kept, not shown")) << (messages.empty() ? "" : messages.back());
     EXPECT_TRUE(rig.editor.design.iceColours());
     save("login.utf8.ans");
     EXPECT_EQ(contents("login.utf8.ans"), file);
 
     rig.keys("Down Right Right");
     rig.type("z");
+    moveTo(45, 95);  // far beyond the first screenful
+    rig.type("y");
     save("login.utf8.ans");
     ArtRead saved = readArtBytes(FileFormat::AnsiUtf8, contents("login.utf8.ans"));
     ASSERT_FALSE(saved.error);
     Art expected = tall;
     expected.at(2, 3) = {'z', PlainAttribute};
+    expected.at(45, 95) = {'y', PlainAttribute};
     EXPECT_EQ(saved.art.width, 100);
     EXPECT_EQ(saved.art.height, 50);
     EXPECT_TRUE(saved.art.cells == expected.cells);
 }
 
-TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) {
+TEST_F(ArtCanvasTest, LargerArtIsACanvasOfItsSizeAndSavedBackWholeByteForByte) {
     struct Case {
         const char* name;
         Art art;
         std::string file;
         std::size_t cellsAt;  // where the cells begin in the file
         bool sauce;
-        const char* notice;
     };
     const Art tall = patterned(80, 50);
     const Art wide = patterned(160, 30);
@@ -136,26 +152,23 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
     Art blinking = patterned(80, 50);
     blinking.iceColours = false;  // as a BIN without a record reads
     const Case cases[] = {
-        {"login.bin", tall, binFile(tall), 0, true, "Rows 25-50 kept, not shown"},
-        {"wide.bin", wide, binFile(wide), 0, true, "Rows 25-30, cols 81-160 kept, not shown"},
-        {"bare.bin", blinking, cellBytes(blinking), 0, false,
-         "Rows 25-50 kept, not shown"},  // 80 wide: no record needed
-        {"narrow.xb", narrow, xbinFile(narrow), 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
+        {"login.bin", tall, binFile(tall), 0, true},
+        {"wide.bin", wide, binFile(wide), 0, true},
+        {"bare.bin", blinking, cellBytes(blinking), 0, false},  // 80 wide: no record needed
+        {"narrow.xb", narrow, xbinFile(narrow), 11 + 48 + 4096, false},
         // Bytes after the cells, as DOS and other programs leave them.
-        {"eof.bin", blinking, cellBytes(blinking) + "\x1A", 0, false, "Rows 25-50 kept, not shown"},
-        {"eofs.bin", tall, cellBytes(tall) + "\x1A" + handmadeSauce(8001, 5, 40, 0x05), 0, true,
-         "Rows 25-50 kept, not shown"},
-        {"trailing.xb", narrow, xbinFile(narrow) + "junk", 11 + 48 + 4096, false, "Rows 25-60 kept, not shown"},
+        {"eof.bin", blinking, cellBytes(blinking) + "\x1A", 0, false},
+        {"eofs.bin", tall, cellBytes(tall) + "\x1A" + handmadeSauce(8001, 5, 40, 0x05), 0, true},
+        {"trailing.xb", narrow, xbinFile(narrow) + "junk", 11 + 48 + 4096, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::makeFile(c.name, c.file);
         messages.clear();
         load(c.name);
-        EXPECT_TRUE(said(c.notice)) << (messages.empty() ? "" : messages.back());
         const Design& design = rig.editor.design;
-        EXPECT_EQ(design.cell(1, 1), c.art.at(1, 1));
-        EXPECT_EQ(design.cell(24, std::min(80, c.art.width)), c.art.at(24, std::min(80, c.art.width)));
+        EXPECT_EQ(design.canvas().size(), (ArtSize{c.art.width, c.art.height}));
+        EXPECT_TRUE(design.canvas().art.cells == c.art.cells);
         EXPECT_EQ(design.iceColours(), c.art.iceColours);
         EXPECT_FALSE(design.changedSinceSave);
 
@@ -181,32 +194,41 @@ TEST_F(KeptCellsTest, LargerArtIsShownAtItsTopLeftAndSavedBackWholeByteForByte) 
     }
 }
 
-// The notice stands over the part of the design that is shown, not over the
-// screen the file menu had.
-TEST_F(KeptCellsTest, TheNoticeOfKeptCellsStandsOverTheDesignShown) {
+// The view shows the part of the canvas around the cursor, moving as little as
+// it can, and the label line stays below it.
+TEST_F(ArtCanvasTest, TheViewFollowsTheCursorOverATallCanvas) {
     const Art tall = patterned(80, 50);
     testing::makeFile("login.bin", binFile(tall));
-    rig.keys("F9");
-    std::string behind;
-    rig.platform.watchFrames([&](const Display&) {
-        if (rig.cells(22, 31, 27).starts_with("Rows 25-50 kept")) behind = rig.cells(1, 1, 10);
-    });
     load("login.bin");
-    std::string firstRow;
-    for (int c = 1; c <= 10; ++c) firstRow += static_cast<char>(tall.at(1, c).character);
-    EXPECT_EQ(behind, firstRow);
+    auto shownRow = [&](int canvasRow) {
+        std::string row;
+        for (int c = 1; c <= 80; ++c) row += static_cast<char>(tall.at(canvasRow, c).character);
+        return row;
+    };
+    const std::string labels = rig.row(25);
+    const struct {
+        int row;
+        int firstShown;  // the canvas row on the view's first row
+    } moves[] = {{24, 1}, {31, 8}, {20, 8}, {8, 8}, {7, 7}, {50, 27}, {1, 1}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.row);
+        moveTo(move.row, 5);
+        EXPECT_EQ(rig.row(1), shownRow(move.firstShown));
+        EXPECT_EQ(rig.row(24), shownRow(move.firstShown + 23));
+        EXPECT_EQ(rig.editor.screen.display().cursorRow, move.row - move.firstShown + 1);
+        EXPECT_EQ(rig.row(25), labels);
+    }
 }
 
 // A compressed XBin comes back compressed: every row but the edited one with
 // the runs it was read with, that one with runs of its own, the record with
 // the save's date.
-TEST_F(KeptCellsTest, ACompressedXBinComesBackByteForByteButForTheEditedRow) {
+TEST_F(ArtCanvasTest, ACompressedXBinComesBackByteForByteButForTheEditedRow) {
     const testing::CompressedXBin made = testing::compressedXBin(40);
     const std::size_t content = made.bytes.size();
     const std::string file = made.bytes + handmadeSauce(content, SauceXBinData, 0, SauceIceColours);
     testing::makeFile("login.xb", file);
     load("login.xb");
-    EXPECT_TRUE(said("Rows 25-40 kept, not shown"));
     rig.keys("Down Right Right");
     rig.type("z");
     save("login.xb");
@@ -232,30 +254,12 @@ TEST_F(KeptCellsTest, ACompressedXBinComesBackByteForByteButForTheEditedRow) {
     EXPECT_EQ(row[3], made.art.at(2, 4));
 }
 
-// Grown to the design's 24 rows, the art has no runs as read, but is compressed still.
-TEST_F(KeptCellsTest, ACompressedXBinGrownByTheDesignIsWrittenCompressed) {
-    testing::makeFile("small.xb", testing::compressedXBin(10).bytes);
-    load("small.xb");
-    rig.keys("Down Down Down Down Down Down Down Down Down Down Down Down");  // row 13, below the art
-    rig.type("x");
-    save("grown.xb");
-    const std::string saved = contents("grown.xb");
-    ASSERT_GT(saved.size(), 10u);
-    EXPECT_EQ(saved[10] & 0x04, 0x04) << "not compressed";
-    ArtRead read = readArtBytes(FileFormat::XBin, saved);
-    ASSERT_FALSE(read.error) << read.error->message;
-    EXPECT_EQ(read.art.height, 24);
-    EXPECT_EQ(read.art.at(13, 1), (Cell{'x', PlainAttribute}));
-    EXPECT_EQ(read.art.at(10, 80), testing::compressedXBin(10).art.at(10, 80));
-}
-
-TEST_F(KeptCellsTest, AnsiArtIsWrittenAnewWithEveryCellAndItsRecord) {
+TEST_F(ArtCanvasTest, AnsiArtIsWrittenAnewWithEveryCellAndItsRecord) {
     Art art = patterned(80, 40);
     art.sauce = Sauce{.title = "Login screen", .author = "Someone", .group = "A group", .date = "19940101"};
     art.sauce->comments = {"first", "second"};
     testing::makeFile("login.ans", writeArtBytes(FileFormat::Ansi, art).bytes);
     load("login.ans");
-    EXPECT_TRUE(said("Rows 25-40 kept, not shown"));
     rig.type("z");
     save("login.ans");
     ArtRead read = readArtBytes(FileFormat::Ansi, contents("login.ans"));
@@ -270,37 +274,55 @@ TEST_F(KeptCellsTest, AnsiArtIsWrittenAnewWithEveryCellAndItsRecord) {
     EXPECT_NE(read.art.sauce->date, "19940101");
 }
 
-// Art smaller than the design keeps its size, until a cell outside it is used.
-TEST_F(KeptCellsTest, SmallerArtKeepsItsSizeUntilTheDesignGoesBeyondIt) {
+// A small canvas is the art's size: the cursor wraps at its edges, a save
+// keeps the size, and the view is blank beyond it.
+TEST_F(ArtCanvasTest, SmallerArtIsACanvasOfItsSize) {
     const Art small = patterned(40, 10);
     testing::makeFile("small.bin", binFile(small));
     load("small.bin");
-    save("same.bin");
-    EXPECT_EQ(contents("same.bin").size(), contents("small.bin").size());
-    rig.keys("Down Down Down Down Down Down Down Down Down Down Down Down");  // row 13, below the art
-    rig.type("x");
+    EXPECT_EQ(rig.row(11), std::string(80, ' '));
+    EXPECT_EQ(rig.row(1).substr(40), std::string(40, ' '));
+    rig.keys("Down Down Down Down Down Down Down Down Down Down Down Down");  // past row 10: round to row 3
+    expectCursor(3, 1);
+    rig.keys("Left");  // back over the left edge: the last column of the row above
+    expectCursor(2, 40);
+    rig.type("xy");  // y wraps to the next row's first cell
     save("grown.bin");
     ArtRead read = readArtBytes(FileFormat::Bin, contents("grown.bin"));
     ASSERT_FALSE(read.error);
     EXPECT_EQ(read.art.width, 40);
-    EXPECT_EQ(read.art.height, 24);
-    EXPECT_EQ(read.art.at(13, 1), (Cell{'x', PlainAttribute}));
+    EXPECT_EQ(read.art.height, 10);
+    EXPECT_EQ(read.art.at(2, 40), (Cell{'x', PlainAttribute}));
+    EXPECT_EQ(read.art.at(3, 1), (Cell{'y', PlainAttribute}));
     EXPECT_EQ(read.art.at(10, 40), small.at(10, 40));
 }
 
-TEST_F(KeptCellsTest, AScreenFileSaysWhatItLeftOutAndTheDesignStaysChanged) {
+// A screen file holds 80 x 24: a larger canvas is refused, naming the formats
+// that keep it, and nothing is written; a smaller one is padded, and said so.
+TEST_F(ArtCanvasTest, AScreenFileRefusesALargerCanvasAndPadsASmallerOne) {
     Art plain = blankArt(80, 30);
     plain.at(30, 1) = {'e', PlainAttribute};
     testing::makeFile("tall.bin", binFile(plain));
     load("tall.bin");
     rig.type("a");
     save("tall.scr");
-    EXPECT_TRUE(said("Saved without rows 25-30: use .ans, .bin or .xb"));
+    EXPECT_TRUE(said("Too big for a screen file: use .ans, .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
-    EXPECT_EQ(contents("tall.scr").size(), 24u * 82u);
+    EXPECT_FALSE(std::filesystem::exists("tall.scr"));
+
+    Art small = blankArt(30, 5);
+    small.at(5, 30) = {'s', PlainAttribute};
+    testing::makeFile("small.bin", binFile(small));
+    load("small.bin");
+    save("small.scr");
+    EXPECT_TRUE(said("Padded with blanks to 80x24"));
+    EXPECT_FALSE(rig.editor.design.changedSinceSave);
+    const std::string bytes = contents("small.scr");
+    ASSERT_EQ(bytes.size(), 24u * 82u);
+    EXPECT_EQ(bytes.substr(std::size_t{4} * 82, 31), std::string(29, ' ') + "s ");
 }
 
-TEST_F(KeptCellsTest, UndoOfTheLoadAndOfF9TakeTheKeptCellsWithTheDesign) {
+TEST_F(ArtCanvasTest, UndoOfTheLoadAndOfF9TakeTheCanvasAlong) {
     const Art tall = patterned(80, 50);
     testing::makeFile("tall.bin", binFile(tall));
     rig.type("mine");
@@ -311,7 +333,7 @@ TEST_F(KeptCellsTest, UndoOfTheLoadAndOfF9TakeTheKeptCellsWithTheDesign) {
     EXPECT_EQ(readArtBytes(FileFormat::Bin, contents("mine.bin")).art.height, 24);
     rig.keys("Alt+y");
     rig.keys("F9");
-    EXPECT_FALSE(rig.editor.design.loadedArt);
+    EXPECT_EQ(rig.editor.design.canvas().source, CanvasSource::NewOrScreenFile);
     rig.keys("Alt+z");
     save("again.bin");
     ArtRead read = readArtBytes(FileFormat::Bin, contents("again.bin"));
