@@ -52,7 +52,6 @@ struct ScrolledEditor {
         try {
             for (int pass = 0; pass < PassesPerKey; ++pass) mainLoopPass(editor);
         } catch (const ScriptEnded&) {}  // the key was run, and the loop waited for the next
-
     }
 };
 

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "formats/lettering.h"
-#include "model/calling_mode_keys.h"
 #include "help/help_pages.h"
 #include "lettering/font_list.h"
 #include "lettering/lettered_lines.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
 
