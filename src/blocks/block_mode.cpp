@@ -11,6 +11,7 @@
 #include "commands/view_keys.h"
 #include "graphics/graphics_mode.h"
 #include "help/help_pages.h"
+#include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
 
@@ -143,40 +144,7 @@ void installPhase(Editor& editor, BlockPhase phase) {
     if (phase == BlockPhase::Filling) showSetLabels(editor);
 }
 
-// The calling mode's keyboard as it was: which traps were on, their handlers, the labels.
-class CallingModeKeys {
-public:
-    explicit CallingModeKeys(Editor& editor)
-        : editor_(editor), handlers_(editor.traps), labelsShown_(editor.screen.labelsShown()) {
-        for (int trap = 1; trap <= TrapCount; ++trap)
-            trapsOn_[trap - 1] = editor.keyboard.state(trap) != TrapState::Off;
-        for (int key = 1; key <= LabelCount; ++key) labels_[key - 1] = editor.screen.label(key);
-    }
-    ~CallingModeKeys() {
-        Keyboard& keyboard = editor_.keyboard;
-        Screen& screen = editor_.screen;
-        for (int trap = 1; trap <= TrapCount; ++trap) {
-            if (trapsOn_[trap - 1]) keyboard.enableTrap(trap);
-            else keyboard.disableTrap(trap);
-        }
-        editor_.traps = handlers_;
-        screen.showLabels(false);
-        for (int key = 1; key <= LabelCount; ++key) screen.setLabel(key, labels_[key - 1]);
-        screen.showLabels(labelsShown_);
-        if (inGraphicsMode(editor_.graphics)) showSetLabels(editor_);  // Fill may have chosen another set
-    }
-    CallingModeKeys(const CallingModeKeys&) = delete;
-    CallingModeKeys& operator=(const CallingModeKeys&) = delete;
-
-private:
-    Editor& editor_;
-    TrapHandlers handlers_;
-    std::array<bool, TrapCount> trapsOn_{};
-    std::array<std::string, LabelCount> labels_;
-    bool labelsShown_;
-};
-
-void runBlockMode(Editor& editor, BlockPhase start) {
+void runPhases(Editor& editor, BlockPhase start) {
     CallingModeKeys kept(editor);
     Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a paste runs no block command
     BlockState& blocks = editor.blocks;
@@ -199,6 +167,11 @@ void runBlockMode(Editor& editor, BlockPhase start) {
     }
     blocks.Floating.reset();
     redraw(editor);
+}
+
+void runBlockMode(Editor& editor, BlockPhase start) {
+    runPhases(editor, start);
+    if (inGraphicsMode(editor.graphics)) showSetLabels(editor);  // Fill may have chosen another set
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ constexpr std::string_view UsageText =
     "             corner; then F2 copy, F3 cut, F4 erase, F5 fill, F6 paint, F7 and\n"
     "             F8 mirror, F9 move (Enter puts it down), F10 or Esc back\n"
     "  Alt+P      float the copied block at the cursor: Enter stamps it, Esc drops it\n"
+    "  Alt+D      paint: F2 half-block pixels, F3 shades, F4 a character, F5 a colour;\n"
+    "             Space puts the brush down or lifts it, Backspace paints blank\n"
     "A copied block also goes to the terminal's clipboard as text (OSC 52).\n"
     "Where Alt does not reach the editor, Esc then the letter is the same key when\n"
     "the letter follows within 35 ms (after that, Esc is a key of its own).\n"

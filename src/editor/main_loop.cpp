@@ -23,6 +23,7 @@
 #include "model/control_flow.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
+#include "paint/paint_mode.h"
 
 namespace pcs {
 namespace {
@@ -70,6 +71,7 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+Y"), .command = redoChange},
     {.code = bufferCode("Alt+B"), .command = blockMode},
     {.code = bufferCode("Alt+P"), .command = pasteBlock},
+    {.code = bufferCode("Alt+D"), .command = paintMode},
     {.code = bufferCode("Alt+A"), .command = pickAttribute},
     {.code = bufferCode("Alt+U"), .command = takeAttributeUnderCursor},
     {.code = bufferCode("Alt+I"), .command = toggleIceColours},
@@ -88,7 +90,7 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
 // Keys that start a mode or set a colour act only when pressed here, never typed
 // ahead in a menu or a pause.
 constexpr auto OnlyPressedHere = std::to_array(
-    {bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+A"), bufferCode("Alt+U"), bufferCode("Alt+I")});
+    {bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+D"), bufferCode("Alt+A"), bufferCode("Alt+U"), bufferCode("Alt+I")});
 
 bool actsOnlyWhenPressedHere(std::string_view key) {
     return key.size() == 2 && key.front() == '\0' &&

@@ -83,6 +83,17 @@ constexpr HelpPage BlockHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
 };
 
+constexpr HelpPage PaintHelpPages[] = {
+    {.top = 2,
+     .left = 4,
+     .bottom = 21,
+     .right = 79,
+     .column = 4,
+     .lines = PaintHelpPage,
+     .extraLine = ExtraLine{23, 20, "Press <SPACE> to return to the paint"},
+     .cursorHomeBeforeWaiting = true},
+};
+
 constexpr HelpPage AttributePickerHelpPages[] = {
     {.top = 4, .left = 17, .bottom = 20, .right = 64, .column = 16, .lines = AttributePickerHelpPage},
 };
@@ -162,6 +173,10 @@ void lineDrawHelp(Editor& editor) {
 
 void blockHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = BlockHelpPages});
+}
+
+void paintHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = PaintHelpPages});
 }
 
 void attributePickerHelp(Editor& editor) {

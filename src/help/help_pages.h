@@ -10,6 +10,7 @@ void fileMenuHelp(Editor& editor);
 void graphicsHelp(Editor& editor);
 void lineDrawHelp(Editor& editor);
 void blockHelp(Editor& editor);
+void paintHelp(Editor& editor);
 // Over the design; the caller shows what the page covered again.
 void attributePickerHelp(Editor& editor);
 

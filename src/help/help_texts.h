@@ -150,6 +150,29 @@ inline constexpr PageLine BlockHelpPage[] = {
     {20, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
+inline constexpr PageLine PaintHelpPage[] = {
+    {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
+    {2, "│                          << The Paint Mode >>                            │"},
+    {3, "│ ALT+D paints with a pen: the arrows move it.  SPACE paints under the pen │"},
+    {4, "│ and puts the brush down (each move then paints), SPACE again lifts it;   │"},
+    {5, "│ BACKSPACE paints blank.  Each stroke is one step for ALT+Z and ALT+Y.    │"},
+    {6, "├─────────────────────────────────────┬────────────────────────────────────┤"},
+    {7, "│ F1  = This help screen.             │ TAB   = Colour brush paints the    │"},
+    {8, "│ F2  = Half-block brush: two pixels  │   foreground, background or both.  │"},
+    {9, "│   a cell, the pen by half a cell.   │ A typed character = the character  │"},
+    {10, "│ F3  = Shade: a stroke makes a cell  │   brush's character.               │"},
+    {11, "│   a shade darker, BACKSPACE lighter.│ ALT+A = Colour picker.             │"},
+    {12, "│ F4  = Character brush.              │ ALT+U = The colour (and character) │"},
+    {13, "│ F5  = Colour brush: colour only.    │   under the pen.                   │"},
+    {14, "│ F10 or ESC = Back.                  │                                    │"},
+    {15, "├─────────────────────────────────────┴────────────────────────────────────┤"},
+    {16, "│ Half-block pixels show as ▀ ▄ █ and blank; any other character is two    │"},
+    {17, "│ pixels of its background.  Without iCE colours a bright colour cannot    │"},
+    {18, "│ be a background: where both pixels of a cell would need one, the other   │"},
+    {19, "│ pixel takes its dark twin and the bell rings once a stroke.              │"},
+    {20, "└──────────────────────────────────────────────────────────────────────────┘"},
+};
+
 // The colour keys and the attribute picker (F1 in the picker); the text's first row is 3.
 inline constexpr PageLine AttributePickerHelpPage[] = {
     {3, "╔════════════════════════════════════════════════╗"},

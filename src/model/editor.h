@@ -12,6 +12,7 @@
 #include "model/file_state.h"
 #include "model/graphics_state.h"
 #include "model/line_draw_state.h"
+#include "model/paint_state.h"
 #include "model/trap_dispatch.h"
 #include "platform/platform.h"
 
@@ -34,6 +35,7 @@ struct Editor {
     FileState files;         // CurrentFileName, the command words
     ExportSettings exportSettings;
     BlockState blocks;  // the mark, the clipboard, a floating block
+    PaintState paint;   // the brush, the pen's half, the mirror
     // The main mode's key table, installed by start-up; a mode returns to it.
     TrapHandler bindMainKeys = nullptr;
 };

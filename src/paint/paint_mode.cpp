@@ -1,0 +1,154 @@
+#include "paint/paint_mode.h"
+
+#include <array>
+#include <string>
+
+#include "commands/attribute_picker.h"
+#include "commands/undo_keys.h"
+#include "commands/view_keys.h"
+#include "help/help_pages.h"
+#include "model/calling_mode_keys.h"
+#include "model/editor.h"
+#include "model/key_bindings.h"
+#include "paint/paint_labels.h"
+#include "paint/paint_strokes.h"
+#include "paint/paint_view.h"
+
+namespace pcs {
+namespace {
+
+template <Brush Chosen>
+void chooseBrush(Editor& editor) {
+    liftBrush(editor);
+    editor.paint.brush = Chosen;
+}
+
+void stepColourPart(Editor& editor) {
+    ColourPart& part = editor.paint.part;
+    part = part == ColourPart::Foreground   ? ColourPart::Background
+           : part == ColourPart::Background ? ColourPart::Both
+                                            : ColourPart::Foreground;
+}
+
+void endPaintMode(Editor& editor) {
+    liftBrush(editor);
+    editor.paint.running = false;
+}
+
+void pickColour(Editor& editor) {
+    liftBrush(editor);
+    pickAttribute(editor);
+}
+
+// Alt+U: the colour under the pen (the half's with the half-block brush), and
+// the character with the character brush.
+void pickUpUnderPen(Editor& editor) {
+    Design& d = editor.design;
+    PaintState& paint = editor.paint;
+    const Cell under = d.cell(d.CursorRow, d.CursorCol);
+    d.currentAttribute = under.attribute;
+    if (paint.brush == Brush::Character) paint.character = under.character;
+}
+
+void undoStroke(Editor& editor) {
+    liftBrush(editor);
+    undoChange(editor);
+}
+
+void redoStroke(Editor& editor) {
+    liftBrush(editor);
+    redoChange(editor);
+}
+
+void showPaintHelp(Editor& editor) {
+    liftBrush(editor);
+    paintHelp(editor);
+}
+
+// Enter ends an open shape; without one it does nothing.
+void noShapeOpen(Editor& /*editor*/) {}
+
+// The arrows are read as keys, not caught by traps: a trap's dispatch ends the
+// change group a stroke is, and each F key lifts the brush anyway.
+constexpr auto PaintKeys = std::to_array<KeyBinding>({
+    {.trap = fixedTrap("F1"), .label = "Help", .command = showPaintHelp},
+    {.trap = fixedTrap("F2"), .label = "Half", .command = chooseBrush<Brush::HalfBlock>},
+    {.trap = fixedTrap("F3"), .label = "Shade", .command = chooseBrush<Brush::Shade>},
+    {.trap = fixedTrap("F4"), .label = "Char", .command = chooseBrush<Brush::Character>},
+    {.trap = fixedTrap("F5"), .label = "Colour", .command = chooseBrush<Brush::Colour>},
+    {.trap = fixedTrap("F10"), .label = "Back", .command = endPaintMode},
+    {.code = bufferCode("Up"), .command = penUp},
+    {.code = bufferCode("Left"), .command = penLeft},
+    {.code = bufferCode("Right"), .command = penRight},
+    {.code = bufferCode("Down"), .command = penDown},
+    {.code = bufferCode("Ctrl+Up"), .command = viewUp},
+    {.code = bufferCode("Ctrl+Down"), .command = viewDown},
+    {.code = bufferCode("Ctrl+Left"), .command = viewLeft},
+    {.code = bufferCode("Ctrl+Right"), .command = viewRight},
+    {.code = bufferCode("Ctrl+PgUp"), .command = firstRow},
+    {.code = bufferCode("Ctrl+PgDn"), .command = lastRow},
+    {.code = bufferCode("Alt+A"), .command = pickColour},
+    {.code = bufferCode("Alt+U"), .command = pickUpUnderPen},
+    {.code = bufferCode("Alt+Z"), .command = undoStroke},
+    {.code = bufferCode("Alt+Y"), .command = redoStroke},
+    {.character = ' ', .command = toggleBrush},
+    {.character = characterCode("Backspace"), .command = blankUnderPen},
+    {.character = characterCode("Tab"), .command = stepColourPart},
+    {.character = characterCode("Enter"), .command = noShapeOpen},
+    {.character = characterCode("Esc"), .command = endPaintMode},
+});
+
+// A typed character no row names becomes the character brush's, and selects it.
+void takeTypedCharacter(Editor& editor, std::string_view key) {
+    if (key.size() != 1) return;
+    PaintState& paint = editor.paint;
+    liftBrush(editor);
+    paint.character = static_cast<std::uint8_t>(key.front());
+    paint.brush = Brush::Character;
+}
+
+// The label line as the state is now; only the labels that changed are set again.
+void showPaintLabels(Editor& editor) {
+    const std::array<std::string, LabelCount> labels = paintLabels(editor.paint);
+    for (int key = 1; key <= LabelCount; ++key)
+        if (editor.screen.label(key) != labels[static_cast<std::size_t>(key - 1)])
+            editor.screen.setLabel(key, labels[static_cast<std::size_t>(key - 1)]);
+}
+
+// Each key the loop runs itself is one undo step, as in the main loop, unless a stroke is under way.
+void runKey(Editor& editor, std::string_view key) {
+    Design& d = editor.design;
+    d.stepBoundary();
+    if (TrapHandler command = commandForKey(PaintKeys, key)) command(editor);
+    else takeTypedCharacter(editor, key);
+    d.stepBoundary();
+}
+
+}  // namespace
+
+void paintMode(Editor& editor) {
+    CallingModeKeys kept(editor);
+    Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a paste paints nothing
+    PaintState& paint = editor.paint;
+    paint.running = true;
+    paint.brushDown = false;
+    disableTraps(editor.keyboard, 1, TrapCount);
+    installKeyBindings(editor, PaintKeys);
+    PaintView view(editor);
+    while (paint.running) {
+        std::string key = editor.keyboard.readKey();
+        if (!key.empty()) {
+            runKey(editor, key);
+            continue;
+        }
+        dispatchTraps(editor);
+        if (!paint.running) break;
+        showPaintLabels(editor);
+        view.show();
+        editor.keyboard.waitForInput();
+    }
+    liftBrush(editor);
+    redraw(editor);
+}
+
+}  // namespace pcs

@@ -1,0 +1,143 @@
+// Paint mode through the rig: in and out of it from the main and graphics
+// modes, the label line, freehand strokes and their undo, each brush's paint
+// and blank, the typed character, the colour keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "blocks/block_test.h"
+
+namespace pcs {
+namespace {
+
+using testing::rowWith;
+using testing::block::times;
+
+const std::vector<std::string> PaintLabelsCharacterUp = {"Help", "Half", "Shade", "\u2193Char\u2194", "Colour", "", "",
+                                                         "",     "",     "Back"};
+
+struct PaintModeTest : testing::ModeTest {
+    Cell designCell(int row, int col) const { return rig.editor.design.cell(row, col); }
+    void expectCells(int row, int col, const std::vector<Cell>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE("column " + std::to_string(col + static_cast<int>(i)));
+            const Cell cell = designCell(row, col + static_cast<int>(i));
+            EXPECT_EQ(cell.character, cells[i].character);
+            EXPECT_EQ(cell.attribute, cells[i].attribute);
+        }
+    }
+};
+
+TEST_F(PaintModeTest, AltDEntersFromTheMainAndGraphicsModesAndF10OrEscGoesBack) {
+    struct Case {
+        const char* enter;
+        const char* leave;
+    };
+    for (const Case& c : {Case{"", "F10"}, Case{"", "Esc"}, Case{"F8", "F10"}, Case{"F8", "Esc"}}) {
+        SCOPED_TRACE(std::string(c.enter) + " Alt+D " + c.leave);
+        rig.keys(c.enter);
+        const std::vector<std::string> before = labels();
+        rig.keys("Alt+D");
+        EXPECT_EQ(labels(), PaintLabelsCharacterUp);
+        rig.keys(c.leave);
+        EXPECT_EQ(labels(), before);
+        if (std::string(c.enter) == "F8") rig.keys("Esc");
+        EXPECT_EQ(labels(), testing::MainLabelStrings);
+    }
+}
+
+TEST_F(PaintModeTest, TheLabelLineSaysWhatSpaceAndAltMWillDoToTheCurrentBrush) {
+    rig.keys("Alt+D F3");
+    EXPECT_EQ(labels()[2], "\u2193Shad\u2194");
+    EXPECT_EQ(labels()[3], "Char");
+    rig.keys("Space");
+    EXPECT_EQ(labels()[2], "\u2191Shad\u2194");
+    rig.keys("F2");  // a new brush lifts the old one
+    EXPECT_EQ(labels()[1], "\u2193Half\u2194");
+    EXPECT_EQ(labels()[2], "Shade");
+}
+
+TEST_F(PaintModeTest, AStrokeFromSpaceToSpaceIsOneUndoStep) {
+    placeCursor(2, 2);
+    rig.keys("Alt+D Space Right Right Down Space Right");
+    expectRow(2, rowWith(2, "███"));
+    expectRow(3, rowWith(4, "█"));
+    EXPECT_EQ(designCell(3, 5).character, ' ') << "the lifted brush paints nothing";
+    rig.keys("Space Right Space");  // a second stroke
+    expectRow(3, rowWith(4, "███"));
+    rig.keys("Alt+Z");
+    expectRow(3, rowWith(4, "█"));
+    rig.keys("Alt+Z");
+    expectRow(2, rowWith(1, ""));
+    expectRow(3, rowWith(1, ""));
+    rig.keys("Alt+Y");
+    expectRow(2, rowWith(2, "███"));
+    expectRow(3, rowWith(4, "█"));
+}
+
+TEST_F(PaintModeTest, UndoWhileTheBrushIsDownLiftsItAndTakesBackTheStroke) {
+    placeCursor(2, 2);
+    rig.keys("Alt+D Space Right Alt+Z Right");
+    expectRow(2, rowWith(1, ""));
+    EXPECT_EQ(labels()[3], "\u2193Char\u2194");
+}
+
+TEST_F(PaintModeTest, ATypedCharacterBecomesTheCharacterBrushsAndSelectsIt) {
+    placeCursor(1, 1);
+    rig.keys("Alt+D F5 x Space Right Space");
+    expectRow(1, rowWith(1, "xx"));
+    EXPECT_EQ(labels()[3], "\u2193Char\u2194");
+    rig.keys("Backspace");
+    expectCells(1, 1, {{'x', 0x07}, {' ', 0x07}});
+}
+
+TEST_F(PaintModeTest, TheColourBrushPaintsItsPartAndBackspaceThe07hAttribute) {
+    rig.editor.design.storeText(1, 1, "abc");
+    rig.editor.design.currentAttribute = 0x4E;
+    placeCursor(1, 1);
+    rig.keys("Alt+D F5 Space Space Right Tab Space Space Right Tab Space Space");  // both, then fore, then back
+    expectCells(1, 1, {{'a', 0x4E}, {'b', 0x0E}, {'c', 0x47}});
+    rig.keys("Tab Backspace");  // both parts of 07h
+    expectCells(1, 3, {{'c', 0x07}});
+    rig.keys("Left Left Tab Backspace");  // the foreground of 07h
+    expectCells(1, 1, {{'a', 0x47}});
+}
+
+TEST_F(PaintModeTest, TheShadeBrushStepsACellOnceAStrokeAndBackspaceLightens) {
+    placeCursor(1, 1);
+    rig.keys("Alt+D F3 Space Right Left Space");  // (1, 1) passed twice in one stroke
+    expectRow(1, rowWith(1, "░░"));
+    rig.keys("Space Space Space Space");
+    expectRow(1, rowWith(1, "▓░"));
+    rig.keys("Backspace Backspace");
+    expectRow(1, rowWith(1, "░░"));
+}
+
+TEST_F(PaintModeTest, AltUTakesTheColourAndWithTheCharacterBrushTheCharacter) {
+    rig.editor.design.storeCells(1, 1, std::array{Cell{'#', 0x1A}});
+    placeCursor(1, 1);
+    rig.keys("Alt+D F5 Alt+U Right Space Space");
+    expectCells(1, 2, {{' ', 0x1A}});
+    rig.keys("F4 Left Alt+U Right Right Space Space");
+    expectCells(1, 3, {{'#', 0x1A}});
+}
+
+TEST_F(PaintModeTest, ThePenStopsAtTheCanvasEdges) {
+    placeCursor(1, 1);
+    rig.keys("Alt+D Up Left");
+    expectCursor(1, 1);
+    rig.keys(times("Right", 90) + times("Down", 30));
+    expectCursor(24, 80);
+}
+
+TEST_F(PaintModeTest, APasteInPaintModePaintsNothing) {
+    placeCursor(1, 1);
+    rig.keys("Alt+D");
+    rig.paste("xyz ");
+    rig.keys("Esc");
+    expectRow(1, rowWith(1, ""));
+}
+
+}  // namespace
+}  // namespace pcs
