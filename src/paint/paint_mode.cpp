@@ -10,6 +10,7 @@
 #include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
+#include "paint/brush_rules.h"
 #include "paint/paint_labels.h"
 #include "paint/paint_strokes.h"
 #include "paint/paint_view.h"
@@ -46,6 +47,12 @@ void pickUpUnderPen(Editor& editor) {
     Design& d = editor.design;
     PaintState& paint = editor.paint;
     const Cell under = d.cell(d.CursorRow, d.CursorCol);
+    if (paint.brush == Brush::HalfBlock) {
+        const HalfColours halves = halvesOf(under, d.iceColours());
+        const std::uint8_t colour = paint.penHalf == CellHalf::Top ? halves.top : halves.bottom;
+        d.currentAttribute = static_cast<std::uint8_t>((d.currentAttribute & 0xF0) | colour);
+        return;
+    }
     d.currentAttribute = under.attribute;
     if (paint.brush == Brush::Character) paint.character = under.character;
 }

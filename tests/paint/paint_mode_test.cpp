@@ -139,5 +139,35 @@ TEST_F(PaintModeTest, APasteInPaintModePaintsNothing) {
     expectRow(1, rowWith(1, ""));
 }
 
+TEST_F(PaintModeTest, TheHalfUnderThePenShowsInverseOnTheDisplayOnly) {
+    rig.editor.design.storeCells(1, 1, std::array{Cell{0xDF, 0x14}});  // ▀ red on blue
+    placeCursor(1, 1);
+    rig.keys("Alt+D F2");
+    EXPECT_EQ(rig.cells(1, 1, 1), "▀");
+    EXPECT_EQ(rig.attribute(1, 1), 0x1B) << "the top's red shown as light cyan";
+    rig.keys("Down");
+    EXPECT_EQ(rig.cells(1, 1, 1), "▄");
+    EXPECT_EQ(rig.attribute(1, 1), 0x4E) << "the bottom's blue shown as yellow, in front";
+    expectCells(1, 1, {{0xDF, 0x14}});
+    expectCursor(1, 1);
+    rig.keys("Down");
+    EXPECT_EQ(rig.cells(1, 1, 1), "▀");
+    EXPECT_EQ(rig.attribute(1, 1), 0x14) << "the pen gone, the cell as it is";
+}
+
+TEST_F(PaintModeTest, TheHalfBlockBrushRingsOnceAStrokeWhereAColourGivesWay) {
+    for (int column = 1; column <= 3; ++column) rig.editor.design.storeCells(1, column, std::array{Cell{0xDB, 0x0E}});
+    rig.editor.design.currentAttribute = 0x0C;
+    placeCursor(1, 1);
+    const int bellsBefore = rig.platform.bellCount();
+    rig.keys("Alt+D F2 Space Right Right Space");
+    expectCells(1, 1, {{0xDF, 0x6C}, {0xDF, 0x6C}, {0xDF, 0x6C}});
+    EXPECT_EQ(rig.platform.bellCount() - bellsBefore, 1);
+    rig.keys("Alt+U");
+    EXPECT_EQ(rig.editor.design.currentAttribute, 0x0C);
+    rig.keys("Down Alt+U");
+    EXPECT_EQ(rig.editor.design.currentAttribute, 0x06) << "the bottom half's colour, as the foreground";
+}
+
 }  // namespace
 }  // namespace pcs
