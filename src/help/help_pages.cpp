@@ -86,11 +86,11 @@ constexpr HelpPage BlockHelpPages[] = {
 constexpr HelpPage PaintHelpPages[] = {
     {.top = 2,
      .left = 4,
-     .bottom = 21,
+     .bottom = 22,
      .right = 79,
      .column = 4,
      .lines = PaintHelpPage,
-     .extraLine = ExtraLine{23, 20, "Press <SPACE> to return to the paint"},
+     .extraLine = ExtraLine{24, 20, "Press <SPACE> to return to the paint"},
      .cursorHomeBeforeWaiting = true},
 };
 

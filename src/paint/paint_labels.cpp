@@ -34,7 +34,7 @@ std::string_view mirrorMark(Mirror mirror) {
 }  // namespace
 
 std::array<std::string, LabelCount> paintLabels(const PaintState& paint) {
-    std::array<std::string, LabelCount> labels{"Help", "", "", "", "", "", "", "", "", "Back"};
+    std::array<std::string, LabelCount> labels{"Help", "", "", "", "", "Fill", "Line", "Rect", "Ellip", "Back"};
     for (const BrushLabel& brush : BrushLabels) {
         const bool current = static_cast<int>(paint.brush) == brush.key - 2;
         std::string& label = labels[static_cast<std::size_t>(brush.key - 1)];
@@ -44,6 +44,11 @@ std::array<std::string, LabelCount> paintLabels(const PaintState& paint) {
         }
         label = std::string(paint.brushDown ? LiftMark : PutDownMark) + std::string(brush.short_) +
                 std::string(mirrorMark(paint.mirror));
+    }
+    // The open rectangle's or ellipse's key switches its form: the label says to which.
+    if (paint.openShape && paint.openShape->kind != ShapeKind::Line) {
+        const std::size_t key = paint.openShape->kind == ShapeKind::Rectangle ? 7 : 8;
+        labels[key] = paint.openShape->filled ? "Outln" : "Filled";
     }
     return labels;
 }

@@ -1,6 +1,7 @@
 #include "paint/paint_mode.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "commands/attribute_picker.h"
@@ -10,18 +11,61 @@
 #include "model/calling_mode_keys.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
+#include "paint/area_fill.h"
 #include "paint/brush_rules.h"
 #include "paint/paint_labels.h"
+#include "paint/paint_points.h"
 #include "paint/paint_strokes.h"
 #include "paint/paint_view.h"
+#include "paint/shape_points.h"
 
 namespace pcs {
 namespace {
 
+// A new brush drops an open shape: its points are in the old brush's grid.
 template <Brush Chosen>
 void chooseBrush(Editor& editor) {
     liftBrush(editor);
+    editor.paint.openShape.reset();
     editor.paint.brush = Chosen;
+}
+
+void fillUnderPen(Editor& editor) {
+    liftBrush(editor);
+    fillAtPen(editor);
+}
+
+// F7 F8 F9: a shape from the pen; the key of the open rectangle or ellipse
+// again switches outline and filled, another shape's key changes its kind.
+template <ShapeKind Kind>
+void startShape(Editor& editor) {
+    liftBrush(editor);
+    std::optional<Shape>& open = editor.paint.openShape;
+    if (!open) {
+        open = Shape{.kind = Kind, .from = penPoint(editor)};
+        return;
+    }
+    if (open->kind == Kind) {
+        if (Kind != ShapeKind::Line) open->filled = !open->filled;
+        return;
+    }
+    open->kind = Kind;
+}
+
+// Enter: the open shape drawn to the pen, one undo step; nothing when none is open.
+void endShape(Editor& editor) {
+    std::optional<Shape>& open = editor.paint.openShape;
+    if (!open) return;
+    Shape shape = *open;
+    open.reset();
+    shape.to = penPoint(editor);
+    DesignTarget design(editor);
+    paintShape(editor, shape, design);
+}
+
+void stepMirror(Editor& editor) {
+    Mirror& mirror = editor.paint.mirror;
+    mirror = mirror == Mirror::Off ? Mirror::TwoCopies : mirror == Mirror::TwoCopies ? Mirror::FourCopies : Mirror::Off;
 }
 
 void stepColourPart(Editor& editor) {
@@ -33,7 +77,14 @@ void stepColourPart(Editor& editor) {
 
 void endPaintMode(Editor& editor) {
     liftBrush(editor);
+    editor.paint.openShape.reset();
     editor.paint.running = false;
+}
+
+// Esc drops the open shape, or without one leaves the mode.
+void dropShapeOrLeave(Editor& editor) {
+    if (!editor.paint.openShape) return endPaintMode(editor);
+    editor.paint.openShape.reset();
 }
 
 void pickColour(Editor& editor) {
@@ -72,9 +123,6 @@ void showPaintHelp(Editor& editor) {
     paintHelp(editor);
 }
 
-// Enter ends an open shape; without one it does nothing.
-void noShapeOpen(Editor& /*editor*/) {}
-
 // The arrows are read as keys, not caught by traps: a trap's dispatch ends the
 // change group a stroke is, and each F key lifts the brush anyway.
 constexpr auto PaintKeys = std::to_array<KeyBinding>({
@@ -83,6 +131,10 @@ constexpr auto PaintKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("F3"), .label = "Shade", .command = chooseBrush<Brush::Shade>},
     {.trap = fixedTrap("F4"), .label = "Char", .command = chooseBrush<Brush::Character>},
     {.trap = fixedTrap("F5"), .label = "Colour", .command = chooseBrush<Brush::Colour>},
+    {.trap = fixedTrap("F6"), .label = "Fill", .command = fillUnderPen},
+    {.trap = fixedTrap("F7"), .label = "Line", .command = startShape<ShapeKind::Line>},
+    {.trap = fixedTrap("F8"), .label = "Rect", .command = startShape<ShapeKind::Rectangle>},
+    {.trap = fixedTrap("F9"), .label = "Ellip", .command = startShape<ShapeKind::Ellipse>},
     {.trap = fixedTrap("F10"), .label = "Back", .command = endPaintMode},
     {.code = bufferCode("Up"), .command = penUp},
     {.code = bufferCode("Left"), .command = penLeft},
@@ -98,11 +150,12 @@ constexpr auto PaintKeys = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+U"), .command = pickUpUnderPen},
     {.code = bufferCode("Alt+Z"), .command = undoStroke},
     {.code = bufferCode("Alt+Y"), .command = redoStroke},
+    {.code = bufferCode("Alt+M"), .command = stepMirror},
     {.character = ' ', .command = toggleBrush},
     {.character = characterCode("Backspace"), .command = blankUnderPen},
     {.character = characterCode("Tab"), .command = stepColourPart},
-    {.character = characterCode("Enter"), .command = noShapeOpen},
-    {.character = characterCode("Esc"), .command = endPaintMode},
+    {.character = characterCode("Enter"), .command = endShape},
+    {.character = characterCode("Esc"), .command = dropShapeOrLeave},
 });
 
 // A typed character no row names becomes the character brush's, and selects it.

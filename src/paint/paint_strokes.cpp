@@ -1,55 +1,16 @@
 #include "paint/paint_strokes.h"
 
 #include <algorithm>
-#include <array>
 
 #include "model/editor.h"
-#include "paint/brush_rules.h"
+#include "paint/paint_points.h"
 
 namespace pcs {
 namespace {
 
-enum class Stroke : std::uint8_t { Paint, Blank };
-
-std::uint32_t cellKey(int row, int column) {
-    return (static_cast<std::uint32_t>(row) << 16) | static_cast<std::uint32_t>(column);
-}
-
-// The brush's mark on one cell; a cell the brush leaves alone comes back unchanged.
-Cell brushedCell(Editor& editor, Cell cell, CellHalf half, Stroke stroke, bool firstTimeThisStroke) {
-    PaintState& paint = editor.paint;
-    const Design& d = editor.design;
-    const std::uint8_t attribute = d.currentAttribute;
-    switch (paint.brush) {
-    case Brush::Character:
-    case Brush::JoiningLines:
-        return stroke == Stroke::Paint ? characterPainted(paint.character, attribute) : PlainBlank;
-    case Brush::Colour:
-        return colourPainted(cell, stroke == Stroke::Paint ? attribute : PlainBlank.attribute, paint.part);
-    case Brush::Shade:
-        if (stroke == Stroke::Paint && !firstTimeThisStroke) return cell;
-        return shadeStepped(cell, attribute, stroke == Stroke::Paint ? 1 : -1);
-    case Brush::HalfBlock: {
-        const std::uint8_t colour = stroke == Stroke::Paint ? attribute & 0x0F : 0;
-        const HalvesCell painted = halfPainted(cell, half, colour, d.iceColours());
-        if (painted.approximated && !std::exchange(paint.strokeBellRung, true)) editor.screen.bell();
-        return painted.cell;
-    }
-    }
-    return cell;
-}
-
-void brushAt(Editor& editor, int row, int column, CellHalf half, Stroke stroke) {
-    Design& d = editor.design;
-    const bool first = editor.paint.strokeCells.insert(cellKey(row, column)).second;
-    const Cell before = d.cell(row, column);
-    const Cell after = brushedCell(editor, before, half, stroke, first);
-    if (after != before) d.storeCells(row, column, std::array{after});
-}
-
 void brushUnderPen(Editor& editor, Stroke stroke) {
-    const Design& d = editor.design;
-    brushAt(editor, d.CursorRow, d.CursorCol, editor.paint.penHalf, stroke);
+    DesignTarget design(editor);
+    paintPoint(editor, penPoint(editor), stroke, design);
 }
 
 // A key press that is no stroke of its own: a shade steps again at the next one.

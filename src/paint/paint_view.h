@@ -1,11 +1,13 @@
 // The text view while paint mode runs: the canvas, repainted only on the rows
 // that changed since the last pass, and the terminal's cursor on the pen's cell.
 // With the half-block brush the half under the pen is shown in the inverse
-// colour, on the display only.
+// colour, and an open shape as it would be drawn, on the display only.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <vector>
+
+#include "platform/platform.h"
 
 namespace pcs {
 
@@ -19,10 +21,14 @@ public:
 
 private:
     void showPenHalf();
+    void showOpenShape();
+    // A view row as the display shows it now.
+    std::vector<Cell> shownRow(int viewRow) const;
 
     Editor& editor_;
     std::uint64_t seenChanges_;
-    std::optional<int> penHalfRow_;  // the canvas row shown with the pen's half, to paint again
+    bool shownOnce_ = false;         // the first pass paints the whole view
+    std::vector<int> overlaidRows_;  // canvas rows shown with the pen's half or a shape, to paint again
 };
 
 }  // namespace pcs

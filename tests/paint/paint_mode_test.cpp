@@ -14,8 +14,8 @@ namespace {
 using testing::rowWith;
 using testing::block::times;
 
-const std::vector<std::string> PaintLabelsCharacterUp = {"Help", "Half", "Shade", "\u2193Char\u2194", "Colour", "", "",
-                                                         "",     "",     "Back"};
+const std::vector<std::string> PaintLabelsCharacterUp = {
+    "Help", "Half", "Shade", "\u2193Char\u2194", "Colour", "Fill", "Line", "Rect", "Ellip", "Back"};
 
 struct PaintModeTest : testing::ModeTest {
     Cell designCell(int row, int col) const { return rig.editor.design.cell(row, col); }
@@ -167,6 +167,48 @@ TEST_F(PaintModeTest, TheHalfBlockBrushRingsOnceAStrokeWhereAColourGivesWay) {
     EXPECT_EQ(rig.editor.design.currentAttribute, 0x0C);
     rig.keys("Down Alt+U");
     EXPECT_EQ(rig.editor.design.currentAttribute, 0x06) << "the bottom half's colour, as the foreground";
+}
+
+TEST_F(PaintModeTest, EachFillAndShapeIsOneUndoStepAndEscDropsAShape) {
+    placeCursor(2, 2);
+    rig.keys("Alt+D F8 Down Down Right Right Enter");
+    expectRow(2, rowWith(2, "███"));
+    expectRow(3, rowWith(2, "█ █"));
+    rig.keys("Up Left F6");  // the inside
+    expectRow(3, rowWith(2, "███"));
+    rig.keys("Alt+Z");
+    expectRow(3, rowWith(2, "█ █"));
+    rig.keys("Alt+Z");
+    expectRow(2, rowWith(1, ""));
+    rig.keys("F7 Right Right Right Esc");
+    EXPECT_EQ(labels()[9], "Back") << "Esc only dropped the line";
+    expectRow(3, rowWith(1, ""));
+    rig.keys("Alt+Y Alt+Y");
+    expectRow(3, rowWith(2, "███"));
+}
+
+TEST_F(PaintModeTest, AnOpenShapeShowsOnTheDisplayOnlyAndItsKeySwitchesItsForm) {
+    placeCursor(1, 1);
+    rig.keys("Alt+D F9");
+    EXPECT_EQ(labels()[8], "Filled");
+    rig.keys("Right Right Down Down");
+    EXPECT_EQ(rig.cells(2, 1, 3), "█ █");
+    EXPECT_EQ(rig.designRow(2), rowWith(1, ""));
+    rig.keys("F9");
+    EXPECT_EQ(labels()[8], "Outln");
+    EXPECT_EQ(rig.cells(2, 1, 3), "███");
+    rig.keys("Esc");
+    EXPECT_EQ(rig.cells(2, 1, 3), "   ");
+}
+
+TEST_F(PaintModeTest, AHalfBlockFillStopsAtOtherColoursAndCharacters) {
+    Design& d = rig.editor.design;
+    d.storeCells(1, 1, std::array{Cell{0xDF, 0x04}, Cell{'x', 0x00}, Cell{' ', 0x00}});  // red top, black bottom
+    rig.editor.design.currentAttribute = 0x02;
+    placeCursor(1, 1);
+    rig.keys("Alt+D F2 Down F6 F4");  // the black bottom half: the black blanks beyond the x
+    expectCells(1, 1, {{0xDC, 0x42}, {'x', 0x00}, {0xDB, 0x02}});
+    expectCells(2, 1, {{0xDB, 0x02}});
 }
 
 }  // namespace
