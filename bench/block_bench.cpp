@@ -68,6 +68,7 @@ public:
     void bell() override {}
     double now() override { return 0.0; }
     void copyToClipboard(std::string_view /*utf8*/) override {}
+    void setTitle(std::string_view /*utf8*/) override {}
 
     std::size_t moves = 0, changedCells = 0, sentBytes = 0, writtenCells = 0;
     const Display& lastFrame() const { return last_; }

@@ -6,21 +6,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "disk/safe_file_read.h"
-
-namespace {
-
-long peakResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    return -1;
-}
-
-}  // namespace
+#include "peak_memory.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -32,11 +21,11 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    long peakBefore = peakResidentKilobytes();
+    long peakBefore = pcs::bench::peakResidentKilobytes();
     auto start = std::chrono::steady_clock::now();
     pcs::LoadedScreen loaded = pcs::loadScreenFile(argv[1]);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    long peakAfter = peakResidentKilobytes();
+    long peakAfter = pcs::bench::peakResidentKilobytes();
     if (loaded.error) {
         std::fprintf(stderr, "%s: load failed (error %d)\n", argv[1], loaded.error);
         return 1;

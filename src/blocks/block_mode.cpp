@@ -44,12 +44,6 @@ constexpr auto MarkingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
     {.trap = fixedTrap("Right"), .command = cursorRightToEdge},
     {.trap = fixedTrap("Down"), .command = cursorDownToEdge},
-    {.code = bufferCode("Ctrl+Up"), .command = viewUp},
-    {.code = bufferCode("Ctrl+Down"), .command = viewDown},
-    {.code = bufferCode("Ctrl+Left"), .command = viewLeft},
-    {.code = bufferCode("Ctrl+Right"), .command = viewRight},
-    {.code = bufferCode("Ctrl+PgUp"), .command = firstRow},
-    {.code = bufferCode("Ctrl+PgDn"), .command = lastRow},
     {.character = 'c', .command = copyBlock},
     {.character = 'k', .command = cutBlock},
     {.character = 'e', .command = eraseBlock},
@@ -102,18 +96,12 @@ void fillWithTypedKey(Editor& editor, std::string_view key) {
     endBlockMode(editor);
 }
 
-// Only the arrows, the view keys, Enter and Esc act while a block floats; the labels are blank.
+// Only the arrows, Enter and Esc (and the view keys) act while a block floats; the labels are blank.
 constexpr auto FloatingKeys = std::to_array<KeyBinding>({
     {.trap = fixedTrap("Up"), .command = cursorUpToEdge},
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
     {.trap = fixedTrap("Right"), .command = cursorRightToEdge},
     {.trap = fixedTrap("Down"), .command = cursorDownToEdge},
-    {.code = bufferCode("Ctrl+Up"), .command = viewUp},
-    {.code = bufferCode("Ctrl+Down"), .command = viewDown},
-    {.code = bufferCode("Ctrl+Left"), .command = viewLeft},
-    {.code = bufferCode("Ctrl+Right"), .command = viewRight},
-    {.code = bufferCode("Ctrl+PgUp"), .command = firstRow},
-    {.code = bufferCode("Ctrl+PgDn"), .command = lastRow},
     {.character = characterCode("Enter"), .command = stampFloatingBlock},
     {.character = characterCode("Esc"), .command = dropFloatingBlock},
 });
@@ -125,8 +113,10 @@ struct PhaseKeys {
 
 PhaseKeys keysOf(BlockPhase phase) {
     if (phase == BlockPhase::Filling) return {.keys = FillingKeys, .otherKey = fillWithTypedKey};
-    if (phase == BlockPhase::Floating) return {.keys = FloatingKeys};
-    return {.keys = MarkingKeys};
+    // The view keys move the marked corner or the floating block as far as they go.
+    auto viewKey = [](Editor& editor, std::string_view key) { runViewKey(editor, key); };
+    if (phase == BlockPhase::Floating) return {.keys = FloatingKeys, .otherKey = viewKey};
+    return {.keys = MarkingKeys, .otherKey = viewKey};
 }
 
 // Each key the loop runs itself is one undo step, as in the main loop.

@@ -47,7 +47,7 @@ void showBlockView(Editor& editor) {
             if (shown.inBlock) shown.cell.attribute = markedAttribute(shown.cell.attribute, editor.design.iceColours());
             cells.push_back(shown.cell);
         }
-        printCells(editor.screen, viewRow, cells);
+        editor.screen.paintCells(viewRow, 1, cells);
     }
     showCursor(editor);
 }

@@ -8,18 +8,12 @@
 namespace pcs {
 namespace {
 
-// The iCE setting changes how every cell looks; a byte that acts when printed
-// (Ctrl+L clears the display) changes where the others land, also when rows
-// that hold one move.
-bool changesMoreThanItsCells(const Design& design, const ReplayedChange& change) {
-    if (const CellWrite* cell = std::get_if<CellWrite>(&change))
-        return cell->row == IceSettingRow || actsWhenPrinted(cell->cell.character) ||
-               actsWhenPrinted(cell->replaced.character);
-    const RowShift& shift = std::get<RowShift>(change);
-    for (int r = shift.first; r <= shift.last; ++r)
-        if (std::ranges::any_of(design.rowCells(r), [](Cell cell) { return actsWhenPrinted(cell.character); }))
-            return true;
-    return false;
+// The iCE setting changes how every cell looks; a byte that acted when it was
+// typed (Ctrl+L cleared the display) left other cells of the display changed.
+bool changesMoreThanItsCell(const ReplayedChange& change) {
+    const CellWrite* cell = std::get_if<CellWrite>(&change);
+    return cell && (cell->row == IceSettingRow || actsWhenPrinted(cell->cell.character) ||
+                    actsWhenPrinted(cell->replaced.character));
 }
 
 // Only the cells of the step are repainted (all of a moved row's), unless one
@@ -28,9 +22,7 @@ bool changesMoreThanItsCells(const Design& design, const ReplayedChange& change)
 void showReplay(Editor& editor, const std::optional<StepReplay>& step) {
     if (!step) return;  // nothing to undo or redo: the key does nothing, as an unbound one
     if (step->fileName) editor.files.CurrentFileName = *step->fileName;  // a save goes where the design came from
-    const Design& design = editor.design;
-    auto changesMore = [&](const ReplayedChange& change) { return changesMoreThanItsCells(design, change); };
-    if (step->load || std::ranges::any_of(step->changes, changesMore)) return redraw(editor);
+    if (step->load || std::ranges::any_of(step->changes, changesMoreThanItsCell)) return redraw(editor);
     for (const ReplayedChange& change : step->changes) {
         if (const RowShift* shift = std::get_if<RowShift>(&change)) {
             for (int r = shift->first; r <= shift->last; ++r) repaintCells(editor, r);
@@ -38,10 +30,7 @@ void showReplay(Editor& editor, const std::optional<StepReplay>& step) {
         }
         const CellWrite& write = std::get<CellWrite>(change);
         const std::optional<ViewCoord> at = editor.view.shown({.row = write.row, .column = write.column});
-        if (!at) continue;
-        const Cell cell = design.cell(write.row, write.column);
-        const char character = static_cast<char>(cell.character);
-        editor.screen.fastPrint(std::string_view(&character, 1), at->row, at->column, cell.attribute);
+        if (at) editor.screen.paintCells(at->row, at->column, {&write.cell, 1});
     }
     showCursor(editor);
 }

@@ -189,6 +189,14 @@ void Screen::paintAttributes(int top, int left, int bottom, int right, std::uint
             display_.at(r, c).attribute = attribute;
 }
 
+void Screen::paintCells(int row, int column, std::span<const Cell> cells) {
+    if (row < 1 || row > ScreenRows) return;
+    for (const Cell& cell : cells) {
+        if (column >= 1 && column <= ScreenColumns) display_.at(row, column) = cell;
+        ++column;
+    }
+}
+
 void Screen::keepInSight(int top, int bottom, int left, int right) {
     windowTop_ = std::clamp(top, 1, ScreenRows);
     windowBottom_ = std::clamp(bottom, windowTop_, ScreenRows);

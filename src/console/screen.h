@@ -3,7 +3,7 @@
 // Cursor output (setCursor, printText, printLine, clearScreen) writes in
 // TextAttribute (the design's text in its own), moves the cursor, acts on control
 // bytes and scrolls rows 1-24.
-// Cell output (fastPrint, paintAttributes) writes given cells with a given
+// Cell output (fastPrint, paintAttributes, paintCells) writes given cells with a given
 // attribute, leaves the cursor alone and shows every byte as a glyph.
 // This is only the model: the platform presents it at idle points.
 #pragma once
@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,9 @@ public:
     void fastPrint(std::string_view text, int row, int column, std::uint8_t attribute, int page = 0, int fastWrite = 1);
     void paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute, int page = 0,
                          int fastWrite = 1);
+    // Cells each in its own attribute, from (row, column) along the row, every byte
+    // as its glyph: the one way the design's cells reach the display.
+    void paintCells(int row, int column, std::span<const Cell> cells);
 
     // The cells of a window just drawn, kept in sight on a small terminal until the
     // screen is cleared.

@@ -12,6 +12,7 @@
 #include "convert/convert_options.h"
 #include "convert/design_input.h"
 #include "disk/safe_file_write.h"
+#include "disk/sink_buffer.h"
 #include "formats/art_files.h"
 #include "formats/c_writer.h"
 #include "formats/html_writer.h"
@@ -28,6 +29,8 @@ namespace pcs {
 namespace {
 
 constexpr std::string_view Program = "panelcraftsmith convert: ";
+// What a writer's refusal makes of the write it was part of: no errno has it.
+constexpr int WriterRefused = -100;
 
 // An error to report: thrown inside this file only, caught by runConvertCommand.
 struct ConvertFailure {
@@ -109,14 +112,6 @@ void settleSauce(Art& art, const ConvertRequest& request) {
     art.sauce = std::move(sauce);
 }
 
-std::string written(ArtWrite output, const std::string& input) {
-    for (const FormatError& warning : output.warnings)
-        say(placedMessage(input, {warning.line, warning.column, warning.message}));
-    if (output.error)
-        throw ConvertFailure{placedMessage(input, {output.error->line, output.error->column, output.error->message})};
-    return std::move(output.bytes);
-}
-
 // A screen file holds the top left 80x24 characters: colours and cells beyond
 // are refused, or with --lossy dropped with one warning each.
 void fitToScreen(const Art& art, const ConvertRequest& request, const std::string& input) {
@@ -136,41 +131,39 @@ void fitToScreen(const Art& art, const ConvertRequest& request, const std::strin
     }
 }
 
-std::string outputBytes(Art& art, const ConvertRequest& request, const std::string& input) {
-    Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
-    settleSauce(art, request);
-    switch (request.to) {
-    case FileFormat::Screen: fitToScreen(art, request, input); return writeScreenFile(screenRowsFromArt(art));
-    case FileFormat::Text:
-        return written(writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness), input);
-    case FileFormat::Html:
-        return writeHtml(art,
-                         request.title.value_or(request.input == StandardStream ? "design" : baseName(request.input)));
-    case FileFormat::C: {
-        std::string name = request.name.value_or(identifierFromFileName(request.output));
-        if (!isUsableIdentifier(name))
-            throw ConvertFailure{"--name: \"" + name + "\" is not a C identifier that is free to use"};
-        return writeCHeader(art, name);
-    }
-    case FileFormat::Png: break;  // written as it is drawn: writePngOutput
-    case FileFormat::Ansi:
-    case FileFormat::AnsiUtf8:
-    case FileFormat::Bin:
-    case FileFormat::XBin: return written(writeArtBytes(request.to, art), input);
-    }
-    return {};
-}
-
 // The output file, or standard output, as the source makes its bytes. A file is
 // replaced only once it is whole.
-void writeOutput(const ConvertRequest& request, const ByteProducer& source) {
-    if (request.output == StandardStream) {
-        ByteSink out = [](std::string_view piece) { return writeAll(STDOUT_FILENO, piece, {}); };
-        if (int error = source(out)) throw ConvertFailure{"standard output: cannot write: " + failureText(error)};
-        return;
-    }
-    if (int error = writeFileSafely(request.output, source))
-        throw ConvertFailure{request.output + ": cannot write: " + failureText(error)};
+int sendOutput(const ConvertRequest& request, const ByteProducer& source) {
+    if (request.output != StandardStream) return writeFileSafely(request.output, source);
+    ByteSink out = [](std::string_view piece) { return writeAll(STDOUT_FILENO, piece, {}); };
+    return source(out);
+}
+
+void reportWriteFailure(const ConvertRequest& request, int error) {
+    if (error == 0) return;
+    std::string target = request.output == StandardStream ? "standard output" : request.output;
+    throw ConvertFailure{target + ": cannot write: " + failureText(error)};
+}
+
+// A writer that hands its bytes to a SinkBuffer, run as the output is written:
+// neither the output nor a piece of it larger than the buffer's is held.
+// A refusal (which every writer makes before its first byte) or a warning is
+// said at the place it names.
+template <typename Writer>
+void writeStreamed(const ConvertRequest& request, const std::string& input, Writer&& writer) {
+    ArtWrite outcome;
+    int error = sendOutput(request, [&](const ByteSink& sink) {
+        SinkBuffer out(sink);
+        outcome = writer(out);
+        if (outcome.error) return WriterRefused;
+        return out.finish();
+    });
+    for (const FormatError& warning : outcome.warnings)
+        say(placedMessage(input, {warning.line, warning.column, warning.message}));
+    if (outcome.error)
+        throw ConvertFailure{
+            placedMessage(input, {outcome.error->line, outcome.error->column, outcome.error->message})};
+    reportWriteFailure(request, error);
 }
 
 // A PNG goes out as its rows are deflated: neither picture nor file is held whole.
@@ -180,7 +173,47 @@ void writePngOutput(const Art& art, const ConvertRequest& request) {
     if (!loaded.font) throw ConvertFailure{path + ": cannot use the font: " + loaded.error};
     PngImage png(art, *loaded.font, request.scale);
     if (png.error()) throw ConvertFailure{path + ": " + png.error()->message};
-    writeOutput(request, [&png](const ByteSink& sink) { return png.writeTo(sink); });
+    reportWriteFailure(request, sendOutput(request, [&png](const ByteSink& sink) { return png.writeTo(sink); }));
+}
+
+void writeConverted(Art& art, const ConvertRequest& request, const std::string& input) {
+    if (request.to == FileFormat::Png) return writePngOutput(art, request);
+    Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
+    settleSauce(art, request);
+    switch (request.to) {
+    case FileFormat::Screen: {
+        fitToScreen(art, request, input);
+        std::string bytes = writeScreenFile(screenRowsFromArt(art));
+        return reportWriteFailure(request, sendOutput(request, [&bytes](const ByteSink& sink) { return sink(bytes); }));
+    }
+    case FileFormat::Text:
+        return writeStreamed(request, input, [&](SinkBuffer& out) {
+            return writeText(art, request.crlf ? LineEnd::CrLf : LineEnd::Lf, strictness, out);
+        });
+    case FileFormat::Html: {
+        std::string title = request.title.value_or(request.input == StandardStream ? "design"
+                                                                                   : baseName(request.input));
+        return writeStreamed(request, input, [&](SinkBuffer& out) {
+            writeHtml(art, title, out);
+            return ArtWrite{};
+        });
+    }
+    case FileFormat::C: {
+        std::string name = request.name.value_or(identifierFromFileName(request.output));
+        if (!isUsableIdentifier(name))
+            throw ConvertFailure{"--name: \"" + name + "\" is not a C identifier that is free to use"};
+        return writeStreamed(request, input, [&](SinkBuffer& out) {
+            writeCHeader(art, name, out);
+            return ArtWrite{};
+        });
+    }
+    case FileFormat::Png: break;  // above: it takes no SAUCE
+    case FileFormat::Ansi:
+    case FileFormat::AnsiUtf8:
+    case FileFormat::Bin:
+    case FileFormat::XBin:
+        return writeStreamed(request, input, [&](SinkBuffer& out) { return writeArtBytes(request.to, art, out); });
+    }
 }
 
 bool isSameFile(const struct stat& input, const std::string& output) {
@@ -192,12 +225,15 @@ void convert(const ConvertRequest& request) {
     Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
     std::string name = inputName(request.input);
     InputArt input = readInputArt(request.input, {.format = request.from,
+                                                  .fromTheFile = request.fromTheFile,
                                                   .strictness = strictness,
                                                   .encoding = request.encoding,
                                                   .strictAnsi = request.strict,
                                                   .columns = request.columns});
     if (!input.failure.empty()) throw ConvertFailure{name + ": cannot read: " + input.failure};
     if (input.error) throw ConvertFailure{placedMessage(name, *input.error)};
+    if (std::string refused = refusedInputOption(request, input.format); !refused.empty())
+        throw ConvertFailure{refused};
     if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))
         throw ConvertFailure{request.output + ": is the input file; give another output"};
     for (const Diagnostic& warning : input.warnings) say(placedMessage(name, warning));
@@ -206,9 +242,7 @@ void convert(const ConvertRequest& request) {
     if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
     for (const Diagnostic& warning : fitted.warnings) say(placedMessage(name, warning));
 
-    if (request.to == FileFormat::Png) return writePngOutput(input.art, request);
-    std::string bytes = outputBytes(input.art, request, name);
-    writeOutput(request, [&bytes](const ByteSink& sink) { return sink(bytes); });
+    writeConverted(input.art, request, name);
 }
 
 }  // namespace

@@ -18,8 +18,11 @@ constexpr std::string_view UsageText =
     "FORMAT is screen (.scr), text (.txt), ansi (.ans; .asc, .nfo and .diz too),\n"
     "ansi-utf8 (.utf8.ans), bin (.bin), xb (.xb), html (.html, .htm), png (.png) or\n"
     "c (.h); without --from/--to it comes from the file name's ending. Only screen,\n"
-    "text, ansi, ansi-utf8, bin and xb can be read. \"-\" is standard input or output\n"
-    "(give its format).\n"
+    "text, ansi, ansi-utf8, bin and xb can be read. Without --from the input's bytes\n"
+    "have their say, as in the editor's load: a file in the screen file's exact\n"
+    "layout is screen, else one that starts XBIN 1Ah is xb, else the ending decides,\n"
+    "and a name with no known ending (NAME.save) goes by its SAUCE data type. \"-\"\n"
+    "is standard input or output (give its format).\n"
     "\n"
     "  --from FORMAT   the format of INPUT\n"
     "  --to FORMAT     the format of OUTPUT\n"
@@ -254,7 +257,22 @@ bool isAmong(std::initializer_list<FileFormat> formats, FileFormat format) {
     return false;
 }
 
+// The options that apply to one kind of input, as the request holds them.
+bool isGiven(OptionId id, const ConvertRequest& request) {
+    if (id == OptionId::Encoding) return request.encoding != AnsiEncoding::Detect;
+    if (id == OptionId::Strict) return request.strict;
+    if (id == OptionId::Columns) return request.columns != ColumnsWithoutSauce;  // 80 is every reader's own width
+    return false;
+}
+
 }  // namespace
+
+std::string refusedInputOption(const ConvertRequest& request, FileFormat from) {
+    for (const OptionEntry& option : Options)
+        if (isGiven(option.id, request) && !isAmong(option.inputs, from))
+            return std::string(option.name) + " does not apply to " + std::string(formatName(from)) + " input";
+    return {};
+}
 
 ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments) {
     ParsedRequest parsed;
@@ -267,18 +285,21 @@ ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments)
                          " given"};
     request.input = collected.files[0];
     request.output = collected.files[1];
-    if (std::string error = settleFormat(collected.from, request.input, true, request.from); !error.empty())
+    // Without --from a file's bytes have their say too (convert_options.h); a name
+    // that says nothing leaves it to them.
+    request.fromTheFile = !collected.from && request.input != StandardStream;
+    const bool nameSaysNothing = request.fromTheFile && !formatFromFileName(request.input);
+    if (std::string error = nameSaysNothing ? "" : settleFormat(collected.from, request.input, true, request.from);
+        !error.empty())
         return {.error = error};
     if (std::string error = settleFormat(collected.to, request.output, false, request.to); !error.empty())
         return {.error = error};
-    for (const OptionEntry* option : collected.given) {
+    for (const OptionEntry* option : collected.given)
         if (!isAmong(option->outputs, request.to))
             return {.error = std::string(option->name) + " does not apply to " + std::string(formatName(request.to)) +
                              " output"};
-        if (!isAmong(option->inputs, request.from))
-            return {.error = std::string(option->name) + " does not apply to " + std::string(formatName(request.from)) +
-                             " input"};
-    }
+    if (std::string error = nameSaysNothing ? "" : refusedInputOption(request, request.from); !error.empty())
+        return {.error = error};
     return parsed;
 }
 

@@ -20,7 +20,10 @@ inline constexpr int LargestScale = 16;
 struct ConvertRequest {
     std::string input;
     std::string output;
-    FileFormat from = FileFormat::Screen;
+    FileFormat from = FileFormat::Screen;  // by --from, else by the name (when it says)
+    // No --from, and INPUT is a file: its format is found as the editor's load
+    // finds it (formats/format_detection.h), by its bytes before its name.
+    bool fromTheFile = false;
     FileFormat to = FileFormat::Text;
     std::optional<std::string> title;   // html, and SAUCE: ansi, bin, xb (UTF-8 as typed)
     std::optional<std::string> author;  // SAUCE
@@ -43,6 +46,10 @@ struct ParsedRequest {
 };
 
 ParsedRequest parseConvertArguments(std::span<const std::string_view> arguments);
+
+// The line that refuses an option given for another input than `from` (such as
+// --encoding for xb), or empty: checked again once the file has shown its format.
+std::string refusedInputOption(const ConvertRequest& request, FileFormat from);
 
 // What `convert --help` prints.
 std::string_view convertUsageText();

@@ -12,11 +12,16 @@
 
 #include "convert/convert_options.h"
 #include "convert/text_reader.h"
+#include "disk/byte_ranges.h"
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
 #include "disk/safe_file_read.h"
 #include "formats/art_files.h"
+#include "formats/bin.h"
+#include "formats/format_detection.h"
+#include "formats/sauce.h"
 #include "formats/screen_rows.h"
+#include "formats/xbin.h"
 
 namespace pcs {
 namespace {
@@ -36,20 +41,40 @@ bool isDescriptionFile(std::string_view path) {
 }
 
 // The art in bytes of a format that is read whole.
-void readArtBytes(std::string_view bytes, const std::string& path, const InputRules& rules, InputArt& input) {
-    if (!holdsArt(rules.format)) {
+void readArtBytes(std::string_view bytes, const std::string& path, FileFormat format, const InputRules& rules,
+                  InputArt& input) {
+    if (!holdsArt(format)) {
         TextArtRead text = readTextArt(bytes, rules.strictness);
         input.art = std::move(text.art);
         input.warnings = std::move(text.warnings);
         input.error = std::move(text.error);
         return;
     }
-    ArtRead read = readArtBytes(rules.format, bytes,
+    ArtRead read = readArtBytes(format, bytes,
                                 {.defaultWidth = rules.columns,
                                  .encoding = rules.encoding,
                                  .strict = rules.strictAnsi,
                                  .narrowToArt = isDescriptionFile(path),
                                  .rowsPastLargest = rules.strictness});
+    input.art = std::move(read.art);
+    for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
+    if (read.error) input.error = diagnosticOf(*read.error);
+}
+
+// A BIN or XBin file on disk, read where its reader asks: the cells go
+// straight into the art, the file is never held whole.
+void readArtInPieces(const OpenedFile& opened, FileFormat format, int columns, InputArt& input) {
+    auto size = static_cast<std::size_t>(opened.status.st_size);
+    if (size > LargestTextInput) {
+        input.failure = "larger than 32 MiB: not a design";
+        return;
+    }
+    DescriptorRanges bytes(opened.file.get(), size);
+    ArtRead read = format == FileFormat::Bin ? readBin(bytes, columns) : readXBin(bytes);
+    if (bytes.error() != 0) {
+        input.failure = failureText(bytes.error());
+        return;
+    }
     input.art = std::move(read.art);
     for (const FormatError& warning : read.warnings) input.warnings.push_back(diagnosticOf(warning));
     if (read.error) input.error = diagnosticOf(*read.error);
@@ -74,10 +99,30 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
         return input;
     }
     if (!standardInput) input.identity = opened.status;
+    if (rules.fromTheFile && !standardInput) {
+        FileEnds ends = readFileEnds(opened, DetectionHeadSize, SauceRecordSize);
+        if (ends.error) {
+            input.failure = failureText(ends.error);
+            return input;
+        }
+        std::optional<FileFormat> found = detectFileFormat(path, ends.head, ends.tail);
+        if (!found) {
+            input.error = Diagnostic{0, 0,
+                                     "the format is not known from the name or the bytes: give --from FORMAT (one of " +
+                                         formatList(true) + ")"};
+            return input;
+        }
+        format = *found;
+    }
+    input.format = format;
     if (format == FileFormat::Screen && !standardInput) {  // as the editor loads it, holes skipped
         LoadedScreen loaded = loadOpenedScreenFile(opened);
         input.art = artFromScreenRows(loaded.rows);
         if (loaded.error) input.failure = failureText(loaded.error);
+        return input;
+    }
+    if (!standardInput && (format == FileFormat::Bin || format == FileFormat::XBin)) {
+        readArtInPieces(opened, format, rules.columns, input);
         return input;
     }
     DescriptorSource source(opened.file.get());
@@ -90,7 +135,7 @@ InputArt readInputArt(const std::string& path, const InputRules& rules) {
             input.failure = "larger than 32 MiB: not a design";
             return input;
         }
-        readArtBytes(bytes, path, rules, input);
+        readArtBytes(bytes, path, format, rules, input);
     }
     if (source.error() != 0) input.failure = failureText(source.error());
     return input;

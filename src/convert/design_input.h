@@ -2,7 +2,9 @@
 // its format. A path is opened once without waiting (so a FIFO cannot hang it)
 // and must be a regular file. A screen file is read as the editor loads it (a
 // file on disk with the holes of a sparse file skipped), through its streaming
-// reader.
+// reader; a BIN or XBin file on disk a piece at a time, its SAUCE from the end
+// first, so that it is never held whole beside its cells. Other formats, and
+// standard input, are read whole.
 #pragma once
 
 #include <sys/stat.h>
@@ -20,6 +22,7 @@ namespace pcs {
 
 struct InputArt {
     Art art;
+    FileFormat format = FileFormat::Screen;  // as it was read
     std::vector<Diagnostic> warnings;
     std::optional<Diagnostic> error;      // a problem of the bytes, at a line and column
     std::string failure;                  // the file could not be read: why
@@ -31,6 +34,7 @@ std::string failureText(int error);
 
 struct InputRules {
     FileFormat format = FileFormat::Screen;
+    bool fromTheFile = false;  // the file's bytes have their say (formats/format_detection.h), `format` the name's
     Strictness strictness = Strictness::Refuse;
     AnsiEncoding encoding = AnsiEncoding::Detect;  // ansi
     bool strictAnsi = false;                       // ansi: what viewers skip is an error

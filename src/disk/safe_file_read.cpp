@@ -65,7 +65,32 @@ private:
     int error_ = 0;
 };
 
+// Up to `count` bytes from `offset` on, fewer only at the end of the file.
+int readAt(int fd, off_t offset, std::size_t count, std::string& out) {
+    out.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t got = ::pread(fd, out.data() + done, count - done, offset + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    out.resize(done);
+    return 0;
+}
+
 }  // namespace
+
+FileEnds readFileEnds(const OpenedFile& opened, std::size_t headSize, std::size_t tailSize) {
+    FileEnds ends;
+    const auto size = static_cast<std::uint64_t>(opened.status.st_size);
+    const off_t tailStart = size > tailSize ? static_cast<off_t>(size - tailSize) : 0;
+    ends.error = readAt(opened.file.get(), 0, headSize, ends.head);
+    if (ends.error == 0) ends.error = readAt(opened.file.get(), tailStart, tailSize, ends.tail);
+    if (ends.error != 0) return {.error = ends.error};
+    return ends;
+}
 
 LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress) {
     OpenedFile opened = openRegularFile(path);
@@ -76,6 +101,10 @@ LoadedScreen loadScreenFile(const std::string& path, LoadProgress* progress) {
 LoadedBytes loadFileBytes(const std::string& path, std::size_t limit) {
     OpenedFile opened = openRegularFile(path);
     if (opened.error) return {.error = opened.error};
+    return loadOpenedFileBytes(opened, limit);
+}
+
+LoadedBytes loadOpenedFileBytes(const OpenedFile& opened, std::size_t limit) {
     if (static_cast<std::uint64_t>(opened.status.st_size) > limit) return {.error = EFBIG};
     DescriptorSource source(opened.file.get());
     LoadedBytes loaded;

@@ -37,8 +37,19 @@ struct LoadedBytes {
 };
 LoadedBytes loadFileBytes(const std::string& path, std::size_t limit);
 
-// The same read of a file opened already by openRegularFile, for a caller that
-// keeps its status (the converter tells its output from it).
+// The same reads of a file opened already by openRegularFile, for a caller that
+// keeps its status (the converter tells its output from it) or looked at the
+// file first.
 LoadedScreen loadOpenedScreenFile(const OpenedFile& opened, LoadProgress* progress = nullptr);
+LoadedBytes loadOpenedFileBytes(const OpenedFile& opened, std::size_t limit);
+
+// The first `headSize` and the last `tailSize` bytes of an opened file (all of
+// a shorter one in each), read where they are: the rest is not read, and the
+// reads above still start at the beginning.
+struct FileEnds {
+    std::string head, tail;
+    int error = 0;  // an errno value; the ends are then empty
+};
+FileEnds readFileEnds(const OpenedFile& opened, std::size_t headSize, std::size_t tailSize);
 
 }  // namespace pcs

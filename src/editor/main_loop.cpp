@@ -15,6 +15,7 @@
 #include "commands/line_operations.h"
 #include "commands/undo_keys.h"
 #include "commands/view_keys.h"
+#include "files/canvas_box.h"
 #include "files/file_menu.h"
 #include "files/programmer_export.h"
 #include "graphics/graphics_mode.h"
@@ -75,6 +76,7 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+A"), .command = pickAttribute},
     {.code = bufferCode("Alt+U"), .command = takeAttributeUnderCursor},
     {.code = bufferCode("Alt+I"), .command = toggleIceColours},
+    {.code = bufferCode("Alt+S"), .command = canvasBox},
     {.code = bufferCode("Ctrl+Up"), .command = viewUp},
     {.code = bufferCode("Ctrl+Down"), .command = viewDown},
     {.code = bufferCode("Ctrl+Left"), .command = viewLeft},

@@ -1,12 +1,13 @@
 #include "files/design_files.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "disk/screen_file.h"
 #include "formats/art_files.h"
+#include "formats/format_detection.h"
 #include "formats/screen_rows.h"
 #include "model/design_art.h"
-#include "platform/utf8.h"
 
 namespace pcs {
 namespace {
@@ -17,6 +18,12 @@ constexpr int BinWidthWithoutSauce = 80;  // 160 bytes a row
 // What the prompt box says of a file the reader refused: its 27 columns hold no
 // more than the kind of fault.
 std::string refusalOf(FileFormat format, std::string_view bytes, const FormatError& error) {
+    // The readers say so of art past the largest canvas: the limits are named.
+    const std::string largest = std::to_string(LargestArtHeight);
+    const std::string_view message = error.message;
+    if (message.find("at most") != std::string_view::npos ||
+        message.find("more than " + largest) != std::string_view::npos)
+        return "Refused: past " + std::to_string(LargestArtWidth) + "x" + largest;
     switch (format) {
     case FileFormat::XBin: return bytes.starts_with(XBinMagic) ? "Refused: bad XBin file" : "Refused: no XBin header";
     case FileFormat::Bin: return "Refused: not whole BIN rows";
@@ -24,31 +31,29 @@ std::string refusalOf(FileFormat format, std::string_view bytes, const FormatErr
     }
 }
 
-// A file laid out as the editor writes screen files is one, whatever its name
-// (this editor once saved .utf8.ans names so), but UTF-8 ANSI that happens to
-// have that layout is what its name says.
-bool isScreenFile(FileFormat format, std::string_view bytes) {
-    if (!isInWritersLayout(bytes)) return false;
-    if (format != FileFormat::AnsiUtf8) return true;
-    bool beyondPlainText = std::any_of(bytes.begin(), bytes.end(), [](char byte) {
-        return byte == '\x1B' || static_cast<std::uint8_t>(byte) >= 0x80;
-    });
-    return !(beyondPlainText && isValidUtf8(bytes));
+// "Saved without colours, font: use .xb", naming the formats that hold all of
+// it; nothing when the format holds the whole design.
+std::optional<std::string> formatLeavesOut(const Design& design, FileFormat format) {
+    std::vector<std::string> parts;
+    if (format == FileFormat::Screen && design.hasColour()) parts.emplace_back("colours");
+    const Art& art = design.canvas().art;
+    const bool onlyXBinHoldsIt = art.font || art.palette;  // no other format has either
+    if (art.font && format != FileFormat::XBin) parts.emplace_back("font");
+    if (art.palette && format != FileFormat::XBin) parts.emplace_back("palette");
+    if (parts.empty()) return std::nullopt;
+    std::string message = "Saved without " + parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) message += ", " + parts[i];
+    return message + (onlyXBinHoldsIt ? ": use .xb" : ": use .ans, .bin or .xb");
 }
 
-// "Saved without colours: use .ans, .bin or .xb", or nothing when a screen
-// file holds the whole design.
-std::optional<std::string> screenFileLeavesOut(const Design& design) {
-    if (!design.hasColour()) return std::nullopt;
-    return "Saved without colours: use .ans, .bin or .xb";
-}
-
+// A screen file holds 80 x 24 characters: a larger canvas is refused, a
+// smaller one padded.
 DesignBytes screenFileBytes(const Design& design) {
     const ArtSize size = design.canvas().size();
     if (size.width > NewDesignSize.width || size.height > NewDesignSize.height)
         return {.refusal = "Too big for a screen file: use .ans, .bin or .xb"};
     DesignBytes file{.bytes = writeScreenFile(screenRowsFromArt(design.canvas().art)),
-                     .leftOut = screenFileLeavesOut(design)};
+                     .leftOut = formatLeavesOut(design, FileFormat::Screen)};
     if (size != NewDesignSize) file.note = "Padded with blanks to 80x24";
     return file;
 }
@@ -57,6 +62,11 @@ DesignBytes screenFileBytes(const Design& design) {
 
 FileFormat designFileFormat(std::string_view path) {
     std::optional<FileFormat> format = formatFromFileName(path);
+    return format && holdsArt(*format) ? *format : FileFormat::Screen;
+}
+
+FileFormat loadedFileFormat(std::string_view path, std::string_view head, std::string_view tail) {
+    std::optional<FileFormat> format = detectFileFormat(path, head, tail);
     return format && holdsArt(*format) ? *format : FileFormat::Screen;
 }
 
@@ -75,14 +85,13 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
     // read: those alone say it all here.
     if (!written.error && readWithoutRecord && format == FileFormat::Bin && binSaysItAll)
         written.bytes.resize(2 * art.cells.size() + bytesAfterCells(art, FileFormat::Bin).size());
-    if (!written.error) return {.bytes = std::move(written.bytes)};
+    if (!written.error) return {.bytes = std::move(written.bytes), .leftOut = formatLeavesOut(design, format)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};
     return {.refusal = "Refused: " + written.error->message};
 }
 
 DesignFileRead readDesignFile(FileFormat format, std::string_view bytes, int columns) {
-    if (isScreenFile(format, bytes)) return {.art = artFromScreenRows(readScreenFile(bytes))};
     ArtRead read = readArtBytes(format, bytes, {.defaultWidth = columns});
     if (read.error) return {.refusal = refusalOf(format, bytes, *read.error)};
     return {.art = std::move(read.art)};

@@ -1,7 +1,8 @@
 // Which format the file menu reads and writes a design in, and the bytes both
-// ways. The one table of endings (formats/art.h) decides: .ans, .utf8.ans, .bin
-// and .xb hold art, every other name a screen file; and a file laid out exactly
-// as the editor writes screen files is one, whatever its name. Pure.
+// ways. A save goes by the one table of endings (formats/art.h): .ans,
+// .utf8.ans, .bin and .xb hold art, every other name a screen file. A load goes
+// by the name and the bytes (formats/format_detection.h), and reads a screen
+// file where they say no art. Pure.
 #pragma once
 
 #include <optional>
@@ -16,12 +17,15 @@ namespace pcs {
 
 // FileFormat::Ansi, AnsiUtf8, Bin or XBin, or Screen for every other name.
 FileFormat designFileFormat(std::string_view path);
+// The same for a file to load, its first and last bytes seen (detectFileFormat).
+FileFormat loadedFileFormat(std::string_view path, std::string_view head, std::string_view tail);
 
 struct DesignBytes {
     std::string bytes;
     std::optional<std::string> refusal;  // nothing is to be written: what the prompt box says
-    // A screen file of a design in colours: what it left out, for the prompt
-    // box. The design is not on disk as it is.
+    // What the format left out, for the prompt box: a screen file the colours,
+    // every format but XBin the art's font and palette. The design is not on
+    // disk as it is.
     std::optional<std::string> leftOut;
     // Written whole, but not as it is: a screen file of a smaller canvas, padded.
     std::optional<std::string> note;
@@ -32,8 +36,9 @@ struct DesignBytes {
 // canvas is refused (nothing is dropped unsaid), a smaller one padded.
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date);
 
-// The art in the bytes of a file of an art format, or what the prompt box says
-// when it is refused; `columns` wide where SAUCE gives no width (BIN, ANSI).
+// The art in the bytes of a file of an art format (as loadedFileFormat found
+// it), or what the prompt box says when it is refused; `columns` wide where
+// SAUCE gives no width (BIN, ANSI).
 struct DesignFileRead {
     Art art;
     std::optional<std::string> refusal;

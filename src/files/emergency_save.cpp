@@ -25,6 +25,8 @@ namespace {
 constexpr const char* FallbackName = "panelcraftsmith";
 constexpr const char* SaveSuffix = ".save";
 constexpr const char* PartialSuffix = ".partial";
+constexpr const char* ReopenHint =
+    "panelcraftsmith: it opens as any design: name it on the command line, or load it with F2 F3\n";
 
 // Copies a string into a fixed buffer; too long a path is dropped, not cut.
 template <std::size_t N>
@@ -96,12 +98,19 @@ bool publish(const char* partial, const char* final) noexcept {
 }
 
 // XBin without a SAUCE record (the size is in its header), uncompressed, so
-// that a cell's place is known: every cell of the art.
-std::string xbinImage(const Design& design) {
+// that a cell's place is known: every cell of the art, then the bytes the art
+// kept after them.
+struct CopyImage {
+    std::string bytes;
+    std::size_t cellsOffset = 0;
+};
+CopyImage xbinImage(const Design& design) {
     Art art = designArt(design, "");
     art.sauce.reset();
     art.compression.reset();
-    return writeXBin(art).bytes;
+    CopyImage image{.bytes = writeXBin(art).bytes};
+    image.cellsOffset = image.bytes.size() - 2 * art.cells.size() - bytesAfterCells(art, FileFormat::XBin).size();
+    return image;
 }
 
 }  // namespace
@@ -116,8 +125,7 @@ EmergencySave::ImageShape EmergencySave::shapeOf(const Editor& editor) {
 std::size_t EmergencySave::rowOffset(int r) const {
     const auto row = static_cast<std::size_t>(r - 1);
     if (!shape_.xbin) return row * (ScreenFileColumns + 2);
-    const auto width = static_cast<std::size_t>(shape_.width);
-    return image_.size() - 2 * width * static_cast<std::size_t>(shape_.height) + 2 * row * width;
+    return cellsOffset_ + 2 * row * static_cast<std::size_t>(shape_.width);
 }
 
 // Row r as the image holds it: the characters of a screen file's row, or
@@ -149,9 +157,9 @@ void EmergencySave::refresh(const Editor& editor) {
     if (changed == changed_ && (!changed || (!renamed && sameShape && rows->empty()))) return;
     // A new shape is a new image, made before the handler is held off; in the
     // same one only the changed rows are written.
-    std::string image;
+    CopyImage image;
     if (changed && !sameShape)
-        image = shape.xbin ? xbinImage(design) : writeScreenFile(screenRowsFromArt(design.canvas().art));
+        image = shape.xbin ? xbinImage(design) : CopyImage{writeScreenFile(screenRowsFromArt(design.canvas().art))};
     std::array<std::string, Places> places;
     if (changed && renamed) {
         places[0] = saveNameBeside(current);
@@ -170,7 +178,8 @@ void EmergencySave::refresh(const Editor& editor) {
             for (int r : *rows)
                 if (r <= height) writeRow(design, r);
         } else {
-            image_.swap(image);
+            image_.swap(image.bytes);
+            cellsOffset_ = image.cellsOffset;
             shape_ = shape;
         }
         rowsSeen_ = design.changedRows().count();
@@ -247,6 +256,7 @@ const char* EmergencySave::writeAndReport() noexcept {
         append(report, report_.size(), "the design was saved in ");
         appendVisible(report, report_.size(), path);  // a name's escape bytes must not reach the terminal
         append(report, report_.size(), imageIsXBin_ ? " (as XBin, with its colours and size)\n" : "\n");
+        append(report, report_.size(), ReopenHint);
         return report;
     }
     append(report, report_.size(), "the design could not be kept: ");

@@ -33,8 +33,8 @@ public:
     // Async-signal-safe. Writes the design when it changed since the last save or
     // load; returns the path written, or nullptr (nothing to save, or no place).
     const char* writeNow() noexcept;
-    // Async-signal-safe. writeNow, then one line for stderr that says where the
-    // design is or that it could not be kept.
+    // Async-signal-safe. writeNow, then the lines for stderr that say where the
+    // design is and how to open it, or that it could not be kept.
     const char* writeAndReport() noexcept;
     // The user quit with changes never saved (the exit question takes the user's
     // word for it): the copy is written all the same. The line for stderr, or
@@ -45,7 +45,7 @@ private:
     static constexpr std::size_t PathLimit = 4096;
     static constexpr int NumberedTries = 100;
     static constexpr int Places = 3;  // beside the file, $HOME, the temporary directory
-    static constexpr std::size_t ReportLimit = VisibleBytesPerByte * (PathLimit + 16) + 128;  // its path shown visibly
+    static constexpr std::size_t ReportLimit = VisibleBytesPerByte * (PathLimit + 16) + 256;  // its path shown visibly
 
     enum class Outcome { Saved, Short, NoPlace };
     Outcome tryDirectory(const char* base) noexcept;
@@ -65,6 +65,7 @@ private:
 
     // The design's file: a screen file, or XBin without a SAUCE record.
     std::string image_;
+    std::size_t cellsOffset_ = 0;  // where XBin's cells begin: after the header, palette and font
     ImageShape shape_;
     std::uint64_t rowsSeen_ = 0;  // the design's change count the image holds
     volatile std::size_t imageSize_ = 0;

@@ -1,5 +1,7 @@
 #include "files/export_lines.h"
 
+#include <cstdint>
+
 namespace pcs {
 namespace {
 
@@ -56,6 +58,18 @@ std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<co
     if (settings.BbsScreen)
         while (!lines.empty() && lines.back() == " ") lines.pop_back();
     return lines;
+}
+
+std::optional<std::string> exportPastItsLimit(const ExportSettings& settings, int rows) {
+    constexpr int RowsThatWrap = 24;
+    constexpr int Lowest = INT16_MIN, Highest = INT16_MAX;
+    if (rows <= RowsThatWrap || settings.BbsScreen) return std::nullopt;
+    const long long lastNumber = settings.LineNumber + static_cast<long long>(rows - 1) * settings.LineStep;
+    if (settings.NumberLines && (lastNumber < Lowest || lastNumber > Highest)) return "Line numbers pass 32767";
+    const bool counted = settings.BeginHasCaret || settings.EndHasCaret;
+    const long long lastCounter = static_cast<long long>(settings.LineCounterOffset) + rows;
+    if (counted && (lastCounter < Lowest || lastCounter > Highest)) return "Line counter passes 32767";
+    return std::nullopt;
 }
 
 std::string exportFileBytes(std::span<const std::string> lines) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ std::string buildExportLine(const ExportSettings& settings, std::string_view row
 // screen without the rows at the bottom that give a line of one blank.
 std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows,
                                           std::span<const std::vector<std::uint8_t>> attributes = {});
+
+// On a canvas taller than 24 rows the line numbers and the line counter may
+// not pass the 16 bits they are written in (24 rows wrap, as ever): what the
+// prompt box says of an export that would, naming the limit; nothing when it
+// stays within.
+std::optional<std::string> exportPastItsLimit(const ExportSettings& settings, int rows);
 
 // Lines joined, each followed by CR LF.
 std::string exportFileBytes(std::span<const std::string> lines);

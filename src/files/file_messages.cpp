@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "disk/file_errors.h"
 #include "disk/in_place_write.h"
@@ -50,10 +51,11 @@ std::string_view fileErrorMessage(FileAction action, int error) {
     return action == FileAction::Read ? "Cannot read file" : "Cannot write file";
 }
 
-// A message too long for the box is shown in parts, one after the other: up to
-// and including its first ": ", or else up to its last blank that leaves a part
-// that fits.
-std::size_t firstPartLength(std::string_view message) {
+namespace {
+
+// A message too long for the box's width is cut into rows: up to and including
+// its first ": ", or else up to its last blank that leaves a row that fits.
+std::size_t firstRowLength(std::string_view message) {
     if (message.size() <= PromptInteriorWidth) return message.size();
     std::size_t colon = message.find(": ");
     if (colon != std::string_view::npos && colon + 1 <= PromptInteriorWidth) return colon + 2;
@@ -61,17 +63,31 @@ std::size_t firstPartLength(std::string_view message) {
     return blank == std::string_view::npos || blank == 0 ? PromptInteriorWidth : blank + 1;
 }
 
-void showFileMessage(Editor& editor, std::string_view message) {
+std::vector<std::string> messageRows(std::string_view message) {
+    std::vector<std::string> rows;
     do {
-        std::size_t length = firstPartLength(message);
+        std::size_t length = firstRowLength(message);
         std::string text(message.substr(0, length));
         message.remove_prefix(length);
         while (!text.empty() && text.back() == ' ') text.pop_back();
         text.resize(PromptInteriorWidth, ' ');
-        writeInPromptBox(editor, text);
-        editor.screen.printLine("\a");
-        pauseUntil(editor, std::round(editor.platform.now()) + PauseSeconds);
+        rows.push_back(std::move(text));
     } while (!message.empty());
+    return rows;
+}
+
+}  // namespace
+
+void showFileMessage(Editor& editor, std::string_view message) {
+    const std::vector<std::string> rows = messageRows(message);
+    const int count = static_cast<int>(rows.size());
+    if (count > 1) drawPromptBox(editor, count);  // one box for the whole message, read in one pause
+    for (int i = 0; i < count; ++i) {
+        editor.screen.setCursor(placedAt(HiddenCursor, PromptRow - count + 1 + i, PromptColumn));
+        editor.screen.printText(rows[static_cast<std::size_t>(i)]);
+    }
+    editor.screen.printLine("\a");
+    pauseUntil(editor, std::round(editor.platform.now()) + PauseSeconds);
 }
 
 bool writeFileForCommand(Editor& editor, const std::string& path, std::string_view bytes) {

@@ -19,7 +19,8 @@ std::string_view fileErrorMessage(FileAction action, int error);
 // At row 22, column 31 (cursor hidden), blanking the rest of the box's interior;
 // then the bell and a new line (cursor to row 23, column 1), then the pause:
 // until the clock, rounded to a whole second, has moved on by 3. A message longer
-// than the interior is shown so in parts, split after its first ": " or at blanks.
+// than the interior takes as many rows as it needs, split after its first ": "
+// or at blanks, in a box grown upwards: its last row is row 22, one pause for all.
 void showFileMessage(Editor& editor, std::string_view message);
 
 // Writes the file for a command; a failure is said as above, and after a rewrite

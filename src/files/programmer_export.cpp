@@ -79,6 +79,11 @@ void programmerExport(Editor& editor) {
         attributes.emplace_back();
         for (Cell cell : design.rowCells(r)) attributes.back().push_back(cell.attribute);
     }
+    if (std::optional<std::string> refusal = exportPastItsLimit(settings, design.rows())) {
+        drawPromptBox(editor);
+        showFileMessage(editor, *refusal);
+        return redrawAndLeaveMode(editor);
+    }
     std::vector<std::string> lines = buildExportLines(settings, rows, attributes);
 
     std::string& name = editor.files.CurrentFileName;

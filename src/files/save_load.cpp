@@ -1,5 +1,6 @@
 #include "files/save_load.h"
 
+#include <cerrno>
 #include <ctime>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "files/file_messages.h"
 #include "files/file_name_question.h"
 #include "files/load_progress.h"
+#include "formats/format_detection.h"
+#include "formats/sauce.h"
 #include "formats/screen_rows.h"
 #include "model/design_art.h"
 #include "model/editor.h"
@@ -32,11 +35,31 @@ std::string todaysDate() {
     return date;
 }
 
+// The format a load finds in the opened file `name`.
+struct FoundFormat {
+    FileFormat format = FileFormat::Screen;
+    int error = 0;
+};
+FoundFormat formatOnDisk(const OpenedFile& opened, const std::string& name) {
+    FileEnds ends = readFileEnds(opened, DetectionHeadSize, SauceRecordSize);
+    if (ends.error) return {.error = ends.error};
+    return {.format = loadedFileFormat(name, ends.head, ends.tail)};
+}
+
+// A name with no known ending keeps the format of the file it names, as a load
+// reads it (an emergency copy of a design in colour is XBin); a new one is a
+// screen file.
+FileFormat saveFormat(const std::string& name) {
+    if (formatFromFileName(name)) return designFileFormat(name);
+    OpenedFile existing = openRegularFile(name);
+    return existing.error ? FileFormat::Screen : formatOnDisk(existing, name).format;
+}
+
 void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
     const std::string& name = editor.files.CurrentFileName;
-    DesignBytes file = designFileBytes(editor.design, designFileFormat(name), todaysDate());
+    DesignBytes file = designFileBytes(editor.design, saveFormat(name), todaysDate());
     if (file.refusal) return showFileMessage(editor, *file.refusal);
     if (!writeFileForCommand(editor, name, file.bytes)) return;
     // Not all of it is on disk: the design still counts as changed.
@@ -45,35 +68,51 @@ void writeDesign(Editor& editor) {
     if (file.note) showFileMessage(editor, *file.note);
 }
 
-void readArtFile(Editor& editor, FileFormat format, const std::string& previousName) {
-    LoadedBytes loaded = loadFileBytes(editor.files.CurrentFileName, LargestArtFile);
-    if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
+// A file that could not be opened or read keeps its name (one that is not there
+// yet is where the first save goes); a file refused for what it holds, or too
+// large to be a design, is something else than a design and gives it back.
+bool readError(Editor& editor, int error) {
+    showFileMessage(editor, fileErrorMessage(FileAction::Read, error));
+    return error != EFBIG;
+}
+
+bool refused(Editor& editor, std::string_view message) {
+    showFileMessage(editor, message);
+    return false;
+}
+
+bool readArtFile(Editor& editor, const OpenedFile& opened, FileFormat format, const std::string& previousName) {
+    LoadedBytes loaded = loadOpenedFileBytes(opened, LargestArtFile);
+    if (loaded.error) return readError(editor, loaded.error);
     const FileState& files = editor.files;
     DesignFileRead read = readDesignFile(format, loaded.bytes,
                                          files.NameFromCommandLine ? files.CommandLineColumns : ColumnsWithoutSauce);
-    if (read.refusal) return showFileMessage(editor, *read.refusal);
+    if (read.refusal) return refused(editor, *read.refusal);
     // One step: undo brings back the design it replaced, and that design's name.
     takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);
+    return true;
 }
 
-// `previousName`: the name before the question, which a stopped load gives back,
-// so that a save with an empty answer cannot replace the file that was not read.
-void readDesign(Editor& editor, const std::string& previousName) {
+// `previousName`: the name before the question. False when the file named is not
+// to be the design's: a refused or stopped load gives the old name back, so that
+// a save cannot replace the file that was not read.
+bool readDesign(Editor& editor, const std::string& previousName) {
     writeInPromptBox(editor, "Reading ");
     editor.screen.present();  // a large file takes a moment
-    const FileFormat format = designFileFormat(editor.files.CurrentFileName);
-    if (format != FileFormat::Screen) return readArtFile(editor, format, previousName);
+    OpenedFile opened = openRegularFile(editor.files.CurrentFileName);
+    if (opened.error) return readError(editor, opened.error);
+    const FoundFormat found = formatOnDisk(opened, editor.files.CurrentFileName);
+    if (found.error) return readError(editor, found.error);
+    if (found.format != FileFormat::Screen) return readArtFile(editor, opened, found.format, previousName);
     PromptBoxLoadProgress progress(editor);
-    LoadedScreen loaded = loadScreenFile(editor.files.CurrentFileName, &progress);
+    LoadedScreen loaded = loadOpenedScreenFile(opened, &progress);
     progress.finish();
-    if (loaded.error == LoadCancelled) {
-        editor.files.CurrentFileName = previousName;
-        return;
-    }
-    if (loaded.error) return showFileMessage(editor, fileErrorMessage(FileAction::Read, loaded.error));
+    if (loaded.error == LoadCancelled) return false;
+    if (loaded.error) return readError(editor, loaded.error);
     // One step: undo brings back the design it replaced, and that design's name.
     editor.design.replaceAll(artFromScreenRows(loaded.rows), CanvasSource::NewOrScreenFile, previousName,
                              editor.files.CurrentFileName);
+    return true;
 }
 
 }  // namespace
@@ -95,7 +134,7 @@ void loadScreen(Editor& editor) {
     }
     drawPromptBox(editor);
     if (!files.NameFromCommandLine) files.CurrentFileName = askFileName(editor);
-    if (!files.CurrentFileName.empty()) readDesign(editor, previousName);
+    if (!files.CurrentFileName.empty() && !readDesign(editor, previousName)) files.CurrentFileName = previousName;
 
     Design& design = editor.design;
     redraw(editor);

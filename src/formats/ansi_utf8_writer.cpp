@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/pc_colours.h"
+#include "formats/streamed_write.h"
 #include "platform/cp437.h"
 
 namespace pcs {
@@ -28,13 +29,18 @@ int usedWidth(const Art& art, int row) {
 }  // namespace
 
 ArtWrite writeAnsiUtf8(const Art& art) {
+    return writtenInMemory([&art](SinkBuffer& out) {
+        writeAnsiUtf8(art, out);
+        return ArtWrite{};
+    });
+}
+
+void writeAnsiUtf8(const Art& art, SinkBuffer& out) {
     std::vector<int> used(static_cast<std::size_t>(art.height));
     for (int row = 1; row <= art.height; ++row) used[static_cast<std::size_t>(row - 1)] = usedWidth(art, row);
     // The width is in no header: the widest row gives it.
     if (*std::max_element(used.begin(), used.end()) < art.width) used.front() = art.width;
-    ArtWrite written;
-    std::string& out = written.bytes;
-    for (int row = 1; row <= art.height; ++row) {
+    for (int row = 1; row <= art.height && out.error() == 0; ++row) {
         std::uint8_t attribute = PlainAttribute;
         for (int column = 1; column <= used[static_cast<std::size_t>(row - 1)]; ++column) {
             const Cell& cell = art.at(row, column);
@@ -45,7 +51,6 @@ ArtWrite writeAnsiUtf8(const Art& art) {
         if (attribute != PlainAttribute) out += "\x1B[0m";
         out += "\r\n";
     }
-    return written;
 }
 
 }  // namespace pcs

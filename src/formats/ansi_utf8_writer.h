@@ -9,10 +9,12 @@
 // whole when no row reaches the width, which is then the widest row's.
 #pragma once
 
+#include "disk/sink_buffer.h"
 #include "formats/art.h"
 
 namespace pcs {
 
 ArtWrite writeAnsiUtf8(const Art& art);
+void writeAnsiUtf8(const Art& art, SinkBuffer& out);  // a row at a time
 
 }  // namespace pcs

@@ -3,6 +3,7 @@
 #include "formats/hex_byte.h"
 #include "formats/pc_colours.h"
 #include "formats/sauce.h"
+#include "formats/streamed_write.h"
 #include "formats/text_writer.h"
 
 namespace pcs {
@@ -10,6 +11,22 @@ namespace {
 
 constexpr std::string_view ControlBytes{"\x07\x08\x09\x0A\x0D\x1A\x1B", 7};
 constexpr std::uint8_t BrightBit = 0x08;
+
+// Looked for before a byte is written, so that a refused art writes nothing.
+std::optional<FormatError> firstControlCell(const Art& art) {
+    for (int row = 1; row <= art.height; ++row) {
+        int used = plainTrimmedWidth(art, row);
+        for (int column = 1; column <= used; ++column) {
+            std::uint8_t character = art.at(row, column).character;
+            if (isAnsiControlByte(character))
+                return FormatError{
+                    .line = row,
+                    .column = column,
+                    .message = "byte " + hexByte(character) + " acts as a control in ANSI: use .bin or .xb"};
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -35,43 +52,41 @@ std::string ansiAttributeChange(std::uint8_t from, std::uint8_t to) {
 }
 
 ArtWrite writeAnsi(const Art& art) {
+    return writtenInMemory([&art](SinkBuffer& out) { return writeAnsi(art, out); });
+}
+
+ArtWrite writeAnsi(const Art& art, SinkBuffer& out) {
     ArtWrite written;
-    std::string& text = written.bytes;
+    written.error = firstControlCell(art);
+    if (written.error) return written;
     std::uint8_t attribute = PlainAttribute;
     bool colour = false;
     bool afterFullRow = false;
-    for (int row = 1; row <= art.height; ++row) {
-        if (row > 1 && !afterFullRow) text += "\r\n";
+    for (int row = 1; row <= art.height && out.error() == 0; ++row) {
+        if (row > 1 && !afterFullRow) out += "\r\n";
         int used = plainTrimmedWidth(art, row);
         bool lastRow = row == art.height;
         int cellsWritten = used;
         if ((afterFullRow || lastRow) && used == 0) {
-            text += ansiAttributeChange(attribute, PlainAttribute) + ' ';
+            out += ansiAttributeChange(attribute, PlainAttribute) + ' ';
             attribute = PlainAttribute;
             cellsWritten = 1;  // in art one column wide the blank fills the row: no line end after it
         }
         for (int column = 1; column <= used; ++column) {
             const Cell& cell = art.at(row, column);
-            if (isAnsiControlByte(cell.character)) {
-                written.error = FormatError{
-                    .line = row,
-                    .column = column,
-                    .message = "byte " + hexByte(cell.character) + " acts as a control in ANSI: use .bin or .xb"};
-                return written;
-            }
-            text += ansiAttributeChange(attribute, cell.attribute);
+            out += ansiAttributeChange(attribute, cell.attribute);
             colour = colour || cell.attribute != PlainAttribute;
             attribute = cell.attribute;
-            text += static_cast<char>(cell.character);
+            out += static_cast<char>(cell.character);
         }
         afterFullRow = cellsWritten == art.width;
     }
-    if (attribute != PlainAttribute) text += "\x1B[0m";
+    if (attribute != PlainAttribute) out += "\x1B[0m";
     if (!art.sauce) return written;
     Sauce sauce = sauceFor(art, SauceCharacterData, colour ? SauceAnsiFile : SauceAsciiFile);
     sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
     sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
-    text += sauceBlock(sauce, static_cast<std::uint32_t>(text.size()));
+    out += sauceBlock(sauce, static_cast<std::uint32_t>(out.size()));
     return written;
 }
 

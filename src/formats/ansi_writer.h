@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "disk/sink_buffer.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -23,6 +24,8 @@ bool isAnsiControlByte(std::uint8_t byte);
 
 // The first cell holding such a byte is the error, at its row and column.
 ArtWrite writeAnsi(const Art& art);
+// The same handed to `out` a row at a time; nothing is appended when refused.
+ArtWrite writeAnsi(const Art& art, SinkBuffer& out);
 
 // The SGR sequence that takes a terminal from one attribute to the next
 // (empty when they are the same), in the form art viewers read: bold for the

@@ -26,15 +26,31 @@ Art resizedArt(Art art, int width, int height) {
     return art;  // kept compressed rows are given back only at the size they were read at
 }
 
-void readCellPairs(std::string_view bytes, std::vector<Cell>& cells) {
+void readCellPairs(std::string_view bytes, std::span<Cell> cells) {
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = {static_cast<std::uint8_t>(bytes[2 * i]), static_cast<std::uint8_t>(bytes[2 * i + 1])};
 }
 
-void appendCellPairs(std::string& out, const std::vector<Cell>& cells) {
-    for (const Cell& cell : cells) {
-        out += static_cast<char>(cell.character);
-        out += static_cast<char>(cell.attribute);
+void readCellPairsInPieces(ByteRanges& bytes, std::size_t at, std::span<Cell> cells) {
+    constexpr std::size_t PieceCells = std::size_t{32} * 1024;
+    for (std::size_t first = 0; first < cells.size(); first += PieceCells) {
+        std::size_t count = std::min(PieceCells, cells.size() - first);
+        std::string_view piece = bytes.piece(at + 2 * first, 2 * count);
+        if (piece.size() != 2 * count) return;
+        readCellPairs(piece, cells.subspan(first, count));
+    }
+}
+
+void appendCellPairs(SinkBuffer& out, const std::vector<Cell>& cells) {
+    constexpr std::size_t SliceCells = 4096;  // a slice at a time: not a call a byte
+    std::string slice;
+    for (std::size_t start = 0; start < cells.size() && out.error() == 0; start += SliceCells) {
+        slice.clear();
+        for (std::size_t i = start; i < std::min(cells.size(), start + SliceCells); ++i) {
+            slice += static_cast<char>(cells[i].character);
+            slice += static_cast<char>(cells[i].attribute);
+        }
+        out += slice;
     }
 }
 

@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "disk/byte_ranges.h"
+#include "disk/sink_buffer.h"
 #include "platform/platform.h"
 
 namespace pcs {
@@ -96,8 +99,11 @@ Art resizedArt(Art art, int width, int height);
 
 // Cells as BIN and XBin hold them, a character byte and an attribute byte each:
 // `cells` filled from the first 2 * cells.size() bytes, or appended to `out`.
-void readCellPairs(std::string_view bytes, std::vector<Cell>& cells);
-void appendCellPairs(std::string& out, const std::vector<Cell>& cells);
+void readCellPairs(std::string_view bytes, std::span<Cell> cells);
+// The same from the file's bytes at `at`, a piece at a time; a piece cut short
+// (the file's read failed, and says so) leaves the rest as it was.
+void readCellPairsInPieces(ByteRanges& bytes, std::size_t at, std::span<Cell> cells);
+void appendCellPairs(SinkBuffer& out, const std::vector<Cell>& cells);
 
 // The bytes a file of `format` held after the art's cells, kept (when there are
 // any) for a write of the art at its size, and given back for one.
@@ -121,7 +127,7 @@ struct ArtRead {
 };
 
 struct ArtWrite {
-    std::string bytes;
+    std::string bytes;  // empty from a writer that handed them to a sink
     std::vector<FormatError> warnings;
     std::optional<FormatError> error;  // nothing is to be written when set
 };

@@ -4,6 +4,7 @@
 #include "formats/ansi_utf8_writer.h"
 #include "formats/ansi_writer.h"
 #include "formats/bin.h"
+#include "formats/streamed_write.h"
 #include "formats/xbin.h"
 
 namespace pcs {
@@ -36,11 +37,15 @@ ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOp
 }
 
 ArtWrite writeArtBytes(FileFormat format, const Art& art) {
+    return writtenInMemory([&](SinkBuffer& out) { return writeArtBytes(format, art, out); });
+}
+
+ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out) {
     switch (format) {
-    case FileFormat::Ansi: return writeAnsi(art);
-    case FileFormat::AnsiUtf8: return writeAnsiUtf8(art);
-    case FileFormat::Bin: return writeBin(art);
-    case FileFormat::XBin: return writeXBin(art);
+    case FileFormat::Ansi: return writeAnsi(art, out);
+    case FileFormat::AnsiUtf8: writeAnsiUtf8(art, out); return {};
+    case FileFormat::Bin: return writeBin(art, out);
+    case FileFormat::XBin: return writeXBin(art, out);
     default: return {.error = notHere(format)};
     }
 }

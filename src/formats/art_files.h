@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "disk/sink_buffer.h"
 #include "formats/ansi_reader.h"
 #include "formats/art.h"
 
@@ -19,5 +20,7 @@ bool holdsArt(FileFormat format);
 ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOptions& ansi = {});
 // Ansi, AnsiUtf8, Bin and XBin; any other is an error.
 ArtWrite writeArtBytes(FileFormat format, const Art& art);
+// The same handed to `out`; nothing is appended when the art is refused.
+ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out);
 
 }  // namespace pcs

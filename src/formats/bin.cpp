@@ -1,6 +1,9 @@
 #include "formats/bin.h"
 
+#include <algorithm>
+
 #include "formats/sauce.h"
+#include "formats/streamed_write.h"
 
 namespace pcs {
 namespace {
@@ -17,7 +20,14 @@ ArtRead refused(std::string message) { return {.error = FormatError{.message = s
 ArtRead readBin(std::string_view bytes) { return readBin(bytes, DefaultWidth); }
 
 ArtRead readBin(std::string_view bytes, int defaultWidth) {
-    SauceSplit split = splitSauce(bytes);
+    HeldBytes held(bytes);
+    return readBin(held, defaultWidth);
+}
+
+ArtRead readBin(ByteRanges& bytes, int defaultWidth) {
+    const std::size_t tailAt = bytes.size() - std::min(bytes.size(), SauceLargestBlockSize);
+    const std::string tail(bytes.piece(tailAt, bytes.size() - tailAt));
+    SauceSplit split = splitSauce(tail);
     const std::optional<Sauce>& sauce = split.sauce;
     bool binary = sauce && sauce->dataType == SauceBinaryTextData;
     // The width in half columns; some writers leave it out and give TInfo1.
@@ -26,11 +36,17 @@ ArtRead readBin(std::string_view bytes, int defaultWidth) {
     if (width > LargestArtWidth)
         return refused("SAUCE says " + std::to_string(width) + " columns: at most " + std::to_string(LargestArtWidth));
     std::size_t rowSize = 2 * static_cast<std::size_t>(width);
-    std::string_view content = split.content;
+    const std::size_t contentSize = tailAt + split.content.size();
+    std::size_t size = contentSize;
     // Whole rows and a 1Ah: the end-of-file byte of DOS, which some files keep
     // without a record after it. It is no cell, and viewers skip it; a save keeps it.
-    if (content.size() % rowSize == 1 && content.back() == EndOfFile) content.remove_suffix(1);
-    std::size_t size = content.size();
+    bool endOfFile = false;
+    if (size % rowSize == 1) {
+        std::string_view last = split.content.empty() ? bytes.piece(size - 1, 1)
+                                                      : split.content.substr(split.content.size() - 1);
+        endOfFile = last == std::string_view(&EndOfFile, 1);
+    }
+    if (endOfFile) --size;
     if (size == 0) return refused("no cells: a BIN file holds at least one row");
     if (size % rowSize != 0)
         return refused(std::to_string(size) + " bytes are not a whole number of rows of " + std::to_string(rowSize) +
@@ -43,21 +59,23 @@ ArtRead readBin(std::string_view bytes, int defaultWidth) {
     art.width = width;
     art.height = static_cast<int>(size / rowSize);
     art.cells.resize(size / 2);
-    readCellPairs(content, art.cells);
-    keepBytesAfterCells(art, FileFormat::Bin, split.content.substr(size));
+    readCellPairsInPieces(bytes, 0, art.cells);
+    if (endOfFile) keepBytesAfterCells(art, FileFormat::Bin, std::string_view(&EndOfFile, 1));
     art.iceColours = sauce && (sauce->flags & SauceIceColours);
     art.sauce = sauce;
     return read;
 }
 
 ArtWrite writeBin(const Art& art) {
+    return writtenInMemory([&art](SinkBuffer& out) { return writeBin(art, out); });
+}
+
+ArtWrite writeBin(const Art& art, SinkBuffer& out) {
     if (art.width % 2 != 0 || art.width > LargestBinWidth)
         return {.error = FormatError{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
                                                 " columns, not " + std::to_string(art.width) + ": use .xb"}};
-    ArtWrite written;
-    written.bytes.reserve(art.cells.size() * 2 + SauceRecordSize + 1);
-    appendCellPairs(written.bytes, art.cells);
-    written.bytes += bytesAfterCells(art, FileFormat::Bin);
+    appendCellPairs(out, art.cells);
+    out += bytesAfterCells(art, FileFormat::Bin);
     const auto fileType = static_cast<std::uint8_t>(art.width / 2);
     Sauce sauce = sauceFor(art, SauceBinaryTextData, fileType);
     // Art viewers take the size from here too. A BIN record of this width that
@@ -67,8 +85,8 @@ ArtWrite writeBin(const Art& art) {
         sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
         sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
     }
-    written.bytes += sauceBlock(sauce, static_cast<std::uint32_t>(written.bytes.size()));
-    return written;
+    out += sauceBlock(sauce, static_cast<std::uint32_t>(out.size()));
+    return {};
 }
 
 }  // namespace pcs

@@ -49,19 +49,19 @@ std::string literal(std::string_view text) {
 }
 
 // Eight cells a line, in hexadecimal.
-std::string cellArray(const Art& art, std::string_view name) {
-    std::string out = "/* Each cell as character | attribute << 8, row after row. */\n";
+void writeCellArray(const Art& art, std::string_view name, SinkBuffer& out) {
+    out += "/* Each cell as character | attribute << 8, row after row. */\n";
     out += "static const uint16_t " + std::string(name) + "_cells[" + std::to_string(art.height) + " * " +
            std::to_string(art.width) + "] = {";
     constexpr std::string_view Digits = "0123456789ABCDEF";
-    for (std::size_t i = 0; i < art.cells.size(); ++i) {
+    for (std::size_t i = 0; i < art.cells.size() && out.error() == 0; ++i) {
         out += i % 8 == 0 ? "\n    " : " ";
         unsigned value = art.cells[i].character | (art.cells[i].attribute << 8);
         out += "0x";
         for (int shift = 12; shift >= 0; shift -= 4) out += Digits[(value >> shift) & 0x0F];
         out += ',';
     }
-    return out + "\n};\n\n";
+    out += "\n};\n\n";
 }
 
 }  // namespace
@@ -90,23 +90,26 @@ std::string identifierFromFileName(std::string_view path) {
 }
 
 std::string writeCHeader(const Art& art, std::string_view name) {
+    return collectedBytes([&](SinkBuffer& out) { writeCHeader(art, name, out); });
+}
+
+void writeCHeader(const Art& art, std::string_view name, SinkBuffer& out) {
     std::string upper = upperCase(name);
     std::string rows = std::to_string(art.height);
-    std::string header = "/* " + std::string(name) + ": a design of " + rows + " rows of " + std::to_string(art.width) +
-                         " columns as UTF-8 text;\n"
-                         "   puts() of each row prints it. */\n";
-    header += "#ifndef " + upper + "_ROWS\n";
-    header += "#define " + upper + "_ROWS " + rows + "\n";
-    header += "#define " + upper + "_COLUMNS " + std::to_string(art.width) + "\n\n";
+    out += "/* " + std::string(name) + ": a design of " + rows + " rows of " + std::to_string(art.width) +
+           " columns as UTF-8 text;\n"
+           "   puts() of each row prints it. */\n";
+    out += "#ifndef " + upper + "_ROWS\n";
+    out += "#define " + upper + "_ROWS " + rows + "\n";
+    out += "#define " + upper + "_COLUMNS " + std::to_string(art.width) + "\n\n";
     bool attributes = std::any_of(art.cells.begin(), art.cells.end(),
                                   [](const Cell& cell) { return cell.attribute != PlainAttribute; });
-    if (attributes) header += "#include <stdint.h>\n\n";
-    header += "static const char *const " + std::string(name) + "[" + rows + "] = {\n";
-    for (int row = 1; row <= art.height; ++row) header += "    " + literal(rowText(art, row)) + ",\n";
-    header += "};\n\n";
-    if (attributes) header += cellArray(art, name);
-    header += "#endif\n";
-    return header;
+    if (attributes) out += "#include <stdint.h>\n\n";
+    out += "static const char *const " + std::string(name) + "[" + rows + "] = {\n";
+    for (int row = 1; row <= art.height && out.error() == 0; ++row) out += "    " + literal(rowText(art, row)) + ",\n";
+    out += "};\n\n";
+    if (attributes) writeCellArray(art, name, out);
+    out += "#endif\n";
 }
 
 }  // namespace pcs

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "disk/sink_buffer.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -18,5 +19,6 @@ bool isUsableIdentifier(std::string_view name);
 std::string identifierFromFileName(std::string_view path);
 
 std::string writeCHeader(const Art& art, std::string_view name);
+void writeCHeader(const Art& art, std::string_view name, SinkBuffer& out);  // a row at a time
 
 }  // namespace pcs

@@ -61,9 +61,8 @@ std::string spanStart(std::uint8_t attribute, bool iceColours) {
     return "<span class=\"" + classes + "\">";
 }
 
-std::string colouredRows(const Art& art) {
-    std::string out;
-    for (int row = 1; row <= art.height; ++row) {
+void writeColouredRows(const Art& art, SinkBuffer& out) {
+    for (int row = 1; row <= art.height && out.error() == 0; ++row) {
         int width = art.width;
         while (width > 0 && shownAttribute(art.at(row, width)) == PlainAttribute &&
                showsBlank(art.at(row, width).character))
@@ -82,24 +81,34 @@ std::string colouredRows(const Art& art) {
         if (open != PlainAttribute) out += "</span>";
         out += '\n';
     }
-    return out;
+}
+
+void writePlainRows(const Art& art, SinkBuffer& out) {
+    for (int row = 1; row <= art.height && out.error() == 0; ++row) {
+        out += escaped(rowText(art, row));
+        out += '\n';
+    }
 }
 
 }  // namespace
 
 std::string writeHtml(const Art& art, std::string_view title) {
+    return collectedBytes([&](SinkBuffer& out) { writeHtml(art, title, out); });
+}
+
+void writeHtml(const Art& art, std::string_view title, SinkBuffer& out) {
     bool colour = showsAnyColour(art);
-    std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
-    page += escaped(title);
-    page += "</title>\n<style>";
-    page += Style;
-    if (colour) page += colourClasses();
+    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    out += escaped(title);
+    out += "</title>\n<style>";
+    out += Style;
+    if (colour) out += colourClasses();
     // The line end right after <pre> is dropped by every parser: it keeps a
     // blank first row.
-    page += "</style>\n</head>\n<body>\n<pre>\n";
-    page += colour ? colouredRows(art) : escaped(writeText(art, LineEnd::Lf, Strictness::Refuse).bytes);
-    page += "</pre>\n</body>\n</html>\n";
-    return page;
+    out += "</style>\n</head>\n<body>\n<pre>\n";
+    if (colour) writeColouredRows(art, out);
+    else writePlainRows(art, out);
+    out += "</pre>\n</body>\n</html>\n";
 }
 
 }  // namespace pcs

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <span>
@@ -15,13 +16,15 @@
 namespace pcs {
 namespace {
 
-// A picture of text compresses as well with a small deflate state; the default
-// one would be most of the converter's memory.
-constexpr int CompressionMemoryLevel = 4;  // zlib's 1-9; 8 is its default
-constexpr int CompressionWindowBits = 12;  // 4 KiB: more than the rows of a glyph row
-// Coloured cells deflate at a quarter of the default level's time at the
-// fastest level, for a file about a quarter larger.
-constexpr int ColourCompressionLevel = 1;
+// Deflate settings, measured on text screens, block art and logos beside
+// another viewer's PNGs of the same art: the full 32 KiB window finds the
+// repeats of a glyph row, which lie a whole cell row of scanlines back (a small
+// window missed most of them, for files twice as large), and level 7 beats the
+// default level's size by 2-9% at about its time. Scanlines stay unfiltered:
+// on palette images of text the Up and Sub filters only break up the repeats.
+constexpr int CompressionLevel = 7;        // zlib's 0-9
+constexpr int CompressionMemoryLevel = 8;  // zlib's 1-9, its default: 9 gave nothing more
+constexpr int CompressionWindowBits = 15;
 constexpr std::size_t ChunkDataSize = std::size_t{16} * 1024;  // of each IDAT chunk
 constexpr std::array<std::uint8_t, 8> Signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::uint8_t PaletteColourType = 3;
@@ -35,7 +38,11 @@ constexpr std::uint8_t SecondGlyphSet = 0x08;
 class GlyphSource {
 public:
     GlyphSource(const Art& art, const PsfFont& consoleFont, const Cp437Glyphs& glyphs)
-        : artFont_(art.font ? &*art.font : nullptr), consoleFont_(consoleFont), glyphs_(glyphs) {}
+        : artFont_(art.font ? &*art.font : nullptr), consoleFont_(consoleFont), glyphs_(glyphs) {
+        if (artFont_) return;
+        for (std::size_t character = 0; character < consoleGlyphs_.size(); ++character)
+            consoleGlyphs_[character] = consoleFont.glyph(glyphs.index[character]).data();
+    }
 
     int width() const { return artFont_ ? 8 : consoleFont_.width; }
     int height() const { return artFont_ ? artFont_->height : consoleFont_.height; }
@@ -48,7 +55,7 @@ public:
     // Glyphs of 8 pixels a line: one line of the cell's glyph, the leftmost pixel in the top bit.
     bool eightWide() const { return width() == 8; }
     std::uint8_t line(const Cell& cell, int y) const {
-        if (!artFont_) return consoleFont_.glyph(glyphs_.index[cell.character])[static_cast<std::size_t>(y)];
+        if (!artFont_) return consoleGlyphs_[cell.character][y];
         std::size_t glyph = cell.character + (twoSets() && (cell.attribute & SecondGlyphSet) ? 256u : 0u);
         return artFont_->bitmaps[glyph * static_cast<std::size_t>(artFont_->height) + static_cast<std::size_t>(y)];
     }
@@ -57,6 +64,7 @@ private:
     const ArtFont* artFont_;
     const PsfFont& consoleFont_;
     const Cp437Glyphs& glyphs_;
+    std::array<const std::uint8_t*, 256> consoleGlyphs_{};  // each character's bitmap, looked up once
 };
 
 struct CellColour {
@@ -67,6 +75,32 @@ CellColour colourOf(const Cell& cell, bool iceColours) {
     return {static_cast<std::uint8_t>(foregroundOf(cell.attribute)),
             static_cast<std::uint8_t>(backgroundOf(cell.attribute, iceColours))};
 }
+
+// A glyph line's 8 pixels at 4 bits each, as the 4 bytes of a scanline hold
+// them in memory: every set bit spread to a nibble of ones, the leftmost pixel
+// in the first byte's high nibble.
+constexpr std::array<std::uint32_t, 256> NibbleMasks = [] {
+    std::array<std::uint32_t, 256> masks{};
+    for (unsigned line = 0; line < 256; ++line)
+        for (unsigned pixel = 0; pixel < 8; ++pixel) {
+            unsigned byte = std::endian::native == std::endian::little ? pixel / 2 : 3 - pixel / 2;
+            if (line & (0x80u >> pixel)) masks[line] |= 0xFu << (8 * byte + (pixel % 2 == 0 ? 4 : 0));
+        }
+    return masks;
+}();
+
+// Each attribute's foreground and background repeated in all 8 nibbles, made
+// once an image: a cell's 8 pixels are then two masks and an or.
+struct NibbleColours {
+    std::array<std::uint32_t, 256> foreground{}, background{};
+    explicit NibbleColours(bool iceColours) {
+        for (unsigned attribute = 0; attribute < 256; ++attribute) {
+            CellColour colour = colourOf(Cell{0, static_cast<std::uint8_t>(attribute)}, iceColours);
+            foreground[attribute] = 0x11111111u * colour.foreground;
+            background[attribute] = 0x11111111u * colour.background;
+        }
+    }
+};
 
 // Indices packed into the image's bit depth: 1 (light grey is 1) or 4.
 void packRow(const std::vector<std::uint8_t>& indices, int bitDepth, std::span<std::uint8_t> packed) {
@@ -82,8 +116,8 @@ void packRow(const std::vector<std::uint8_t>& indices, int bitDepth, std::span<s
 
 // One pixel row, packed. Glyphs of 8 pixels go a glyph line at a time, at
 // scale 1 straight into the packed row; wider ones a pixel at a time.
-void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitDepth, int y,
-                  std::vector<std::uint8_t>& indices, std::span<std::uint8_t> packed) {
+void drawPixelRow(const Art& art, const GlyphSource& glyphs, const NibbleColours& nibbles, int scale, int bitDepth,
+                  int y, std::vector<std::uint8_t>& indices, std::span<std::uint8_t> packed) {
     int cellHeight = glyphs.height() * scale;
     int row = y / cellHeight + 1;
     int glyphY = y % cellHeight / scale;
@@ -96,12 +130,12 @@ void drawPixelRow(const Art& art, const GlyphSource& glyphs, int scale, int bitD
                 packed[at++] = line;  // light grey on black: a set bit is colour 1
                 continue;
             }
-            CellColour colour = colourOf(cell, art.iceColours);
-            for (int pair = 0; pair < 4; ++pair, line = static_cast<std::uint8_t>(line << 2)) {
-                std::uint8_t left = (line & 0x80) ? colour.foreground : colour.background;
-                std::uint8_t right = (line & 0x40) ? colour.foreground : colour.background;
-                packed[at++] = static_cast<std::uint8_t>(left << 4 | right);
-            }
+            std::uint32_t mask = NibbleMasks[line];
+            std::uint32_t pixels = (mask & nibbles.foreground[cell.attribute]) |
+                                   (~mask & nibbles.background[cell.attribute]);
+            // One store: byte by byte, each store could alias the tables and the art.
+            std::memcpy(packed.data() + at, &pixels, sizeof pixels);
+            at += sizeof pixels;
         }
         return;
     }
@@ -209,7 +243,7 @@ int PngImage::writeTo(const ByteSink& sink) const {
                              [](const Cell& cell) { return cell.attribute == PlainAttribute; });
     int bitDepth = plain ? 1 : 4;
     ImageData data(sink);
-    if (int error = data.start(plain ? Z_DEFAULT_COMPRESSION : ColourCompressionLevel)) return error;
+    if (int error = data.start(CompressionLevel)) return error;
 
     if (int error = sink(std::string_view(reinterpret_cast<const char*>(Signature.data()), Signature.size())))
         return error;
@@ -234,12 +268,14 @@ int PngImage::writeTo(const ByteSink& sink) const {
 
     std::size_t pixelsPerRow = static_cast<std::size_t>(width);
     std::vector<std::uint8_t> indices(pixelsPerRow);
+    const NibbleColours nibbles(art_.iceColours);
     std::vector<std::uint8_t> scanline(1 + (pixelsPerRow * static_cast<std::size_t>(bitDepth) + 7) / 8);
     scanline[0] = NoFilter;
     for (std::uint32_t y = 0; y < height; ++y) {
         // The rows of a scaled pixel are one row drawn once.
         if (y % static_cast<std::uint32_t>(scale_) == 0)
-            drawPixelRow(art_, glyphs, scale_, bitDepth, static_cast<int>(y), indices, std::span(scanline).subspan(1));
+            drawPixelRow(art_, glyphs, nibbles, scale_, bitDepth, static_cast<int>(y), indices,
+                         std::span(scanline).subspan(1));
         if (int error = data.add(scanline)) return error;
     }
     if (int error = data.finish()) return error;

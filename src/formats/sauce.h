@@ -19,6 +19,10 @@ inline constexpr std::size_t SauceAuthorSize = 20;
 inline constexpr std::size_t SauceGroupSize = 20;
 inline constexpr std::size_t SauceCommentSize = 64;
 inline constexpr std::size_t SauceLargestCommentCount = 255;
+// The most a record takes at a file's end, with its comments ("COMNT" and the
+// lines) and the end-of-file byte before them: a reader looks at no more.
+inline constexpr std::size_t SauceLargestBlockSize = 1 + 5 + SauceLargestCommentCount * SauceCommentSize +
+                                                     SauceRecordSize;
 
 inline constexpr std::uint8_t SauceCharacterData = 1;  // DataType: ASCII, ANSi and the like
 inline constexpr std::uint8_t SauceBinaryTextData = 5;

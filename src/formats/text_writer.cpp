@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/pc_colours.h"
+#include "formats/streamed_write.h"
 #include "platform/cp437.h"
 
 namespace pcs {
@@ -31,6 +32,10 @@ std::string rowText(const Art& art, int row) {
 bool showsAnyColour(const Art& art) { return std::any_of(art.cells.begin(), art.cells.end(), showsColour); }
 
 ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness) {
+    return writtenInMemory([&](SinkBuffer& out) { return writeText(art, lineEnd, strictness, out); });
+}
+
+ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness, SinkBuffer& out) {
     ArtWrite written;
     if (showsAnyColour(art)) {
         if (strictness == Strictness::Refuse) {
@@ -39,9 +44,9 @@ ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness) {
         }
         written.warnings.push_back({.message = "text holds no colours: they were dropped"});
     }
-    for (int row = 1; row <= art.height; ++row) {
-        written.bytes += rowText(art, row);
-        written.bytes += lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+    for (int row = 1; row <= art.height && out.error() == 0; ++row) {
+        out += rowText(art, row);
+        out += lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
     }
     return written;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "disk/sink_buffer.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -22,6 +23,8 @@ std::string rowText(const Art& art, int row);
 // Text holds no colours: an art that shows any is refused, or with Lossy
 // written with one warning that they were dropped.
 ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness);
+// The same handed to `out` a row at a time; nothing is appended when refused.
+ArtWrite writeText(const Art& art, LineEnd lineEnd, Strictness strictness, SinkBuffer& out);
 
 // Whether any cell shows a colour other than light grey on black.
 bool showsAnyColour(const Art& art);

@@ -1,6 +1,7 @@
 #include "formats/xbin.h"
 
 #include "formats/sauce.h"
+#include "formats/streamed_write.h"
 #include "formats/xbin_compression.h"
 
 namespace pcs {
@@ -32,13 +33,21 @@ std::uint8_t byteAt(std::string_view bytes, std::size_t at) { return static_cast
 }  // namespace
 
 ArtRead readXBin(std::string_view bytes) {
-    if (!bytes.starts_with(Magic)) return refused("not an XBin file: it does not start with XBIN and 1Ah");
-    if (bytes.size() < HeaderSize) return refused("the XBin header is cut short");
-    std::string_view body = bytes;
-    int width = word(body, 5);
-    int height = word(body, 7);
-    int fontHeight = byteAt(body, 9);
-    std::uint8_t flags = byteAt(body, 10);
+    HeldBytes held(bytes);
+    return readXBin(held);
+}
+
+ArtRead readXBin(ByteRanges& bytes) {
+    constexpr std::size_t LargestHead = HeaderSize + PaletteSize + std::size_t{512} * LargestFontHeight;
+    const std::string head(bytes.piece(0, LargestHead));
+    const std::size_t size = bytes.size();
+    if (!std::string_view(head).starts_with(Magic))
+        return refused("not an XBin file: it does not start with XBIN and 1Ah");
+    if (size < HeaderSize) return refused("the XBin header is cut short");
+    int width = word(head, 5);
+    int height = word(head, 7);
+    int fontHeight = byteAt(head, 9);
+    std::uint8_t flags = byteAt(head, 10);
     if (width == 0 || height == 0)
         return refused("an XBin of " + std::to_string(width) + "x" + std::to_string(height) + " cells");
     if (width > LargestArtWidth || height > LargestArtHeight)
@@ -51,55 +60,61 @@ ArtRead readXBin(std::string_view bytes) {
     Art& art = read.art;
     std::size_t at = HeaderSize;
     if (flags & HasPalette) {
-        if (body.size() - at < PaletteSize) return refused("the file ends inside its palette");
+        if (size - at < PaletteSize) return refused("the file ends inside its palette");
         ArtPalette palette{};
-        for (std::size_t i = 0; i < PaletteSize; ++i) palette[i] = byteAt(body, at + i);
+        for (std::size_t i = 0; i < PaletteSize; ++i) palette[i] = byteAt(head, at + i);
         art.palette = palette;
         at += PaletteSize;
     }
     if (flags & HasFont) {
         int glyphs = (flags & Has512Glyphs) ? 512 : 256;
         std::size_t fontSize = static_cast<std::size_t>(glyphs) * static_cast<std::size_t>(fontHeight);
-        if (body.size() - at < fontSize) return refused("the file ends inside its font");
-        auto start = body.begin() + static_cast<std::ptrdiff_t>(at);
+        if (size - at < fontSize) return refused("the file ends inside its font");
+        auto start = head.begin() + static_cast<std::ptrdiff_t>(at);
         art.font = ArtFont{.height = fontHeight,
                            .glyphCount = glyphs,
                            .bitmaps = {start, start + static_cast<std::ptrdiff_t>(fontSize)}};
         at += fontSize;
     }
-    std::string_view data = body.substr(at);
+    const std::size_t dataSize = size - at;
     std::size_t cellCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     // The most cells the bytes can make: two bytes a run of 64 when compressed.
-    std::size_t mostCells = (flags & Compressed) ? data.size() / 2 * LargestXBinRun : data.size() / 2;
+    std::size_t mostCells = (flags & Compressed) ? dataSize / 2 * LargestXBinRun : dataSize / 2;
     if (cellCount > mostCells)
         return refused("the file ends before its " + std::to_string(width) + "x" + std::to_string(height) + " cells");
     art.width = width;
     art.height = height;
     art.cells.assign(cellCount, Cell{});
     std::size_t used = 2 * cellCount;
+    std::string after;
     if (flags & Compressed) {
+        const std::string data(bytes.piece(at, dataSize));
         XBinCellsRead cells = decompressXBinCells(data, width, art.cells);
         if (!cells.problem.empty()) return refused(cells.problem);
         used = cells.used;
         art.compression = CompressedCells{.width = width,
                                           .height = height,
-                                          .rows = cells.withinRows ? std::string(data.substr(0, used)) : ""};
+                                          .rows = cells.withinRows ? data.substr(0, used) : ""};
+        after = data.substr(used);
     } else {
-        readCellPairs(data, art.cells);
+        readCellPairsInPieces(bytes, at, art.cells);
+        after = bytes.piece(at + used, dataSize - used);
     }
     art.iceColours = flags & NonBlink;
     // The header says where the cells end: a record, its comments and its
     // end-of-file byte are looked for only after them, so that "SAUCE00" or
     // "COMNT" among the cells is theirs.
-    SauceSplit split = splitSauce(data.substr(used));
+    SauceSplit split = splitSauce(after);
     art.sauce = std::move(split.sauce);
     keepBytesAfterCells(art, FileFormat::XBin, split.content);
     return read;
 }
 
 ArtWrite writeXBin(const Art& art) {
-    ArtWrite written;
-    std::string& out = written.bytes;
+    return writtenInMemory([&art](SinkBuffer& out) { return writeXBin(art, out); });
+}
+
+ArtWrite writeXBin(const Art& art, SinkBuffer& out) {
     auto appendWord = [&out](int value) {
         out += static_cast<char>(value & 0xFF);
         out += static_cast<char>((value >> 8) & 0xFF);
@@ -113,17 +128,13 @@ ArtWrite writeXBin(const Art& art) {
     appendWord(art.height);
     out += static_cast<char>(art.font ? art.font->height : DefaultFontHeight);
     out += static_cast<char>(flags);
-    if (art.palette) out.append(art.palette->begin(), art.palette->end());
-    if (art.font) out.append(art.font->bitmaps.begin(), art.font->bitmaps.end());
-    if (art.compression) {
-        out += compressXBinCells(art);
-    } else {
-        out.reserve(out.size() + art.cells.size() * 2 + SauceRecordSize + 1);
-        appendCellPairs(out, art.cells);
-    }
+    if (art.palette) out += std::string(art.palette->begin(), art.palette->end());
+    if (art.font) out += std::string(art.font->bitmaps.begin(), art.font->bitmaps.end());
+    if (art.compression) compressXBinCells(art, out);
+    else appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::XBin);
     if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
-    return written;
+    return {};
 }
 
 }  // namespace pcs

@@ -6,14 +6,19 @@
 
 #include <string_view>
 
+#include "disk/byte_ranges.h"
 #include "formats/art.h"
 
 namespace pcs {
 
 ArtRead readXBin(std::string_view bytes);
+// The same from a file read a piece at a time: plain cells straight into the
+// art; compressed ones are read whole, as the art keeps them.
+ArtRead readXBin(ByteRanges& bytes);
 // Compressed when the art was read compressed (each row whose cells are
 // unchanged as it was read), else uncompressed; the palette and the font only
 // when the art has them; the art's SAUCE record after the cells when it has one.
 ArtWrite writeXBin(const Art& art);
+ArtWrite writeXBin(const Art& art, SinkBuffer& out);  // a row at a time
 
 }  // namespace pcs

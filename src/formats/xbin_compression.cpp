@@ -128,29 +128,30 @@ void compressXBinRow(std::span<const Cell> row, std::string& out) {
     }
 }
 
-std::string compressXBinCells(const Art& art) {
+void compressXBinCells(const Art& art, SinkBuffer& out) {
     const CompressedCells* kept = art.compression && art.compression->width == art.width &&
                                           art.compression->height == art.height && !art.compression->rows.empty()
                                       ? &*art.compression
                                       : nullptr;
     const auto width = static_cast<std::size_t>(art.width);
     std::vector<Cell> decoded(kept ? width : 0);
-    std::string out;
+    std::string compressed;
     std::size_t at = 0;
-    for (std::size_t row = 0; row < static_cast<std::size_t>(art.height); ++row) {
+    for (std::size_t row = 0; row < static_cast<std::size_t>(art.height) && out.error() == 0; ++row) {
         const std::span<const Cell> cells = std::span(art.cells).subspan(row * width, width);
         if (kept) {
             const std::size_t start = at;
             if (!decompressXBinRow(kept->rows, at, decoded)) {
                 kept = nullptr;  // not what a read keeps: every later row anew
             } else if (std::ranges::equal(decoded, cells)) {
-                out.append(kept->rows, start, at - start);
+                out += std::string_view(kept->rows).substr(start, at - start);
                 continue;
             }
         }
-        compressXBinRow(cells, out);
+        compressed.clear();
+        compressXBinRow(cells, compressed);
+        out += compressed;
     }
-    return out;
 }
 
 }  // namespace pcs

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "disk/sink_buffer.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -35,6 +36,6 @@ void compressXBinRow(std::span<const Cell> row, std::string& out);
 
 // Every row of the art: as its CompressedCells has it when the row's cells are
 // those, else compressed anew.
-std::string compressXBinCells(const Art& art);
+void compressXBinCells(const Art& art, SinkBuffer& out);
 
 }  // namespace pcs

@@ -51,11 +51,11 @@ constexpr HelpPage MainHelpPages[] = {
 constexpr HelpPage FileMenuHelpPages[] = {
     {.top = 2,
      .left = 4,
-     .bottom = 19,
+     .bottom = 21,
      .right = 60,
      .column = 4,
      .lines = FileMenuHelpPage,
-     .extraLine = ExtraLine{20, 15, "<SPACE> to return to PANELCRAFTSMITH"},
+     .extraLine = ExtraLine{22, 15, "<SPACE> to return to PANELCRAFTSMITH"},
      .cursorHomeBeforeWaiting = true},
 };
 constexpr HelpPage GraphicsHelpPages[] = {

@@ -72,11 +72,13 @@ inline constexpr PageLine FileMenuHelpPage[] = {
     {12, "║          a longer name scrolls in the field.          ║"},
     {13, "╟───────────────────────────────────────────────────────╢"},
     {14, "║   .ans, .utf8.ans, .bin and .xb keep the colours and  ║"},
-    {15, "║  larger art whole (its top-left 80x24 is shown); any  ║"},
+    {15, "║     art of any size whole, every cell edited; any     ║"},
     {16, "║   other name saves 24 plain rows of 80, 1968 bytes.   ║"},
-    {17, "╠═══════════════════════════════════════════════════════╣"},
-    {18, "║        This screen drawn using PANELCRAFTSMITH        ║"},
-    {19, "╚═══════════════════════════════════════════════════════╝"},
+    {17, "║  A load reads XBin by its header, whatever the name,  ║"},
+    {18, "║  so the emergency copy NAME.save opens as it was.     ║"},
+    {19, "╠═══════════════════════════════════════════════════════╣"},
+    {20, "║        This screen drawn using PANELCRAFTSMITH        ║"},
+    {21, "╚═══════════════════════════════════════════════════════╝"},
 };
 
 inline constexpr PageLine GraphicsHelpPage[] = {

@@ -126,6 +126,37 @@ void Design::takeCanvas(Canvas canvas, std::optional<std::string> from, std::opt
     changedRows_.markAll();
 }
 
+void Design::replaceCanvas(Canvas canvas) {
+    takeCanvas(std::move(canvas), std::nullopt, std::nullopt);
+    history.closeStep(cursorCell());
+    changedSinceSave = true;
+}
+
+void Design::resize(ArtSize size) {
+    if (size == canvas_.size()) return;
+    CursorRow = std::min(CursorRow, size.height);  // a redo puts it where it ends
+    CursorCol = std::min(CursorCol, size.width);
+    replaceCanvas({.art = resizedArt(canvas_.art, size.width, size.height), .source = canvas_.source});
+}
+
+std::size_t Design::cellsDroppedAt(ArtSize size) const {
+    std::size_t dropped = 0;
+    for (int r = 1; r <= rows(); ++r)
+        for (int c = r > size.height ? 1 : size.width + 1; c <= columns(); ++c) dropped += !isBlankCell(cell(r, c));
+    return dropped;
+}
+
+void Design::setSauceNames(std::string title, std::string author, std::string group) {
+    Sauce sauce = canvas_.art.sauce.value_or(Sauce{});
+    if (sauce.title == title && sauce.author == author && sauce.group == group) return;
+    sauce.title = std::move(title);
+    sauce.author = std::move(author);
+    sauce.group = std::move(group);
+    Canvas named = canvas_;
+    named.art.sauce = std::move(sauce);
+    replaceCanvas(std::move(named));
+}
+
 void Design::countColours() {
     colouredCells_ = static_cast<std::size_t>(std::ranges::count_if(canvas_.art.cells, coloured));
 }

@@ -84,6 +84,13 @@ struct Design {
     void replaceAll(Art art, CanvasSource source, std::string from, std::string to);
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();
+    // A new size: blank cells in 07h on the right and at the bottom, or the
+    // cells past it dropped. One change, which undo takes back whole.
+    void resize(ArtSize size);
+    // The non-blank cells a resize to `size` would drop.
+    std::size_t cellsDroppedAt(ArtSize size) const;
+    // The SAUCE title, author and group a save writes: one change.
+    void setSauceNames(std::string title, std::string author, std::string group);
 
     // Between two commands: what changed since the last boundary becomes one step.
     void stepBoundary() { history.closeStep(cursorCell()); }
@@ -101,6 +108,7 @@ private:
     void writeCell(int r, int c, Cell cell);
     void moveRows(const RowShift& shift);
     void takeCanvas(Canvas canvas, std::optional<std::string> from, std::optional<std::string> to);
+    void replaceCanvas(Canvas canvas);
     void countColours();
 
     Canvas canvas_;

@@ -52,49 +52,12 @@ void showCursor(Editor& editor) {
     editor.screen.setTypingAttribute(editor.design.currentAttribute);
 }
 
-void repaintRow(Editor& editor, int row) {
-    const Design& d = editor.design;
-    const DesignView& view = editor.view;
-    const std::optional<ViewCoord> start = view.shown({.row = row, .column = view.origin.column});
-    if (!start) return;
-    const int lastColumn = std::min(view.origin.column + view.columns - 1, row <= d.rows() ? d.columns() : 0);
-    // Beyond the canvas's edges the view is blank.
-    const int blankFrom = lastColumn - view.origin.column + 2;
-    if (blankFrom <= view.columns)
-        editor.screen.fastPrint(std::string(static_cast<std::size_t>(view.columns - blankFrom + 1), ' '), start->row,
-                                blankFrom, TextAttribute);
-    editor.screen.setCursor({.row = start->row, .column = 1});
-    // Each byte on its own: one that acts when printed moves the cursor, and the
-    // attribute still goes with its own character.
-    for (int c = view.origin.column; c <= lastColumn; ++c) {
-        const Cell cell = d.cell(row, c);
-        const char character = static_cast<char>(cell.character);
-        editor.screen.printText(std::string_view(&character, 1), cell.attribute);
-    }
-}
+void repaintRow(Editor& editor, int row) { repaintCells(editor, row); }
 
 Cell cellOrBlank(const Design& design, CanvasCoord cell) {
     if (cell.row < 1 || cell.row > design.rows() || cell.column < 1 || cell.column > design.columns())
         return {BlankCharacter, TextAttribute};
     return design.cell(cell.row, cell.column);
-}
-
-void printCells(Screen& screen, int viewRow, std::span<const Cell> cells) {
-    std::string run;
-    int runStart = 1;
-    std::uint8_t runAttribute = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!run.empty() && cells[i].attribute != runAttribute) {
-            screen.fastPrint(run, viewRow, runStart, runAttribute);
-            run.clear();
-        }
-        if (run.empty()) {
-            runStart = static_cast<int>(i) + 1;
-            runAttribute = cells[i].attribute;
-        }
-        run += static_cast<char>(cells[i].character);
-    }
-    screen.fastPrint(run, viewRow, runStart, runAttribute);
 }
 
 void repaintCells(Editor& editor, int row) {
@@ -104,7 +67,7 @@ void repaintCells(Editor& editor, int row) {
     std::vector<Cell> cells;
     for (int viewColumn = 1; viewColumn <= view.columns; ++viewColumn)
         cells.push_back(cellOrBlank(editor.design, view.toCanvas({.row = start->row, .column = viewColumn})));
-    printCells(editor.screen, start->row, cells);
+    editor.screen.paintCells(start->row, 1, cells);
 }
 
 void showColourState(Editor& editor) {

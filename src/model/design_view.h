@@ -45,13 +45,11 @@ void redraw(Editor& editor);
 void redrawAndLeaveMode(Editor& editor);
 // redraw for the Redraw keys: the terminal is sent a whole frame, not a diff.
 void redrawWholeFrame(Editor& editor);
-// Repaints one canvas row in place (no scrolling), each cell in its attribute.
+// Repaints one canvas row in place, each cell as its glyph in its attribute,
+// blank beyond the canvas's edges: a control byte is shown, never acted on.
 void repaintRow(Editor& editor, int row);
 // The canvas's cell, or a blank in 07h where the view reaches past its edges.
 Cell cellOrBlank(const Design& design, CanvasCoord cell);
-// Cells from the first column of a view row on, each as its glyph, runs of
-// one attribute together.
-void printCells(Screen& screen, int viewRow, std::span<const Cell> cells);
 // Repaints a canvas row's cells in the view, each as its glyph.
 void repaintCells(Editor& editor, int row);
 // Shows the design's iCE setting and the current attribute's mark on the display.

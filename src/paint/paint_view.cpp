@@ -44,7 +44,7 @@ void PaintView::showPenHalf() {
     under ^= 0x0F;  // the inverse colour
     std::vector<Cell> cells = shownRow(pen->row);
     cells[static_cast<std::size_t>(pen->column - 1)] = cellOfHalves(halves, half, d.iceColours()).cell;
-    printCells(editor_.screen, pen->row, cells);
+    editor_.screen.paintCells(pen->row, 1, cells);
     overlaidRows_.push_back(d.CursorRow);
 }
 
@@ -63,7 +63,7 @@ void PaintView::showOpenShape() {
     for (const auto& [viewRow, shownCells] : byRow) {
         std::vector<Cell> cells = shownRow(viewRow);
         for (const auto& [column, cell] : shownCells) cells[static_cast<std::size_t>(column - 1)] = cell;
-        printCells(editor_.screen, viewRow, cells);
+        editor_.screen.paintCells(viewRow, 1, cells);
         overlaidRows_.push_back(editor_.view.toCanvas({.row = viewRow, .column = 1}).row);
     }
 }

@@ -26,6 +26,7 @@ public:
     void bell() override { inner_.bell(); }
     double now() override { return inner_.now(); }
     void copyToClipboard(std::string_view utf8) override { inner_.copyToClipboard(utf8); }
+    void setTitle(std::string_view utf8) override { inner_.setTitle(utf8); }
 
 private:
     Platform& inner_;

@@ -26,8 +26,9 @@ inline constexpr std::uint8_t ExtendedPrefix = 0x80;  // E0h/E1h keys of an enha
 // Where a key press came from. A pasted key is a character (or Enter, Tab) that
 // no trap may catch; the first key of each paste is marked and pasteEnd() follows
 // the last, so a paste can be taken as one step. A click is key-like but has no code at all: only the
-// display cell under the pointer (row and col).
-enum class KeySource : std::uint8_t { Keyboard, Paste, Click };
+// display cell under the pointer (row and col). So is a turn of the mouse wheel, by its notches
+// (and the cell under the pointer, 0 when it is off the display), which nothing binds yet.
+enum class KeySource : std::uint8_t { Keyboard, Paste, Click, Wheel };
 
 // One key press as the PC keyboard reports it: the physical scan code and shift
 // state that traps match on, and the code the keyboard buffer would receive
@@ -41,7 +42,8 @@ struct KeyPress {
     bool startsPaste = false;  // the first key of a paste
     std::uint8_t row = 0;      // a click's display cell, 1-based
     std::uint8_t col = 0;
-    bool dragged = false;  // a click's cell reached by a drag, not pressed on
+    bool dragged = false;     // a click's cell reached by a drag, not pressed on
+    std::int8_t notches = 0;  // a wheel's turn: towards the user (down) positive, away negative
 
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
@@ -52,6 +54,13 @@ inline KeyPress clickAt(int row, int col, bool dragged = false) {
             .row = static_cast<std::uint8_t>(row),
             .col = static_cast<std::uint8_t>(col),
             .dragged = dragged};
+}
+// The wheel turned by `notches` (down positive) with the pointer on a display cell (0, 0: none).
+inline KeyPress wheelAt(int row, int col, int notches) {
+    return {.source = KeySource::Wheel,
+            .row = static_cast<std::uint8_t>(row),
+            .col = static_cast<std::uint8_t>(col),
+            .notches = static_cast<std::int8_t>(notches)};
 }
 // The key as part of a paste.
 inline KeyPress pasted(KeyPress key, bool first) {
@@ -122,6 +131,9 @@ public:
     virtual double now() = 0;
     // Offers text to the clipboard of the machine the user sits at (a copied block).
     virtual void copyToClipboard(std::string_view utf8) = 0;
+    // Names the window the program runs in (a terminal's title); the title it had
+    // comes back when the program ends.
+    virtual void setTitle(std::string_view utf8) = 0;
 };
 
 }  // namespace pcs

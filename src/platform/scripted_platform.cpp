@@ -44,6 +44,11 @@ void ScriptedPlatform::copyToClipboard(std::string_view utf8) {
     clipboardTexts_.emplace_back(utf8);
 }
 
+void ScriptedPlatform::setTitle(std::string_view utf8) {
+    std::lock_guard lock(mutex_);
+    titles_.emplace_back(utf8);
+}
+
 double ScriptedPlatform::now() {
     std::lock_guard lock(mutex_);
     clock_ += clockStep_;

@@ -29,6 +29,7 @@ public:
     void bell() override;
     double now() override;
     void copyToClipboard(std::string_view utf8) override;
+    void setTitle(std::string_view utf8) override;
 
     void queueKeys(std::span<const KeyPress> keys);
     void advanceClock(double seconds);
@@ -51,6 +52,7 @@ public:
     int bellCount() const { return bells_; }
     // What was offered to the clipboard, oldest first.
     const std::vector<std::string>& clipboardTexts() const { return clipboardTexts_; }
+    const std::vector<std::string>& titles() const { return titles_; }  // each title set, in turn
 
 private:
     std::mutex mutex_;
@@ -68,6 +70,7 @@ private:
     int fullFrames_ = 0;
     int bells_ = 0;
     std::vector<std::string> clipboardTexts_;
+    std::vector<std::string> titles_;
 };
 
 }  // namespace pcs

@@ -30,14 +30,15 @@ const std::array<std::string, 3>& promptBoxLines() {
 
 }  // namespace
 
-void drawPromptBox(Editor& editor) {
+void drawPromptBox(Editor& editor, int interiorRows) {
+    const int top = PromptRow - interiorRows;
+    const int bottom = PromptRow + 1;
     // A view smaller than the screen keeps the whole box in sight, not only the answer's cursor.
-    editor.screen.keepInSight(PromptBoxTop, PromptBoxTop + 2, PromptBoxColumn,
-                              PromptBoxColumn + PromptInteriorWidth + 1);
-    int row = PromptBoxTop;
-    for (const std::string& line : promptBoxLines()) {
-        editor.screen.setCursor({.row = row++, .column = PromptBoxColumn});
-        editor.screen.printLine(line);
+    editor.screen.keepInSight(top, bottom, PromptBoxColumn, PromptBoxColumn + PromptInteriorWidth + 1);
+    const std::array<std::string, 3>& lines = promptBoxLines();
+    for (int row = top; row <= bottom; ++row) {
+        editor.screen.setCursor({.row = row, .column = PromptBoxColumn});
+        editor.screen.printLine(row == top ? lines[0] : row == bottom ? lines[2] : lines[1]);
     }
 }
 

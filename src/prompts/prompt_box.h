@@ -21,8 +21,9 @@ inline constexpr int PromptColumn = 31;  // the first column of the interior
 inline constexpr int PromptInteriorWidth = 27;
 
 // The three lines of PromptBox at column 30 (display only); the cursor ends at
-// row 24, column 1.
-void drawPromptBox(Editor& editor);
+// row 24, column 1. A box of more interior rows grows upwards: its last one is
+// always PromptRow.
+void drawPromptBox(Editor& editor, int interiorRows = 1);
 // A word or short answer, by the rules of parseAnswer.
 std::string askAnswer(Editor& editor, std::string_view prompt);
 // A whole number, by the rules of parseNumber; "Overflow" first when out of range.

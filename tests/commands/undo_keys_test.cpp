@@ -127,7 +127,6 @@ void expectCellsShown(const EditorRig& rig, const Art& cells) {
     EXPECT_EQ(now.iceColours, cells.iceColours);
     for (int r = 1; r <= NewDesignSize.height; ++r) {
         for (int c = 1; c <= NewDesignSize.width; ++c) {
-            if (actsWhenPrinted(cells.at(r, c).character)) continue;
             ASSERT_EQ(rig.editor.screen.display().at(r, c), cells.at(r, c)) << "row " << r << " col " << c;
         }
     }
@@ -157,8 +156,9 @@ TEST(UndoKeys, EachKindOfStepIsUndoneAndDoneAgainWithItsColours) {
     }
 }
 
-// Ctrl+L is typed as byte 12, and printing it blanks the display: its undo shows
-// the whole design again, not just the cell.
+// Ctrl+L is typed as byte 12, and typing it blanks the display: its undo shows
+// the whole design again, not just the cell; done again, the design is shown
+// with the byte's glyph, as every repaint shows it.
 TEST(UndoKeys, UndoOfATypedClearShowsTheDesignAgain) {
     EditorRig rig;
     rig.editor.design.setRow(3, "kept on row 3");
@@ -171,7 +171,8 @@ TEST(UndoKeys, UndoOfATypedClearShowsTheDesignAgain) {
     expectState(rig, before, {5, 7});
     rig.keys("Alt+y");
     EXPECT_EQ(rig.editor.design.row(5)[6], '\x0c');
-    EXPECT_EQ(rig.row(3), BlankRow) << "done again, it clears again";
+    EXPECT_EQ(rig.row(3), rowWith(1, "kept on row 3"));
+    EXPECT_EQ(rig.cells(5, 7, 1), "♀");
 }
 
 TEST(UndoKeys, ANewChangeDropsTheRedoStepsAndAnEmptyHistoryDoesNothing) {

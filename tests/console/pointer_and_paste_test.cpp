@@ -59,6 +59,19 @@ TEST(PointerAndPaste, AClickOnTheDesignIsKeptOnlyWhileTheArrowsAreTrapped) {
     EXPECT_TRUE(console.keyboard.bufferEmpty()) << "nothing from the mouse is typed";
 }
 
+// Nothing binds the wheel yet: a turn over the design, the label line or off the
+// display presses no key, keeps no click and types nothing, whatever is trapped.
+TEST(PointerAndPaste, AWheelTurnDoesNothing) {
+    Console console;
+    console.keyboard.enableTrap(2);
+    console.keyboard.enableTrap(UpTrap);
+    for (KeyPress turn : {wheelAt(5, 7, -1), wheelAt(5, 7, 1), wheelAt(LabelRow, 10, 1), wheelAt(0, 0, -1)})
+        console.keyboard.press(turn);
+    EXPECT_FALSE(console.keyboard.takeDueTrap());
+    EXPECT_FALSE(console.keyboard.takeClick());
+    EXPECT_TRUE(console.keyboard.bufferEmpty());
+}
+
 TEST(PointerAndPaste, NoTrapCatchesAPastedKey) {
     Console console;
     KeyPress enter = *parseKeyName("Enter");

@@ -14,6 +14,7 @@
 #include "formats/art_files.h"
 #include "formats/bin.h"
 #include "formats/sauce.h"
+#include "formats/xbin.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -117,6 +118,35 @@ TEST(ConvertCommand, TheHolesOfASparseScreenFileAreSkippedAsTheEditorsLoadSkipsT
     testing::ProcessResult result = runConvert({big.string(), (scratch / "out.txt").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(contents(scratch / "out.txt"), "first\nsecond\n" + std::string(22, '\n'));
+}
+
+// Without --from the bytes have their say as in the editor's load: the
+// emergency copy NAME.save of a design in colour is XBin, a file with no known
+// ending goes by its SAUCE record, XBin's header outweighs a name.
+TEST(ConvertCommand, TheInputsBytesTellItsFormatAsTheEditorsLoadFindsIt) {
+    testing::ScratchDirectory scratch;
+    Art art = blankArt(80, 30);
+    art.at(1, 1) = {'c', 0x1E};
+    art.at(30, 80) = {'e', 0x4F};
+    const std::string xbin = writeXBin(art).bytes;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"menu.scr.save", xbin},
+        {"menu.scr", xbin},
+        {"menu.dat", writeBin(art).bytes},  // its SAUCE says BinaryText
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeFile(scratch / c.name, c.bytes);
+        testing::ProcessResult result = runConvert({(scratch / c.name).string(), (scratch / "out.xb").string()});
+        ASSERT_EQ(result.status, 0) << result.err;
+        ArtRead read = readXBin(contents(scratch / "out.xb"));
+        ASSERT_FALSE(read.error) << read.error->message;
+        EXPECT_EQ(read.art.cells, art.cells);
+    }
 }
 
 TEST(ConvertCommand, StandardInputAndOutput) {
@@ -336,6 +366,15 @@ TEST(ConvertCommand, FaultsAreOneLineAndStatus1AndTheOutputIsKept) {
          [](const fs::path& d) { makeFile(d / "in.ans", "ok\r\n\x1B[1;31mRed\x1B[5X"); },
          {"--strict", "--lossy", "@/in.ans", "@/out.txt"},
          "@/in.ans:2:11: the escape sequence ESC[5X means nothing on a page of art (viewers skip it)"},
+        {"a name and bytes that say no format",
+         [](const fs::path& d) { makeFile(d / "a.doc", "plain words"); },
+         {"@/a.doc", "@/out.txt"},
+         "@/a.doc: the format is not known from the name or the bytes: give --from FORMAT (one of screen, text, "
+         "ansi, ansi-utf8, bin, xb)"},
+        {"an ansi option for input its bytes show to be xb",
+         [](const fs::path& d) { makeFile(d / "copy.save", writeXBin(blankArt(80, 24)).bytes); },
+         {"--encoding", "utf8", "@/copy.save", "@/out.txt"},
+         "--encoding does not apply to xb input"},
         {"an encoding that is not known",
          [](const fs::path& d) { makeFile(d / "in.ans", "ok"); },
          {"--encoding", "latin1", "@/in.ans", "@/out.txt"},

@@ -59,8 +59,6 @@ TEST(ConvertOptions, MistakesAreNamed) {
         {{}, "give INPUT and OUTPUT"},
         {{"a.scr"}, "give INPUT and OUTPUT"},
         {{"a.scr", "b.txt", "c.txt"}, "3 given"},
-        {{"a.doc", "b.txt"},
-         "\"a.doc\" is not known from its name: give --from FORMAT (one of screen, text, ansi, ansi-utf8, bin, xb)"},
         {{"a.scr", "b"}, "give --to FORMAT (one of screen, text, ansi, ansi-utf8, bin, xb, html, png, c)"},
         {{"-", "b.txt"}, "standard input is not known from its name: give --from"},
         {{"a.scr", "-"}, "standard output is not known from its name: give --to"},

@@ -2,17 +2,29 @@
 
 #include <png.h>
 
+#include <utility>
+
 namespace pcs::testing {
 
 constexpr png_uint_32 CellWidth = 8, CellHeight = 16;
 
-PngCells pngCells(const std::string& path) {
+PngPixels pngPixels(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
     image.format = PNG_FORMAT_RGB;
     std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+    return {.width = static_cast<int>(image.width), .height = static_cast<int>(image.height), .rgb = std::move(rgb)};
+}
+
+PngCells pngCells(const std::string& path) {
+    PngPixels pixels = pngPixels(path);
+    if (pixels.rgb.empty()) return {};
+    struct {
+        png_uint_32 width, height;
+    } image{static_cast<png_uint_32>(pixels.width), static_cast<png_uint_32>(pixels.height)};
+    const std::vector<std::uint8_t>& rgb = pixels.rgb;
     if (image.width % CellWidth != 0 || image.height % CellHeight != 0) return {};
     PngCells cells{.columns = static_cast<int>(image.width / CellWidth),
                    .rows = static_cast<int>(image.height / CellHeight),

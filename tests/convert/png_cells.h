@@ -19,6 +19,14 @@ struct PngCells {
     CellColours colours;  // empty when the file is no PNG of whole cells
 };
 
+// Every pixel as red, green and blue bytes, row after row; empty when the
+// file is no PNG.
+struct PngPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+PngPixels pngPixels(const std::string& path);
+
 PngCells pngCells(const std::string& path);
 // The cells of a picture of this size; empty when it has another.
 CellColours cellColours(const std::string& path, int columns, int rows);

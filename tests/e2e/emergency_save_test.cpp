@@ -33,6 +33,10 @@ void expectTerminalRestored(const PtySession& session) {
     EXPECT_EQ(state.c_iflag & IXON, static_cast<tcflag_t>(IXON));
     EXPECT_FALSE(session.screen().altScreen());
     EXPECT_TRUE(session.screen().cursorVisible());
+    // The window's title as it was: popped after the push of entering.
+    const std::string& output = session.output();
+    ASSERT_NE(output.rfind("\x1b[22;0t"), std::string::npos);
+    EXPECT_GT(output.rfind("\x1b[23;0t") + 1, output.rfind("\x1b[22;0t") + 1);
 }
 
 // The design's bytes as the editor writes them, beginning with the typed text.

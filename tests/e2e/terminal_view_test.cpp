@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/file_fixtures.h"
 #include "support/labels.h"
@@ -228,33 +229,46 @@ TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     EXPECT_TRUE(
         session.output().ends_with("\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
                                    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                   "\x1b[?1;7;25;1000;1002;1006;1036;2004r"));
+                                   "\x1b[?1;7;25;1000;1002;1006;1036;2004r\x1b[23;0t"));
     EXPECT_EQ(session.output().find("\x1b[?1036l"), std::string::npos) << "the user's own Alt setting is kept";
     EXPECT_FALSE(session.screen().altScreen());
 }
 
-// The cursor style the terminal reported in time is the one put back; an answer
-// after the device attributes, or after 200 ms, is swallowed and the default sent.
+// The cursor style the terminal reported in time is the one put back, also when
+// a slow link cut the answer into pieces; an answer after the device attributes,
+// or after a second, is swallowed and the default sent. No piece is ever typed.
 TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
     struct Case {
         std::string_view name;
-        std::string answer;
+        std::vector<std::string> pieces;  // sent 60 ms apart
         double delay;
         std::string_view restored;
     };
     const std::string steadyBlock = "\x1bP1$r2 q\x1b\\", attributes = "\x1b[?62;22c";
+    const std::string underline = "\x1bP1$r4 q\x1b\\";
     const Case cases[] = {
-        {"answered", steadyBlock + attributes, 0.0, "\x1b[2 q"},
-        {"attributes first", attributes + steadyBlock, 0.0, "\x1b[0 q"},
-        {"too late", steadyBlock + attributes, 0.5, "\x1b[0 q"},
+        {"answered", {steadyBlock + attributes}, 0.0, "\x1b[2 q"},
+        {"attributes first", {attributes + steadyBlock}, 0.0, "\x1b[0 q"},
+        {"too late", {steadyBlock + attributes}, 1.2, "\x1b[0 q"},
+        {"cut in the string", {"\x1bP1$r", "4 q\x1b\\" + attributes}, 0.0, "\x1b[4 q"},
+        {"cut after its ESC", {"\x1b", "P1$r4 q\x1b\\" + attributes}, 0.0, "\x1b[4 q"},
+        {"cut in its end", {underline.substr(0, underline.size() - 1), "\\" + attributes}, 0.0, "\x1b[4 q"},
+        {"attributes cut", {underline + "\x1b[?6", "2;22c"}, 0.0, "\x1b[4 q"},
+        {"in three pieces", {"\x1bP", "1$r4", " q\x1b\\\x1b[>41;379;0c" + attributes}, 0.0, "\x1b[4 q"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PtySession session;
-        ASSERT_TRUE(
-            session.waitFor([&] { return session.output().find("\x1bP$q q\x1b\\\x1b[c") != std::string::npos; }));
+        ASSERT_TRUE(session.waitFor(
+            [&] { return session.output().find("\x1bP$q q\x1b\\\x1b[>c\x1b[c") != std::string::npos; }));
         if (c.delay > 0) session.waitFor([] { return false; }, c.delay);
-        session.send(c.answer);
+        for (std::size_t piece = 0; piece < c.pieces.size(); ++piece) {
+            if (piece > 0) session.waitFor([] { return false; }, 0.06);
+            session.send(c.pieces[piece]);
+        }
+        ASSERT_TRUE(session.waitFor([&] { return session.rowContains(4, "Panelcraftsmith - Version"); }));
+        EXPECT_FALSE(session.waitFor([&] { return !session.rowContains(4, "Panelcraftsmith - Version"); }, 0.3))
+            << "the first title page stays until a key";
         ASSERT_TRUE(session.passTitlePages());
         session.send("a");
         ASSERT_TRUE(session.waitFor([&] { return cursorIsAt(session, 1, 2); })) << session.screenText();
@@ -269,27 +283,46 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
         EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) +
                                                "\x1b[H\x1b[2J\x1b[?1049l"
                                                "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                               "\x1b[?1;7;25;1000;1002;1006;1036;2004r"
-                                               "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"));
+                                               "\x1b[?1;7;25;1000;1002;1006;1036;2004r\x1b[23;0t"
+                                               "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"
+                                               "panelcraftsmith: it opens as any design: name it on the command "
+                                               "line, or load it with F2 F3\r\n"));
     }
 }
 
-// GNU screen holds a lone Esc while mouse reports are on: under it none are asked for.
+// Whether the mouse reports the program asked for last are on.
+bool mouseReportsOn(const std::string& output) {
+    std::size_t on = output.rfind("\x1b[?1000h"), off = output.rfind("\x1b[?1000l");
+    return on != std::string::npos && (off == std::string::npos || off < on);
+}
+
+// GNU screen holds a lone Esc while mouse reports are on: under it none are asked
+// for. The environment is the guess; the innermost multiplexer's answer to CSI > c
+// (screen 83, tmux 84) is the word.
 TEST(TerminalView, UnderGnuScreenNoMouseReportsAreAskedFor) {
     struct Case {
-        std::vector<std::pair<std::string, std::string>> environment;
+        std::string_view name;
+        std::string sty, tmux, answer;
         bool mouse;
     };
+    const std::string tmux = "/tmp/tmux-0/default,1,0", attributes = "\x1b[?1;2c";
     const Case cases[] = {
-        {{{"STY", "1.pts-0.host"}, {"TMUX", ""}}, false},
-        {{{"STY", "1.pts-0.host"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}, true},  // tmux inside screen
-        {{{"STY", ""}, {"TMUX", ""}}, true},
+        {"screen", "1.pts-0.host", "", "", false},
+        {"tmux inside screen", "1.pts-0.host", tmux, "", true},
+        {"neither", "", "", "", true},
+        {"screen started in a tmux pane", "1.pts-0.host", tmux, "\x1b[>83;40900;0c" + attributes, false},
+        {"tmux started in screen", "1.pts-0.host", tmux, "\x1b[>84;0;0c" + attributes, true},
+        {"xterm started in screen", "1.pts-0.host", "", "\x1b[>41;379;0c" + attributes, true},
+        {"screen over ssh", "", "", "\x1b[>83;40900;0c" + attributes, false},
+        {"no answer but the attributes", "1.pts-0.host", tmux, attributes, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mouse ? "mouse" : "no mouse");
-        PtySession session(PtyOptions{.environment = c.environment, .term = "screen"});
+        SCOPED_TRACE(c.name);
+        PtySession session(PtyOptions{.environment = {{"STY", c.sty}, {"TMUX", c.tmux}}, .term = "screen"});
+        ASSERT_TRUE(session.waitFor([&] { return session.output().find("\x1b[>c") != std::string::npos; }));
+        session.send(c.answer);
         ASSERT_TRUE(session.passTitlePages());
-        EXPECT_EQ(session.output().find("\x1b[?1000h") != std::string::npos, c.mouse);
+        EXPECT_EQ(mouseReportsOn(session.output()), c.mouse);
     }
 }
 

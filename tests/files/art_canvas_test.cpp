@@ -306,8 +306,7 @@ TEST_F(ArtCanvasTest, AScreenFileRefusesALargerCanvasAndPadsASmallerOne) {
     load("tall.bin");
     rig.type("a");
     save("tall.scr");
-    EXPECT_TRUE(said("Too big for a screen file:"));
-    EXPECT_TRUE(said("use .ans, .bin or .xb"));
+    EXPECT_TRUE(said("Too big for a screen file: use .ans, .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
     EXPECT_FALSE(std::filesystem::exists("tall.scr"));
 
@@ -320,7 +319,7 @@ TEST_F(ArtCanvasTest, AScreenFileRefusesALargerCanvasAndPadsASmallerOne) {
     EXPECT_FALSE(rig.editor.design.changedSinceSave);
     const std::string bytes = contents("small.scr");
     ASSERT_EQ(bytes.size(), 24u * 82u);
-    EXPECT_EQ(bytes.substr(4 * 82, 31), std::string(29, ' ') + "s ");
+    EXPECT_EQ(bytes.substr(std::size_t{4} * 82, 31), std::string(29, ' ') + "s ");
 }
 
 TEST_F(ArtCanvasTest, UndoOfTheLoadAndOfF9TakeTheCanvasAlong) {

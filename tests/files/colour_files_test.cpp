@@ -3,15 +3,18 @@
 // prompt box says when a format cannot hold a design or a file is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "disk/screen_file.h"
 #include "files/design_files.h"
+#include "files/emergency_save.h"
 #include "files/file_menu_fixture.h"
 #include "formats/art_files.h"
 #include "formats/sauce.h"
+#include "model/design_art.h"
 #include "support/file_fixtures.h"
 
 namespace pcs {
@@ -66,7 +69,7 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
         EXPECT_EQ(contents(name), screenFile);
         EXPECT_FALSE(rig.editor.design.changedSinceSave);
     }
-    EXPECT_FALSE(said("Saved without colours:"));
+    EXPECT_FALSE(said("Saved without colours: use .ans, .bin or .xb"));
     save("plain.utf8.ans");  // UTF-8 for a terminal, the first row whole to say the width
     std::string expected = "Plain text, box: \u250C\u2510" + std::string(61, ' ');
     for (int row = 1; row <= NewDesignSize.height; ++row) expected += "\r\n";
@@ -78,11 +81,50 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
 TEST_F(ColourFilesTest, AColouredDesignSavedAsAScreenFileIsWrittenAndStillCountsAsChanged) {
     rig.editor.design.currentAttribute = 0x1E;
     rig.type("blue");
+    const double before = rig.platform.now();
     save("menu.scr");
+    EXPECT_LE(rig.platform.now() - before, 3.5) << "one pause for the whole message";
     EXPECT_EQ(contents("menu.scr").substr(0, 6), "blue  ");
-    EXPECT_TRUE(said("Saved without colours:"));
-    EXPECT_TRUE(said("use .ans, .bin or .xb"));
+    EXPECT_TRUE(said("Saved without colours: use .ans, .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
+}
+
+// Only XBin holds a font and a palette: under any other name the save says they
+// are not in the file, and the design still counts as changed.
+TEST_F(ColourFilesTest, AnXBinsFontAndPaletteAreSaidToBeLeftOutByEveryOtherFormat) {
+    struct Case {
+        const char* name;
+        bool font, palette;
+        const char* message;  // empty: all of it kept
+    };
+    const Case cases[] = {
+        {"fonted.bin", true, true, "Saved without font, palette: use .xb"},
+        {"fonted.ans", true, false, "Saved without font: use .xb"},
+        {"fonted.utf8.ans", false, true, "Saved without palette: use .xb"},
+        {"fonted.scr", true, true, "Saved without colours, font, palette: use .xb"},
+        {"fonted.xb", true, true, ""},
+        {"plain.bin", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Art art = blankArt(80, 24);
+        art.at(2, 2) = {'p', 0x1E};
+        if (c.font) art.font = ArtFont{.bitmaps = std::vector<std::uint8_t>(std::size_t{256} * 16, 0x3C)};
+        if (c.palette) art.palette = ArtPalette{};
+        testing::makeFile("source.xb", writeArtBytes(FileFormat::XBin, art).bytes);
+        load("source.xb");
+        rig.type("x");
+        messages.clear();
+        save(c.name);
+        const bool allKept = std::string_view(c.message).empty();
+        EXPECT_EQ(rig.editor.design.changedSinceSave, !allKept);
+        const bool saidSomethingLeftOut = std::any_of(
+            messages.begin(), messages.end(), [](const std::string& m) { return m.starts_with("Saved without"); });
+        EXPECT_EQ(saidSomethingLeftOut, !allKept);
+        if (!allKept) {
+            EXPECT_TRUE(said(c.message)) << (messages.empty() ? "" : messages.back());
+        }
+    }
 }
 
 TEST_F(ColourFilesTest, AByteAnsiCannotCarryWritesNothingAndSaysWhere) {
@@ -91,37 +133,61 @@ TEST_F(ColourFilesTest, AByteAnsiCannotCarryWritesNothingAndSaysWhere) {
     rig.keys("Esc");  // typed in the main mode: the ESC glyph, 1Bh
     save("menu.ans");
     EXPECT_FALSE(std::filesystem::exists("menu.ans"));
-    EXPECT_TRUE(said("Row 3 col 7:"));
-    EXPECT_TRUE(said("use .bin or .xb"));
+    EXPECT_TRUE(said("Row 3 col 7: use .bin or .xb"));
     EXPECT_TRUE(rig.editor.design.changedSinceSave);
     save("menu.bin");
     EXPECT_EQ(contents("menu.bin").substr(std::size_t{2} * (2 * 80 + 6), 2), "\x1b\x07");
 }
 
-TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAsItWas) {
+// A refused file is no design: the name stays the design's own, so that the
+// next save cannot replace the file that was not read.
+TEST_F(ColourFilesTest, RefusedFilesSayWhyAndLeaveTheDesignAndItsNameAsTheyWere) {
     struct Case {
         const char* name;
         std::string bytes;
         const char* message;
     };
+    Sauce tooWide{.dataType = SauceBinaryTextData, .fileType = 0, .tinfo1 = 65535};
     const Case cases[] = {
         {"nomagic.xb", std::string(3851, 'x'), "Refused: no XBin header"},
         {"short.xb", std::string("XBIN\x1a\x50\x00\x18\x00\x10\x00", 11) + "ab", "Refused: bad XBin file"},
         {"ragged.bin", std::string(161, 'x'), "Refused: not whole BIN rows"},
+        {"odd.bin", std::string(481, 'x'), "Refused: not whole BIN rows"},
         {"empty.bin", "", "Refused: not whole BIN rows"},
+        {"wide.bin", std::string(160, 'x') + sauceBlock(tooWide, 160), "Refused: past 1000x10000"},
+        // Past the largest canvas, the limits named.
+        {"wide.xb", std::string("XBIN\x1a\xe9\x03\x02\x00\x10\x00", 11) + std::string(4004, 'x'),
+         "Refused: past 1000x10000"},
+        {"tall.ans", std::string(10001, '\n') + "x", "Refused: past 1000x10000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::makeFile(c.name, c.bytes);
         rig.keys("F9");
         rig.type("kept");
+        rig.editor.files.CurrentFileName = "mine.scr";
         const Art before = rig.editor.design.canvas().art;
         messages.clear();
         load(c.name);
         EXPECT_TRUE(said(c.message)) << (messages.empty() ? "" : messages.back());
         EXPECT_EQ(rig.editor.design.canvas().art.cells, before.cells);
         EXPECT_TRUE(rig.editor.design.changedSinceSave);
+        EXPECT_EQ(rig.editor.files.CurrentFileName, "mine.scr");
+        rig.keys("F2 F2 Enter");
+        EXPECT_EQ(contents(c.name), c.bytes);
     }
+}
+
+TEST_F(ColourFilesTest, AFileTooLargeToBeADesignLeavesTheNameAsItWas) {
+    testing::makeFile("huge.xb", "XBIN\x1A");
+    std::filesystem::resize_file("huge.xb", std::uintmax_t{33} * 1024 * 1024);  // sparse: no disk taken
+    rig.editor.files.CurrentFileName = "mine.scr";
+    rig.type("kept");
+    load("huge.xb");
+    EXPECT_TRUE(said("Cannot read: too large"));
+    EXPECT_EQ(rig.editor.files.CurrentFileName, "mine.scr");
+    rig.keys("F2 F2 Enter");
+    EXPECT_EQ(std::filesystem::file_size("huge.xb"), std::uintmax_t{33} * 1024 * 1024);
 }
 
 TEST_F(ColourFilesTest, AFileInTheScreenFileLayoutLoadsAsOneWhateverItsName) {
@@ -132,6 +198,36 @@ TEST_F(ColourFilesTest, AFileInTheScreenFileLayoutLoadsAsOneWhateverItsName) {
     load("old.bin");
     EXPECT_EQ(rig.editor.design.row(5).substr(0, 9), "row five!");
     EXPECT_FALSE(rig.editor.design.hasColour());
+}
+
+// The emergency copy of a design in colour is XBin under the name NAME.save:
+// it loads as the design was, and a save under that name keeps it XBin.
+TEST_F(ColourFilesTest, TheEmergencyCopyLoadsAsTheDesignAndIsSavedBackInItsFormat) {
+    Art tall = blankArt(80, 200);
+    tall.at(1, 1) = {'c', 0x1E};
+    tall.at(200, 80) = {'e', 0x4F};
+    testing::makeFile("tall.xb", writeArtBytes(FileFormat::XBin, tall).bytes);
+    load("tall.xb");
+    rig.type("k");
+    EmergencySave emergency;
+    emergency.refresh(rig.editor);
+    ASSERT_STREQ(emergency.writeNow(), "tall.xb.save");
+    const Art kept = designArt(rig.editor.design, "");
+
+    rig.keys("F9");
+    messages.clear();
+    load("tall.xb.save");
+    EXPECT_EQ(designArt(rig.editor.design, "").cells, kept.cells);
+    EXPECT_EQ(rig.editor.design.canvas().size(), (ArtSize{kept.width, kept.height}));
+    rig.type("j");
+    save("tall.xb.save");
+    EXPECT_FALSE(rig.editor.design.changedSinceSave);
+    ArtRead saved = readArtBytes(FileFormat::XBin, contents("tall.xb.save"));
+    ASSERT_FALSE(saved.error) << saved.error->message;
+    EXPECT_EQ(saved.art.height, 200);
+    EXPECT_EQ(saved.art.cells, designArt(rig.editor.design, "").cells);
+    EXPECT_EQ(saved.art.at(1, 1).character, 'j');
+    EXPECT_EQ(saved.art.at(200, 80), (Cell{'e', 0x4F}));
 }
 
 // Rows of 80 bytes and CR LF, but UTF-8 (each ░ is three bytes): UTF-8 ANSI.

@@ -85,7 +85,9 @@ TEST(EmergencySave, ADesignInColoursIsKeptAsXBin) {
     rig.editor.design.setIceColours(true);
     takeCopy(rig, save, "hue", "art.ans");
     const std::string report = save.writeAndReport();
-    EXPECT_EQ(report, "panelcraftsmith: the design was saved in art.ans.save (as XBin, with its colours and size)\n");
+    EXPECT_EQ(report,
+              "panelcraftsmith: the design was saved in art.ans.save (as XBin, with its colours and size)\n"
+              "panelcraftsmith: it opens as any design: name it on the command line, or load it with F2 F3\n");
     ArtRead read = readXBin(contents("art.ans.save"));
     ASSERT_FALSE(read.error) << read.error->message;
     EXPECT_TRUE(read.art.iceColours);
@@ -159,6 +161,48 @@ TEST(EmergencySave, EveryKindOfChangeReachesTheCopy) {
     }
 }
 
+// Whatever the art holds besides its cells (a palette, a font, bytes after the
+// cells), a key typed after the copy was made lands on its own cell.
+TEST(EmergencySave, EveryShapeOfArtIsCopiedCellForCellAfterAKey) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::string afterCells;
+        bool fontAndPalette;
+    };
+    const Case cases[] = {
+        {"padded", 80, 24, std::string("\x1A\0\0\0", 4), false},
+        {"narrow", 40, 10, "\x1A", false},
+        {"wide and tall", 100, 30, "\x1A padding", true},
+        {"font, nothing after", 80, 25, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::EditorRig rig;
+        EmergencySave save;
+        Art art = blankArt(c.width, c.height);
+        for (std::size_t i = 0; i < art.cells.size(); ++i)
+            art.cells[i] = {static_cast<std::uint8_t>('A' + i % 26), static_cast<std::uint8_t>(i % 128)};
+        if (!c.afterCells.empty()) art.afterCells = BytesAfterCells{FileFormat::XBin, c.width, c.height, c.afterCells};
+        if (c.fontAndPalette) {
+            art.palette = ArtPalette{};
+            art.font = ArtFont{.bitmaps = std::vector<std::uint8_t>(std::size_t{256} * 16, 0x18)};
+        }
+        takeArt(rig.editor.design, art, "", "art.xb");
+        takeCopy(rig, save, "a", "art.xb");
+        rig.type("b");  // into the copy made before it
+        save.refresh(rig.editor);
+        ASSERT_STREQ(save.writeNow(), "art.xb.save");
+        ArtRead read = readXBin(contents("art.xb.save"));
+        ASSERT_FALSE(read.error) << read.error->message;
+        const Art shown = designArt(rig.editor.design, "");
+        EXPECT_EQ(read.art.width, c.width);
+        EXPECT_EQ(read.art.height, c.height);
+        EXPECT_EQ(read.art.cells, shown.cells);
+        EXPECT_EQ(read.art.at(1, 2).character, 'b');
+    }
+}
+
 TEST(EmergencySave, FallsBackToHomeWhenTheDirectoryIsNotWritable) {
     testing::EditorRig rig;
     rig.type("x");
@@ -202,7 +246,9 @@ TEST(EmergencySave, ASignalDuringASaveRemovesItsTemporaryFile) {
     FileSystemCalls calls;
     calls.fsync = fsyncAndDie;
     (void)writeFileSafely("art.scr", "bytes", calls);
-    EXPECT_EQ(reportDuringTheWrite, "panelcraftsmith: the design was saved in art.scr.save\n");
+    EXPECT_EQ(reportDuringTheWrite,
+              "panelcraftsmith: the design was saved in art.scr.save\n"
+              "panelcraftsmith: it opens as any design: name it on the command line, or load it with F2 F3\n");
     for (const auto& entry : std::filesystem::directory_iterator(rig.directory()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     EXPECT_EQ(contents("art.scr.save").substr(0, 8), "mid-save");

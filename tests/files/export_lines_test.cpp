@@ -155,6 +155,32 @@ TEST(ExportLines, BlanksOnAColourAreNotTrimmed) {
     EXPECT_EQ(buildExportLines(trimmed, rows, attributes)[0], "ab   ");
 }
 
+// A tall canvas is refused where its numbers would pass 16 bits; 24 rows wrap.
+TEST(ExportLines, ATallCanvasIsRefusedWhereItsNumbersWouldPassTheirLimit) {
+    struct Case {
+        const char* name;
+        ExportSettings settings;
+        int rows;
+        const char* refusal;  // nullptr: exported
+    };
+    const Case cases[] = {
+        {"24 rows wrap", {.LineNumber = 32767, .LineStep = 1, .NumberLines = true}, 24, nullptr},
+        {"25 rows do not", {.LineNumber = 32767, .LineStep = 1, .NumberLines = true}, 25, "Line numbers pass 32767"},
+        {"within", {.LineNumber = 1, .LineStep = 3, .NumberLines = true}, 10000, nullptr},
+        {"past", {.LineNumber = 1, .LineStep = 4, .NumberLines = true}, 10000, "Line numbers pass 32767"},
+        {"downwards", {.LineNumber = -32000, .LineStep = -1, .NumberLines = true}, 800, "Line numbers pass 32767"},
+        {"unnumbered", {.LineNumber = 1, .LineStep = 4}, 10000, nullptr},
+        {"counter within", {.LineCounterOffset = 30000, .BeginHasCaret = true}, 2767, nullptr},
+        {"counter past", {.LineCounterOffset = 30000, .EndHasCaret = true}, 2768, "Line counter passes 32767"},
+        {"BBS", {.LineNumber = 32767, .LineStep = 1, .BbsScreen = true, .NumberLines = true}, 500, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> refusal = exportPastItsLimit(c.settings, c.rows);
+        EXPECT_EQ(refusal.value_or("exported"), c.refusal ? c.refusal : "exported");
+    }
+}
+
 TEST(ExportLines, UnaskedProgramExportIsAScreenFile) {
     std::array<std::string, 24> rows;
     rows.fill(row("abc"));

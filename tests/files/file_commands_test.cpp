@@ -201,6 +201,24 @@ TEST(FileCommands, AMessageStandsInTheBoxWithTheBellAndThePause) {
     EXPECT_EQ(rig.editor.screen.cursorColumn(), 1);
 }
 
+// Too long for one row: one box of as many rows as it takes, grown upwards, and
+// one pause for all of it.
+TEST(FileCommands, ALongMessageStandsWholeInATallerBoxForOnePause) {
+    EditorRig rig({.run = [](Editor& editor) {
+        drawPromptBox(editor);
+        showFileMessage(editor, "Saved without colours, rows 25-10000, cols 81-1000: use .xb");
+        waitAnyKey(editor);
+    }});
+    EXPECT_EQ(cells(rig, 19, 30, 29), "┌───────────────────────────┐");
+    EXPECT_EQ(cells(rig, 20, 30, 29), "│Saved without colours, rows│");
+    EXPECT_EQ(cells(rig, 21, 30, 29), "│25-10000, cols 81-1000:    │");
+    EXPECT_EQ(cells(rig, 22, 30, 29), "│use .xb                    │");
+    EXPECT_EQ(cells(rig, 23, 30, 29), "└───────────────────────────┘");
+    EXPECT_EQ(rig.platform.bellCount(), 1);
+    EXPECT_DOUBLE_EQ(rig.platform.now(), 3.0);
+    EXPECT_EQ(rig.editor.screen.cursorRow(), 23);
+}
+
 TEST(FileCommands, StartUpLoadsTheNameFromTheCommandLineOnce) {
     EditorRig rig({.run = [](Editor& editor) {
         std::ofstream("START.SCR", std::ios::binary) << "from the command line";

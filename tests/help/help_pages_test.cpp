@@ -208,7 +208,7 @@ TEST_P(ModeHelpTest, PageThenTheModeGoesOnWithItsKeysAndLabels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeHelpTest,
-                         ::testing::Values(ModeHelpCase{"FileMenu", fileMenuHelp, true, 1, 3, 20, 61, 1, 19, 4, 60, 20,
+                         ::testing::Values(ModeHelpCase{"FileMenu", fileMenuHelp, true, 1, 3, 22, 61, 1, 21, 4, 60, 22,
                                                         15, "<SPACE> to return to PANELCRAFTSMITH"},
                                            ModeHelpCase{"Graphics", graphicsHelp, false, 1, 3, 21, 80, 3, 19, 5, 78, 0,
                                                         0, nullptr},

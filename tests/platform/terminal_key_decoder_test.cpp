@@ -114,7 +114,7 @@ const DecodeCase GarbageCases[] = {
     {"\x1b_Gi=1;OK\x1b\\" "x", {"x"}},
     {"\x1b[I\x1b[O" "x", {"x"}},
     {"\x1b[M#!!" "x", {"x"}},
-    {"\x1b[<64;12;5M\x1b[<65;12;5M\x1b[<2;12;5M\x1b[<35;12;5M\x1b[<0;12;5m\x1b[<0;;5M" "x", {"x"}},
+    {"\x1b[<66;12;5M\x1b[<67;12;5M\x1b[<2;12;5M\x1b[<35;12;5M\x1b[<0;12;5m\x1b[<0;;5M" "x", {"x"}},
     {"\x1b[24;80R" "x", {"x"}},
     // Malformed mouse reports: negative cells, a field too many or too few.
     {"\x1b[<0;-5;-5M" "x", {"x"}},
@@ -177,6 +177,33 @@ TEST(TerminalKeyDecoder, DecodesStAndRxvtByTheirTerm) {
     for (const FamilyCase& c : FamilyCases) expectKeys(c.decoded, c.family);
 }
 
+// The keys that move the view, and the stand-ins for them, as each terminal sent
+// them when measured (doc/terminals.md): every form is the PC key it is.
+TEST(TerminalKeyDecoder, TheViewKeysAsTheTerminalsSendThem) {
+    struct Case {
+        const char* terminal;
+        TerminalFamily family;
+        DecodeCase keys;
+    };
+    const std::vector<std::string_view> viewKeys = {"Ctrl+Up",   "Ctrl+Down", "Ctrl+Left", "Ctrl+Right",
+                                                    "Ctrl+PgUp", "Ctrl+PgDn", "Alt+PgUp",  "Alt+PgDn"};
+    const std::string xtermForms = "\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~\x1b[5;3~\x1b[6;3~";
+    const Case cases[] = {
+        {"xterm, kitty, xfce4-terminal, tmux, GNU screen", TerminalFamily::Other, {xtermForms, viewKeys}},
+        {"rxvt-unicode",
+         TerminalFamily::Rxvt,
+         {"\x1bOa\x1bOb\x1bOd\x1bOc\x1b[5^\x1b[6^\x1b\x1b[5~\x1b\x1b[6~", viewKeys}},
+        {"st (Alt is lost on PgUp and PgDn)",
+         TerminalFamily::St,
+         {"\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~\x1b[5~\x1b[6~",
+          {"Ctrl+Up", "Ctrl+Down", "Ctrl+Left", "Ctrl+Right", "Ctrl+PgUp", "Ctrl+PgDn", "PgUp", "PgDn"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terminal);
+        expectKeys(c.keys, c.family);
+    }
+}
+
 TEST(TerminalKeyDecoder, TellsTheFamilyFromTerm) {
     EXPECT_EQ(terminalFamilyOf("st-256color"), TerminalFamily::St);
     EXPECT_EQ(terminalFamilyOf("st"), TerminalFamily::St);
@@ -186,19 +213,22 @@ TEST(TerminalKeyDecoder, TellsTheFamilyFromTerm) {
     EXPECT_EQ(terminalFamilyOf(""), TerminalFamily::Other);
 }
 
-TEST(TerminalKeyDecoder, LeftPressIsAClickOnItsCellAndNothingElseOfTheMouseIs) {
+TEST(TerminalKeyDecoder, LeftPressIsAClickWheelNotchesAreTurnsAndNothingElseOfTheMouseIs) {
     KeyDecoder decoder;
-    // Press with Shift/Ctrl held, release; wheel up and down; middle and right buttons; motion
-    // without a button; a drag with the left button held and one with the right.
+    // Press, release; wheel up and down, down with Ctrl held, sideways; middle and right
+    // buttons; motion without a button; a press with Shift/Ctrl held; a drag with the left
+    // button held and one with the right.
     decoder.feed(
-        "\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<1;3;3M\x1b[<2;3;3M\x1b[<35;3;3M"
-        "\x1b[<20;80;25M\x1b[<32;13;6M\x1b[<34;14;6Mq");
-    // The old X10 form, as GNU screen sends it: press at column 3, row 2; release; wheel.
+        "\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<81;4;3M\x1b[<66;3;3M\x1b[<67;3;3M"
+        "\x1b[<1;3;3M\x1b[<2;3;3M\x1b[<35;3;3M\x1b[<20;80;25M\x1b[<32;13;6M\x1b[<34;14;6Mq");
+    // The old X10 form, as GNU screen sends it: press at column 3, row 2; release; wheel up.
     decoder.feed("\x1b[M #\"\x1b[M##\"\x1b[M`#\"z");
-    std::vector<KeyPress> expected = {clickAt(5, 12),     clickAt(25, 80), clickAt(6, 13, true),
-                                      *parseKeyName("q"), clickAt(2, 3),   *parseKeyName("z")};
+    std::vector<KeyPress> expected = {clickAt(5, 12),    wheelAt(3, 3, -1),    wheelAt(3, 3, 1),   wheelAt(3, 4, 1),
+                                      clickAt(25, 80),   clickAt(6, 13, true), *parseKeyName("q"), clickAt(2, 3),
+                                      wheelAt(2, 3, -1), *parseKeyName("z")};
     EXPECT_EQ(decodeAll(decoder), expected);
-    EXPECT_EQ(expected[0].ascii | expected[0].extended | expected[0].scanCode, 0) << "a click types nothing";
+    for (const KeyPress& pointer : {expected[0], expected[1]})
+        EXPECT_EQ(pointer.ascii | pointer.extended | pointer.scanCode, 0) << "a click or a turn types nothing";
 }
 
 struct PasteCase {
@@ -356,6 +386,7 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         std::optional<std::string> cursorStyle;
         bool deviceAttributes;
         std::vector<std::string_view> keys;
+        std::optional<int> terminalType = std::nullopt;  // of the secondary device attributes
     };
     // clang-format off
     const Case cases[] = {
@@ -368,6 +399,10 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         {"\x1bP1$r1234 q\x1b\\", std::nullopt, false, {}},     // no such style
         {"\x1bP1$r2 q\x07y", "2", false, {"y"}},                // ended by BEL
         {"\x1bP1$r" "xxxxxxxxxxxxxxxxxxxxxxxxxxxx2 q\x1b\\", std::nullopt, false, {}},  // too long to be ours
+        {"\x1b[>83;40900;0c\x1b[?1;2c", std::nullopt, true, {}, 83},  // GNU screen
+        {"\x1b[>84;0;0cz", std::nullopt, false, {"z"}, 84},           // tmux, between keys
+        {"\x1b[>41;379;0c", std::nullopt, false, {}, 41},              // xterm
+        {"\x1b\x1b[?1;2c", std::nullopt, true, {"Esc"}},               // an Esc held until the answer
     };
     // clang-format on
     for (const Case& c : cases)
@@ -379,8 +414,38 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
             EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
             EXPECT_EQ(decoder.takeCursorStyle(), c.cursorStyle);
             EXPECT_EQ(decoder.takeDeviceAttributes(), c.deviceAttributes);
+            EXPECT_EQ(decoder.takeTerminalType(), c.terminalType);
             EXPECT_FALSE(decoder.takeCursorStyle()) << "told once";
+            EXPECT_FALSE(decoder.takeTerminalType()) << "told once";
         }
+}
+
+// What a slow link may cut off an answer is held as an answer, to wait for the
+// rest longer than a key's sequence would; what a key may be is not.
+TEST(TerminalKeyDecoder, TheStartOfAnAnswerIsHeldAsOne) {
+    struct Case {
+        std::string_view bytes;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"\x1bP1$r", true},
+        {"\x1bP1$r4 q\x1b", true},
+        {"\x1b[?6", true},
+        {"\x1b[>84;0", true},
+        {"\x1b]11;rgb:0", true},
+        {"\x1b", false},
+        {"\x1bP", false},
+        {"\x1b[", false},
+        {"\x1b[1;5", false},
+        {"\x1b[<0;3", false},
+        {"\x1bP1$r4 q\x1b\\", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(printable(std::string(c.bytes)));
+        KeyDecoder decoder;
+        decoder.feed(c.bytes);
+        EXPECT_EQ(decoder.holdsAnswer(), c.answer);
+    }
 }
 
 TEST(TerminalKeyDecoder, LoneEscapeWaitsForTheTimeout) {

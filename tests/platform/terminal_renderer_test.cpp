@@ -48,6 +48,14 @@ void expectShows(const VtermScreen& terminal, const Display& display, const View
     EXPECT_EQ(terminal.cursorUnderline(), display.cursorStart >= 6);  // scan lines 6-7 or 7-7
 }
 
+std::string described(const Viewport& viewport) {
+    return "rows " + std::to_string(viewport.firstRow) + "-" + std::to_string(viewport.lastRow) + " at " +
+           std::to_string(viewport.top) + "," + std::to_string(viewport.left) + " of " +
+           std::to_string(viewport.terminalRows) + "x" + std::to_string(viewport.terminalColumns);
+}
+
+constexpr int TextRowsOfTheView = 24;  // the label line stays where it is
+
 struct RenderedTerminal {
     explicit RenderedTerminal(int columns = ScreenColumns) : RenderedTerminal(Viewport{.terminalColumns = columns}) {}
     explicit RenderedTerminal(const Viewport& viewport) : terminal(viewport.terminalRows, viewport.terminalColumns) {
@@ -124,9 +132,7 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
         {.lastRow = 12, .top = 2, .terminalRows = 13, .terminalColumns = 40, .columns = 40},
     };
     for (const Viewport& viewport : viewports) {
-        SCOPED_TRACE("rows " + std::to_string(viewport.firstRow) + "-" + std::to_string(viewport.lastRow) + " at " +
-                     std::to_string(viewport.top) + "," + std::to_string(viewport.left) + " of " +
-                     std::to_string(viewport.terminalRows) + "x" + std::to_string(viewport.terminalColumns));
+        SCOPED_TRACE(described(viewport));
         RenderedTerminal rendered(viewport);
         std::mt19937 random(static_cast<unsigned>(viewport.terminalColumns + viewport.firstRow));
         auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -294,6 +300,137 @@ TEST(TerminalRenderer, UnchangedDisplayCostsNothing) {
     Display display = everyByteInEveryAttribute();
     rendered.show(display, FrameKind::Full);
     EXPECT_EQ(rendered.show(display, FrameKind::Diff), "");
+}
+
+// Every cell of two terminals alike, the frame around the display and the margins
+// included: glyph, background, and the colour and blink of a glyph that shows.
+void expectSameTerminal(const VtermScreen& shown, const VtermScreen& wanted, const Viewport& viewport) {
+    for (int row = 1; row <= viewport.terminalRows; ++row)
+        for (int col = 1; col <= viewport.terminalColumns; ++col) {
+            testing::VtermCell a = shown.cell(row, col), b = wanted.cell(row, col);
+            bool same = a.glyph == b.glyph && a.background == b.background &&
+                        (a.glyph == " " || (a.foreground == b.foreground && a.blink == b.blink));
+            ASSERT_TRUE(same) << "terminal row " << row << " column " << col << ": '" << a.glyph << "' on "
+                              << a.background << ", wanted '" << b.glyph << "' on " << b.background << "\n"
+                              << shown.text();
+        }
+}
+
+// Rows first..last (1-based) moved by `rows` (down when positive), each row's cells
+// in columns left..right moved by `columns` (right when positive); what comes in
+// is made by `fresh`.
+template <class Fresh>
+void shiftDisplay(Display& display, int first, int last, int rows, int left, int right, int columns, Fresh fresh) {
+    Display before = display;
+    for (int row = first; row <= last; ++row)
+        for (int col = left; col <= right; ++col) {
+            int fromRow = row - rows, fromCol = col - columns;
+            bool inside = fromRow >= first && fromRow <= last && fromCol >= left && fromCol <= right;
+            display.at(row, col) = inside ? before.at(fromRow, fromCol) : fresh();
+        }
+}
+
+// Frames made of the one before moved up, down, left or right (the whole text view,
+// a band of rows, a block of cells), with edits beside: every diff leaves the
+// terminal as a full frame of the same display would, on every viewport, the
+// frame around the display included.
+TEST(TerminalRenderer, ShiftedFramesKeepTheTerminalInStepWithTheDisplay) {
+    const Viewport viewports[] = {
+        {.terminalColumns = 80},
+        {.top = 3, .left = 11, .terminalRows = 30, .terminalColumns = 100},  // centred in a frame
+        {.top = 1, .left = 2, .terminalRows = 25, .terminalColumns = 81},    // a frame on the left only
+        {.firstRow = 2, .lastRow = 25, .terminalRows = 24},
+        {.lastRow = 12, .top = 2, .terminalRows = 13, .terminalColumns = 40, .columns = 40},
+    };
+    for (const Viewport& viewport : viewports) {
+        SCOPED_TRACE(described(viewport));
+        RenderedTerminal rendered(viewport);
+        std::mt19937 random(static_cast<unsigned>(viewport.terminalColumns * 7 + viewport.top));
+        auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        constexpr std::array<std::uint8_t, 6> Attributes = {0x07, 0x70, 0x1F, 0x8E, 0x07, 0x4A};
+        constexpr std::array<std::uint8_t, 7> Characters = {'a', ' ', 0xC4, 0x01, 0xFF, 'Z', 0xB1};
+        auto fresh = [&] { return Cell{Characters[pick(0, 6)], Attributes[pick(0, 5)]}; };
+        Display display;
+        for (auto& row : display.cells)
+            for (Cell& cell : row) cell = fresh();
+        for (int frame = 0; frame < 400 && !HasFailure(); ++frame) {
+            const int lastRow = viewport.lastRow, columns = viewport.columns;
+            switch (pick(0, 4)) {
+            case 0: shiftDisplay(display, viewport.firstRow, lastRow - 1, pick(-3, 3), 1, columns, 0, fresh); break;
+            case 1: shiftDisplay(display, viewport.firstRow, lastRow - 1, 0, 1, columns, pick(-3, 3), fresh); break;
+            case 2: {
+                int top = pick(viewport.firstRow, lastRow), bottom = pick(top, lastRow);
+                int left = pick(1, columns), right = pick(left, columns);
+                shiftDisplay(display, top, bottom, pick(-2, 2), left, right, pick(-2, 2), fresh);
+                break;
+            }
+            case 3:
+                shiftDisplay(display, pick(viewport.firstRow, lastRow), lastRow, pick(-1, 1), pick(1, 9), columns,
+                             pick(-1, 1), fresh);
+                break;
+            default:
+                for (int edit = pick(1, 8); edit > 0; --edit)
+                    display.at(pick(viewport.firstRow, lastRow), pick(1, columns)) = fresh();
+            }
+            display.cursorRow = pick(viewport.firstRow, lastRow);
+            display.cursorCol = pick(1, columns);
+            display.cursorVisible = pick(0, 3) != 0;
+            if (pick(0, 30) == 0) display.iceColours = !display.iceColours;
+            rendered.show(display, frame % 97 == 0 ? FrameKind::Full : FrameKind::Diff);
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            expectShows(rendered.terminal, display, viewport);
+            RenderedTerminal whole(viewport);
+            whole.show(display, FrameKind::Full);
+            expectSameTerminal(rendered.terminal, whole.terminal, viewport);
+        }
+    }
+}
+
+// A text view of distinct rows in colour, and the label line under it.
+Display busyDisplay() {
+    Display display;
+    for (int row = 1; row <= ScreenRows; ++row)
+        for (int col = 1; col <= ScreenColumns; ++col)
+            display.at(row, col) = {static_cast<std::uint8_t>('A' + (row * 3 + col) % 26),
+                                    static_cast<std::uint8_t>(0x10 * (1 + (row + col / 8) % 6) + 0x0F)};
+    return display;
+}
+
+// The text view moved as a view over a larger design moves: a row of it costs about
+// a row of output, a column about a column (insert and delete character on each
+// row), a page never more than a whole frame.
+TEST(TerminalRenderer, AViewMovedByARowOrAColumnCostsAboutARowOrAColumn) {
+    Display start = busyDisplay();
+    std::string fullFrame;
+    TerminalRenderer().render(start, FrameKind::Full, fullFrame);
+    const std::size_t rowBytes = fullFrame.size() / ScreenRows, columnBytes = fullFrame.size() / ScreenColumns;
+    constexpr std::size_t ShiftsOfAColumn = std::size_t{TextRowsOfTheView} * 10;  // an insert or delete a row
+    struct Case {
+        const char* name;
+        int rows, columns;
+        std::size_t most;
+    };
+    const Case cases[] = {
+        {"a row down", -1, 0, rowBytes + 40},
+        {"a row up", 1, 0, rowBytes + 40},
+        {"a column right", 0, -1, columnBytes + ShiftsOfAColumn},
+        {"a column left", 0, 1, columnBytes + ShiftsOfAColumn},
+        {"a page down", -TextRowsOfTheView, 0, fullFrame.size()},
+        {"eight columns right", 0, -8, 8 * columnBytes + ShiftsOfAColumn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderedTerminal rendered;
+        rendered.show(start, FrameKind::Full);
+        Display moved = start;
+        int fresh = 0;
+        shiftDisplay(moved, 1, TextRowsOfTheView, c.rows, 1, ScreenColumns, c.columns, [&] {
+            return Cell{static_cast<std::uint8_t>('a' + fresh++ % 26), 0x1E};
+        });
+        std::string diff = rendered.show(moved, FrameKind::Diff);
+        expectShows(rendered.terminal, moved);
+        EXPECT_LE(diff.size(), c.most) << "a full frame is " << fullFrame.size();
+    }
 }
 
 }  // namespace

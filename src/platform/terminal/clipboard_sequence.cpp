@@ -19,6 +19,11 @@ std::string base64(std::string_view bytes) {
     return out;
 }
 
-std::string clipboardSequence(std::string_view utf8) { return "\x1b]52;c;" + base64(utf8) + '\a'; }
+std::string clipboardSequence(std::string_view utf8, Multiplexer innermost) {
+    std::string sequence = "\x1b]52;c;" + base64(utf8) + '\a';
+    if (innermost != Multiplexer::Tmux) return sequence;
+    // The one ESC in it is doubled; base64 and BEL need no escaping.
+    return sequence + "\x1bPtmux;\x1b" + sequence + "\x1b\\";
+}
 
 }  // namespace pcs

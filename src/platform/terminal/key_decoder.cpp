@@ -118,12 +118,17 @@ std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char f
 }
 
 // A mouse report's press: only the left button's is a click, with Shift, Alt or
-// Ctrl held or not, and so is each cell a drag with it held reaches; motion
-// without a button, the wheel and the other buttons are nothing.
-std::optional<KeyPress> clickOf(int button, int column, int row) {
-    constexpr int ModifierBits = 4 | 8 | 16, MotionBit = 32;
+// Ctrl held or not, and so is each cell a drag with it held reaches; buttons 4
+// and 5 are the wheel turned up and down a notch; motion without a button, the
+// wheel turned sideways (6 and 7) and the other buttons are nothing.
+std::optional<KeyPress> pointerEventOf(int button, int column, int row) {
+    constexpr int ModifierBits = 4 | 8 | 16, MotionBit = 32, WheelBit = 64;
     bool onScreen = row >= 1 && row <= 255 && column >= 1 && column <= 255;
-    if ((button & ~(ModifierBits | MotionBit)) != 0 || !onScreen) return std::nullopt;
+    if (!onScreen) return std::nullopt;
+    const int pressed = button & ~ModifierBits;
+    if (pressed == WheelBit) return wheelAt(row, column, -1);
+    if (pressed == (WheelBit | 1)) return wheelAt(row, column, 1);
+    if ((pressed & ~MotionBit) != 0) return std::nullopt;
     return clickAt(row, column, (button & MotionBit) != 0);
 }
 
@@ -155,6 +160,12 @@ void KeyDecoder::flush() {
     // ESC [, ESC O, ESC ] ... left alone: Alt with that key.
     if (escape && pending_.size() == 2 && byteAt(1) < 0x80) keys_.push_back(withAlt(plainKey(byteAt(1))));
     pending_.clear();
+}
+
+bool KeyDecoder::holdsAnswer() const {
+    if (skipping_ == Skipping::String) return true;
+    auto leader = [&](std::uint8_t b) { return b == '?' || b == '>'; };
+    return pending_.size() > 2 && byteAt(0) == Escape && byteAt(1) == '[' && leader(byteAt(2));
 }
 
 void KeyDecoder::endPaste() {
@@ -245,6 +256,8 @@ KeyDecoder::Step KeyDecoder::decodeEscape(std::size_t at, AltPrefix alt) {
     if (alt == AltPrefix::Taken) return {1, plainKey(Escape)};
     Step inner = decodeAt(at + 1, AltPrefix::Taken);
     if (inner.length == 0) return {};
+    // Esc held while the terminal's answer came: Esc, then the answer, which is no key.
+    if (!inner.key && next == Escape) return {1, plainKey(Escape)};
     if (inner.key) inner.key = withAlt(*inner.key);
     return {inner.length + 1, inner.key};
 }
@@ -281,6 +294,11 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
         deviceAttributes_ = true;
         return {length};
     }
+    if (privateLeader && byteAt(parametersStart) == '>' && final == 'c') {  // secondary device attributes
+        if (auto values = parseParameters(parameters.substr(1, parameters.find(';', 1) - 1)))
+            terminalType_ = (*values)[0];
+        return {length};
+    }
     if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates)
         return pasteMarker(length, parameters == PasteBegins);
     // X10 mouse report: three bytes follow (st's Ctrl+Del is the same CSI M, but st reports SGR).
@@ -288,7 +306,7 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
         if (pending_.size() < at + length + 3) return {};
         // Each of button, column and row plus 32 (GNU screen knows no SGR reports).
         auto field = [&](std::size_t n) { return byteAt(at + length + n) - 32; };
-        return {length + 3, clickOf(field(0), field(1), field(2))};
+        return {length + 3, pointerEventOf(field(0), field(1), field(2))};
     }
     if (intermediates) return {length};
     return {length, keyOfControlSequence(parameters, static_cast<char>(final), family_)};
@@ -328,7 +346,7 @@ KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view pa
     }
     auto [button, column, row] = values;
     if (final != 'M' || count != values.size()) return {length};
-    return {length, clickOf(button, column, row)};
+    return {length, pointerEventOf(button, column, row)};
 }
 
 // Markers inside a paste (text that held a paste) nest: the paste goes on, one

@@ -1,14 +1,17 @@
 // Terminal input to PC key presses. Pure: bytes go in as they are read, key
 // presses come out. Escape sequences are looked up in the key sequence table;
 // ESC before a key is Alt; UTF-8 is mapped to code page 437. A left click (SGR
-// mouse report) comes out as a click on the terminal's cell; a bracketed paste
+// mouse report) comes out as a click on the terminal's cell, a wheel notch up or
+// down as a wheel event there; a bracketed paste
 // as pasted characters only (CR or LF: Enter, tab: Tab, other control bytes and
 // escape sequences dropped, a character without a code page 437 byte: '?').
 // Whatever else is not a key (reports, other mouse events, strings, broken or
 // overlong sequences, invalid UTF-8) is swallowed whole; of the terminal's answers, the
-// cursor style (DECRQSS) and the device attributes (DA) are noted. A lone ESC cannot be told from the start of a
+// cursor style (DECRQSS), the terminal type of the secondary device attributes
+// and the device attributes (DA) are noted. A lone ESC cannot be told from the start of a
 // sequence until the terminal stays silent: holdsIncomplete() says a timer is
-// due, and flush() is what the platform calls when it expires.
+// due, and flush() is what the platform calls when it expires; holdsAnswer() says
+// the bytes held are the start of an answer, which a slow link may cut anywhere.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +37,8 @@ public:
     bool hasKey() const { return !keys_.empty(); }
     std::optional<KeyPress> take();
     bool holdsIncomplete() const { return !pending_.empty() || skipping_ != Skipping::Nothing; }
+    // Inside a control string, or a control sequence begun with '?' or '>' (no key's).
+    bool holdsAnswer() const;
     // Inside a bracketed paste; endPaste gives up on one whose end never came.
     bool pasting() const { return pasting_; }
     void endPaste();
@@ -44,6 +49,9 @@ public:
     std::optional<std::string> takeCursorStyle() { return std::exchange(cursorStyle_, std::nullopt); }
     // The terminal answered a device attributes request since the last call.
     bool takeDeviceAttributes() { return std::exchange(deviceAttributes_, false); }
+    // The first number of an answer to the secondary device attributes request
+    // (CSI > Pp ; Pv ; Pc c), once.
+    std::optional<int> takeTerminalType() { return std::exchange(terminalType_, std::nullopt); }
 
 private:
     enum class Skipping { Nothing, ControlSequence, String };
@@ -84,6 +92,7 @@ private:
     bool inControlString_ = false;
     std::optional<std::string> cursorStyle_;
     bool deviceAttributes_ = false;
+    std::optional<int> terminalType_;
 };
 
 }  // namespace pcs

@@ -9,6 +9,12 @@
 //   SGR 5/25, 30-37/90-97, 40-47   blink, foreground, background (no bold)
 //   SGR 100-107              bright backgrounds, for bit 7 under iCE colours
 //   UTF-8                    code page 437 glyphs; 0 and 255 as blanks
+//   CSI t;b r, LF / ESC M, CSI r   rows moved up or down: a scroll region, index at its
+//                            foot or reverse index at its head, the region given back
+//                            (not where erasing takes the terminal's own background,
+//                            GNU screen)
+//   CSI n @ / CSI n P        cells moved right or left in a row (ICH, DCH), where the
+//                            display's rows end at the terminal's last column
 //   CSI ?25l / ?25h          cursor hidden / shown
 //   CSI 1 q / CSI 3 q        blinking block / underline cursor (DECSCUSR)
 // Autowrap is off: a glyph in the last column of the terminal leaves the cursor there.
@@ -70,6 +76,11 @@ private:
     };
 
     void beginFullFrame(std::string& out);
+    void shiftRows(const Display& display, std::string& out);
+    void shiftCells(const Display& display, int row, std::string& out);
+    void drawSideFrame(int row, std::string& out);
+    void jumpTo(TerminalPosition target, std::string& out);
+    bool rowsEndAtTheTerminalsEdge() const;
     void drawFrame(std::string& out);
     void moveTo(TerminalPosition target, const Display& display, std::string& out);
     void put(Head& head, const Cell& cell, std::string& out) const;

@@ -22,6 +22,7 @@
 #include "platform/terminal/clipboard_sequence.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/title_sequence.h"
 #include "platform/terminal/wrapped_lines.h"
 
 namespace pcs {
@@ -30,7 +31,11 @@ namespace {
 constexpr double EscapeTimeout = 0.035;  // a lone ESC is Esc after this much silence
 constexpr double PasteSilence = 0.5;     // a paste this long without a byte has lost its end marker
 constexpr std::size_t ReadChunk = 4096;
-constexpr double CursorStyleWait = 0.2;  // a terminal that has not answered by then is not asked again
+// The start's queries are answered in a round trip; over a slow link the answers
+// come late and in pieces. Until the last answer, or this long, whatever is held
+// waits for them, and a cursor style or multiplexer answered is taken.
+constexpr double AnswerWait = 1.0;
+constexpr double AnswerSilence = 0.5;  // the start of an answer this long without a byte is given up
 
 // The notice's paragraphs, each wrapped to the terminal's width; the size seen is put in after the first.
 constexpr std::array<std::string_view, 2> SmallTerminalNotice = {
@@ -57,13 +62,10 @@ std::optional<std::pair<int, int>> viewStepOf(const KeyPress& key) {
     return std::nullopt;
 }
 
-bool isSet(const char* variable) {
+std::string_view environment(const char* variable) {
     const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
+    return value != nullptr ? value : "";
 }
-
-// GNU screen, not tmux (whose TERM may be screen too).
-bool underGnuScreen() { return isSet("STY") && !isSet("TMUX"); }
 
 std::terminate_handler previousTerminate = nullptr;
 
@@ -101,10 +103,11 @@ TerminalPlatform::TerminalPlatform() {
     renderer_.setClearPaintsBackground(!screen);
     wakeFd_ = installTerminalSignals();
     previousTerminate = std::set_terminate(restoreThenTerminate);
-    useMouseReports(underGnuScreen() ? MouseReports::Off : MouseReports::On);
+    multiplexer_ = multiplexerOfEnvironment(environment("STY"), environment("TMUX"));
+    useMouseReports(multiplexer_ == Multiplexer::GnuScreen ? MouseReports::Off : MouseReports::On);
     armTerminal(input_, saved, rawModeOf(saved));
-    writeToTerminal(output_, CursorStyleQuery);
-    cursorStyleAskedAt_ = now();
+    writeToTerminal(output_, StartQueries);
+    answersAskedAt_ = now();
     takeSignals();
     renderer_.forget();
     frame_.reserve(std::size_t{ScreenRows} * ScreenColumns * 4);
@@ -150,6 +153,7 @@ void TerminalPlatform::takeSignals() {
         keys_.clear();
     }
     renderer_.forget();
+    if (events.resumed && !title_.empty()) titlePending_ = true;  // the shell may have named the window since
     noticeShown_ = false;
     repaintDue_ = true;
 }
@@ -185,12 +189,22 @@ void TerminalPlatform::showNotice() {
     noticeShown_ = true;
 }
 
-void TerminalPlatform::copyToClipboard(std::string_view utf8) { clipboardPending_ = clipboardSequence(utf8); }
+void TerminalPlatform::copyToClipboard(std::string_view utf8) {
+    clipboardPending_ = clipboardSequence(utf8, multiplexer_);
+}
+
+void TerminalPlatform::setTitle(std::string_view utf8) {
+    std::string sequence = titleSequence(utf8);
+    if (sequence == title_) return;
+    title_ = std::move(sequence);
+    titlePending_ = true;
+}
 
 void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_.clear();
     frame_ += clipboardPending_;
     clipboardPending_.clear();
+    if (std::exchange(titlePending_, false)) frame_ += title_;
     if (largeEnough()) {
         view_.follow(display, rows_, columns_);
         renderer_.setViewport(viewportOfView());
@@ -204,15 +218,19 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
     writeToTerminal(output_, frame_);
 }
 
-// The decoded keys, with a click's terminal cell turned into the display cell under
-// it (a click off the display is nothing), so that keyWaiting counts keys only.
+// The decoded keys, with a click's or a wheel's terminal cell turned into the display
+// cell under it (a click off the display is nothing; a wheel turned there has no
+// cell), so that keyWaiting counts keys only.
 void TerminalPlatform::takeDecodedKeys() {
     while (std::optional<KeyPress> key = decoder_.take()) {
-        if (key->source != KeySource::Click) {
-            keys_.push_back(*key);
-        } else if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) {
-            if (auto cell = view_.displayCell(*shown)) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
-        }
+        const bool pointer = key->source == KeySource::Click || key->source == KeySource::Wheel;
+        std::optional<TerminalPosition> cell;
+        if (pointer)
+            if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) cell = view_.displayCell(*shown);
+        if (!pointer) keys_.push_back(*key);
+        else if (key->source == KeySource::Wheel)
+            keys_.push_back(wheelAt(cell ? cell->row : 0, cell ? cell->col : 0, key->notches));
+        else if (cell) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
     }
 }
 
@@ -235,7 +253,7 @@ bool TerminalPlatform::keyWaiting() {
 int TerminalPlatform::pollTimeout(std::optional<double> deadline) {
     std::optional<double> until = deadline;
     auto endsBy = [&](double time) { until = until ? std::min(*until, time) : time; };
-    if (decoder_.holdsIncomplete()) endsBy(lastInputTime_ + EscapeTimeout);
+    if (decoder_.holdsIncomplete()) endsBy(incompleteEndsAt());
     if (decoder_.pasting()) endsBy(lastInputTime_ + PasteSilence);
     if (!until) return -1;
     double seconds = std::max(0.0, *until - now());
@@ -259,7 +277,7 @@ std::optional<KeyPress> TerminalPlatform::nextKey(std::optional<double> deadline
             takeDecodedKeys();
             continue;
         }
-        if (decoder_.holdsIncomplete() && now() >= lastInputTime_ + EscapeTimeout) {
+        if (decoder_.holdsIncomplete() && now() >= incompleteEndsAt()) {
             decoder_.flush();
             takeDecodedKeys();
             continue;
@@ -283,7 +301,7 @@ void TerminalPlatform::readInput() {
     }
     decoder_.feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
     takeDecodedKeys();
-    takeCursorStyle();
+    takeAnswers();
     if (decoder_.takePasteBell()) bellPending_ = true;  // one for the paste, however many '?' it has
     lastInputTime_ = now();
 }
@@ -296,14 +314,47 @@ bool TerminalPlatform::movesTheView(const KeyPress& key) {
     return true;
 }
 
-// The terminal's cursor style, where it answered before its device attributes
-// and in time; answers later than that are swallowed by the decoder all the same.
-void TerminalPlatform::takeCursorStyle() {
+bool TerminalPlatform::answersAwaited() { return answersAskedAt_ && now() <= *answersAskedAt_ + AnswerWait; }
+
+// When the bytes held stop waiting for the rest: a lone ESC is Esc after a short
+// silence, the start of an answer waits longer, and while the start's answers
+// are awaited anything held waits for them (an answer may be cut after its ESC).
+double TerminalPlatform::incompleteEndsAt() {
+    double endsAt = lastInputTime_ + (decoder_.holdsAnswer() ? AnswerSilence : EscapeTimeout);
+    if (answersAwaited()) endsAt = std::max(endsAt, *answersAskedAt_ + AnswerWait);
+    return endsAt;
+}
+
+// The answers to the start's queries, where they came before the device
+// attributes and in time; answers later than that are swallowed by the decoder
+// all the same.
+void TerminalPlatform::takeAnswers() {
     std::optional<std::string> style = decoder_.takeCursorStyle();
+    std::optional<int> terminalType = decoder_.takeTerminalType();
     bool attributes = decoder_.takeDeviceAttributes();
-    if (!cursorStyleAskedAt_) return;
-    if (style && now() <= *cursorStyleAskedAt_ + CursorStyleWait) restoreCursorStyleOnLeaving(std::stoi(*style));
-    if (style || attributes || now() > *cursorStyleAskedAt_ + CursorStyleWait) cursorStyleAskedAt_.reset();
+    if (!answersAwaited()) {
+        answersAskedAt_.reset();
+        return;
+    }
+    if (style) restoreCursorStyleOnLeaving(std::stoi(*style));
+    if (terminalType) useMultiplexer(multiplexerOfAnswer(*terminalType));
+    if (attributes) answersAskedAt_.reset();
+}
+
+// The multiplexer's own word over the environment's guess: GNU screen gets no
+// mouse reports (it holds a lone Esc while any is on) and erases without the pen's
+// background.
+void TerminalPlatform::useMultiplexer(Multiplexer innermost) {
+    if (innermost == multiplexer_) return;
+    bool wasScreen = multiplexer_ == Multiplexer::GnuScreen, screen = innermost == Multiplexer::GnuScreen;
+    multiplexer_ = innermost;
+    if (screen != wasScreen) {
+        useMouseReports(screen ? MouseReports::Off : MouseReports::On);
+        writeToTerminal(output_, screen ? MouseReportsOff : MouseReportsOn);
+    }
+    renderer_.setClearPaintsBackground(!screen);
+    renderer_.forget();
+    repaintDue_ = true;
 }
 
 }  // namespace pcs

@@ -7,7 +7,7 @@
 // (screen_view.h), moved over a page by the arrow keys. Below that a notice holds
 // the program until the terminal is large enough again, or leaves at the user's
 // word, saving a changed design. At the start it asks for the cursor style, to
-// put it back on leaving.
+// put it back on leaving, and which multiplexer it runs in.
 #pragma once
 
 #include <deque>
@@ -16,6 +16,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/multiplexer.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/screen_view.h"
 
@@ -36,6 +37,7 @@ public:
     void bell() override { bellPending_ = true; }
     double now() override;
     void copyToClipboard(std::string_view utf8) override;
+    void setTitle(std::string_view utf8) override;
 
 private:
     void takeSignals();
@@ -44,7 +46,10 @@ private:
     bool largeEnough() const;
     Viewport viewportOfView() const;
     bool movesTheView(const KeyPress& key);
-    void takeCursorStyle();
+    bool answersAwaited();
+    double incompleteEndsAt();
+    void takeAnswers();
+    void useMultiplexer(Multiplexer innermost);
     void takeDecodedKeys();
     void showNotice();
     int pollTimeout(std::optional<double> deadline);
@@ -56,7 +61,8 @@ private:
     int rows_ = ScreenRows;
     int columns_ = ScreenColumns;
     ScreenView view_;
-    std::optional<double> cursorStyleAskedAt_;  // until the answer, or the time for it, has passed
+    std::optional<double> answersAskedAt_;  // until the last answer, or the time for it, has passed
+    Multiplexer multiplexer_ = Multiplexer::None;
 
     TerminalFamily family_ = TerminalFamily::Other;
     KeyDecoder decoder_;
@@ -71,6 +77,8 @@ private:
     ResizeAsked resizeAsked_ = ResizeAsked::Not;
     bool bellPending_ = false;
     std::string clipboardPending_;  // sent with the next frame, before it
+    std::string title_;             // the title sequence last asked for
+    bool titlePending_ = false;     // to be sent with the next frame
     std::string frame_;             // reused output buffer
 };
 
