@@ -88,10 +88,23 @@ void Keyboard::pressClick(const KeyPress& click) {
         return;
     }
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
+    if (pointerForMode_ > 0) {
+        constexpr std::size_t KeptPointerEvents = 4096;  // a flood of reports keeps the latest
+        if (onTheTextView) pointer_.push_back({click.row, click.col, click.dragged});
+        if (pointer_.size() > KeptPointerEvents) pointer_.pop_front();
+        return;
+    }
     if (onTheTextView && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
 }
 
 // A label's function key: for its trap, or for the buffer while a window reads its own keys.
+std::optional<ClickedCell> Keyboard::takePointer() {
+    if (pointer_.empty()) return std::nullopt;
+    ClickedCell event = pointer_.front();
+    pointer_.pop_front();
+    return event;
+}
+
 void Keyboard::pressLabel(const KeyPress& click) {
     if (click.dragged) return;  // a drag that strays onto the label line presses no key
     if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));

@@ -42,8 +42,10 @@ struct PaintState {
     bool brushDown = false;
     CellHalf penHalf = CellHalf::Top;
     Mirror mirror = Mirror::Off;
-    std::optional<Shape> openShape;  // its `to` is the pen's point, set as it is drawn
-    bool running = false;            // the mode's loop goes on while set
+    std::optional<Shape> openShape;
+    std::optional<PaintPoint>
+        pointerAt;  // the canvas cell a drag with the button reached last  // its `to` is the pen's point, set as it is drawn
+    bool running = false;  // the mode's loop goes on while set
     // The stroke under way: the cells it stepped (a shade steps a cell once a
     // stroke), and whether its bell for a colour given way has rung.
     std::unordered_set<std::uint32_t> strokeCells;

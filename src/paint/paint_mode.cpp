@@ -14,6 +14,7 @@
 #include "paint/area_fill.h"
 #include "paint/brush_rules.h"
 #include "paint/paint_labels.h"
+#include "paint/paint_pointer.h"
 #include "paint/paint_points.h"
 #include "paint/paint_strokes.h"
 #include "paint/paint_view.h"
@@ -178,6 +179,7 @@ void showPaintLabels(Editor& editor) {
 // Each key the loop runs itself is one undo step, as in the main loop, unless a stroke is under way.
 void runKey(Editor& editor, std::string_view key) {
     Design& d = editor.design;
+    if (editor.paint.pointerAt) liftBrush(editor);  // a key ends a stroke of the pointer
     d.stepBoundary();
     if (TrapHandler command = commandForKey(PaintKeys, key)) command(editor);
     else takeTypedCharacter(editor, key);
@@ -189,6 +191,7 @@ void runKey(Editor& editor, std::string_view key) {
 void paintMode(Editor& editor) {
     CallingModeKeys kept(editor);
     Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a paste paints nothing
+    Keyboard::PointerForMode pointer(editor.keyboard);
     PaintState& paint = editor.paint;
     paint.running = true;
     paint.brushDown = false;
@@ -203,6 +206,7 @@ void paintMode(Editor& editor) {
         }
         dispatchTraps(editor);
         if (!paint.running) break;
+        paintWithPointer(editor);
         showPaintLabels(editor);
         view.show();
         editor.keyboard.waitForInput();

@@ -62,8 +62,9 @@ void toggleBrush(Editor& editor) {
 
 void liftBrush(Editor& editor) {
     PaintState& paint = editor.paint;
-    if (!paint.brushDown) return;
+    if (!paint.brushDown && !paint.pointerAt) return;
     paint.brushDown = false;
+    paint.pointerAt.reset();
     editor.design.endChangeGroup();
     endSinglePaint(editor);
 }

@@ -11,7 +11,8 @@ struct Editor;
 void blankUnderPen(Editor& editor);
 // Space: paints and puts the brush down, or lifts it.
 void toggleBrush(Editor& editor);
-// Ends the stroke under way, if any: before a picker, a grid, a shape, an undo, the mode's end.
+// Ends the stroke under way, of the keys or the pointer, if any: before a
+// picker, a shape, an undo, another key, the mode's end.
 void liftBrush(Editor& editor);
 // The arrows: the pen by a cell, or by half a cell up and down with the half-block brush.
 void penUp(Editor& editor);

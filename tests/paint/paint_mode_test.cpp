@@ -211,5 +211,33 @@ TEST_F(PaintModeTest, AHalfBlockFillStopsAtOtherColoursAndCharacters) {
     expectCells(2, 1, {{0xDB, 0x02}});
 }
 
+TEST_F(PaintModeTest, ADragPaintsEveryCellItPassesJoinedAndIsOneUndoStep) {
+    rig.keys("Alt+D");
+    rig.press(std::array{clickAt(2, 2), clickAt(2, 6, true), clickAt(4, 8, true)});  // reports far apart
+    expectRow(2, rowWith(2, "█████"));
+    expectRow(3, rowWith(7, "█"));
+    expectRow(4, rowWith(8, "█"));
+    expectCursor(4, 8);
+    rig.press(clickAt(6, 1));  // a second stroke
+    rig.keys("Alt+Z");
+    expectRow(6, rowWith(1, ""));
+    expectRow(2, rowWith(2, "█████"));
+    rig.keys("Alt+Z");
+    expectRow(2, rowWith(1, ""));
+    expectRow(3, rowWith(1, ""));
+}
+
+TEST_F(PaintModeTest, WithTheHalfBlockBrushAClickPaintsTheWholeCellAndALabelClickIsItsKey) {
+    rig.editor.design.currentAttribute = 0x04;
+    rig.keys("Alt+D F2");
+    rig.press(clickAt(3, 3));
+    expectCells(3, 3, {{0xDB, 0x04}});
+    rig.keys("Up");                    // the black half above it
+    rig.press(clickAt(LabelRow, 44));  // F6's label
+    expectCells(1, 1, {{0xDB, 0x04}});
+    rig.press(clickAt(LabelRow, 76));  // F10's
+    EXPECT_EQ(labels(), testing::MainLabelStrings);
+}
+
 }  // namespace
 }  // namespace pcs
