@@ -32,12 +32,13 @@ bool isUnmodifiedFunctionKey(const KeyPress& key) {
            (key.shiftFlags & Modifiers) == 0;
 }
 
-// Ctrl with an arrow is a key of its own (it moves the view): the arrows' traps
-// leave it to the buffer.
-bool movesTheView(const KeyPress& key) {
+// Ctrl or Alt with an arrow is a key of its own (Ctrl moves the view, Alt steps
+// the colours): the arrows' traps leave it to the buffer.
+bool isModifiedArrow(const KeyPress& key) {
     constexpr std::uint8_t FirstArrowTrap = fixedTrap("Up"), LastArrowTrap = fixedTrap("Down");
     const auto arrows = std::span(FixedTrapScanCodes).subspan(FirstArrowTrap - 1, LastArrowTrap - FirstArrowTrap + 1);
-    return (key.shiftFlags & ShiftFlag::Ctrl) && std::ranges::find(arrows, key.scanCode) != arrows.end();
+    return (key.shiftFlags & (ShiftFlag::Ctrl | ShiftFlag::Alt)) &&
+           std::ranges::find(arrows, key.scanCode) != arrows.end();
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void Keyboard::disableTrap(int trap) {
 int Keyboard::catchingTrap(const KeyPress& key) const {
     if (trapsSuspended_ > 0) return 0;
     std::uint8_t flags = normaliseShift(key.shiftFlags);
-    if (!(flags & ShiftFlag::ExtendedPrefix) && !movesTheView(key)) {
+    if (!(flags & ShiftFlag::ExtendedPrefix) && !isModifiedArrow(key)) {
         auto fixed = std::find(FixedTrapScanCodes.begin(), FixedTrapScanCodes.end(), key.scanCode);
         if (fixed != FixedTrapScanCodes.end()) {
             int trap = static_cast<int>(fixed - FixedTrapScanCodes.begin()) + 1;

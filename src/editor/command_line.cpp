@@ -47,6 +47,7 @@ constexpr std::string_view UsageText =
     "  Alt+A      pick the colour of what you type: 16 foregrounds by 16 backgrounds\n"
     "  Alt+U      take the colour of the cell under the cursor\n"
     "  Alt+I      iCE colours on or off: bit 7 gives bright backgrounds, not blink\n"
+    "  Alt+Up, Alt+Down, Alt+Left, Alt+Right  step the foreground or the background\n"
     "  Alt+B      mark a block at the cursor: the arrows or a drag take its other\n"
     "             corner; then F2 copy, F3 cut, F4 erase, F5 fill, F6 paint, F7 and\n"
     "             F8 mirror, F9 move (Enter puts it down), F10 or Esc back\n"

@@ -172,8 +172,9 @@ inline constexpr PageLine PaintHelpPage[] = {
     {17, "│ Half-block pixels show as ▀ ▄ █ and blank; any other character is two    │"},
     {18, "│ pixels of its background.  Without iCE colours, where both pixels of a   │"},
     {19, "│ cell would need a bright background, the other pixel takes its dark twin │"},
-    {20, "│ and the bell rings once a stroke.                                        │"},
-    {21, "└──────────────────────────────────────────────────────────────────────────┘"},
+    {20, "│ and the bell rings once a stroke.  ALT+arrows step the colour: Up, Down  │"},
+    {21, "│ the foreground, Left, Right the background.                              │"},
+    {22, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
 // The colour keys and the attribute picker (F1 in the picker); the text's first row is 3.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/attribute_picker.h"
+#include "commands/colour_keys.h"
 #include "commands/undo_keys.h"
 #include "commands/view_keys.h"
 #include "help/help_pages.h"
@@ -152,6 +153,10 @@ constexpr auto PaintKeys = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+Z"), .command = undoStroke},
     {.code = bufferCode("Alt+Y"), .command = redoStroke},
     {.code = bufferCode("Alt+M"), .command = stepMirror},
+    {.code = bufferCode("Alt+Up"), .command = nextForeground},
+    {.code = bufferCode("Alt+Down"), .command = previousForeground},
+    {.code = bufferCode("Alt+Right"), .command = nextBackground},
+    {.code = bufferCode("Alt+Left"), .command = previousBackground},
     {.character = ' ', .command = toggleBrush},
     {.character = characterCode("Backspace"), .command = blankUnderPen},
     {.character = characterCode("Tab"), .command = stepColourPart},
