@@ -148,8 +148,9 @@ inline constexpr PageLine BlockHelpPage[] = {
     {16, "│ down, ESC puts it back.  ALT+P floats the clipboard: each ENTER stamps   │"},
     {17, "│ a copy, ESC drops it.  Copy and Cut also hand the block to the terminal's│"},
     {18, "│ clipboard as text, where the terminal allows it.  Mirrors turn box       │"},
-    {19, "│ corners, brackets and half blocks too, so a box stays a box.             │"},
-    {20, "└──────────────────────────────────────────────────────────────────────────┘"},
+    {19, "│ corners, brackets and half blocks too, so a box stays a box.  While a    │"},
+    {20, "│ block floats, t makes its blanks transparent, u stamps it under.         │"},
+    {21, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
 inline constexpr PageLine PaintHelpPage[] = {
