@@ -95,8 +95,8 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
 
 // Keys that start a mode or set a colour act only when pressed here, never typed
 // ahead in a menu or a pause.
-constexpr auto OnlyPressedHere = std::to_array(
-    {bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+D"), bufferCode("Alt+A"), bufferCode("Alt+U"), bufferCode("Alt+I")});
+constexpr auto OnlyPressedHere = std::to_array({bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+D"),
+                                                bufferCode("Alt+A"), bufferCode("Alt+U"), bufferCode("Alt+I")});
 
 bool actsOnlyWhenPressedHere(std::string_view key) {
     return key.size() == 2 && key.front() == '\0' &&

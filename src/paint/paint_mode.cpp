@@ -142,12 +142,6 @@ constexpr auto PaintKeys = std::to_array<KeyBinding>({
     {.code = bufferCode("Left"), .command = penLeft},
     {.code = bufferCode("Right"), .command = penRight},
     {.code = bufferCode("Down"), .command = penDown},
-    {.code = bufferCode("Ctrl+Up"), .command = viewUp},
-    {.code = bufferCode("Ctrl+Down"), .command = viewDown},
-    {.code = bufferCode("Ctrl+Left"), .command = viewLeft},
-    {.code = bufferCode("Ctrl+Right"), .command = viewRight},
-    {.code = bufferCode("Ctrl+PgUp"), .command = firstRow},
-    {.code = bufferCode("Ctrl+PgDn"), .command = lastRow},
     {.code = bufferCode("Alt+A"), .command = pickColour},
     {.code = bufferCode("Alt+U"), .command = pickUpUnderPen},
     {.code = bufferCode("Alt+Z"), .command = undoStroke},
@@ -187,7 +181,7 @@ void runKey(Editor& editor, std::string_view key) {
     if (editor.paint.pointerAt) liftBrush(editor);  // a key ends a stroke of the pointer
     d.stepBoundary();
     if (TrapHandler command = commandForKey(PaintKeys, key)) command(editor);
-    else takeTypedCharacter(editor, key);
+    else if (!runViewKey(editor, key)) takeTypedCharacter(editor, key);
     d.stepBoundary();
 }
 
