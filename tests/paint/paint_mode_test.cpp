@@ -19,7 +19,7 @@ const std::vector<std::string> PaintLabelsCharacterUp = {
 
 struct PaintModeTest : testing::ModeTest {
     Cell designCell(int row, int col) const { return rig.editor.design.cell(row, col); }
-    void expectCells(int row, int col, const std::vector<Cell>& cells) {
+    void expectCells(int row, int col, const std::vector<Cell>& cells) const {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             SCOPED_TRACE("column " + std::to_string(col + static_cast<int>(i)));
             const Cell cell = designCell(row, col + static_cast<int>(i));
