@@ -84,7 +84,7 @@ BENCHMARK(typedKeyOnAScrolledCanvas)->Args({0, 0})->Args({80, 10000})->Args({100
 
 // The renderer's bytes for a key that moves the view: Down on the view's last
 // row (a row), Right on its last column (a column), Ctrl+Down (a page).
-void viewMoved(benchmark::State& state, const char* key) {
+void canvasViewMoved(benchmark::State& state, const char* key) {
     std::size_t movedBytes = 0;
     std::size_t fullFrameBytes = 0;
     for (auto _ : state) {
@@ -103,9 +103,9 @@ void viewMoved(benchmark::State& state, const char* key) {
     state.counters["bytes"] = static_cast<double>(movedBytes);
     state.counters["full_frame_bytes"] = static_cast<double>(fullFrameBytes);
 }
-BENCHMARK_CAPTURE(viewMoved, by_a_row, "Down");
-BENCHMARK_CAPTURE(viewMoved, by_a_column, "Right");
-BENCHMARK_CAPTURE(viewMoved, by_a_page, "Ctrl+Down");
+BENCHMARK_CAPTURE(canvasViewMoved, by_a_row, "Down");
+BENCHMARK_CAPTURE(canvasViewMoved, by_a_column, "Right");
+BENCHMARK_CAPTURE(canvasViewMoved, by_a_page, "Ctrl+Down");
 
 }  // namespace
 }  // namespace pcs

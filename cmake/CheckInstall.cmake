@@ -10,7 +10,9 @@ if(failed)
 endif()
 set(root ${SCRATCH}/opt/pcs)
 foreach(path bin/panelcraftsmith share/man/man1/panelcraftsmith.1.gz share/doc/panelcraftsmith/README.md
-             share/doc/panelcraftsmith/copyright share/bash-completion/completions/panelcraftsmith)
+             share/doc/panelcraftsmith/copyright share/bash-completion/completions/panelcraftsmith
+             share/panelcraftsmith/fonts/panel-block.tdf share/panelcraftsmith/fonts/panel-outline.tdf
+             share/panelcraftsmith/fonts/panel-colour.tdf)
   if(NOT EXISTS ${root}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -39,5 +41,12 @@ execute_process(COMMAND ${root}/bin/panelcraftsmith convert ${SCRATCH}/design.tx
                 ERROR_VARIABLE problem RESULT_VARIABLE failed)
 if(failed OR NOT EXISTS ${SCRATCH}/design.png)
   message(FATAL_ERROR "the installed program does not convert: ${problem}")
+endif()
+# The fonts it ships are found from wherever it is installed.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${SCRATCH}/none
+                        ${root}/bin/panelcraftsmith letter --font panel-outline installed
+                OUTPUT_VARIABLE lettered ERROR_VARIABLE problem RESULT_VARIABLE failed)
+if(failed OR NOT lettered MATCHES "─")
+  message(FATAL_ERROR "the installed program does not letter in its own fonts: ${problem}")
 endif()
 file(REMOVE_RECURSE ${SCRATCH})

@@ -22,6 +22,7 @@ install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Where the README points, at the same relative paths as in the source tree.
 install(FILES doc/screenshot.png doc/terminals.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+install(FILES ${PCS_LETTER_FONTS} DESTINATION ${PCS_FONTS_DIR})
 install(FILES completion/panelcraftsmith DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 if(PCS_BUILD_TESTS)

@@ -8,13 +8,16 @@ set(PCS_PACKAGE_EXTRA_DEPENDS "" CACHE STRING
 set(CPACK_PACKAGE_NAME panelcraftsmith)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${PCS_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen editor for 80x25 PC text screens in code page 437")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour ANSI, BIN and XBin art and screen editor for PC text, and converter")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Panelcraftsmith designs whole 80x25 PC text screens in a terminal: type\n"
-    "anywhere, draw single and double boxes and pen lines, use eight sets of\n"
-    "graphics characters, centre rows and designs. Designs are saved as screen\n"
-    "files of 24 lines of 80 code page 437 characters, or exported as program\n"
-    "source lines or a BBS screen.")
+    "Panelcraftsmith edits PC text screens and art in code page 437 in a\n"
+    "terminal, in the PC's 16 colours with blink or iCE backgrounds: type\n"
+    "anywhere, draw boxes and pen lines, use eight sets of graphics\n"
+    "characters, blocks, undo. It opens and saves ANSI art (.ans, .asc, .nfo,\n"
+    "and .diz), UTF-8 ANSI, BIN and XBin art of any size with its SAUCE\n"
+    "record, and screen files, and exports program source lines or BBS screens.\n"
+    "Its convert command turns art into text, ANSI, BIN, XBin, HTML, PNG or\n"
+    "a C header without a terminal.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -26,7 +29,9 @@ if(DEFINED PCS_DEFAULT_FONT)  # convert reads this console font for PNG images a
   list(APPEND PCS_PACKAGE_DEPENDS ${PCS_FONT_PACKAGE})
 endif()
 list(JOIN PCS_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS bash-completion)  # the completion works only with it
+# The completion works only with bash-completion; figlet and toilet-fonts bring
+# fonts that `letter` and the lettering mode find in /usr/share/figlet.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion, figlet, toilet-fonts")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)

@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # clang for fuzzing and the clang build; ansilove, chromium and mandoc are the real
 # readers of the converter's outputs and of the manual page, bash-completion of
-# the completion.
-scripts/ensure-packages.sh clang libclang-rt-14-dev ansilove chromium mandoc bash-completion
+# the completion, figlet and toilet-fonts the FIGlet and TOIlet fonts lettering is
+# checked on.
+scripts/ensure-packages.sh clang libclang-rt-14-dev ansilove chromium mandoc bash-completion figlet toilet-fonts
 shopt -s nullglob
 jobs=$(nproc)
 # Warnings fail the build here, not in the presets: a user's newer compiler may

@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "convert/convert_command.h"
+#include "convert/letter_command.h"
 #include "editor/command_line.h"
 #include "editor/startup.h"
 #include "files/emergency_save.h"
 #include "model/control_flow.h"
 #include "model/editor.h"
 #include "platform/idle_hook_platform.h"
+#include "platform/program_folder.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/visible_text.h"
@@ -33,28 +35,15 @@ pcs::EmergencySave emergencySave;
 
 const char* saveDesignInAnEmergency() { return emergencySave.writeAndReport(); }
 
-// The folder the running program is in, from the kernel's link to it; nothing
-// (errno set) when it cannot be read. Plain readlink: std::filesystem would
-// bring in its own part of the C++ library on every conversion.
-std::optional<std::string> programFolder() {
-    std::array<char, PATH_MAX> target{};
-    ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
-    if (length < 0) return std::nullopt;
-    if (static_cast<std::size_t>(length) == target.size()) {
-        errno = ENAMETOOLONG;
-        return std::nullopt;
-    }
-    std::string_view path(target.data(), static_cast<std::size_t>(length));
-    return std::string(path.substr(0, path.find_last_of('/')));
-}
-
-// A converter in scripts, never the terminal. It is a module of its own, so the
-// editor does not load zlib; it lies beside the program in a build
-// folder and in PCS_MODULE_FROM_BINARY, relative to it, once installed.
-int runConverter(int argc, char** argv) {
-    std::optional<std::string> folder = programFolder();
+// The converter and the letterer, in scripts, never the terminal. They are a
+// module of their own, so the editor does not load zlib; it lies beside the
+// program in a build folder and in PCS_MODULE_FROM_BINARY, relative to it,
+// once installed.
+int runConverter(std::string_view command, const char* entryName, int argc, char** argv) {
+    std::optional<std::string> folder = pcs::programFolder();
     if (!folder) {  // never a bare name, which the loader would look for in the library folders
-        std::fprintf(stderr, "panelcraftsmith: convert: cannot find the program's folder: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "panelcraftsmith: %s: cannot find the program's folder: %s\n", command.data(),
+                     std::strerror(errno));
         return 1;
     }
     void* module = nullptr;
@@ -64,10 +53,10 @@ int runConverter(int argc, char** argv) {
         if (module) break;
     }
     using Entry = int (*)(int, char**);
-    auto entry = module ? reinterpret_cast<Entry>(::dlsym(module, "panelcraftsmithConvert")) : nullptr;
+    auto entry = module ? reinterpret_cast<Entry>(::dlsym(module, entryName)) : nullptr;
     if (!entry) {
         const char* why = ::dlerror();  // names the module's path, which may hold any byte
-        std::fprintf(stderr, "panelcraftsmith: convert: cannot load the converter: %s\n",
+        std::fprintf(stderr, "panelcraftsmith: %s: cannot load the converter: %s\n", command.data(),
                      pcs::visibleText(why ? why : "no entry point").c_str());
         return 1;
     }
@@ -77,7 +66,10 @@ int runConverter(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && argv[1] == pcs::ConvertCommandWord) return runConverter(argc - 2, argv + 2);
+    if (argc >= 2 && argv[1] == pcs::ConvertCommandWord)
+        return runConverter(pcs::ConvertCommandWord, "panelcraftsmithConvert", argc - 2, argv + 2);
+    if (argc >= 2 && argv[1] == pcs::LetterCommandWord)
+        return runConverter(pcs::LetterCommandWord, "panelcraftsmithLetter", argc - 2, argv + 2);
     if (auto text = pcs::informationalOutput(argc, argv)) {  // before the terminal check: works in a pipe
         // A full disk or a closed pipe is only seen once the buffer is flushed.
         if (std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;

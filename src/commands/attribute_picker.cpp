@@ -1,5 +1,6 @@
 #include "commands/attribute_picker.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -26,6 +27,7 @@ constexpr int InteriorRows = 16 + 3;  // the samples, a blank row, the name, the
 constexpr int Top = (TextRows - InteriorRows) / 2 + 1;
 constexpr int Left = (ScreenColumns - InteriorWidth) / 2 + 1;
 constexpr int FirstSampleColumn = Left + 1;
+constexpr int TitleRow = Top - 1;  // the window's top edge
 constexpr int NameRow = Top + 17;
 constexpr int KeysRow = Top + 18;
 constexpr std::string_view KeysText = "\x1b\x1a foreground  \x18\x19 background  Enter  Esc  F1";
@@ -68,6 +70,7 @@ void drawSample(Screen& screen, std::uint8_t attribute, bool chosen, bool iceCol
 void drawPicker(Editor& editor, std::uint8_t choice) {
     Screen& screen = editor.screen;
     const bool ice = editor.design.iceColours();
+    const std::string name = attributeName(choice, ice) + "  " + hexText(choice);
     WindowParameters window{.top = Top,
                             .left = Left,
                             .bottom = Top + InteriorRows - 1,
@@ -75,17 +78,28 @@ void drawPicker(Editor& editor, std::uint8_t choice) {
                             .style = 2,
                             .foreground = PageForeground,
                             .background = PageBackground,
-                            .title = "Colour"};
+                            .title = name};  // the choice, also where the name row is out of sight
     drawWindow({screen, editor.keyboard, editor.platform}, window);
     for (int attribute = 0; attribute < 256; ++attribute)
         drawSample(screen, static_cast<std::uint8_t>(attribute), attribute == choice, ice);
     const std::uint8_t text = colorAttribute(PageForeground, PageBackground);
-    std::string name = attributeName(choice, ice) + "  " + hexText(choice);
-    screen.fastPrint(name, NameRow, Left + (InteriorWidth - static_cast<int>(name.size())) / 2, text);
+    const int nameColumn = Left + (InteriorWidth - static_cast<int>(name.size())) / 2;
+    screen.fastPrint(name, NameRow, nameColumn, text);
     screen.fastPrint(KeysText, KeysRow, Left + (InteriorWidth - static_cast<int>(KeysText.size())) / 2, text);
-    // On a small terminal the choice stays in sight, with its name below where that fits.
-    screen.keepChoiceInSight(sampleRowOf(choice), NameRow, sampleColumnOf(choice),
-                             sampleColumnOf(choice) + SampleCells - 1);
+    // On a small terminal the choice stays in sight with a row that names it:
+    // the title above the upper rows of samples, the name row below the lower;
+    // the name's columns too where they fit beside the sample in the narrowest view.
+    const bool upperHalf = rowOf(choice) < 8;
+    const int firstNamed = upperHalf ? Left : nameColumn;  // the title starts at the window's edge
+    const int lastNamed = upperHalf ? Left + static_cast<int>(name.size()) + 1
+                                    : nameColumn + static_cast<int>(name.size()) - 1;
+    int left = sampleColumnOf(choice), right = left + SampleCells - 1;
+    if (std::max(right, lastNamed) - std::min(left, firstNamed) < FewestViewColumns) {
+        left = std::min(left, firstNamed);
+        right = std::max(right, lastNamed);
+    }
+    screen.keepChoiceInSight(upperHalf ? TitleRow : sampleRowOf(choice), upperHalf ? sampleRowOf(choice) : NameRow,
+                             left, right);
 }
 
 std::optional<std::uint8_t> sampleAt(ClickedCell cell) {

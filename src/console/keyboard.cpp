@@ -163,6 +163,11 @@ bool Keyboard::pasteWaiting() const {
 
 void Keyboard::press(const KeyPress& key, bool heldOver) {
     if (key.source == KeySource::Click) return pressClick(key);
+    if (key.source == KeySource::Wheel) {
+        if (clicksForWindow_ == 0 && trapsSuspended_ == 0 && state(UpTrap) != TrapState::Off)
+            wheelNotches_ += key.notches;
+        return;
+    }
     if (key.source == KeySource::Paste && !takesPasted(key)) return;
     if (key.source == KeySource::Keyboard) {
         refusingPaste_ = false;  // the paste is over

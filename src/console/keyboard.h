@@ -128,6 +128,9 @@ public:
 
     // The text view cell last clicked, once.
     std::optional<ClickedCell> takeClick() { return std::exchange(click_, std::nullopt); }
+    // The notches the wheel turned (down positive) where the arrows move the
+    // edit cursor, since the last take; a prompt or window drops them.
+    int takeWheelNotches() { return std::exchange(wheelNotches_, 0); }
 
     // While a prompt reads its answer no trap catches a key: every key goes to
     // the prompt, which takes what it can type and ignores the rest, so no
@@ -202,6 +205,7 @@ private:
     bool fullBellRung_ = false;   // until a key leaves the buffer
     KeyOrigin lastKeyOrigin_;
     std::optional<ClickedCell> click_;
+    int wheelNotches_ = 0;
 };
 
 }  // namespace pcs

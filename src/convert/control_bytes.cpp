@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "formats/ansi_writer.h"
 #include "formats/hex_byte.h"
 #include "platform/cp437.h"
 
@@ -13,21 +14,18 @@ struct ByteLimits {
     FileFormat format;
     std::string_view unwritable;
     std::string_view why;
-    char standIn;      // what --lossy writes instead
-    bool zeroAsBlank;  // a zero byte becomes the blank it shows, without a word
+    char standIn;  // what --lossy writes instead
 };
 
 constexpr std::array<ByteLimits, 2> Limits = {{
     {.format = FileFormat::Ansi,
-     .unwritable = std::string_view("\x07\x08\x09\x0A\x0D\x1A\x1B", 7),
+     .unwritable = AnsiControlBytes,
      .why = "it would be read as a control byte",
-     .standIn = '?',
-     .zeroAsBlank = true},
+     .standIn = '?'},
     {.format = FileFormat::Text,
      .unwritable = std::string_view("\0", 1),
      .why = "text has no character for it",
-     .standIn = ' ',
-     .zeroAsBlank = false},
+     .standIn = ' '},
 }};
 
 std::string describe(std::uint8_t byte, const ByteLimits& limits) {
@@ -50,7 +48,6 @@ ArtFitted fitArtToFormat(Art& art, FileFormat format, Strictness strictness) {
     for (int row = 1; row <= art.height; ++row) {
         for (int column = 1; column <= art.width; ++column) {
             std::uint8_t& byte = art.at(row, column).character;
-            if (byte == 0 && limits->zeroAsBlank) byte = ' ';
             if (limits->unwritable.find(static_cast<char>(byte)) == std::string_view::npos) continue;
             Diagnostic diagnostic{row, column, describe(byte, *limits)};
             if (strictness == Strictness::Refuse) {

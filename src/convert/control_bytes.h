@@ -1,8 +1,7 @@
-// Art bytes that an output cannot hold. In an ansi file BEL, BS, TAB, LF, CR,
-// 1Ah and ESC act instead of showing their glyphs, in a terminal and in art
-// viewers alike, and a zero byte is dropped by readers, so it is written as the
-// blank it shows. Text has no character for a zero byte at all. The screen
-// file's exact layout holds every byte. Pure.
+// Art bytes that an output cannot hold. In an ansi file TAB, LF, CR, 1Ah and
+// ESC act instead of showing their glyphs, in a terminal and in art viewers
+// alike (BEL, BS and the zero byte are drawn as glyphs). Text has no character
+// for a zero byte at all. The screen file's exact layout holds every byte. Pure.
 #pragma once
 
 #include <optional>

@@ -13,6 +13,7 @@
 #include "convert/design_input.h"
 #include "disk/safe_file_write.h"
 #include "disk/sink_buffer.h"
+#include "formats/ansi_writer.h"
 #include "formats/art_files.h"
 #include "formats/c_writer.h"
 #include "formats/html_writer.h"
@@ -32,7 +33,8 @@ constexpr std::string_view Program = "panelcraftsmith convert: ";
 // What a writer's refusal makes of the write it was part of: no errno has it.
 constexpr int WriterRefused = -100;
 
-// An error to report: thrown inside this file only, caught by runConvertCommand.
+// An error to report: thrown inside this file only, caught by runConvertCommand
+// and writeArtOutput.
 struct ConvertFailure {
     std::string message;
 };
@@ -95,7 +97,8 @@ std::string baseName(const std::string& path) {
 }
 
 // The SAUCE fields the output gets: the input's, what the options say, and the
-// day of the conversion. Nothing where no record is to be written.
+// day of the conversion. Nothing where no record is to be written; art read
+// without one gets one only where it needs one.
 void settleSauce(Art& art, const ConvertRequest& request) {
     bool holdsSauce = request.to == FileFormat::Ansi || request.to == FileFormat::Bin || request.to == FileFormat::XBin;
     bool asked = request.title || request.author || request.group;
@@ -104,7 +107,7 @@ void settleSauce(Art& art, const ConvertRequest& request) {
         art.sauce.reset();
         return;
     }
-    Sauce sauce = art.sauce.value_or(Sauce{});
+    Sauce sauce = art.sauce.value_or(Sauce{.onlyWhereNeeded = !asked && holdsArt(request.from)});
     if (request.title) sauce.title = sauceText(request.title, "--title", SauceTitleSize);
     if (request.author) sauce.author = sauceText(request.author, "--author", SauceAuthorSize);
     if (request.group) sauce.group = sauceText(request.group, "--group", SauceGroupSize);
@@ -212,7 +215,9 @@ void writeConverted(Art& art, const ConvertRequest& request, const std::string& 
     case FileFormat::AnsiUtf8:
     case FileFormat::Bin:
     case FileFormat::XBin:
-        return writeStreamed(request, input, [&](SinkBuffer& out) { return writeArtBytes(request.to, art, out); });
+        return writeStreamed(request, input, [&](SinkBuffer& out) {
+            return writeArtBytes(request.to, art, out, ansiFileOf(request.output));
+        });
     }
 }
 
@@ -237,15 +242,26 @@ void convert(const ConvertRequest& request) {
     if (input.identity && request.output != StandardStream && isSameFile(*input.identity, request.output))
         throw ConvertFailure{request.output + ": is the input file; give another output"};
     for (const Diagnostic& warning : input.warnings) say(placedMessage(name, warning));
-
-    ArtFitted fitted = fitArtToFormat(input.art, request.to, strictness);
-    if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
-    for (const Diagnostic& warning : fitted.warnings) say(placedMessage(name, warning));
-
-    writeConverted(input.art, request, name);
+    ArtOutput output = writeArtOutput(input.art, request, name);
+    for (const std::string& warning : output.warnings) say(warning);
+    if (!output.error.empty()) throw ConvertFailure{output.error};
 }
 
 }  // namespace
+
+ArtOutput writeArtOutput(Art& art, const ConvertRequest& request, const std::string& name) {
+    ArtOutput output;
+    try {
+        Strictness strictness = request.lossy ? Strictness::Lossy : Strictness::Refuse;
+        ArtFitted fitted = fitArtToFormat(art, request.to, strictness);
+        if (fitted.error) throw ConvertFailure{placedMessage(name, *fitted.error)};
+        for (const Diagnostic& warning : fitted.warnings) output.warnings.push_back(placedMessage(name, warning));
+        writeConverted(art, request, name);
+    } catch (const ConvertFailure& failure) {
+        output.error = failure.message;
+    }
+    return output;
+}
 
 int runConvertCommand(std::span<const std::string_view> arguments) {
     ParsedRequest parsed = parseConvertArguments(arguments);

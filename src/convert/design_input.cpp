@@ -82,12 +82,6 @@ void readArtInPieces(const OpenedFile& opened, FileFormat format, int columns, I
 
 }  // namespace
 
-std::string failureText(int error) {
-    if (error == NotRegularFile) return "not a regular file";
-    if (error == BrokenLink) return "a symbolic link to nothing";
-    return std::strerror(error);
-}
-
 InputArt readInputArt(const std::string& path, const InputRules& rules) {
     FileFormat format = rules.format;
     InputArt input;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "convert/diagnostic.h"
+#include "disk/file_errors.h"
 #include "formats/ansi_reader.h"
 #include "formats/art.h"
 #include "formats/art_columns.h"
@@ -28,9 +29,6 @@ struct InputArt {
     std::string failure;                  // the file could not be read: why
     std::optional<struct stat> identity;  // of a path, to tell the output is not the same file
 };
-
-// An errno value or one of disk/file_errors.h as words.
-std::string failureText(int error);
 
 struct InputRules {
     FileFormat format = FileFormat::Screen;

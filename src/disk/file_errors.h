@@ -2,6 +2,8 @@
 // that have no errno of their own (all negative, so they never meet one).
 #pragma once
 
+#include <string>
+
 namespace pcs {
 
 inline constexpr int NotRegularFile = -1;  // a FIFO, a device, a socket
@@ -11,5 +13,8 @@ inline constexpr int UnsafeLink = -3;      // another user's link in a shared st
 // flushed: the new name may not survive a crash. The save itself happened.
 inline constexpr int DirectoryNotSynced = -4;
 inline constexpr int LoadCancelled = -5;  // the user stopped a long load
+
+// An errno value or one of the reasons above as words.
+std::string failureText(int error);
 
 }  // namespace pcs

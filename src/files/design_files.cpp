@@ -13,7 +13,6 @@ namespace pcs {
 namespace {
 
 constexpr std::string_view XBinMagic = "XBIN\x1A";
-constexpr int BinWidthWithoutSauce = 80;  // 160 bytes a row
 
 // What the prompt box says of a file the reader refused: its 27 columns hold no
 // more than the kind of fault.
@@ -74,17 +73,9 @@ std::string ansiCannotHoldMessage(int row, int column) {
     return "Row " + std::to_string(row) + " col " + std::to_string(column) + ": use .bin or .xb";
 }
 
-DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date) {
+DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date, AnsiFile file) {
     if (format == FileFormat::Screen) return screenFileBytes(design);
-    Art art = designArt(design, date);
-    const bool readWithoutRecord = design.canvas().source == CanvasSource::ArtFile && !design.canvas().art.sauce;
-    const bool binSaysItAll = art.width == BinWidthWithoutSauce && !art.iceColours;
-    if (readWithoutRecord && format == FileFormat::XBin) art.sauce.reset();
-    ArtWrite written = writeArtBytes(format, art);
-    // BIN always ends in a record, after its cells and what followed them when
-    // read: those alone say it all here.
-    if (!written.error && readWithoutRecord && format == FileFormat::Bin && binSaysItAll)
-        written.bytes.resize(2 * art.cells.size() + bytesAfterCells(art, FileFormat::Bin).size());
+    ArtWrite written = writeArtBytes(format, designArt(design, date), file);
     if (!written.error) return {.bytes = std::move(written.bytes), .leftOut = formatLeavesOut(design, format)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};

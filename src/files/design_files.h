@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/ansi_writer.h"
 #include "formats/art.h"
 #include "formats/art_columns.h"
 #include "model/design.h"
@@ -31,10 +32,13 @@ struct DesignBytes {
     std::optional<std::string> note;
 };
 // `date` (CCYYMMDD) goes into the SAUCE record of an art file. Art read without
-// a record gets none where the file says all without one: XBin, and BIN 80
-// columns wide without iCE colours. A screen file holds 80 x 24: a larger
-// canvas is refused (nothing is dropped unsaid), a smaller one padded.
-DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date);
+// a record gets none where the file says all without one: XBin, BIN 80 columns
+// wide without iCE colours, ANSI that reads back as it is; `file` says whether
+// ANSI is art or a text file (.asc, .nfo, .diz), which gets no record. A screen
+// file holds 80 x 24: a larger canvas is refused (nothing is dropped unsaid), a
+// smaller one padded.
+DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date,
+                            AnsiFile file = AnsiFile::Art);
 
 // The art in the bytes of a file of an art format (as loadedFileFormat found
 // it), or what the prompt box says when it is refused; `columns` wide where

@@ -59,7 +59,7 @@ void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
     const std::string& name = editor.files.CurrentFileName;
-    DesignBytes file = designFileBytes(editor.design, saveFormat(name), todaysDate());
+    DesignBytes file = designFileBytes(editor.design, saveFormat(name), todaysDate(), ansiFileOf(name));
     if (file.refusal) return showFileMessage(editor, *file.refusal);
     if (!writeFileForCommand(editor, name, file.bytes)) return;
     // Not all of it is on disk: the design still counts as changed.

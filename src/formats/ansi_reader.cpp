@@ -506,6 +506,7 @@ ArtRead readAnsi(std::string_view bytes, const AnsiReadOptions& options) {
     if (characterData && !rules.grows) page.reserveRows(std::min<int>(sauce->tinfo2, LargestArtHeight));
     ArtRead read = page.read(content);
     read.art.sauce = sauce;
+    noteSizeRead(read.art);
     return read;
 }
 

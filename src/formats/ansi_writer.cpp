@@ -1,5 +1,8 @@
 #include "formats/ansi_writer.h"
 
+#include <algorithm>
+
+#include "formats/ansi_source.h"
 #include "formats/hex_byte.h"
 #include "formats/pc_colours.h"
 #include "formats/sauce.h"
@@ -9,7 +12,6 @@
 namespace pcs {
 namespace {
 
-constexpr std::string_view ControlBytes{"\x07\x08\x09\x0A\x0D\x1A\x1B", 7};
 constexpr std::uint8_t BrightBit = 0x08;
 
 // Looked for before a byte is written, so that a refused art writes nothing.
@@ -28,10 +30,23 @@ std::optional<FormatError> firstControlCell(const Art& art) {
     return std::nullopt;
 }
 
+// Whether the art has a record read with it that describes character data:
+// one of this kind, whatever its FileType.
+bool readAsCharacterData(const Art& art) {
+    return art.sauce && !art.sauce->stored.empty() && art.sauce->dataType == SauceCharacterData;
+}
+
+// The FileType of such a record stays (ANSi for art that happens to show no
+// colour, ANSiMation, ...); only ASCII art that now has colours becomes ANSi.
+std::uint8_t characterFileType(const Art& art, bool colour) {
+    if (readAsCharacterData(art) && !(art.sauce->fileType == SauceAsciiFile && colour)) return art.sauce->fileType;
+    return colour ? SauceAnsiFile : SauceAsciiFile;
+}
+
 }  // namespace
 
 bool isAnsiControlByte(std::uint8_t byte) {
-    return ControlBytes.find(static_cast<char>(byte)) != std::string_view::npos;
+    return AnsiControlBytes.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
 std::string ansiAttributeChange(std::uint8_t from, std::uint8_t to) {
@@ -51,21 +66,38 @@ std::string ansiAttributeChange(std::uint8_t from, std::uint8_t to) {
     return "\x1B[" + parameters + "m";
 }
 
-ArtWrite writeAnsi(const Art& art) {
-    return writtenInMemory([&art](SinkBuffer& out) { return writeAnsi(art, out); });
-}
+namespace {
 
-ArtWrite writeAnsi(const Art& art, SinkBuffer& out) {
-    ArtWrite written;
-    written.error = firstControlCell(art);
-    if (written.error) return written;
+// How the rows are laid out.
+struct RowLayout {
+    std::string_view lineEnd;
+    int wrapWidth;    // where the reader wraps: a row this full gets no line end
+    bool wholeWidth;  // some row written to the art's width, which no record gives
+    // Text: a line end after every line, the last too, and a blank row after a
+    // full one as the line end that ended that line (an 80-column line and CR LF
+    // are two rows to a viewer).
+    bool textLines;
+};
+
+// The cells as ANSI, appended to `out` (a string, or a SinkBuffer that hands
+// them on); the art holds no control byte (firstControlCell).
+template <typename Output>
+void appendAnsiText(const Art& art, const RowLayout& layout, Output& out) {
     std::uint8_t attribute = PlainAttribute;
-    bool colour = false;
     bool afterFullRow = false;
-    for (int row = 1; row <= art.height && out.error() == 0; ++row) {
-        if (row > 1 && !afterFullRow) out += "\r\n";
-        int used = plainTrimmedWidth(art, row);
+    bool reachesWidth = false;
+    // A row as wide as the page would need no width to be said.
+    for (int row = 1; row <= art.height && layout.wholeWidth && art.width < layout.wrapWidth; ++row)
+        reachesWidth = reachesWidth || plainTrimmedWidth(art, row) == art.width;
+    for (int row = 1; row <= art.height; ++row) {
+        if (row > 1 && !afterFullRow) out += layout.lineEnd;
+        const bool widened = layout.wholeWidth && art.width < layout.wrapWidth && !reachesWidth && row == 1;
+        int used = widened ? art.width : plainTrimmedWidth(art, row);
         bool lastRow = row == art.height;
+        if (layout.textLines && afterFullRow && used == 0 && !lastRow) {
+            out += layout.lineEnd;  // the next row starts after it
+            continue;
+        }
         int cellsWritten = used;
         if ((afterFullRow || lastRow) && used == 0) {
             out += ansiAttributeChange(attribute, PlainAttribute) + ' ';
@@ -75,18 +107,81 @@ ArtWrite writeAnsi(const Art& art, SinkBuffer& out) {
         for (int column = 1; column <= used; ++column) {
             const Cell& cell = art.at(row, column);
             out += ansiAttributeChange(attribute, cell.attribute);
-            colour = colour || cell.attribute != PlainAttribute;
             attribute = cell.attribute;
             out += static_cast<char>(cell.character);
         }
-        afterFullRow = cellsWritten == art.width;
+        afterFullRow = cellsWritten == layout.wrapWidth;
     }
     if (attribute != PlainAttribute) out += "\x1B[0m";
-    if (!art.sauce) return written;
-    Sauce sauce = sauceFor(art, SauceCharacterData, colour ? SauceAnsiFile : SauceAsciiFile);
-    sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
-    sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
-    out += sauceBlock(sauce, static_cast<std::uint32_t>(out.size()));
+    if (layout.textLines && !afterFullRow) out += layout.lineEnd;
+}
+
+bool showsAttributes(const Art& art) {
+    return std::any_of(art.cells.begin(), art.cells.end(),
+                       [](const Cell& cell) { return cell.attribute != PlainAttribute; });
+}
+
+// What a reader cannot know without a record, whatever the bytes.
+bool saysMoreThanBytes(const Art& art) { return art.width != AnsiReadOptions{}.defaultWidth || art.iceColours; }
+
+// A text file keeps a record it was read with and gets none of its own; art
+// made here gets one, art read without one only where it needs one.
+bool wantsRecord(const Art& art, AnsiFile file, std::string_view text) {
+    if (!art.sauce) return false;
+    if (file == AnsiFile::PlainText) return !art.sauce->stored.empty();
+    return !art.sauce->onlyWhereNeeded || saysMoreThanBytes(art) || !readsAs(text, {}, art);
+}
+
+// Whether the record's question needs the text whole: it is then read back.
+bool recordNeedsText(const Art& art, AnsiFile file) {
+    return art.sauce && file == AnsiFile::Art && art.sauce->onlyWhereNeeded && !saysMoreThanBytes(art);
+}
+
+Sauce characterRecord(const Art& art) {
+    const bool kept = readAsCharacterData(art);
+    const std::uint8_t fileType = characterFileType(art, showsAttributes(art));
+    Sauce sauce = sauceFor(art, SauceCharacterData, kept ? art.sauce->fileType : fileType);
+    sauce.fileType = fileType;
+    if (!kept || !hasSizeRead(art)) {
+        sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
+        sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
+    }
+    return sauce;
+}
+
+RowLayout layoutFor(const Art& art, AnsiFile file) {
+    const bool text = file == AnsiFile::PlainText;
+    const bool sized = !text || wantsRecord(art, file, {});
+    return {.lineEnd = lineEndOf(art),
+            .wrapWidth = sized ? art.width : AnsiReadOptions{}.defaultWidth,
+            .wholeWidth = !sized,
+            .textLines = text};
+}
+
+}  // namespace
+
+ArtWrite writeAnsi(const Art& art) { return writeAnsi(art, AnsiFile::Art); }
+
+ArtWrite writeAnsi(const Art& art, AnsiFile file) {
+    return writtenInMemory([&](SinkBuffer& out) { return writeAnsi(art, out, file); });
+}
+
+ArtWrite writeAnsi(const Art& art, SinkBuffer& out, AnsiFile file) {
+    ArtWrite written;
+    written.error = firstControlCell(art);
+    if (written.error) return written;
+    std::optional<std::string_view> content = unchangedContent(art);
+    std::string text;  // held whole only where the record's question reads it back
+    if (content) {
+        out += *content;
+    } else if (recordNeedsText(art, file)) {
+        appendAnsiText(art, layoutFor(art, file), text);
+        out += text;
+    } else {
+        appendAnsiText(art, layoutFor(art, file), out);
+    }
+    if (wantsRecord(art, file, content ? *content : std::string_view(text)))
+        out += sauceBlock(characterRecord(art), static_cast<std::uint32_t>(out.size()));
     return written;
 }
 

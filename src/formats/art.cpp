@@ -93,6 +93,7 @@ const FormatEntry& entryOf(FileFormat format) {
 struct Ending {
     std::string_view suffix;
     FileFormat format;
+    bool pcText = false;  // plain text to the programs that read it, whatever it holds
 };
 
 // Longest first, so that ".utf8.ans" is found before ".ans".
@@ -106,9 +107,9 @@ constexpr std::array Endings{
     Ending{".scr", FileFormat::Screen},
     Ending{".txt", FileFormat::Text},
     // PC text as art viewers read it: ANSI that may have no colours.
-    Ending{".asc", FileFormat::Ansi},
-    Ending{".nfo", FileFormat::Ansi},
-    Ending{".diz", FileFormat::Ansi},
+    Ending{".asc", FileFormat::Ansi, true},
+    Ending{".nfo", FileFormat::Ansi, true},
+    Ending{".diz", FileFormat::Ansi, true},
     Ending{".xb", FileFormat::XBin},
     Ending{".h", FileFormat::C},
 };
@@ -119,16 +120,27 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                       [](char lower, char given) { return std::tolower(static_cast<unsigned char>(given)) == lower; });
 }
 
-}  // namespace
-
-std::optional<FileFormat> formatFromFileName(std::string_view path) {
+const Ending* endingOf(std::string_view path) {
     const auto slash = path.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     for (const Ending& ending : Endings) {
         // A name that is only the ending (".ans") has no extension.
-        if (name.size() > ending.suffix.size() && endsWithIgnoringCase(name, ending.suffix)) return ending.format;
+        if (name.size() > ending.suffix.size() && endsWithIgnoringCase(name, ending.suffix)) return &ending;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<FileFormat> formatFromFileName(std::string_view path) {
+    const Ending* ending = endingOf(path);
+    if (!ending) return std::nullopt;
+    return ending->format;
+}
+
+bool isPcTextFileName(std::string_view path) {
+    const Ending* ending = endingOf(path);
+    return ending && ending->pcText;
 }
 
 std::string_view formatName(FileFormat format) { return entryOf(format).name; }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,13 @@ struct Sauce {
     // The bytes after the content as read (end-of-file byte, comments, record):
     // written back as they were when only the date and the size have changed.
     std::string stored;
+    // The art's size when the record was read with it (0 for a record made
+    // here): while the art keeps that size, the record keeps what it said of it.
+    int widthRead = 0, heightRead = 0;
+    // Made for art read without a record: written only where the art needs
+    // one to read back as written (a width or iCE colours no reader assumes,
+    // bytes that would read as UTF-8).
+    bool onlyWhereNeeded = false;
 
     bool operator==(const Sauce&) const = default;
 };
@@ -70,6 +78,8 @@ struct BytesAfterCells {
     bool operator==(const BytesAfterCells&) const = default;
 };
 
+struct AnsiSource;  // formats/ansi_source.h
+
 struct Art {
     int width = 80, height = 24;  // 1..LargestArtWidth columns, 1..LargestArtHeight rows
     std::vector<Cell> cells = std::vector<Cell>(static_cast<std::size_t>(80 * 24));  // row-major
@@ -79,6 +89,7 @@ struct Art {
     std::optional<ArtFont> font;
     std::optional<CompressedCells> compression;  // XBin's, when read compressed
     std::optional<BytesAfterCells> afterCells;
+    std::shared_ptr<const AnsiSource> ansiSource;  // ANSI's bytes as read, shared by copies
 
     // 1-based, as everywhere in the program.
     Cell& at(int row, int column) { return cells[index(row, column)]; }
@@ -135,6 +146,8 @@ struct ArtWrite {
 // By the file name's ending, in either case, the longest first (".utf8.ans"
 // before ".ans"); nothing for a name the table does not know.
 std::optional<FileFormat> formatFromFileName(std::string_view path);
+// .asc, .nfo and .diz: ANSI that BBS programs read as plain text.
+bool isPcTextFileName(std::string_view path);
 // The names the command line gives them: screen, text, ansi, ansi-utf8, bin, xb,
 // html, png, c.
 std::string_view formatName(FileFormat format);

@@ -1,6 +1,7 @@
 #include "formats/art_files.h"
 
 #include "formats/ansi_reader.h"
+#include "formats/ansi_source.h"
 #include "formats/ansi_utf8_writer.h"
 #include "formats/ansi_writer.h"
 #include "formats/bin.h"
@@ -23,7 +24,11 @@ bool holdsArt(FileFormat format) {
 
 ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOptions& ansi) {
     switch (format) {
-    case FileFormat::Ansi: return readAnsi(bytes, ansi);
+    case FileFormat::Ansi: {
+        ArtRead read = readAnsi(bytes, ansi);
+        if (!read.error) read.art.ansiSource = std::make_shared<const AnsiSource>(AnsiSource{std::string(bytes), ansi});
+        return read;
+    }
     case FileFormat::AnsiUtf8: {
         AnsiReadOptions terminal = ansi;
         terminal.layout = AnsiLayout::Terminal;
@@ -36,13 +41,13 @@ ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOp
     }
 }
 
-ArtWrite writeArtBytes(FileFormat format, const Art& art) {
-    return writtenInMemory([&](SinkBuffer& out) { return writeArtBytes(format, art, out); });
+ArtWrite writeArtBytes(FileFormat format, const Art& art, AnsiFile file) {
+    return writtenInMemory([&](SinkBuffer& out) { return writeArtBytes(format, art, out, file); });
 }
 
-ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out) {
+ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out, AnsiFile file) {
     switch (format) {
-    case FileFormat::Ansi: return writeAnsi(art, out);
+    case FileFormat::Ansi: return writeAnsi(art, out, file);
     case FileFormat::AnsiUtf8: writeAnsiUtf8(art, out); return {};
     case FileFormat::Bin: return writeBin(art, out);
     case FileFormat::XBin: return writeXBin(art, out);

@@ -7,6 +7,7 @@
 
 #include "disk/sink_buffer.h"
 #include "formats/ansi_reader.h"
+#include "formats/ansi_writer.h"
 #include "formats/art.h"
 
 namespace pcs {
@@ -18,9 +19,9 @@ bool holdsArt(FileFormat format);
 // AnsiUtf8 is ANSI in UTF-8 (unless `ansi` names an encoding) laid out as a
 // terminal shows it. A BIN without a SAUCE width is `ansi.defaultWidth` wide.
 ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOptions& ansi = {});
-// Ansi, AnsiUtf8, Bin and XBin; any other is an error.
-ArtWrite writeArtBytes(FileFormat format, const Art& art);
+// Ansi, AnsiUtf8, Bin and XBin; any other is an error. `file` is what ANSI is.
+ArtWrite writeArtBytes(FileFormat format, const Art& art, AnsiFile file = AnsiFile::Art);
 // The same handed to `out`; nothing is appended when the art is refused.
-ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out);
+ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out, AnsiFile file = AnsiFile::Art);
 
 }  // namespace pcs

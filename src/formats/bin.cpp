@@ -63,6 +63,7 @@ ArtRead readBin(ByteRanges& bytes, int defaultWidth) {
     if (endOfFile) keepBytesAfterCells(art, FileFormat::Bin, std::string_view(&EndOfFile, 1));
     art.iceColours = sauce && (sauce->flags & SauceIceColours);
     art.sauce = sauce;
+    noteSizeRead(art);
     return read;
 }
 
@@ -76,12 +77,16 @@ ArtWrite writeBin(const Art& art, SinkBuffer& out) {
                                                 " columns, not " + std::to_string(art.width) + ": use .xb"}};
     appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::Bin);
+    // Without a record a BIN is 80 columns wide, in blink.
+    const bool saysItAll = art.width == DefaultWidth && !art.iceColours;
+    if (art.sauce && art.sauce->onlyWhereNeeded && saysItAll) return {};
     const auto fileType = static_cast<std::uint8_t>(art.width / 2);
     Sauce sauce = sauceFor(art, SauceBinaryTextData, fileType);
     // Art viewers take the size from here too. A BIN record of this width that
-    // says nothing of it (the width is in FileType) is left so.
+    // says nothing of it (the width is in FileType) is left so, and one read
+    // with the art keeps what it says while the art has that size.
     const bool saysNoSize = sauce.tinfo1 == 0 && sauce.tinfo2 == 0;
-    if (!describesFileOf(art.sauce, SauceBinaryTextData, fileType) || !saysNoSize) {
+    if (!describesFileOf(art.sauce, SauceBinaryTextData, fileType) || !(saysNoSize || hasSizeRead(art))) {
         sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
         sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
     }

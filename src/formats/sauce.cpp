@@ -108,6 +108,9 @@ std::optional<std::string> storedBlock(const Sauce& sauce, std::uint32_t content
     std::optional<Sauce> again = splitSauce(block).sauce;
     if (!again || again->stored != block) return std::nullopt;
     again->stored = sauce.stored;
+    again->widthRead = sauce.widthRead;
+    again->heightRead = sauce.heightRead;
+    again->onlyWhereNeeded = sauce.onlyWhereNeeded;
     if (*again != sauce) return std::nullopt;
     return block;
 }
@@ -143,10 +146,21 @@ bool describesFileOf(const std::optional<Sauce>& sauce, std::uint8_t dataType, s
     return sauce && sauce->dataType == dataType && sauce->fileType == fileType;
 }
 
+void noteSizeRead(Art& art) {
+    if (!art.sauce) return;
+    art.sauce->widthRead = art.width;
+    art.sauce->heightRead = art.height;
+}
+
+bool hasSizeRead(const Art& art) {
+    return art.sauce && art.sauce->widthRead == art.width && art.sauce->heightRead == art.height;
+}
+
 Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType) {
     Sauce sauce = art.sauce.value_or(Sauce{});
     const auto ice = static_cast<std::uint8_t>(art.iceColours ? SauceIceColours : 0);
     if (describesFileOf(art.sauce, dataType, fileType)) {
+        if (dataType == SauceXBinData) return sauce;
         sauce.flags = static_cast<std::uint8_t>((sauce.flags & ~SauceIceColours) | ice);
         return sauce;
     }

@@ -53,9 +53,16 @@ std::string sauceBlock(const Sauce& sauce, std::uint32_t contentSize);
 // Whether the record describes a file of this kind already.
 bool describesFileOf(const std::optional<Sauce>& sauce, std::uint8_t dataType, std::uint8_t fileType);
 
+// Notes the art's size in the record it was read with, if any: for readers.
+void noteSizeRead(Art& art);
+// Whether the art has a record read with it and still the size it was read at:
+// the record's sizes then stay as they were, whatever they say.
+bool hasSizeRead(const Art& art);
+
 // The art's own record, or an empty one, for a file of this kind: the type and
 // the iCE flag set. A record of another kind also gets its sizes cleared, 8-pixel
-// letters and the PC's font name where it has none; one of this kind keeps them.
+// letters and the PC's font name where it has none; one of this kind keeps them,
+// and an XBin's its flags whole (its header holds the iCE setting).
 Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType);
 
 }  // namespace pcs

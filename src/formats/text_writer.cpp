@@ -19,7 +19,7 @@ std::string rowCharacters(const Art& art, int row) {
 
 int plainTrimmedWidth(const Art& art, int row) {
     int width = art.width;
-    while (width > 0 && isTrimmable(art.at(row, width))) --width;
+    while (width > 0 && art.at(row, width) == Cell{' ', PlainAttribute}) --width;
     return width;
 }
 

@@ -14,8 +14,9 @@ enum class LineEnd { Lf, CrLf };
 
 // The row's characters up to the last one that is not a blank or a zero byte.
 std::string rowCharacters(const Art& art, int row);
-// The row's width up to its last cell that is not a blank in the plain
-// attribute: what the outputs that keep colours write of it.
+// The row's width up to its last cell that is not a blank (20h) in the plain
+// attribute, what a reader fills a row's end with: what the outputs that keep
+// colours write of it. A zero byte is a character of its own there.
 int plainTrimmedWidth(const Art& art, int row);
 // The glyphs of those.
 std::string rowText(const Art& art, int row);

@@ -106,6 +106,7 @@ ArtRead readXBin(ByteRanges& bytes) {
     // "COMNT" among the cells is theirs.
     SauceSplit split = splitSauce(after);
     art.sauce = std::move(split.sauce);
+    noteSizeRead(art);
     keepBytesAfterCells(art, FileFormat::XBin, split.content);
     return read;
 }
@@ -133,7 +134,9 @@ ArtWrite writeXBin(const Art& art, SinkBuffer& out) {
     if (art.compression) compressXBinCells(art, out);
     else appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::XBin);
-    if (art.sauce) out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
+    // The header says all a record would: one made for art read without one is left out.
+    if (art.sauce && !art.sauce->onlyWhereNeeded)
+        out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
     return {};
 }
 

@@ -6,7 +6,7 @@ namespace pcs {
 
 Art designArt(const Design& design, const std::string& date) {
     Art art = design.canvas().art;
-    if (!art.sauce) art.sauce = Sauce{};
+    if (!art.sauce) art.sauce = Sauce{.onlyWhereNeeded = design.canvas().source == CanvasSource::ArtFile};
     art.sauce->date = date;
     return art;
 }

@@ -10,7 +10,8 @@
 
 namespace pcs {
 
-// The design's art with its SAUCE record (or a blank one) dated `date` (CCYYMMDD).
+// The design's art with its SAUCE record (or a blank one, for art read without
+// one written only where needed) dated `date` (CCYYMMDD).
 Art designArt(const Design& design, const std::string& date);
 
 // Takes the art into the design, as a load of the file `to` over that of

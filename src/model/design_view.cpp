@@ -76,8 +76,16 @@ void showColourState(Editor& editor) {
     editor.screen.setAttributeMark(current == PlainAttribute ? std::nullopt : std::optional<std::uint8_t>(current));
 }
 
+std::string windowTitle(const Editor& editor) {
+    const ArtSize size = editor.design.canvas().size();
+    const std::string& name = editor.files.CurrentFileName;
+    return (name.empty() ? std::string("panelcraftsmith") : name + " - panelcraftsmith") + " - " +
+           std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
 void redraw(Editor& editor) {
     Screen& screen = editor.screen;
+    editor.platform.setTitle(windowTitle(editor));  // sent only when it changed
     showColourState(editor);
     screen.clearScreen();
     screen.setCursor(HiddenCursor);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "console/screen.h"
 #include "model/coordinates.h"
@@ -41,6 +42,9 @@ bool followCursor(Editor& editor);
 // Every row of the view painted again from the canvas, blank beyond its edges.
 void paintView(Editor& editor);
 void putAtCursor(Editor& editor);
+// "NAME - panelcraftsmith - 100x40": what the terminal's title says; a redraw
+// names the window so.
+std::string windowTitle(const Editor& editor);
 void redraw(Editor& editor);
 void redrawAndLeaveMode(Editor& editor);
 // redraw for the Redraw keys: the terminal is sent a whole frame, not a diff.

@@ -1,5 +1,7 @@
 #include "model/trap_dispatch.h"
 
+#include <algorithm>
+
 #include "model/editor.h"
 
 namespace pcs {
@@ -19,11 +21,24 @@ void followClick(Editor& editor) {
     showCursor(editor);
 }
 
+// The wheel moves the cursor three rows a notch, as far as the canvas goes,
+// drawing nothing; the view follows.
+void followWheel(Editor& editor) {
+    constexpr int RowsANotch = 3;
+    const int notches = editor.keyboard.takeWheelNotches();
+    if (notches == 0) return;
+    Design& d = editor.design;
+    d.CursorRow = std::clamp(d.CursorRow + RowsANotch * notches, 1, d.rows());
+    editor.lineDraw.PenDirection = Direction::None;
+    showCursor(editor);
+}
+
 }  // namespace
 
 void dispatchTraps(Editor& editor) {
     Keyboard& keyboard = editor.keyboard;
     followClick(editor);
+    followWheel(editor);
     while (std::optional<int> trap = keyboard.takeDueTrap()) {
         // The hold ends when the handler returns, or unwinds (F9 leaves it that way).
         // What the handler stored is one undo step (a mode's commands run nested

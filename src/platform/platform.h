@@ -12,6 +12,9 @@ namespace pcs {
 
 inline constexpr int ScreenRows = 25;
 inline constexpr int ScreenColumns = 80;
+// The smallest terminal a view is made for; below it the program shows a notice.
+inline constexpr int FewestViewRows = 12;
+inline constexpr int FewestViewColumns = 40;
 
 // Shift-flags bits as the key traps match them.
 namespace ShiftFlag {

@@ -17,8 +17,13 @@ constexpr int PickerTop = 3;     // the first row of samples
 constexpr int FirstSample = 17;  // the first cell of the first sample
 constexpr int NameRow = PickerTop + 17;
 
+constexpr int KeysRow = PickerTop + 18;
+
 std::uint8_t current(const EditorRig& rig) { return rig.editor.design.currentAttribute; }
-bool pickerShown(const EditorRig& rig) { return rig.cells(PickerTop - 1, FirstSample - 2, 9) == "╔[Colour]"; }
+bool pickerShown(const EditorRig& rig) {
+    return rig.cells(PickerTop - 1, FirstSample - 2, 1) == "╔" &&
+           rig.row(KeysRow).find("background  Enter  Esc  F1") != std::string::npos;
+}
 
 TEST(AttributePicker, KeysMoveTheChoiceAroundAndEnterOrEscEndsIt) {
     struct Case {
@@ -64,6 +69,7 @@ TEST(AttributePicker, EachSampleIsABlockInItsColoursAndTheChoiceIsMarkedAndNamed
         EXPECT_EQ(rig.attribute(row, column) & 0xF0, attribute & 0xF0) << "on its own background";
     }
     EXPECT_NE(rig.row(NameRow).find("yellow on blue  1Eh"), std::string::npos);
+    EXPECT_NE(rig.row(PickerTop - 1).find("[yellow on blue  1Eh]"), std::string::npos) << "in the title too";
     rig.keys("Down Down Down Down Down Down Down Down Down");  // background 10: bit 7
     EXPECT_NE(rig.row(NameRow).find("yellow on green, blinking  AEh"), std::string::npos);
     rig.keys("Esc Alt+i Alt+a");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "command_test.h"
 #include "model/design_art.h"
 
@@ -53,6 +55,27 @@ TEST(ViewKeys, DrawNothingInLineDrawAndStretchAMarkedBlock) {
     rig.keys("F10 Ctrl+PgUp Alt+B Ctrl+PgDn");
     EXPECT_EQ(rig.cursor(), std::make_pair(60, 3));
     EXPECT_EQ(rig.editor.blocks.Phase, BlockPhase::Marking);
+}
+
+// The wheel moves the cursor three rows a notch, within the canvas, in the
+// main mode and in line draw alike, drawing nothing.
+TEST(ViewKeys, TheWheelMovesTheCursorThreeRowsANotch) {
+    testing::EditorRig rig;
+    loadLargeCanvas(rig);
+    const struct {
+        const char* keys;  // before the turn
+        int notches;
+        int row;  // the cursor's after it
+    } turns[] = {{"", 2, 7}, {"", 1, 10}, {"", -5, 1}, {"Ctrl+PgDn", -1, 57}, {"", 4, 60}, {"F6 F3", -2, 54}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.notches);
+        rig.keys(turn.keys);
+        const KeyPress wheel = wheelAt(5, 5, turn.notches);
+        rig.platform.queueKeys(std::span(&wheel, 1));
+        rig.keys("");
+        EXPECT_EQ(rig.cursor().first, turn.row);
+    }
+    EXPECT_FALSE(rig.editor.design.changedSinceSave) << "nothing drawn";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion offers exactly the options the program's --help lists, at
-# the top and after convert, the formats after --from and --to, and font files
-# after --font.
+# the top and after convert and letter, the formats after --from and --to, and
+# font files after --font.
 # Usage: completion_test.sh PROGRAM COMPLETION BASH_COMPLETION
 program=$1
 # shellcheck source=/dev/null
@@ -35,6 +35,7 @@ expect() {
 
 expect "panelcraftsmith -" "$(optionsInHelp)" "$(offered panelcraftsmith -)"
 expect "panelcraftsmith convert -" "$(optionsInHelp convert)" "$(offered panelcraftsmith convert -)"
+expect "panelcraftsmith letter -" "$(optionsInHelp letter)" "$(offered panelcraftsmith letter -)"
 # The formats as convert --help names them: every one, and the ones it can read.
 help=$("$program" convert --help | tr '\n' ' ')
 formats=$(echo "${help#*FORMAT is }" | sed 's/([^)]*)//g; s/;.*//; s/,\| or / /g' | tr -s ' ' '\n' | grep . | sort)

@@ -53,25 +53,27 @@ Art bigArt() {
 }
 
 TEST(StreamedOutput, ALargeArtGoesOutInPiecesOfBoundedSize) {
-    const Art art = bigArt();
-    for (const Writer& writer : Writers) {
-        SCOPED_TRACE(writer.name);
-        std::size_t pieces = 0, largest = 0, total = 0;
-        ByteSink count = [&](std::string_view piece) {
-            ++pieces;
-            largest = std::max(largest, piece.size());
-            total += piece.size();
-            return 0;
-        };
-        SinkBuffer out(count);
-        ArtWrite written = writer.write(art, out);
-        ASSERT_FALSE(written.error);
-        ASSERT_EQ(out.finish(), 0);
-        EXPECT_GE(total, art.cells.size());
-        EXPECT_EQ(out.size(), total);
-        EXPECT_GT(pieces, total / (std::size_t{128} * 1024));
-        EXPECT_LE(largest, std::size_t{128} * 1024);
-    }
+    Art readWithoutRecord = bigArt();  // as a file read without one: its width asks for one all the same
+    readWithoutRecord.sauce->onlyWhereNeeded = true;
+    for (const Art& art : {bigArt(), readWithoutRecord})
+        for (const Writer& writer : Writers) {
+            SCOPED_TRACE(std::string(writer.name) + (art.sauce->onlyWhereNeeded ? ", read without a record" : ""));
+            std::size_t pieces = 0, largest = 0, total = 0;
+            ByteSink count = [&](std::string_view piece) {
+                ++pieces;
+                largest = std::max(largest, piece.size());
+                total += piece.size();
+                return 0;
+            };
+            SinkBuffer out(count);
+            ArtWrite written = writer.write(art, out);
+            ASSERT_FALSE(written.error);
+            ASSERT_EQ(out.finish(), 0);
+            EXPECT_GE(total, art.cells.size());
+            EXPECT_EQ(out.size(), total);
+            EXPECT_GT(pieces, total / (std::size_t{128} * 1024));
+            EXPECT_LE(largest, std::size_t{128} * 1024);
+        }
 }
 
 TEST(StreamedOutput, TheSinksFailureEndsTheWrite) {

@@ -127,7 +127,7 @@ TEST(ControlBytes, RefusedOrReplacedWhereTheFormatCannotHoldThem) {
          "a \x0D\x07\x1A\x0A\xFF", 1},
         {FileFormat::Ansi,
          "♪ (0Dh) cannot be written to ansi output: it would be read as a control byte (--lossy writes ?)", 3,
-         "a ????\xFF", 4},  // the zero byte is the blank it shows, without a word
+         std::string("a\0?\x07??\xFF", 7), 3},  // zero and BEL are glyphs to art viewers
         {FileFormat::Html, nullptr, 0, bytes, 0},
     };
     for (const Case& c : cases) {

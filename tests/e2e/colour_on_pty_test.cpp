@@ -69,9 +69,8 @@ TEST(ColourOnPty, PickedColoursAreTypedShownAndMarkedAndIceTurnsBlinkIntoBrightB
 TEST(ColourOnPty, OnASmallTerminalTheArrowsMoveTheChoiceAndItStaysInSight) {
     struct Case {
         int rows, columns;
-        bool nameFits;
     };
-    const Case cases[] = {{12, 40, false}, {20, 60, true}, {22, 80, true}};
+    const Case cases[] = {{12, 40}, {20, 60}, {22, 80}};
     constexpr int LightBlue = 12, Cyan = 6;  // ANSI palette indexes
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
@@ -84,10 +83,9 @@ TEST(ColourOnPty, OnASmallTerminalTheArrowsMoveTheChoiceAndItStaysInSight) {
                                           [&] { return session.screenText().find("►█◄") != std::string::npos; })}));
         session.send(repeated(key::Down, 3) + repeated(key::Right, 2));
         const std::string name = "light blue on cyan  39h";
-        ASSERT_TRUE(shows(session, {holds("the choice and, where it fits, its name in sight", [&] {
+        ASSERT_TRUE(shows(session, {holds("the choice and its name in sight", [&] {
                               const std::string shown = session.screenText();
-                              return shown.find("►█◄") != std::string::npos &&
-                                     (!c.nameFits || shown.find(name) != std::string::npos);
+                              return shown.find("►█◄") != std::string::npos && shown.find(name) != std::string::npos;
                           })}));
         session.send(std::string(key::Enter) + "X");
         EXPECT_TRUE(shows(session, {rowStartsWith(1, "X "), coloursAre(1, 1, 1, 1, LightBlue, Cyan)}));

@@ -35,6 +35,9 @@ TEST_F(CanvasBoxTest, AResizeGrowsWithBlanksAndIsOneUndoStep) {
     EXPECT_EQ(rig.designRow(1).substr(0, 4), "kept");
     rig.keys("Alt+y");
     EXPECT_EQ(size(), (ArtSize{100, 40}));
+    rig.keys("F8");  // graphics mode has the key too
+    answer({"50x20", "", "", "", ""});
+    EXPECT_EQ(size(), (ArtSize{50, 20}));
 }
 
 TEST_F(CanvasBoxTest, AShrinkThatDropsCellsAsksFirstAndSaysHowMany) {
@@ -78,6 +81,16 @@ TEST_F(CanvasBoxTest, GoToPutsTheCursorOnACellOfTheCanvas) {
     EXPECT_TRUE(said("Row 1-100, col 1-200"));
     rig.keys("Esc Enter");
     EXPECT_EQ(rig.cursor(), std::make_pair(90, 150));
+}
+
+// The terminal's title names the design and its size, and follows a resize.
+TEST_F(CanvasBoxTest, TheWindowTitleSaysTheNameAndTheSize) {
+    rig.editor.files.CurrentFileName = "login.ans";
+    answer({"100x40", "", "", "", ""});
+    ASSERT_FALSE(rig.platform.titles().empty());
+    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 100x40");
+    rig.keys("Alt+z");
+    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 80x24");
 }
 
 }  // namespace

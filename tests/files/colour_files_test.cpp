@@ -70,9 +70,12 @@ TEST_F(ColourFilesTest, ADesignIn07hIsTheScreenFileOfBeforeUnderEveryOtherName) 
         EXPECT_FALSE(rig.editor.design.changedSinceSave);
     }
     EXPECT_FALSE(said("Saved without colours: use .ans, .bin or .xb"));
-    save("plain.utf8.ans");  // UTF-8 for a terminal, the first row whole to say the width
-    std::string expected = "Plain text, box: \u250C\u2510" + std::string(61, ' ');
-    for (int row = 1; row <= NewDesignSize.height; ++row) expected += "\r\n";
+    save("plain.utf8.ans");  // UTF-8 for a terminal, every cell painted light grey on black
+    std::string expected;
+    for (int row = 1; row <= NewDesignSize.height; ++row)
+        expected += "\x1B[0;37;40m" +
+                    (row == 1 ? "Plain text, box: \u250C\u2510" + std::string(61, ' ') : std::string(80, ' ')) +
+                    "\x1B[0m\r\n";
     EXPECT_EQ(contents("plain.utf8.ans"), expected);
     load("plain.utf8.ans");
     EXPECT_EQ(writeScreenFile(rig.designBytes()), screenFile);
@@ -238,7 +241,9 @@ TEST_F(ColourFilesTest, Utf8AnsiInTheScreenFileLayoutIsWhatItsNameSays) {
         for (int column = 1; column <= 77; ++column) art.at(row, column).character = 'a';
         art.at(row, 78).character = 0xB0;
     }
-    std::string bytes = writeArtBytes(FileFormat::AnsiUtf8, art).bytes;
+    // As UTF-8 ANSI was written before its rows were painted whole.
+    std::string bytes = std::string(80, 'x') + "\r\n";
+    for (int row = 2; row <= 24; ++row) bytes += std::string(77, 'a') + "\u2591\r\n";
     ASSERT_TRUE(isInWritersLayout(bytes));
     testing::makeFile("layout.utf8.ans", bytes);
     load("layout.utf8.ans");

@@ -123,13 +123,14 @@ TEST(AnsiUtf8Writer, ReadsBackAsTheSameCellsAtTheSameSize) {
     }
 }
 
-TEST(AnsiUtf8Writer, ARowEndsAtItsLastCellThatIsNotABlankIn07h) {
-    Art art = withCells(blankArt(8, 3), {{0, Cell{'a', 0x07}}, {9, Cell{'b', 0x07}}, {10, Cell{' ', 0x70}}});
-    // The first row is written whole: the file says the width no other way.
+// On a terminal whose own background is not black, art with blank rows and
+// row ends is whole only when every cell of the width is painted.
+TEST(AnsiUtf8Writer, EveryCellOfTheWidthIsPaintedLightGreyOnBlackToo) {
+    Art art = withCells(blankArt(4, 3), {{0, Cell{'a', 0x07}}, {5, Cell{'b', 0x07}}, {6, Cell{' ', 0x70}}});
     EXPECT_EQ(writeAnsiUtf8(art).bytes,
-              "a       \r\n"
-              " b\x1B[0;30;47m \x1B[0m\r\n"
-              "\r\n");
+              "\x1B[0;37;40ma   \x1B[0m\r\n"
+              "\x1B[0;37;40m b\x1B[0;30;47m \x1B[0;37;40m \x1B[0m\r\n"
+              "\x1B[0;37;40m    \x1B[0m\r\n");
 }
 
 }  // namespace

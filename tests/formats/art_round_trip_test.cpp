@@ -21,12 +21,13 @@ Sauce someSauce() {
             .fontName = "IBM VGA"};
 }
 
-// Every byte an ANSI file can hold as a glyph, in every attribute.
+// Every byte an ANSI file can hold as a glyph (BEL, BS and zero among them), in
+// every attribute.
 Art ansiArt(int width, int height, bool iceColours) {
     Art art = testing::colourArt(width, height, iceColours);
     for (std::size_t i = 0; i < art.cells.size(); ++i) {
         auto character = static_cast<std::uint8_t>(i * 7 % 256);
-        art.cells[i].character = isAnsiControlByte(character) || character == 0 ? '#' : character;
+        art.cells[i].character = isAnsiControlByte(character) ? '#' : character;
     }
     return art;
 }
@@ -340,11 +341,20 @@ TEST(AnsiReader, ReadsColourCodesLineEndsAndWrapsAtTheSauceWidth) {
     EXPECT_EQ(art.at(4, 2), (Cell{'Z', 0xC7}));
 }
 
-TEST(AnsiWriter, ABytesThatActsInAnsiIsAnErrorAtItsRowAndColumn) {
-    for (int byte : {0x07, 0x08, 0x09, 0x0A, 0x0D, 0x1A, 0x1B}) {
+// BEL, BS and zero are drawn as glyphs by art viewers and by the reader, so they
+// are written as they are, at the end of a row too; the bytes that act are
+// refused at their row and column.
+TEST(AnsiWriter, GlyphBytesAreWrittenAndBytesThatActAreAnErrorAtTheirRowAndColumn) {
+    for (int byte : {0x00, 0x07, 0x08, 0x09, 0x0A, 0x0D, 0x1A, 0x1B}) {
+        SCOPED_TRACE(byte);
         Art art = blankArt(80, 30);
         art.at(27, 12).character = static_cast<std::uint8_t>(byte);
         ArtWrite written = writeAnsi(art);
+        if (byte <= 0x08) {
+            ASSERT_FALSE(written.error) << written.error->message;
+            EXPECT_TRUE(readAnsi(written.bytes, {}).art.cells == art.cells);
+            continue;
+        }
         ASSERT_TRUE(written.error);
         EXPECT_EQ(written.error->line, 27);
         EXPECT_EQ(written.error->column, 12);

@@ -37,12 +37,13 @@ inline const std::string_view PgDn = terminalKey("PgDn"), AltHome = terminalKey(
                               Enter = terminalKey("Enter");
 }  // namespace key
 
-// Reports, strings, mouse and focus events, broken and overlong sequences and
+// Reports, strings, mouse and focus events (the wheel, which moves the cursor,
+// left out), broken and overlong sequences and
 // invalid UTF-8: a terminal sends such things unasked, and none of it is a key.
 inline constexpr std::string_view TerminalNoise =
     "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;"
     "32;33;34;35;36;37;38;39;40;41;42;43;44;45;46;47;48;49;50;51;52;53;54;55;56;57;58;59;60x"
-    "\x1b]11;rgb:0000/0000/0000\x07\x1bP1$r0m\x1b\\\x1b[I\x1b[O\x1b[M#!!\x1b[<64;3;4M\x1b[<0;3;4m"
+    "\x1b]11;rgb:0000/0000/0000\x07\x1bP1$r0m\x1b\\\x1b[I\x1b[O\x1b[M#!!\x1b[<0;3;4m"
     "\x1b[12;40R\x1b[?62;22c\x1bOz\xff\xfe";
 
 }  // namespace pcs::testing

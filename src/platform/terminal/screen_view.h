@@ -14,10 +14,6 @@
 
 namespace pcs {
 
-// The smallest terminal a view is made for; below it the program shows a notice.
-inline constexpr int FewestViewRows = 12;
-inline constexpr int FewestViewColumns = 40;
-
 class ScreenView {
 public:
     // The view for a terminal of this size (at least FewestViewRows x
