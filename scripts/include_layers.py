@@ -5,7 +5,7 @@ lower one, and no file reaches itself through its includes.
 The layers, lowest first (folders on one rank are siblings and do not include
 each other):
   platform < disk < formats < console, convert < model < help, prompts
-  < commands < graphics < blocks, files, lettering < editor < main.cpp, convert_module.cpp
+  < commands < graphics < blocks, paint, files, lettering < editor < main.cpp, convert_module.cpp
 disk/ is the file system (the screen file, safe reads and writes); formats/ the
 readers and writers of every file format; convert/ stands on them alone and
 stays off the terminal, the console and the key traps.
@@ -15,7 +15,7 @@ import re
 import sys
 
 RANKS = [["platform"], ["disk"], ["formats"], ["console", "convert"], ["model"], ["help", "prompts"],
-         ["commands"], ["graphics"], ["blocks", "files", "lettering"], ["editor"], ["main.cpp", "convert_module.cpp"]]
+         ["commands"], ["graphics"], ["blocks", "paint", "files", "lettering"], ["editor"], ["main.cpp", "convert_module.cpp"]]
 RANK = {folder: rank for rank, folders in enumerate(RANKS) for folder in folders}
 # Includes a folder may not make even though their layer is lower.
 FORBIDDEN = {"convert": ("console/", "platform/terminal/", "model/trap_dispatch.h", "model/key_bindings.h")}

@@ -96,14 +96,21 @@ void fillWithTypedKey(Editor& editor, std::string_view key) {
     endBlockMode(editor);
 }
 
-// Only the arrows, Enter and Esc (and the view keys) act while a block floats; the labels are blank.
+// Only the arrows, Enter and Esc, t and u (and the view keys) act while a block
+// floats; the labels say what Enter, Esc, t and u do, and a click on one does it.
 constexpr auto FloatingKeys = std::to_array<KeyBinding>({
+    {.trap = fixedTrap("F2"), .command = stampFloatingBlock},
+    {.trap = fixedTrap("F3"), .command = dropFloatingBlock},
+    {.trap = fixedTrap("F4"), .command = toggleTransparent},
+    {.trap = fixedTrap("F5"), .command = toggleUnder},
     {.trap = fixedTrap("Up"), .command = cursorUpToEdge},
     {.trap = fixedTrap("Left"), .command = cursorLeftToEdge},
     {.trap = fixedTrap("Right"), .command = cursorRightToEdge},
     {.trap = fixedTrap("Down"), .command = cursorDownToEdge},
     {.character = characterCode("Enter"), .command = stampFloatingBlock},
     {.character = characterCode("Esc"), .command = dropFloatingBlock},
+    {.character = 't', .command = toggleTransparent},
+    {.character = 'u', .command = toggleUnder},
 });
 
 struct PhaseKeys {
@@ -132,6 +139,7 @@ void installPhase(Editor& editor, BlockPhase phase) {
     disableTraps(editor.keyboard, 1, TrapCount);
     installKeyBindings(editor, keysOf(phase).keys);
     if (phase == BlockPhase::Filling) showSetLabels(editor);
+    if (phase == BlockPhase::Floating) showFloatingLabels(editor);
 }
 
 void runPhases(Editor& editor, BlockPhase start) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "blocks/floating_block.h"
 #include "model/editor.h"
 
 namespace pcs {
@@ -27,8 +28,11 @@ ShownCell shownCell(const Editor& editor, int row, int col) {
                          .left = d.CursorCol,
                          .bottom = d.CursorRow + floating.cells.height - 1,
                          .right = d.CursorCol + floating.cells.width - 1};
-    if (over.contains(row, col))
-        return {.cell = floating.cells.at(row - over.top + 1, col - over.left + 1), .inBlock = true};
+    if (over.contains(row, col)) {
+        const Cell cell = floating.cells.at(row - over.top + 1, col - over.left + 1);
+        const Cell under = d.cell(row, col);
+        return {.cell = floatingCellCovers(floating, cell, under) ? cell : under, .inBlock = true};
+    }
     if (floating.liftedFrom && floating.liftedFrom->contains(row, col)) return {.cell = d.blank()};
     return {.cell = d.cell(row, col)};
 }

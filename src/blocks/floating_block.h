@@ -5,6 +5,8 @@
 // a pasted one, changing nothing.
 #pragma once
 
+#include "model/block_state.h"
+
 namespace pcs {
 
 struct Editor;
@@ -14,5 +16,12 @@ void liftBlock(Editor& editor);
 bool floatClipboard(Editor& editor);
 void stampFloatingBlock(Editor& editor);
 void dropFloatingBlock(Editor& editor);
+// t and u: the floating block transparent or opaque, stamped under or over.
+void toggleTransparent(Editor& editor);
+void toggleUnder(Editor& editor);
+// Whether the floating block's cell shows (and is stamped) over the design's cell.
+bool floatingCellCovers(const FloatingBlock& floating, Cell blockCell, Cell designCell);
+// The labels of a floating block: what Enter, Esc, t and u do.
+void showFloatingLabels(Editor& editor);
 
 }  // namespace pcs

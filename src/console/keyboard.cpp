@@ -32,12 +32,13 @@ bool isUnmodifiedFunctionKey(const KeyPress& key) {
            (key.shiftFlags & Modifiers) == 0;
 }
 
-// Ctrl with an arrow is a key of its own (it moves the view): the arrows' traps
-// leave it to the buffer.
-bool movesTheView(const KeyPress& key) {
+// Ctrl or Alt with an arrow is a key of its own (Ctrl moves the view, Alt steps
+// the colours): the arrows' traps leave it to the buffer.
+bool isModifiedArrow(const KeyPress& key) {
     constexpr std::uint8_t FirstArrowTrap = fixedTrap("Up"), LastArrowTrap = fixedTrap("Down");
     const auto arrows = std::span(FixedTrapScanCodes).subspan(FirstArrowTrap - 1, LastArrowTrap - FirstArrowTrap + 1);
-    return (key.shiftFlags & ShiftFlag::Ctrl) && std::ranges::find(arrows, key.scanCode) != arrows.end();
+    return (key.shiftFlags & (ShiftFlag::Ctrl | ShiftFlag::Alt)) &&
+           std::ranges::find(arrows, key.scanCode) != arrows.end();
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void Keyboard::disableTrap(int trap) {
 int Keyboard::catchingTrap(const KeyPress& key) const {
     if (trapsSuspended_ > 0) return 0;
     std::uint8_t flags = normaliseShift(key.shiftFlags);
-    if (!(flags & ShiftFlag::ExtendedPrefix) && !movesTheView(key)) {
+    if (!(flags & ShiftFlag::ExtendedPrefix) && !isModifiedArrow(key)) {
         auto fixed = std::find(FixedTrapScanCodes.begin(), FixedTrapScanCodes.end(), key.scanCode);
         if (fixed != FixedTrapScanCodes.end()) {
             int trap = static_cast<int>(fixed - FixedTrapScanCodes.begin()) + 1;
@@ -88,10 +89,23 @@ void Keyboard::pressClick(const KeyPress& click) {
         return;
     }
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
+    if (pointerForMode_ > 0) {
+        constexpr std::size_t KeptPointerEvents = 4096;  // a flood of reports keeps the latest
+        if (onTheTextView) pointer_.push_back({click.row, click.col, click.dragged});
+        if (pointer_.size() > KeptPointerEvents) pointer_.pop_front();
+        return;
+    }
     if (onTheTextView && state(UpTrap) != TrapState::Off) click_ = ClickedCell{click.row, click.col};
 }
 
 // A label's function key: for its trap, or for the buffer while a window reads its own keys.
+std::optional<ClickedCell> Keyboard::takePointer() {
+    if (pointer_.empty()) return std::nullopt;
+    ClickedCell event = pointer_.front();
+    pointer_.pop_front();
+    return event;
+}
+
 void Keyboard::pressLabel(const KeyPress& click) {
     if (click.dragged) return;  // a drag that strays onto the label line presses no key
     if (int label = screen_.labelAt(click.col)) press(pressOf(*findPcKey("F" + std::to_string(label)), NoModifier));

@@ -48,6 +48,7 @@ struct UserKey {
 struct ClickedCell {
     int row = 0;
     int col = 0;
+    bool dragged = false;  // reached by a drag, not pressed on
 };
 
 enum class KeyKind : std::uint8_t { None = 0, Ordinary = 1, Extended = 2 };
@@ -148,6 +149,14 @@ public:
         explicit ClicksForWindow(Keyboard& keyboard) : ScopedCount(keyboard.clicksForWindow_) {}
     };
 
+    // While a mode that paints with the pointer runs, every press and drag on
+    // the text view is kept for it in order (takePointer), not only the last. Nests.
+    class PointerForMode : ScopedCount {
+    public:
+        explicit PointerForMode(Keyboard& keyboard) : ScopedCount(keyboard.pointerForMode_) {}
+    };
+    std::optional<ClickedCell> takePointer();
+
     TrapState state(int trap) const { return traps_[trap - 1].state; }
     bool pending(int trap) const { return traps_[trap - 1].pending; }
     bool bufferEmpty() const { return buffer_.empty() && softKeyText_.empty(); }
@@ -189,6 +198,8 @@ private:
     std::string softKeyText_;  // the rest of an untrapped function key's label
     int trapsSuspended_ = 0;
     int clicksForWindow_ = 0;
+    int pointerForMode_ = 0;
+    std::deque<ClickedCell> pointer_;  // the presses and drags kept for the mode, oldest first
     PasteUse pasteUse_ = PasteUse::Typed;
     bool refusingPaste_ = false;  // the rest of this paste is dropped too
     bool fullBellRung_ = false;   // until a key leaves the buffer

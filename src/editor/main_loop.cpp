@@ -25,6 +25,7 @@
 #include "model/control_flow.h"
 #include "model/editor.h"
 #include "model/key_bindings.h"
+#include "paint/paint_mode.h"
 
 namespace pcs {
 namespace {
@@ -73,9 +74,14 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+B"), .command = blockMode},
     {.code = bufferCode("Alt+P"), .command = pasteBlock},
     {.code = bufferCode("Alt+L"), .command = letteringMode},
+    {.code = bufferCode("Alt+D"), .command = paintMode},
     {.code = bufferCode("Alt+A"), .command = pickAttribute},
     {.code = bufferCode("Alt+U"), .command = takeAttributeUnderCursor},
     {.code = bufferCode("Alt+I"), .command = toggleIceColours},
+    {.code = bufferCode("Alt+Up"), .command = nextForeground},
+    {.code = bufferCode("Alt+Down"), .command = previousForeground},
+    {.code = bufferCode("Alt+Right"), .command = nextBackground},
+    {.code = bufferCode("Alt+Left"), .command = previousBackground},
     {.code = bufferCode("Alt+S"), .command = canvasBox},
     {.code = bufferCode("Ctrl+Up"), .command = viewUp},
     {.code = bufferCode("Ctrl+Down"), .command = viewDown},
@@ -92,7 +98,8 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
 // Keys that start a mode or set a colour act only when pressed here, never typed
 // ahead in a menu or a pause.
 constexpr auto OnlyPressedHere = std::to_array({bufferCode("Alt+B"), bufferCode("Alt+P"), bufferCode("Alt+L"),
-                                                bufferCode("Alt+A"), bufferCode("Alt+U"), bufferCode("Alt+I")});
+                                                bufferCode("Alt+D"), bufferCode("Alt+A"), bufferCode("Alt+U"),
+                                                bufferCode("Alt+I")});
 
 bool actsOnlyWhenPressedHere(std::string_view key) {
     return key.size() == 2 && key.front() == '\0' &&

@@ -76,7 +76,7 @@ constexpr HelpPage LineDrawHelpPages[] = {
 constexpr HelpPage BlockHelpPages[] = {
     {.top = 2,
      .left = 4,
-     .bottom = 21,
+     .bottom = 22,
      .right = 79,
      .column = 4,
      .lines = BlockHelpPage,
@@ -92,6 +92,16 @@ constexpr HelpPage LetteringHelpPages[] = {
      .column = 4,
      .lines = LetteringHelpPage,
      .extraLine = ExtraLine{21, 20, "Press <SPACE> to return to the lettering"},
+     .cursorHomeBeforeWaiting = true},
+};
+constexpr HelpPage PaintHelpPages[] = {
+    {.top = 2,
+     .left = 4,
+     .bottom = 23,
+     .right = 79,
+     .column = 4,
+     .lines = PaintHelpPage,
+     .extraLine = ExtraLine{24, 20, "Press <SPACE> to return to the paint"},
      .cursorHomeBeforeWaiting = true},
 };
 
@@ -167,6 +177,10 @@ void blockHelp(Editor& editor) {
 
 void letteringHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = LetteringHelpPages});
+}
+
+void paintHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = true, .cursorHomeFirst = true, .pages = PaintHelpPages});
 }
 
 void attributePickerHelp(Editor& editor) {

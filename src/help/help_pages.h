@@ -11,6 +11,7 @@ void graphicsHelp(Editor& editor);
 void lineDrawHelp(Editor& editor);
 void blockHelp(Editor& editor);
 void letteringHelp(Editor& editor);
+void paintHelp(Editor& editor);
 // Over the design; the caller shows what the page covered again.
 void attributePickerHelp(Editor& editor);
 

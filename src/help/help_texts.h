@@ -148,8 +148,34 @@ inline constexpr PageLine BlockHelpPage[] = {
     {16, "│ down, ESC puts it back.  ALT+P floats the clipboard: each ENTER stamps   │"},
     {17, "│ a copy, ESC drops it.  Copy and Cut also hand the block to the terminal's│"},
     {18, "│ clipboard as text, where the terminal allows it.  Mirrors turn box       │"},
-    {19, "│ corners, brackets and half blocks too, so a box stays a box.             │"},
-    {20, "└──────────────────────────────────────────────────────────────────────────┘"},
+    {19, "│ corners, brackets and half blocks too, so a box stays a box.  While a    │"},
+    {20, "│ block floats, t makes its blanks transparent, u stamps it under.         │"},
+    {21, "└──────────────────────────────────────────────────────────────────────────┘"},
+};
+
+inline constexpr PageLine PaintHelpPage[] = {
+    {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
+    {2, "│                          << The Paint Mode >>                            │"},
+    {3, "│ ALT+D paints with a pen the arrows move.  SPACE paints under the pen and │"},
+    {4, "│ puts the brush down (each move then paints), SPACE again lifts it.       │"},
+    {5, "├─────────────────────────────────────┬────────────────────────────────────┤"},
+    {6, "│ F1  = This help screen.             │ F6  = Fill the area equal to the   │"},
+    {7, "│ F2  = Half-block brush: two pixels  │   cell (or half) under the pen.    │"},
+    {8, "│   a cell, the pen by half a cell.   │ F7, F8, F9 = Line, rectangle,      │"},
+    {9, "│ F3  = Shade: a stroke makes a cell  │   ellipse from the pen; ENTER draws│"},
+    {10, "│   a shade darker.                   │   it to the pen, ESC drops it; F8, │"},
+    {11, "│ F4  = Character brush (type one).   │   F9 again: outline or filled.     │"},
+    {12, "│ F5  = Colour brush (TAB: fore,      │ ALT+M = Mirror: 2 copies, 4, off.  │"},
+    {13, "│   background or both).              │ ALT+A = Colour picker; ALT+U takes │"},
+    {14, "│ BACKSPACE = Blank (a shade lighter).│   the colour under the pen.        │"},
+    {15, "│ F10 or ESC = Back.                  │ ALT+Z, ALT+Y = Undo, redo a stroke.│"},
+    {16, "├─────────────────────────────────────┴────────────────────────────────────┤"},
+    {17, "│ Half-block pixels show as ▀ ▄ █ and blank; any other character is two    │"},
+    {18, "│ pixels of its background.  Without iCE colours, where both pixels of a   │"},
+    {19, "│ cell would need a bright background, the other pixel takes its dark twin │"},
+    {20, "│ and the bell rings once a stroke.  ALT+arrows step the colour: Up, Down  │"},
+    {21, "│ the foreground, Left, Right the background.                              │"},
+    {22, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
 inline constexpr PageLine LetteringHelpPage[] = {

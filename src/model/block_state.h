@@ -45,6 +45,8 @@ struct FloatingBlock {
     Art cells;
     std::optional<BlockRect> liftedFrom;           // where a moved block was; nothing for a pasted one
     int cursorRowBefore = 1, cursorColBefore = 1;  // where a moved block's cursor goes back to
+    bool transparent = false;                      // t: its blank cells leave what is under them
+    bool under = false;                            // u: it is stamped only onto blank cells
 };
 
 // What the block mode is doing: the keys of each phase are a table of their own.

@@ -13,6 +13,7 @@
 #include "model/graphics_state.h"
 #include "model/lettering_state.h"
 #include "model/line_draw_state.h"
+#include "model/paint_state.h"
 #include "model/trap_dispatch.h"
 #include "platform/platform.h"
 
@@ -36,6 +37,7 @@ struct Editor {
     ExportSettings exportSettings;
     BlockState blocks;         // the mark, the clipboard, a floating block
     LetteringState lettering;  // the font shelf, the outline style
+    PaintState paint;          // the brush, the pen's half, the mirror
     // The main mode's key table, installed by start-up; a mode returns to it.
     TrapHandler bindMainKeys = nullptr;
 };

@@ -12,7 +12,9 @@ using testing::BlankRow;
 using testing::rowWith;
 using namespace testing::block;
 
-const std::vector<std::string> NoLabels(LabelCount, "");
+// What Enter, Esc, t and u will do, on F2-F5.
+const std::vector<std::string> LiftedLabels = {"", "Put", "Back", "t:Trns", "u:Undr", "", "", "", "", ""};
+const std::vector<std::string> PastedLabels = {"", "Stamp", "Drop", "t:Trns", "u:Undr", "", "", "", "", ""};
 const std::vector<std::string> Blank(Box.size(), "    ");
 
 struct FloatingBlockTest : testing::ModeTest {
@@ -24,7 +26,7 @@ struct FloatingBlockTest : testing::ModeTest {
 
 TEST_F(FloatingBlockTest, MoveLiftsTheBlockAndEnterPutsItDownInOneStep) {
     rig.keys("m");
-    EXPECT_EQ(labels(), NoLabels);
+    EXPECT_EQ(labels(), LiftedLabels);
     expectCursor(2, 2);
     EXPECT_EQ(reversedCells(rig).size(), std::size_t{16});
     rig.keys("Down Right Right Right");
@@ -72,9 +74,9 @@ TEST_F(FloatingBlockTest, ItsTopLeftCornerStaysOnTheDesignAndTheRestIsCut) {
 
 TEST_F(FloatingBlockTest, EveryOtherKeyIsIgnoredWhileABlockFloats) {
     rig.keys("m Right");
-    rig.keys("F1 F2 F10 c k q Del Backspace Alt+z Alt+B Alt+P");
+    rig.keys("F1 F6 F10 c k q Del Backspace Alt+z Alt+B Alt+P");
     rig.paste("x\r");
-    EXPECT_EQ(labels(), NoLabels);
+    EXPECT_EQ(labels(), LiftedLabels);
     expectCursor(2, 3);
     EXPECT_EQ(rig.cells(2, 3, 4), "┌──┐");
     rig.keys("Esc");
@@ -85,7 +87,7 @@ TEST_F(FloatingBlockTest, APastedBlockIsStampedAtEachEnterAndEachIsAStep) {
     rig.keys("c");
     placeCursor(10, 10);
     rig.keys("Alt+P Enter " + times("Right", 5) + "Enter " + times("Down", 12) + times("Right", 70) + "Enter");
-    EXPECT_EQ(labels(), NoLabels) << "it floats on after each stamp";
+    EXPECT_EQ(labels(), PastedLabels) << "it floats on after each stamp";
     rig.keys("Esc");
     EXPECT_EQ(labels(), testing::MainLabelStrings);
     expectRows(rig, 2, 2, Box);
@@ -110,6 +112,38 @@ TEST(FloatingBlock, AltPWithAnEmptyClipboardRingsTheBell) {
     EXPECT_EQ(labelsOf(rig), testing::MainLabelStrings);
     rig.type("q");
     EXPECT_EQ(rig.designRow(1), rowWith(1, "q"));
+}
+
+TEST_F(FloatingBlockTest, TLeavesItsBlanksTransparentAndUStampsItOnlyOntoBlanks) {
+    struct Case {
+        const char* toggle;
+        const char* label;  // what pressing it again will do
+        const char* block;
+        const char* under;
+        const char* stamped;
+    };
+    const Case cases[] = {
+        {"t", "t:Opaq", "a b", "xxx", "axb"},
+        {"u", "u:Over", "abc", "y y", "yby"},
+    };
+    rig.keys("Esc");  // out of the marking the fixture began
+    int row = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        Art block = blockOfSize(1, 3);
+        for (int column = 1; column <= 3; ++column)
+            block.at(1, column).character = static_cast<std::uint8_t>(c.block[column - 1]);
+        rig.editor.blocks.Clipboard = block;
+        rig.editor.design.setRow(row, utf8ToCp437(rowWith(5, c.under)));
+        redraw(rig.editor);
+        placeCursor(row, 5);
+        rig.keys(std::string("Alt+P ") + c.toggle);
+        EXPECT_EQ(labelsOf(rig)[c.toggle == std::string("t") ? 3 : 4], c.label);
+        EXPECT_EQ(rig.cells(row, 5, 3), c.stamped) << "shown as it will be stamped";
+        rig.keys("Enter Esc");
+        expectRow(row, rowWith(5, c.stamped));
+        ++row;
+    }
 }
 
 }  // namespace
