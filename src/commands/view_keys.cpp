@@ -18,15 +18,21 @@ void moveTo(Editor& editor, int row, int column) {
     showCursor(editor);
 }
 
+// A stand-in serves where a terminal takes the key for itself (doc/terminals.md):
+// xfce4-terminal with two tabs switches tabs on Ctrl+PgUp and Ctrl+PgDn.
 struct ViewKey {
     std::uint8_t code;
+    std::uint8_t standIn;  // 0: none needed
     void (*command)(Editor&);
 };
 
 constexpr std::array ViewKeys{
-    ViewKey{bufferCode("Ctrl+Up"), viewUp},     ViewKey{bufferCode("Ctrl+Down"), viewDown},
-    ViewKey{bufferCode("Ctrl+Left"), viewLeft}, ViewKey{bufferCode("Ctrl+Right"), viewRight},
-    ViewKey{bufferCode("Ctrl+PgUp"), firstRow}, ViewKey{bufferCode("Ctrl+PgDn"), lastRow},
+    ViewKey{bufferCode("Ctrl+Up"), 0, viewUp},
+    ViewKey{bufferCode("Ctrl+Down"), 0, viewDown},
+    ViewKey{bufferCode("Ctrl+Left"), 0, viewLeft},
+    ViewKey{bufferCode("Ctrl+Right"), 0, viewRight},
+    ViewKey{bufferCode("Ctrl+PgUp"), bufferCode("Alt+PgUp"), firstRow},
+    ViewKey{bufferCode("Ctrl+PgDn"), bufferCode("Alt+PgDn"), lastRow},
 };
 
 }  // namespace
@@ -42,15 +48,18 @@ void viewRight(Editor& editor) {
 void firstRow(Editor& editor) { moveTo(editor, 1, editor.design.CursorCol); }
 void lastRow(Editor& editor) { moveTo(editor, editor.design.rows(), editor.design.CursorCol); }
 
-bool runViewKey(Editor& editor, std::string_view key) {
-    if (key.size() != 2 || key[0] != '\0') return false;
+ViewCommand viewKeyCommand(std::string_view key) {
+    if (key.size() != 2 || key[0] != '\0') return nullptr;
     const auto code = static_cast<std::uint8_t>(key[1]);
     for (const ViewKey& viewKey : ViewKeys)
-        if (viewKey.code == code) {
-            viewKey.command(editor);
-            return true;
-        }
-    return false;
+        if (viewKey.code == code || (viewKey.standIn != 0 && viewKey.standIn == code)) return viewKey.command;
+    return nullptr;
+}
+
+bool runViewKey(Editor& editor, std::string_view key) {
+    const ViewCommand command = viewKeyCommand(key);
+    if (command != nullptr) command(editor);
+    return command != nullptr;
 }
 
 }  // namespace pcs

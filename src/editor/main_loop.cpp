@@ -83,12 +83,6 @@ constexpr auto MainKeyBindings = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+Right"), .command = nextBackground},
     {.code = bufferCode("Alt+Left"), .command = previousBackground},
     {.code = bufferCode("Alt+S"), .command = canvasBox},
-    {.code = bufferCode("Ctrl+Up"), .command = viewUp},
-    {.code = bufferCode("Ctrl+Down"), .command = viewDown},
-    {.code = bufferCode("Ctrl+Left"), .command = viewLeft},
-    {.code = bufferCode("Ctrl+Right"), .command = viewRight},
-    {.code = bufferCode("Ctrl+PgUp"), .command = firstRow},
-    {.code = bufferCode("Ctrl+PgDn"), .command = lastRow},
     {.character = characterCode("Enter"), .command = newLine},
     {.character = characterCode("Backspace"), .command = eraseLeft},
     {.character = characterCode("Tab"), .command = tabRight},
@@ -128,7 +122,8 @@ void pastedLineEnd(Editor& editor) {
 TrapHandler commandFor(const Editor& editor, std::string_view key) {
     if (inGraphicsMode(editor.graphics))
         if (TrapHandler command = commandForKey(graphicsKeyBindings(), key)) return command;
-    return commandForKey(MainKeyBindings, key);
+    if (TrapHandler command = commandForKey(MainKeyBindings, key)) return command;
+    return viewKeyCommand(key);  // the view keys and their stand-ins, one table for every mode
 }
 
 // The key in PenChar: its row's command, or, for a character no row names, the character typed.

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "files/file_messages.h"
 #include "formats/art_size.h"
+#include "help/help_pages.h"
 #include "model/editor.h"
 #include "prompts/answer_parser.h"
 #include "prompts/line_entry.h"
@@ -18,12 +20,22 @@ namespace {
 constexpr std::size_t TitleLength = 35, NameLength = 20;
 
 // The answer to `prompt`, shown first as `now`; nothing when it is emptied.
+// F1 shows the box's help, then the same question again with what was typed.
 std::optional<std::string> ask(Editor& editor, std::string_view prompt, const std::string& now, std::size_t longest) {
-    drawPromptBox(editor);
-    placeAnswerCursor(editor);
-    editor.screen.printText(prompt);
-    std::string line = readTypedLine(
-        editor, {.lastColumn = PromptColumn + PromptInteriorWidth - 1, .longest = longest, .preset = now});
+    std::string line = now;
+    for (bool helpAsked = true; std::exchange(helpAsked, false);) {
+        drawPromptBox(editor);
+        placeAnswerCursor(editor);
+        editor.screen.printText(prompt);
+        line = readTypedLine(editor, {.lastColumn = PromptColumn + PromptInteriorWidth - 1,
+                                      .longest = longest,
+                                      .preset = line,
+                                      .helpAsked = &helpAsked});
+        if (helpAsked) {
+            canvasBoxHelp(editor);
+            redraw(editor);
+        }
+    }
     if (line.empty()) return std::nullopt;
     return line;
 }

@@ -59,6 +59,16 @@ constexpr HelpPage FileMenuHelpPages[] = {
      .extraLine = ExtraLine{22, 15, "<SPACE> to return to PANELCRAFTSMITH"},
      .cursorHomeBeforeWaiting = true},
 };
+constexpr HelpPage CanvasBoxHelpPages[] = {
+    {.top = 2,
+     .left = 4,
+     .bottom = 19,
+     .right = 58,
+     .column = 4,
+     .lines = CanvasBoxHelpPage,
+     .extraLine = ExtraLine{20, 14, "<SPACE> to return to the question"},
+     .cursorHomeBeforeWaiting = true},
+};
 constexpr HelpPage GraphicsHelpPages[] = {
     {.top = 2, .left = 4, .bottom = 20, .right = 79, .column = 4, .lines = GraphicsHelpPage},
 };
@@ -161,6 +171,10 @@ void mainHelp(Editor& editor) {
 
 void fileMenuHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = false, .cursorHomeFirst = false, .pages = FileMenuHelpPages});
+}
+
+void canvasBoxHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = false, .cursorHomeFirst = false, .pages = CanvasBoxHelpPages});
 }
 
 void graphicsHelp(Editor& editor) {

@@ -7,6 +7,8 @@ struct Editor;
 
 void mainHelp(Editor& editor);
 void fileMenuHelp(Editor& editor);
+// Over the design; the canvas box asks its question again after it.
+void canvasBoxHelp(Editor& editor);
 void graphicsHelp(Editor& editor);
 void lineDrawHelp(Editor& editor);
 void blockHelp(Editor& editor);

@@ -81,6 +81,29 @@ inline constexpr PageLine FileMenuHelpPage[] = {
     {21, "╚═══════════════════════════════════════════════════════╝"},
 };
 
+// Over the design, under the prompt box it was asked from (Alt+S).
+inline constexpr PageLine CanvasBoxHelpPage[] = {
+    {1, "╔═══════════════════════════════════════════════════════╗"},
+    {2, "║  Each question shows what is now: <ENTER> keeps it,   ║"},
+    {3, "║  an emptied answer ends the box.                      ║"},
+    {4, "╟───────────────────────────────────────────────────────╢"},
+    {5, "║  Size: COLUMNSxROWS, 1 to 1000 columns, 1 to 10000    ║"},
+    {6, "║   rows. Growing adds blank cells right and below; a   ║"},
+    {7, "║   shrink that drops cells not blank asks first, saying║"},
+    {8, "║   how many (Y/N).                                     ║"},
+    {9, "║  Title (35), Author (20), Group (20): the SAUCE names ║"},
+    {10, "║   a save writes.                                      ║"},
+    {11, "║  Go to row,col: the cursor to that cell.              ║"},
+    {12, "║  A resize is one undo step (Alt+Z), and so are names. ║"},
+    {13, "╟───────────────────────────────────────────────────────╢"},
+    {14, "║  Ctrl+Up/Down  the cursor a view's height             ║"},
+    {15, "║  Ctrl+Left/Right  a view's width                      ║"},
+    {16, "║  Ctrl+PgUp/PgDn  the first or the last row; where a   ║"},
+    {17, "║   terminal takes them, Alt+PgUp/PgDn stand in         ║"},
+    {18, "║  The wheel  three rows a notch                        ║"},
+    {19, "╚═══════════════════════════════════════════════════════╝"},
+};
+
 inline constexpr PageLine GraphicsHelpPage[] = {
     {1, "               ┌────────────────────────────────────────────┐"},
     {2, "               │Panelcraftsmith 2.75      Graphics Mode Help│"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/key_names.h"
 #include "model/editor.h"
 #include "platform/control_chars.h"
 #include "platform/pc_keys.h"
@@ -93,6 +94,10 @@ std::string readTypedLine(Editor& editor, const LineField& field) {
             continue;
         }
         if (key.kind == KeyKind::Extended) {
+            if (field.helpAsked != nullptr && key.code == bufferCode("F1")) {
+                *field.helpAsked = true;
+                return entry.line();
+            }
             if (field.accepts && key.code == CharacterWithoutGlyph.extended) screen.bell();
             continue;
         }

@@ -23,6 +23,8 @@ struct LineField {
     // characters it accepts; any other character, and a character the terminal
     // sent without a glyph of its own, rings the bell.
     bool (*accepts)(std::uint8_t character) = nullptr;
+    // Non-null: F1 ends the entry, the line as typed so far, and sets it.
+    bool* helpAsked = nullptr;
 };
 
 // Characters echo as typed, pasted ones too; Backspace takes the last one back;

@@ -29,7 +29,7 @@ TEST(ViewKeys, MoveTheCursorByAViewAndStopAtTheEdges) {
     } steps[] = {
         {"Ctrl+Down", 25, 1}, {"Ctrl+Down", 49, 1},   {"Ctrl+Down", 60, 1},    {"Ctrl+PgUp", 1, 1},
         {"Ctrl+PgDn", 60, 1}, {"Ctrl+Right", 60, 81}, {"Ctrl+Right", 60, 100}, {"Ctrl+Left", 60, 20},
-        {"Ctrl+Up", 36, 20},  {"Ctrl+Left", 36, 1},
+        {"Ctrl+Up", 36, 20},  {"Ctrl+Left", 36, 1},   {"Alt+PgDn", 60, 1},     {"Alt+PgUp", 1, 1},
     };
     testing::EditorRig rig;
     loadLargeCanvas(rig);
@@ -54,6 +54,9 @@ TEST(ViewKeys, DrawNothingInLineDrawAndStretchAMarkedBlock) {
     EXPECT_EQ(rig.editor.design.cell(13, 2).character, 'A' + 13 % 26) << "nothing drawn on the way";
     rig.keys("F10 Ctrl+PgUp Alt+B Ctrl+PgDn");
     EXPECT_EQ(rig.cursor(), std::make_pair(60, 3));
+    EXPECT_EQ(rig.editor.blocks.Phase, BlockPhase::Marking);
+    rig.keys("Alt+PgUp");  // the stand-in, as in the main mode
+    EXPECT_EQ(rig.cursor(), std::make_pair(1, 3));
     EXPECT_EQ(rig.editor.blocks.Phase, BlockPhase::Marking);
 }
 

@@ -62,6 +62,22 @@ TEST_F(CanvasBoxTest, ABadSizeIsAskedAgainNamingTheLimits) {
     }
 }
 
+// F1 at any question shows the box's help; Space asks the same question again,
+// what was typed shown as its answer, and the box goes on.
+TEST_F(CanvasBoxTest, F1ShowsTheHelpAndComesBackToTheQuestion) {
+    rig.keys("Alt+S Enter");  // the size kept
+    rig.keys("Esc");
+    rig.type("Rose");
+    rig.keys("F1");
+    EXPECT_NE(rig.cells(2, 1, 80).find("Each question shows what is now"), std::string::npos);
+    rig.keys("Space");
+    EXPECT_NE(rig.cells(22, 1, 80).find("Title:Rose"), std::string::npos);
+    rig.keys("Enter Enter Enter Enter");
+    ASSERT_TRUE(rig.editor.design.canvas().art.sauce.has_value());
+    EXPECT_EQ(rig.editor.design.canvas().art.sauce->title, "Rose");
+    EXPECT_EQ(size(), NewDesignSize);
+}
+
 TEST_F(CanvasBoxTest, TheSauceNamesGoIntoTheSaveAndComeBackByUndo) {
     answer({"", "Login", "Someone", "A group", ""});
     save("named.ans");
