@@ -297,6 +297,30 @@ TEST_F(ArtCanvasTest, SmallerArtIsACanvasOfItsSize) {
     EXPECT_EQ(read.art.at(10, 40), small.at(10, 40));
 }
 
+// A file_id.diz is as wide as its text, also when it is opened in the editor
+// (as the converter and viewers read it), and a save keeps it so, the edge
+// wrap going by that width.
+TEST_F(ArtCanvasTest, ADescriptionFileIsACanvasAsWideAsItsText) {
+    std::string text;
+    for (int row = 1; row <= 10; ++row) text += std::string(43, static_cast<char>('a' + row)) + "|\r\n";
+    for (const char* name : {"file_id.diz", "FILE_ID.DIZ"}) {
+        SCOPED_TRACE(name);
+        testing::makeFile(name, text);
+        load(name);
+        ASSERT_EQ(rig.editor.design.canvas().size(), (ArtSize{44, 10}));
+        moveTo(4, 44);
+        rig.type("xy");  // y wraps to the next row's first cell
+        save(name);
+        ArtRead read = readArtBytes(FileFormat::Ansi, contents(name), {.narrowToArt = true});
+        ASSERT_FALSE(read.error);
+        EXPECT_EQ(read.art.width, 44);
+        EXPECT_EQ(read.art.height, 10);
+        EXPECT_EQ(read.art.at(4, 44).character, 'x');
+        EXPECT_EQ(read.art.at(5, 1).character, 'y');
+        EXPECT_EQ(read.art.at(10, 44).character, '|');
+    }
+}
+
 // A screen file holds 80 x 24: a larger canvas is refused, naming the formats
 // that keep it, and nothing is written; a smaller one is padded, and said so.
 TEST_F(ArtCanvasTest, AScreenFileRefusesALargerCanvasAndPadsASmallerOne) {
