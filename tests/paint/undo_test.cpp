@@ -87,5 +87,21 @@ TEST(PaintUndo, OneAltZGivesTheCanvasBackAfterEveryToolAndAltYPaintsItAgain) {
     }
 }
 
+// A cell whose two halves one fill paints is one change of the step, so that
+// the history's cap of cells holds as large a fill in halves as in cells.
+TEST(PaintUndo, AFillKeepsOneChangeForEachCellItChanges) {
+    for (const char* mirror : {"", "Alt+M Alt+M"}) {
+        SCOPED_TRACE(*mirror ? "four copies" : "no mirror");
+        for (const char* brush : {"F2", "F3", "F4"}) {
+            SCOPED_TRACE(brush);
+            EditorRig rig;
+            rig.keys(std::string("Alt+D ") + mirror);
+            const std::size_t before = rig.editor.design.history.storedCells();
+            rig.keys(std::string(brush) + " F6");
+            EXPECT_EQ(rig.editor.design.history.storedCells() - before, std::size_t{80} * 24);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pcs
