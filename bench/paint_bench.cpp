@@ -171,10 +171,10 @@ long residentKilobytes() {
 // Starts the process's peak resident memory again from what is resident now.
 void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// F6 on a blank 160 x 500 canvas, the pen at (1, 1); undone between runs.
+// F6 on a blank canvas (args: width, height), the pen at (1, 1); undone between runs.
 // The peak is what the process held above its resident memory before the fill.
 void fillOfAFullCanvas(benchmark::State& state, const char* brushKey) {
-    PaintSession session(160, 500, YellowOnBlue);
+    PaintSession session(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), YellowOnBlue);
     session.keys(std::string("Alt+D ") + brushKey);
     std::size_t frames = 0;
     std::size_t bytes = 0;
@@ -209,9 +209,21 @@ void fillOfAFullCanvas(benchmark::State& state, const char* brushKey) {
     session.keys("F6");
     state.counters["full_frame_bytes"] = static_cast<double>(session.fullFrameBytes());
 }
-BENCHMARK_CAPTURE(fillOfAFullCanvas, half_block, "F2")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(fillOfAFullCanvas, shade, "F3")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(fillOfAFullCanvas, character, "F4")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(fillOfAFullCanvas, half_block, "F2")
+    ->Args({160, 500})
+    ->Args({1000, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(fillOfAFullCanvas, shade, "F3")
+    ->Args({160, 500})
+    ->Args({1000, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(fillOfAFullCanvas, character, "F4")
+    ->Args({160, 500})
+    ->Args({1000, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace pcs
