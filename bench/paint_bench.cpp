@@ -161,13 +161,6 @@ void dragAcrossTheView(benchmark::State& state) {
 }
 BENCHMARK(dragAcrossTheView)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-    return -1;
-}
-
 // Starts the process's peak resident memory again from what is resident now.
 void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -185,7 +178,7 @@ void fillOfAFullCanvas(benchmark::State& state, const char* brushKey) {
     for (auto _ : state) {
         state.PauseTiming();
         const std::size_t stepsBefore = session.editor.design.history.undoSteps();
-        const long residentBefore = residentKilobytes();
+        const long residentBefore = bench::residentKilobytes();
         resetPeakResident();
         state.ResumeTiming();
         session.keys("F6");
