@@ -38,9 +38,7 @@ Arms leavingArms(Direction arrived, Direction next) {
     return static_cast<Arms>(penPiece(arrived, next));
 }
 
-LineStyle penStyle(const Editor& editor) {
-    return editor.paint.doubleLines ? LineStyle::Double : LineStyle::Single;
-}
+LineStyle penStyle(const Editor& editor) { return editor.paint.doubleLines ? LineStyle::Double : LineStyle::Single; }
 
 // A copy's arms turned as the copy is: left-right when its column differs, up-down when its row does.
 Arms copyArms(PaintPoint original, PaintPoint copy, Arms arms) {
@@ -67,7 +65,8 @@ void arriveAt(Editor& editor, PaintPoint at, Direction came, PaintTarget& target
         const Cell under = target.cell(copy.point.row, copy.point.column);
         pen.copies[pen.count++] = {copy.point, under};
         if (came != Direction::None)
-            storeChanged(target, copy.point, joinedCell(editor, under, copyArms(at, copy.point, armOf(opposite(came)))));
+            storeChanged(target, copy.point,
+                         joinedCell(editor, under, copyArms(at, copy.point, armOf(opposite(came)))));
     }
 }
 

@@ -43,8 +43,8 @@ std::uint8_t joinedGlyph(std::uint8_t under, Arms pen, LineStyle penStyle) {
 // the three-armed piece without it.
 Arms mirroredArms(Arms arms, MirrorAxis axis) {
     auto turned = [axis](Arms piece) {
-        const std::optional<LineGlyphPiece> mirrored =
-            linePieceOf(mirroredGlyph(lineGlyph(piece, LineStyle::Single), axis));
+        const std::optional<LineGlyphPiece> mirrored = linePieceOf(
+            mirroredGlyph(lineGlyph(piece, LineStyle::Single), axis));
         return mirrored ? mirrored->arms : piece;
     };
     if (std::popcount(arms) >= 2) return turned(arms);

@@ -32,7 +32,8 @@ Cell brushedCell(Editor& editor, Cell cell, CellHalf half, Stroke stroke, std::u
     switch (paint.brush) {
     case Brush::Character: return stroke == Stroke::Paint ? characterPainted(character, attribute) : PlainBlank;
     // Its pen and shapes draw lines themselves; a fill or a click colours the cells, lines and all.
-    case Brush::JoiningLines: return stroke == Stroke::Paint ? colourPainted(cell, attribute, ColourPart::Both) : PlainBlank;
+    case Brush::JoiningLines:
+        return stroke == Stroke::Paint ? colourPainted(cell, attribute, ColourPart::Both) : PlainBlank;
     case Brush::Colour:
         return colourPainted(cell, stroke == Stroke::Paint ? attribute : PlainBlank.attribute, paint.part);
     case Brush::Shade:

@@ -39,23 +39,49 @@ TEST_F(JoiningLinesTest, PenStrokesJoinTheLinesTheyMeetOrCross) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"across a single box", {"", "  ┌──┐", "  │  │", "  └──┘"}, 3, 1, "Space " + times("Right", 7) + "Space",
+        {"across a single box",
+         {"", "  ┌──┐", "  │  │", "  └──┘"},
+         3,
+         1,
+         "Space " + times("Right", 7) + "Space",
          {"", "  ┌──┐", "──┼──┼──", "  └──┘"}},
-        {"across a double box", {"", "  ╔══╗", "  ║  ║", "  ╚══╝"}, 3, 1, "Space " + times("Right", 7) + "Space",
+        {"across a double box",
+         {"", "  ╔══╗", "  ║  ║", "  ╚══╝"},
+         3,
+         1,
+         "Space " + times("Right", 7) + "Space",
          {"", "  ╔══╗", "──╫──╫──", "  ╚══╝"}},
-        {"a single line down across a double one", {"", "═════"}, 1, 3, "Space Down Down Space",
+        {"a single line down across a double one",
+         {"", "═════"},
+         1,
+         3,
+         "Space Down Down Space",
          {"  │", "══╪══", "  │"}},
-        {"double lines across single ones", {" │", "─┼─"}, 1, 1, "Alt+J Space Right Right Down Down Space",
+        {"double lines across single ones",
+         {" │", "─┼─"},
+         1,
+         1,
+         "Alt+J Space Right Right Down Down Space",
          {"═╪╗", "─┼╫", "  ║"}},
-        {"meeting a double side, and leaving a single one", {"", "  ║   │"}, 2, 1, "Space Right Right Space " + times("Right", 4) + "Space Right Space",
+        {"meeting a double side, and leaving a single one",
+         {"", "  ║   │"},
+         2,
+         1,
+         "Space Right Right Space " + times("Right", 4) + "Space Right Space",
          {"", "──╢   ├─"}},
-        {"double lines meeting a single edge from above and below", {"", "─────"}, 1, 2,
-         "Alt+J Space Down Space Right Right Down Space Up Space", {" ║ ", "─╨─╥─", "   ║"}},
-        {"a corner where the pen turns, single and double", {}, 1, 1,
+        {"double lines meeting a single edge from above and below",
+         {"", "─────"},
+         1,
+         2,
+         "Alt+J Space Down Space Right Right Down Space Up Space",
+         {" ║ ", "─╨─╥─", "   ║"}},
+        {"a corner where the pen turns, single and double",
+         {},
+         1,
+         1,
          "Space Right Right Down Down Left Space Alt+J Down Down Space Up Right Right Down Space",
          {"──┐", "  │", " ─┘", " ╔═╗", " ║ ║"}},
-        {"a stroke crossing itself", {}, 2, 2, "Space Right Right Up Left Down Down Space",
-         {"  ┌┐", " ─┼┘", "  │"}},
+        {"a stroke crossing itself", {}, 2, 2, "Space Right Right Up Left Down Down Space", {"  ┌┐", " ─┼┘", "  │"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,18 +161,18 @@ TEST_F(JoiningLinesTest, AnEllipseIsOneClosedBoxLine) {
                 Arms arm, back;
                 int row, column;
             };
-            for (const Neighbour& n : {Neighbour{Arm::Up, Arm::Down, row - 1, column},
-                                       Neighbour{Arm::Down, Arm::Up, row + 1, column},
-                                       Neighbour{Arm::Left, Arm::Right, row, column - 1},
-                                       Neighbour{Arm::Right, Arm::Left, row, column + 1}}) {
+            for (const Neighbour& n :
+                 {Neighbour{Arm::Up, Arm::Down, row - 1, column}, Neighbour{Arm::Down, Arm::Up, row + 1, column},
+                  Neighbour{Arm::Left, Arm::Right, row, column - 1},
+                  Neighbour{Arm::Right, Arm::Left, row, column + 1}}) {
                 if ((piece->arms & n.arm) == 0) continue;
                 const std::optional<LineGlyphPiece> there = linePieceOf(d.cell(n.row, n.column).character);
                 EXPECT_TRUE(there && (there->arms & n.back) != 0);
             }
         }
     EXPECT_EQ(lineCells, static_cast<int>(path.points.size()));
-    EXPECT_EQ(d.cell(2, 21).character, 0xC4) << "its top touches the box's top";   // ─
-    EXPECT_EQ(d.cell(9, 3).character, 0xB3) << "its left side the box's left";     // │
+    EXPECT_EQ(d.cell(2, 21).character, 0xC4) << "its top touches the box's top";  // ─
+    EXPECT_EQ(d.cell(9, 3).character, 0xB3) << "its left side the box's left";    // │
 }
 
 TEST_F(JoiningLinesTest, AltJSelectsSingleLinesThenSwitchesAndTheLabelSaysSo) {
@@ -173,19 +199,19 @@ TEST(LineJoins, MixedJunctionsFromThePenAndTheLineUnderIt) {
         const char* joined;
     };
     const Case cases[] = {
-        {"║", Arm::Right, LineStyle::Single, "╟"}, {"║", Arm::Left, LineStyle::Single, "╢"},
-        {"│", Arm::Right, LineStyle::Double, "╞"}, {"│", Arm::Left, LineStyle::Double, "╡"},
-        {"─", Arm::Down, LineStyle::Double, "╥"},  {"─", Arm::Up, LineStyle::Double, "╨"},
-        {"═", Arm::Down, LineStyle::Single, "╤"},  {"═", Arm::Up, LineStyle::Single, "╧"},
+        {"║", Arm::Right, LineStyle::Single, "╟"},  {"║", Arm::Left, LineStyle::Single, "╢"},
+        {"│", Arm::Right, LineStyle::Double, "╞"},  {"│", Arm::Left, LineStyle::Double, "╡"},
+        {"─", Arm::Down, LineStyle::Double, "╥"},   {"─", Arm::Up, LineStyle::Double, "╨"},
+        {"═", Arm::Down, LineStyle::Single, "╤"},   {"═", Arm::Up, LineStyle::Single, "╧"},
         {"═", Arm::UpDown, LineStyle::Single, "╪"}, {"║", Arm::LeftRight, LineStyle::Single, "╫"},
         {"│", Arm::UpDown, LineStyle::Double, "║"}, {"╔", Arm::Up, LineStyle::Single, "╠"},
         {"x", Arm::Left, LineStyle::Single, "─"},   {" ", Arm::Up | Arm::Right, LineStyle::Double, "╚"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.under) + " + " + std::to_string(c.pen));
-        EXPECT_EQ(cp437ToUtf8(std::string(1, static_cast<char>(joinedGlyph(
-                      static_cast<std::uint8_t>(utf8ToCp437(c.under)[0]), c.pen, c.style)))),
-                  c.joined);
+        const auto under = static_cast<std::uint8_t>(utf8ToCp437(c.under).front());
+        const std::uint8_t joined = joinedGlyph(under, c.pen, c.style);
+        EXPECT_EQ(cp437ToUtf8(std::string(1, static_cast<char>(joined))), c.joined);
     }
 }
 
