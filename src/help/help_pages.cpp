@@ -115,11 +115,11 @@ constexpr HelpPage PaintHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
     {.top = 2,
      .left = 4,
-     .bottom = 20,
+     .bottom = 21,
      .right = 79,
      .column = 4,
      .lines = PaintJoiningLinesHelpPage,
-     .extraLine = ExtraLine{22, 20, "Press <SPACE> to return to the paint"},
+     .extraLine = ExtraLine{23, 20, "Press <SPACE> to return to the paint"},
      .cursorHomeBeforeWaiting = true},
 };
 

@@ -220,7 +220,8 @@ inline constexpr PageLine PaintJoiningLinesHelpPage[] = {
     {16, "│   they cross; filled (F8, F9 again), they are blank inside.              │"},
     {17, "│ F6 = Fill colours the area in the current colour, characters kept.       │"},
     {18, "│ BACKSPACE = Blank under the pen.                                         │"},
-    {19, "└──────────────────────────────────────────────────────────────────────────┘"},
+    {19, "│ A press of the left button puts the pen down, a drag draws with it.      │"},
+    {20, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
 inline constexpr PageLine LetteringHelpPage[] = {

@@ -177,6 +177,13 @@ void joinPenMove(Editor& editor, int rows, int columns) {
     arriveAt(editor, penPoint(editor), next, design);
 }
 
+void joinPenTo(Editor& editor, PaintPoint to) {
+    const JoinPath path = linePath(penPoint(editor), to);
+    for (std::size_t i = 1; i < path.points.size(); ++i)
+        joinPenMove(editor, path.points[i].row - path.points[i - 1].row,
+                    path.points[i].column - path.points[i - 1].column);
+}
+
 JoinPath joinPathOf(const Shape& shape) {
     const int top = std::min(shape.from.row, shape.to.row);
     const int bottom = std::max(shape.from.row, shape.to.row);

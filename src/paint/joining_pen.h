@@ -17,6 +17,8 @@ void joinPenDown(Editor& editor);
 // An arrow while it is down (one of rows, columns is -1 or 1): the cell left
 // takes its piece, and the cell reached the end of the line, joined to what is there.
 void joinPenMove(Editor& editor, int rows, int columns);
+// A drag of the pointer: the pen moved to `to` step by step along the box line there.
+void joinPenTo(Editor& editor, PaintPoint to);
 
 // The cells of a shape's box line in order, each touching the next by a side;
 // a rectangle's and an ellipse's come round to touch the first.

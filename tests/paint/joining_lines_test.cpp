@@ -105,6 +105,16 @@ TEST_F(JoiningLinesTest, MirroredCopiesTurnTheirPiecesAndJoinWhatIsUnderThem) {
     expectRow(23, rowWith(2, "─┘" + gap + "└─"));
 }
 
+TEST_F(JoiningLinesTest, ADragDrawsTheLineJoinedAndIsOneUndoStep) {
+    drawRows({"", "  ┌──┐", "  │  │", "  └──┘"});
+    rig.keys("Alt+D Alt+J");
+    rig.press(std::array{clickAt(3, 1), clickAt(3, 8, true), clickAt(5, 9, true)});  // reports far apart
+    expectRows({"", "  ┌──┐", "──┼──┼──┐", "  └──┘  │", "        │"});               // the slant in a step
+    expectCursor(5, 9);
+    rig.keys("Alt+Z");
+    expectRows({"", "  ┌──┐", "  │  │", "  └──┘", ""});
+}
+
 TEST_F(JoiningLinesTest, AStrokeIsOneUndoStepInTheCurrentColour) {
     drawRows({"", "  ┌──┐", "  │  │", "  └──┘"});
     rig.editor.design.currentAttribute = 0x1E;
