@@ -28,12 +28,8 @@ constexpr std::array<BrushLabel, 4> BrushLabels = {{
 // Alt+J's brush has no F key: while it is the brush it shows in F5's place,
 // its current line and what Alt+J will switch to between the marks.
 constexpr std::size_t JoiningLinesPlace = 4;
-constexpr std::string_view SingleNow =
-                               "\xC4"
-                               "Dbl",
-                           DoubleNow =
-                               "\xCD"
-                               "Sgl";  // ─Dbl, ═Sgl
+constexpr std::string_view SingleNow = "\304Dbl";  // ─Dbl
+constexpr std::string_view DoubleNow = "\315Sgl";  // ═Sgl
 
 std::string_view mirrorMark(Mirror mirror) {
     if (mirror == Mirror::Off) return MirrorTwoMark;

@@ -31,7 +31,7 @@ Cell brushedCell(Editor& editor, Cell cell, CellHalf half, Stroke stroke, std::u
     const std::uint8_t attribute = d.currentAttribute;
     switch (paint.brush) {
     case Brush::Character: return stroke == Stroke::Paint ? characterPainted(character, attribute) : PlainBlank;
-    // Its pen and shapes draw lines themselves; a fill or a click colours the cells, lines and all.
+    // Its pen, pointer and shapes draw lines themselves; a fill colours the cells, lines and all.
     case Brush::JoiningLines:
         return stroke == Stroke::Paint ? colourPainted(cell, attribute, ColourPart::Both) : PlainBlank;
     case Brush::Colour:
