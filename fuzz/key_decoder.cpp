@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto family = static_cast<pcs::TerminalFamily>(size % 3);
 
     // Every other length reads mouse reports as pixels, on cells of a length-chosen size.
-    const std::optional<pcs::CellPixels> pixels =
-        size / 3 % 2 == 0 ? std::nullopt
-                          : std::optional(pcs::CellPixels{.width = static_cast<int>(1 + size % 11),
-                                                          .height = static_cast<int>(2 + size % 23)});
+    const std::optional<pcs::CellPixels> pixels = size / 3 % 2 == 0 ? std::nullopt
+                                                                    : std::optional(pcs::CellPixels{
+                                                                          .width = static_cast<int>(1 + size % 11),
+                                                                          .height = static_cast<int>(2 + size % 23)});
 
     pcs::KeyDecoder whole(family);
     whole.readPixelReports(pixels);

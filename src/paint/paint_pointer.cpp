@@ -38,8 +38,7 @@ void startPointerStroke(Editor& editor) {
 
 // From the point the drag reached last to this one, in halves where both are
 // halves, in cells otherwise; the last one is painted already.
-void joinToPointer(Editor& editor, PaintPoint cell, std::optional<CellHalf> half, Stroke stroke,
-                   DesignTarget& design) {
+void joinToPointer(Editor& editor, PaintPoint cell, std::optional<CellHalf> half, Stroke stroke, DesignTarget& design) {
     const PaintState& paint = editor.paint;
     if (half && paint.pointerHalf) {
         const PaintPoint last = halfPoint(*paint.pointerAt, *paint.pointerHalf);

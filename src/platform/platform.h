@@ -50,8 +50,8 @@ struct KeyPress {
     bool startsPaste = false;  // the first key of a paste
     std::uint8_t row = 0;      // a click's display cell, 1-based
     std::uint8_t col = 0;
-    bool dragged = false;     // a click's cell reached by a drag, not pressed on
-    std::int8_t notches = 0;  // a wheel's turn: towards the user (down) positive, away negative
+    bool dragged = false;                        // a click's cell reached by a drag, not pressed on
+    std::int8_t notches = 0;                     // a wheel's turn: towards the user (down) positive, away negative
     PointerButton button = PointerButton::Left;  // a click's
     bool released = false;                       // a click's button let go (its cell 0, 0 off the display)
     PointerHalf half = PointerHalf::Whole;       // a click's

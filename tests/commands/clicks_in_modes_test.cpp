@@ -58,9 +58,9 @@ TEST_F(ClicksInModesTest, TheRightButtonAndReleasesDoNothingOutsidePaintMode) {
                                releaseAt(0, 0),
                                withButton(clickAt(LabelRow, 76), PointerButton::Right),  // F10's label
                                releaseAt(LabelRow, 76)};
-    for (const Case& c : {Case{"main", "", ""}, Case{"block", "Alt+B Right Down", "Esc"},
-                          Case{"line draw", "F6 F3 Right", "F10"}, Case{"menu", "F2", "F10"},
-                          Case{"picker", "Alt+A", "Esc"}}) {
+    for (const Case& c :
+         {Case{"main", "", ""}, Case{"block", "Alt+B Right Down", "Esc"}, Case{"line draw", "F6 F3 Right", "F10"},
+          Case{"menu", "F2", "F10"}, Case{"picker", "Alt+A", "Esc"}}) {
         SCOPED_TRACE(c.mode);
         moveTo(3, 3);
         rig.keys(c.enter);

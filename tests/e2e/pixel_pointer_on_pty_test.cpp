@@ -37,8 +37,10 @@ TEST(PixelPointerOnPty, PaintModeAsksForPixelReportsOnlyWhereTheTerminalSaidInTi
         if (c.delay > 0) session.waitFor([] { return false; }, c.delay);
         session.send(c.answers + attributes);
         ASSERT_TRUE(session.passTitlePages());
-        session.send("\x1b" "d");  // Alt+D
-        session.send(key::F2);     // the half-block brush
+        session.send(
+            "\x1b"
+            "d");               // Alt+D
+        session.send(key::F2);  // the half-block brush
         ASSERT_TRUE(session.waitFor([&] { return session.rowContains(25, "Half"); }));
         const bool asked = session.output().find("\x1b[?1016h") != std::string::npos;
         EXPECT_EQ(asked, c.pixels);

@@ -267,35 +267,6 @@ TEST(TerminalKeyDecoder, MouseReportsAreClicksOfTheLeftAndRightButtonsAndWheelTu
     }
 }
 
-// The pixel pointer's answers: DECRQM's state of mode 1016 and the cell's size,
-// however a slow link cuts them; another mode's state or a window answer is not it.
-TEST(TerminalKeyDecoder, ThePixelPointersAnswersAreNotedAndNeverKeys) {
-    struct Case {
-        std::string_view bytes;
-        std::optional<int> state;
-        std::optional<CellPixels> cell;
-        std::vector<std::string_view> keys;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"\x1b[?1016;2$y\x1b[6;20;10t", 2, CellPixels{10, 20}, {}},
-        {"a\x1b[?1016;0$yb", 0, std::nullopt, {"a", "b"}},
-        {"\x1b[?1006;1$y\x1b[4;500;800t\x1b[6;20t\x1b[6;;1tq", std::nullopt, std::nullopt, {"q"}},
-    };
-    // clang-format on
-    for (const Case& c : cases)
-        for (std::size_t cut = 0; cut < c.bytes.size(); ++cut) {
-            SCOPED_TRACE(printable(c.bytes) + " cut at " + std::to_string(cut));
-            KeyDecoder decoder;
-            decoder.feed(c.bytes.substr(0, cut));
-            decoder.feed(c.bytes.substr(cut));
-            EXPECT_EQ(decodeAll(decoder), pressesOf(c.keys));
-            EXPECT_EQ(decoder.takePixelModeState(), c.state);
-            EXPECT_EQ(decoder.takeCellPixels(), c.cell);
-            EXPECT_FALSE(decoder.takePixelModeState()) << "told once";
-        }
-}
-
 struct PasteCase {
     std::string_view bytes;
     std::string_view typed;  // code page 437 bytes, \r for Enter, \t for Tab
@@ -451,7 +422,9 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         std::optional<std::string> cursorStyle;
         bool deviceAttributes;
         std::vector<std::string_view> keys;
-        std::optional<int> terminalType = std::nullopt;  // of the secondary device attributes
+        std::optional<int> terminalType = std::nullopt;    // of the secondary device attributes
+        std::optional<int> pixelModeState = std::nullopt;  // DECRQM's for mode 1016
+        std::optional<CellPixels> cellPixels = std::nullopt;
     };
     // clang-format off
     const Case cases[] = {
@@ -468,6 +441,10 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         {"\x1b[>84;0;0cz", std::nullopt, false, {"z"}, 84},           // tmux, between keys
         {"\x1b[>41;379;0c", std::nullopt, false, {}, 41},              // xterm
         {"\x1b\x1b[?1;2c", std::nullopt, true, {"Esc"}},               // an Esc held until the answer
+        // Whether pointer reports come in pixels, and the cell's size; another mode's state or window answer is not it.
+        {"\x1b[?1016;2$y\x1b[6;20;10t", std::nullopt, false, {}, std::nullopt, 2, CellPixels{10, 20}},
+        {"a\x1b[?1016;0$yb", std::nullopt, false, {"a", "b"}, std::nullopt, 0},
+        {"\x1b[?1006;1$y\x1b[4;500;800t\x1b[6;20t\x1b[6;;1tq", std::nullopt, false, {"q"}},
     };
     // clang-format on
     for (const Case& c : cases)
@@ -480,8 +457,11 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
             EXPECT_EQ(decoder.takeCursorStyle(), c.cursorStyle);
             EXPECT_EQ(decoder.takeDeviceAttributes(), c.deviceAttributes);
             EXPECT_EQ(decoder.takeTerminalType(), c.terminalType);
+            EXPECT_EQ(decoder.takePixelModeState(), c.pixelModeState);
+            EXPECT_EQ(decoder.takeCellPixels(), c.cellPixels);
             EXPECT_FALSE(decoder.takeCursorStyle()) << "told once";
             EXPECT_FALSE(decoder.takeTerminalType()) << "told once";
+            EXPECT_FALSE(decoder.takePixelModeState()) << "told once";
         }
 }
 

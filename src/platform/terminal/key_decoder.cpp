@@ -336,7 +336,8 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
             terminalType_ = (*values)[0];
         return {length};
     }
-    if (auto answer = decodeAnswer(length, parameters, std::string_view(pending_).substr(parametersEnd, i - parametersEnd), final))
+    if (auto answer = decodeAnswer(length, parameters,
+                                   std::string_view(pending_).substr(parametersEnd, i - parametersEnd), final))
         return *answer;
     if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates)
         return pasteMarker(length, parameters == PasteBegins);
@@ -349,8 +350,10 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
         constexpr int NoButton = 3, MotionOrWheel = 32 | 64;
         const int button = field(0);
         const bool released = (button & NoButton) == NoButton && (button & MotionOrWheel) == 0;
-        const PointerReport report{
-            .button = released ? button & ~NoButton : button, .column = field(1), .row = field(2), .released = released};
+        const PointerReport report{.button = released ? button & ~NoButton : button,
+                                   .column = field(1),
+                                   .row = field(2),
+                                   .released = released};
         return {length + 3, pointerEventOf(report)};
     }
     if (intermediates) return {length};
@@ -397,7 +400,7 @@ KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view pa
 // The answers to the pixel pointer's queries: DECRQM's for mode 1016 and the
 // cell's size (CSI 6 ; height ; width t). Nothing for any other sequence.
 std::optional<KeyDecoder::Step> KeyDecoder::decodeAnswer(std::size_t length, std::string_view parameters,
-                                                        std::string_view intermediates, std::uint8_t final) {
+                                                         std::string_view intermediates, std::uint8_t final) {
     constexpr int PixelMode = 1016, CellSizeAnswer = 6;
     if (final == 'y' && intermediates == "$" && parameters.starts_with('?')) {
         if (auto values = exactNumbers<2>(parameters.substr(1)); values && (*values)[0] == PixelMode)

@@ -378,8 +378,8 @@ void TerminalPlatform::wantPointerHalves(bool wanted) {
 // Switched only where it changes: the decoder reads the reports as the terminal sends them from then on.
 void TerminalPlatform::usePixelReports() {
     const bool mouse = multiplexer_ != Multiplexer::GnuScreen;
-    const std::optional<CellPixels> cell =
-        pointerHalvesWanted_ && mouse ? pixelProbe_.cellSize(windowCell_) : std::nullopt;
+    const std::optional<CellPixels> cell = pointerHalvesWanted_ && mouse ? pixelProbe_.cellSize(windowCell_)
+                                                                         : std::nullopt;
     decoder_.readPixelReports(cell);
     if (cell.has_value() == pixelReportsOn_) return;
     pixelReportsOn_ = cell.has_value();
