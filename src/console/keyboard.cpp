@@ -83,7 +83,10 @@ void Keyboard::markPending(int trap) {
 
 void Keyboard::pressClick(const KeyPress& click) {
     bool onTheTextView = click.row >= 1 && click.row <= TextRows;
-    if (click.row == LabelRow && (clicksForWindow_ > 0 || trapsSuspended_ == 0)) return pressLabel(click);
+    bool leftPress = click.button == PointerButton::Left && !click.released;
+    bool forTheMode = pointerForMode_ > 0 && clicksForWindow_ == 0 && trapsSuspended_ == 0;
+    if (!leftPress && !forTheMode) return;
+    if (leftPress && click.row == LabelRow && (clicksForWindow_ > 0 || trapsSuspended_ == 0)) return pressLabel(click);
     if (clicksForWindow_ > 0) {
         if (onTheTextView) click_ = ClickedCell{click.row, click.col};
         return;
@@ -91,7 +94,13 @@ void Keyboard::pressClick(const KeyPress& click) {
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
     if (pointerForMode_ > 0) {
         constexpr std::size_t KeptPointerEvents = 4096;  // a flood of reports keeps the latest
-        if (onTheTextView) pointer_.push_back({click.row, click.col, click.dragged});
+        if (onTheTextView || click.released)
+            pointer_.push_back({.row = click.row,
+                                .col = click.col,
+                                .dragged = click.dragged,
+                                .button = click.button,
+                                .released = click.released,
+                                .half = click.half});
         if (pointer_.size() > KeptPointerEvents) pointer_.pop_front();
         return;
     }

@@ -119,7 +119,15 @@ constexpr HelpPage PaintHelpPages[] = {
      .right = 79,
      .column = 4,
      .lines = PaintJoiningLinesHelpPage,
-     .extraLine = ExtraLine{23, 20, "Press <SPACE> to return to the paint"},
+     .extraLine = ExtraLine{23, 20, "Press <SPACE> for the mouse"},
+     .cursorHomeBeforeWaiting = true},
+    {.top = 2,
+     .left = 4,
+     .bottom = 18,
+     .right = 79,
+     .column = 4,
+     .lines = PaintMouseHelpPage,
+     .extraLine = ExtraLine{20, 20, "Press <SPACE> to return to the paint"},
      .cursorHomeBeforeWaiting = true},
 };
 

@@ -224,6 +224,26 @@ inline constexpr PageLine PaintJoiningLinesHelpPage[] = {
     {20, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
+inline constexpr PageLine PaintMouseHelpPage[] = {
+    {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
+    {2, "│                      << The Mouse in Paint Mode >>                       │"},
+    {3, "│ A press of the left button paints under the pointer and moves the pen    │"},
+    {4, "│ there; a drag paints every cell it passes, joined into a line.  The      │"},
+    {5, "│ right button paints blank, as BACKSPACE does.  A press, its drag and its │"},
+    {6, "│ release are one stroke, one undo step.                                   │"},
+    {7, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {8, "│ Shapes: press F7, F8 or F9, then the left button where the shape starts; │"},
+    {9, "│ drag to where it ends and let go: the release draws it, as ENTER does,   │"},
+    {10, "│ one undo step.  ESC drops it; ENTER still ends a shape at the pen.       │"},
+    {11, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {12, "│ Where the terminal reports the pointer in pixels (xterm, kitty, foot and │"},
+    {13, "│ others), a press with the half-block brush paints the half of the cell   │"},
+    {14, "│ under the pointer, and a shape starts and ends on it.  Elsewhere a press │"},
+    {15, "│ paints both halves of the cell, and a shape's ends are top halves.       │"},
+    {16, "│ A click on the label line acts as its key.                               │"},
+    {17, "└──────────────────────────────────────────────────────────────────────────┘"},
+};
+
 inline constexpr PageLine LetteringHelpPage[] = {
     {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
     {2, "│                         << The Lettering Mode >>                         │"},

@@ -65,7 +65,9 @@ struct PaintState {
     std::optional<Shape> openShape;
     std::optional<PaintPoint>
         pointerAt;  // the canvas cell a drag with the button reached last  // its `to` is the pen's point, set as it is drawn
-    bool running = false;  // the mode's loop goes on while set
+    std::optional<CellHalf> pointerHalf;  // and the half of it, where the terminal reports pixels
+    bool shapeFollowsPointer = false;     // the open shape was started by a press: its release draws it
+    bool running = false;                 // the mode's loop goes on while set
     // The stroke under way: the cells it stepped (a shade steps a cell once a
     // stroke), and whether its bell for a colour given way has rung.
     std::unordered_set<std::uint32_t> strokeCells;

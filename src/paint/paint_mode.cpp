@@ -53,6 +53,7 @@ void startShape(Editor& editor) {
     std::optional<Shape>& open = editor.paint.openShape;
     if (!open) {
         open = Shape{.kind = Kind, .from = penPoint(editor)};
+        editor.paint.shapeFollowsPointer = false;
         return;
     }
     if (open->kind == Kind) {
@@ -60,17 +61,6 @@ void startShape(Editor& editor) {
         return;
     }
     open->kind = Kind;
-}
-
-// Enter: the open shape drawn to the pen, one undo step; nothing when none is open.
-void endShape(Editor& editor) {
-    std::optional<Shape>& open = editor.paint.openShape;
-    if (!open) return;
-    Shape shape = *open;
-    open.reset();
-    shape.to = penPoint(editor);
-    DesignTarget design(editor);
-    paintShape(editor, shape, design);
 }
 
 void stepMirror(Editor& editor) {
@@ -200,6 +190,7 @@ void paintMode(Editor& editor) {
     CallingModeKeys kept(editor);
     Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a paste paints nothing
     Keyboard::PointerForMode pointer(editor.keyboard);
+    PointerHalvesWanted halves(editor);
     PaintState& paint = editor.paint;
     paint.running = true;
     paint.brushDown = false;

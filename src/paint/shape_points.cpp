@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <unordered_set>
 
 #include "model/editor.h"
@@ -94,6 +95,16 @@ void paintShape(Editor& editor, const Shape& shape, PaintTarget& target) {
             paintCopy(editor, copy, Stroke::Paint, target, first);
         }
     });
+}
+
+void endShape(Editor& editor) {
+    std::optional<Shape>& open = editor.paint.openShape;
+    if (!open) return;
+    Shape shape = *open;
+    open.reset();
+    shape.to = penPoint(editor);
+    DesignTarget design(editor);
+    paintShape(editor, shape, design);
 }
 
 }  // namespace pcs

@@ -30,6 +30,7 @@ public:
     double now() override;
     void copyToClipboard(std::string_view utf8) override;
     void setTitle(std::string_view utf8) override;
+    void wantPointerHalves(bool wanted) override { pointerHalvesWanted_ = wanted; }
 
     void queueKeys(std::span<const KeyPress> keys);
     void advanceClock(double seconds);
@@ -53,6 +54,7 @@ public:
     // What was offered to the clipboard, oldest first.
     const std::vector<std::string>& clipboardTexts() const { return clipboardTexts_; }
     const std::vector<std::string>& titles() const { return titles_; }  // each title set, in turn
+    bool pointerHalvesWanted() const { return pointerHalvesWanted_; }
 
 private:
     std::mutex mutex_;
@@ -71,6 +73,7 @@ private:
     int bells_ = 0;
     std::vector<std::string> clipboardTexts_;
     std::vector<std::string> titles_;
+    bool pointerHalvesWanted_ = false;
 };
 
 }  // namespace pcs
