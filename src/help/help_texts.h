@@ -245,4 +245,28 @@ inline constexpr PageLine AttributePickerHelpPage[] = {
     {21, "         <SPACE> to return to the colours"},
 };
 
+// The glyph grid's keys (F1 in the grid); the text's first row is 3.
+inline constexpr PageLine GlyphGridHelpPage[] = {
+    {3, "╔════════════════════════════════════════════════╗"},
+    {4, "║              << The Glyph Grid >>              ║"},
+    {5, "╟────────────────────────────────────────────────╢"},
+    {6, "║ ALT+G in the paint mode shows the 256 PC       ║"},
+    {7, "║   characters, 16 a row; the marked one is      ║"},
+    {8, "║   named with its code in hex and decimal.      ║"},
+    {9, "║   Right, Left: the next, previous code.        ║"},
+    {10, "║   Down, Up: the one below, above.  All wrap.   ║"},
+    {11, "║   HOME, END: the first, last of the row.       ║"},
+    {12, "║   PGUP, PGDN: the top, bottom of the column.   ║"},
+    {13, "║   A typed character moves the mark to it.      ║"},
+    {14, "║ ENTER, F2 or a click takes the character for   ║"},
+    {15, "║   the character brush and selects that brush;  ║"},
+    {16, "║   ESC or F10 keeps the one you had.            ║"},
+    {17, "╟────────────────────────────────────────────────╢"},
+    {18, "║ In the paint mode a typed character does the   ║"},
+    {19, "║ same at once, but SPACE, TAB, ENTER and        ║"},
+    {20, "║ BACKSPACE keep their jobs.                     ║"},
+    {21, "╚════════════════════════════════════════════════╝"},
+    {22, "         <SPACE> to return to the glyphs"},
+};
+
 }  // namespace pcs
