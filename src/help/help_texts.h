@@ -187,7 +187,7 @@ inline constexpr PageLine PaintHelpPage[] = {
     {8, "│   a cell, the pen by half a cell.   │ F7, F8, F9 = Line, rectangle,      │"},
     {9, "│ F3  = Shade: a stroke makes a cell  │   ellipse from the pen; ENTER draws│"},
     {10, "│   a shade darker.                   │   it to the pen, ESC drops it; F8, │"},
-    {11, "│ F4  = Character brush (type one).   │   F9 again: outline or filled.     │"},
+    {11, "│ F4  = Character: type one or ALT+G. │   F9 again: outline or filled.     │"},
     {12, "│ F5  = Colour brush (TAB: fore,      │ ALT+M = Mirror: 2 copies, 4, off.  │"},
     {13, "│   background or both).              │ ALT+A = Colour picker; ALT+U takes │"},
     {14, "│ BACKSPACE = Blank (a shade lighter).│   the colour under the pen.        │"},

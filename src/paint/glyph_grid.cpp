@@ -1,10 +1,10 @@
 #include "paint/glyph_grid.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "console/choice_window.h"
 #include "console/key_names.h"
 #include "console/page.h"
 #include "console/window.h"
@@ -17,19 +17,15 @@ namespace pcs {
 namespace {
 
 // The window's interior: a row digit either side of 16 glyph cells of three
-// (a mark, the glyph, a mark); a row of column digits above them.
+// (a mark, the glyph, a mark); a row of column digits above them, a blank row,
+// the name and the keys below.
 constexpr int GlyphCells = 3;
-constexpr int InteriorWidth = 2 + 16 * GlyphCells + 2;
-constexpr int InteriorRows = 1 + 16 + 3;  // the digits, the glyphs, a blank row, the name, the keys
-// Centred in the text view, as every window is.
-constexpr int Top = (TextRows - InteriorRows) / 2 + 1;
-constexpr int Left = (ScreenColumns - InteriorWidth) / 2 + 1;
-constexpr int TitleRow = Top - 1;  // the window's top edge
+constexpr std::string_view KeysText = "\x1b\x1a\x18\x19 Home End PgUp PgDn  Enter  Esc  F1";
+constexpr ChoiceWindow GridWindow{.rows = 1 + 16 + 3, .columns = 2 + 16 * GlyphCells + 2, .keys = KeysText};
+constexpr int Top = GridWindow.top();
+constexpr int Left = GridWindow.left();
 constexpr int FirstGlyphRow = Top + 1;
 constexpr int FirstGlyphColumn = Left + 2;
-constexpr int NameRow = FirstGlyphRow + 17;
-constexpr int KeysRow = NameRow + 1;
-constexpr std::string_view KeysText = "\x1b\x1a\x18\x19 Home End PgUp PgDn  Enter  Esc  F1";
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 
 constexpr std::uint8_t MarkLeft = 0x10;   // ►
@@ -51,7 +47,7 @@ void drawDigits(Screen& screen, std::uint8_t text) {
         const std::string shown(1, HexDigits[static_cast<std::size_t>(digit)]);
         screen.fastPrint(shown, Top, FirstGlyphColumn + digit * GlyphCells + 1, text);
         screen.fastPrint(shown, FirstGlyphRow + digit, Left, text);
-        screen.fastPrint(shown, FirstGlyphRow + digit, Left + InteriorWidth - 1, text);
+        screen.fastPrint(shown, FirstGlyphRow + digit, Left + GridWindow.columns - 1, text);
     }
 }
 
@@ -64,43 +60,18 @@ void drawGlyph(Screen& screen, std::uint8_t glyph, bool chosen, std::uint8_t tex
     screen.fastPrint(std::string(1, static_cast<char>(chosen ? MarkRight : ' ')), row, column + 2, text);
 }
 
-// On a small terminal the choice stays in sight with a row that names it: the
-// title above the upper rows of glyphs, the name row below the lower; the
-// name's columns too where they fit beside the glyph in the narrowest view.
-void keepGlyphInSight(Screen& screen, std::uint8_t choice, int nameColumn, int nameWidth) {
-    const bool upperHalf = choice < 0x80;
-    const int firstNamed = upperHalf ? Left : nameColumn;  // the title starts at the window's edge
-    const int lastNamed = upperHalf ? Left + nameWidth + 1 : nameColumn + nameWidth - 1;
-    int left = glyphColumnOf(choice), right = left + GlyphCells - 1;
-    if (std::max(right, lastNamed) - std::min(left, firstNamed) < FewestViewColumns) {
-        left = std::min(left, firstNamed);
-        right = std::max(right, lastNamed);
-    }
-    const int row = glyphRowOf(choice);
-    screen.keepChoiceInSight(upperHalf ? TitleRow : row, upperHalf ? row : NameRow, left, right);
-}
-
 void drawGrid(Editor& editor, std::uint8_t choice) {
     Screen& screen = editor.screen;
     const std::string name = glyphName(choice);
-    WindowParameters window{.top = Top,
-                            .left = Left,
-                            .bottom = Top + InteriorRows - 1,
-                            .right = Left + InteriorWidth - 1,
-                            .style = 2,
-                            .foreground = PageForeground,
-                            .background = PageBackground,
-                            .title = name};  // the choice, also where the name row is out of sight
-    drawWindow({screen, editor.keyboard, editor.platform}, window);
+    drawChoiceWindow({screen, editor.keyboard, editor.platform}, GridWindow, name);
     const std::uint8_t text = colorAttribute(PageForeground, PageBackground);
     drawDigits(screen, text);
     for (int glyph = 0; glyph < 256; ++glyph)
         drawGlyph(screen, static_cast<std::uint8_t>(glyph), glyph == choice, text);
-    const int nameWidth = static_cast<int>(name.size());
-    const int nameColumn = Left + (InteriorWidth - nameWidth) / 2;
-    screen.fastPrint(name, NameRow, nameColumn, text);
-    screen.fastPrint(KeysText, KeysRow, Left + (InteriorWidth - static_cast<int>(KeysText.size())) / 2, text);
-    keepGlyphInSight(screen, choice, nameColumn, nameWidth);
+    const int column = glyphColumnOf(choice);
+    keepNamedChoiceInSight(
+        screen, GridWindow, name,
+        {.row = glyphRowOf(choice), .left = column, .right = column + GlyphCells - 1, .upperHalf = choice < 0x80});
 }
 
 void showGridLabels(Screen& screen) {
@@ -164,16 +135,13 @@ std::optional<GridEnd> readExtendedKey(Editor& editor, PolledKey key, std::uint8
 
 // One key or click; nullopt while the grid goes on.
 std::optional<GridEnd> readGridInput(Editor& editor, std::uint8_t& choice) {
-    Keyboard& keyboard = editor.keyboard;
-    if (std::optional<ClickedCell> click = keyboard.takeClick()) {
-        if (std::optional<std::uint8_t> glyph = glyphAt(*click)) return GridEnd{*glyph};
+    const ChoiceInput input = readChoiceInput(editor.keyboard);
+    if (input.click) {
+        if (std::optional<std::uint8_t> glyph = glyphAt(*input.click)) return GridEnd{*glyph};
         return std::nullopt;
     }
-    PolledKey key = keyboard.pollKey();
-    if (key.kind == KeyKind::None) {
-        keyboard.waitForInput(Reading::BufferOnly);
-        return std::nullopt;
-    }
+    const PolledKey key = input.key;
+    if (key.kind == KeyKind::None) return std::nullopt;
     if (key.kind == KeyKind::Ordinary) return readOrdinaryKey(editor, key, choice);
     return readExtendedKey(editor, key, choice);
 }
@@ -187,7 +155,7 @@ std::optional<std::uint8_t> pickGlyph(Editor& editor, std::uint8_t current) {
         CallingModeKeys kept(editor);
         Keyboard::ClicksForWindow clicks(editor.keyboard);
         Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a pasted Enter is no answer
-        editor.keyboard.takeClick();  // one made before the grid was for the design
+        editor.keyboard.takeClick();                                      // one made before the grid was for the design
         showGridLabels(editor.screen);
         drawGrid(editor, choice);
         while (!end) end = readGridInput(editor, choice);

@@ -115,9 +115,9 @@ TEST_F(GlyphGridTest, EveryGlyphHasItsCellAndTheChoiceIsMarkedInvertedAndNamed) 
 
 TEST_F(GlyphGridTest, AClickOnAGlyphTakesItAndElsewhereDoesNothing) {
     rig.keys("Alt+D F2 Alt+G");
-    rig.press(clickAt(1, 1));                           // outside the window
-    rig.press(clickAt(GridTop, glyphColumn(5) + 1));    // a column digit
-    rig.press(clickAt(NameRow, 40));                    // below the glyphs
+    rig.press(clickAt(1, 1));                                // outside the window
+    rig.press(clickAt(GridTop, glyphColumn(5) + 1));         // a column digit
+    rig.press(clickAt(NameRow, 40));                         // below the glyphs
     rig.press(clickAt(glyphRow(0x30), FirstGlyphCell - 2));  // a row digit
     ASSERT_TRUE(gridShown());
     EXPECT_EQ(paint().brush, Brush::HalfBlock);
