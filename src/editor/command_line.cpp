@@ -62,6 +62,7 @@ constexpr std::string_view UsageText =
     "  Alt+D      paint: F2 half-block pixels, F3 shades, F4 a character, F5 a colour;\n"
     "             Space puts the brush down or lifts it, Backspace paints blank;\n"
     "             F6 fill, F7 line, F8 rectangle, F9 ellipse (Enter ends), Alt+M mirror\n"
+    "             Alt+J box lines joined into those they cross (again: double)\n"
     "             Alt+G the glyph grid, or a typed character, for the character brush\n"
     "  Ctrl+Up, Ctrl+Down     the cursor a view's height up or down, the view follows\n"
     "  Ctrl+Left, Ctrl+Right  the cursor a view's width left or right\n"

@@ -111,7 +111,15 @@ constexpr HelpPage PaintHelpPages[] = {
      .right = 79,
      .column = 4,
      .lines = PaintHelpPage,
-     .extraLine = ExtraLine{24, 20, "Press <SPACE> to return to the paint"},
+     .extraLine = ExtraLine{24, 20, "Press <SPACE> for the joining lines"},
+     .cursorHomeBeforeWaiting = true},
+    {.top = 2,
+     .left = 4,
+     .bottom = 21,
+     .right = 79,
+     .column = 4,
+     .lines = PaintJoiningLinesHelpPage,
+     .extraLine = ExtraLine{23, 20, "Press <SPACE> to return to the paint"},
      .cursorHomeBeforeWaiting = true},
 };
 

@@ -33,6 +33,14 @@ void chooseBrush(Editor& editor) {
     editor.paint.brush = Chosen;
 }
 
+// Alt+J: the joining-lines brush, single lines; again while it is the brush, single and double switch.
+void chooseJoiningLines(Editor& editor) {
+    PaintState& paint = editor.paint;
+    const bool again = paint.brush == Brush::JoiningLines;
+    chooseBrush<Brush::JoiningLines>(editor);
+    paint.doubleLines = again && !paint.doubleLines;
+}
+
 void fillUnderPen(Editor& editor) {
     liftBrush(editor);
     fillAtPen(editor);
@@ -164,6 +172,7 @@ constexpr auto PaintKeys = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+Z"), .command = undoStroke},
     {.code = bufferCode("Alt+Y"), .command = redoStroke},
     {.code = bufferCode("Alt+M"), .command = stepMirror},
+    {.code = bufferCode("Alt+J"), .command = chooseJoiningLines},
     {.code = bufferCode("Alt+Up"), .command = nextForeground},
     {.code = bufferCode("Alt+Down"), .command = previousForeground},
     {.code = bufferCode("Alt+Right"), .command = nextBackground},

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/editor.h"
+#include "paint/joining_pen.h"
 #include "paint/paint_points.h"
 #include "paint/paint_strokes.h"
 #include "paint/shape_points.h"
@@ -25,13 +26,24 @@ void startPointerStroke(Editor& editor) {
     editor.paint.strokeBellRung = false;
 }
 
+// The joining-lines brush's pen goes down at a press and draws where a drag takes it.
+void joinWithPointer(Editor& editor, CanvasCoord at, bool dragged) {
+    if (dragged) return joinPenTo(editor, {at.row, at.column});
+    startPointerStroke(editor);
+    editor.design.CursorRow = at.row;
+    editor.design.CursorCol = at.column;
+    joinPenDown(editor);
+}
+
 void followPointer(Editor& editor, const ClickedCell& event) {
     Design& d = editor.design;
     const CanvasCoord at = editor.view.toCanvas({.row = event.row, .column = event.col});
     if (at.row < 1 || at.row > d.rows() || at.column < 1 || at.column > d.columns()) return;  // past a small canvas
     PaintState& paint = editor.paint;
     DesignTarget design(editor);
-    if (!event.dragged || !paint.pointerAt) {
+    if (paint.brush == Brush::JoiningLines) {
+        joinWithPointer(editor, at, event.dragged && paint.pointerAt);
+    } else if (!event.dragged || !paint.pointerAt) {
         startPointerStroke(editor);
         paintCell(editor, at, design);
     } else {

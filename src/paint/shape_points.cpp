@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "model/editor.h"
+#include "paint/joining_pen.h"
 
 namespace pcs {
 namespace {
@@ -82,6 +83,7 @@ void forEachShapePoint(const Shape& shape, const std::function<void(PaintPoint)>
 }
 
 void paintShape(Editor& editor, const Shape& shape, PaintTarget& target) {
+    if (editor.paint.brush == Brush::JoiningLines) return paintJoinedShape(editor, shape, target);
     std::unordered_set<std::uint32_t> shaded;  // a shade steps each cell of the shape once
     const bool halves = editor.paint.brush == Brush::HalfBlock;
     editor.paint.strokeBellRung = false;
