@@ -1,9 +1,9 @@
 #include "commands/attribute_picker.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "console/choice_window.h"
 #include "console/key_names.h"
 #include "console/page.h"
 #include "console/window.h"
@@ -21,18 +21,13 @@ constexpr std::array<std::string_view, 16> PcColourNames = {
     "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white",
 };
 
-// The window's interior: a sample is three cells, a row of samples a background.
+// The window's interior: a sample is three cells, a row of samples a background;
+// under the samples a blank row, the name, the keys.
 constexpr int SampleCells = 3;
-constexpr int InteriorWidth = 16 * SampleCells + 2;
-constexpr int InteriorRows = 16 + 3;  // the samples, a blank row, the name, the keys
-// Centred in the text view, as every window is.
-constexpr int Top = (TextRows - InteriorRows) / 2 + 1;
-constexpr int Left = (ScreenColumns - InteriorWidth) / 2 + 1;
-constexpr int FirstSampleColumn = Left + 1;
-constexpr int TitleRow = Top - 1;  // the window's top edge
-constexpr int NameRow = Top + 17;
-constexpr int KeysRow = Top + 18;
 constexpr std::string_view KeysText = "\x1b\x1a foreground  \x18\x19 background  Enter  Esc  F1";
+constexpr ChoiceWindow PickerWindow{.rows = 16 + 3, .columns = 16 * SampleCells + 2, .keys = KeysText};
+constexpr int Top = PickerWindow.top();
+constexpr int FirstSampleColumn = PickerWindow.left() + 1;
 
 constexpr std::uint8_t Block = 0xDB;      // █
 constexpr std::uint8_t MarkLeft = 0x10;   // ►
@@ -68,35 +63,15 @@ void drawPicker(Editor& editor, std::uint8_t choice) {
     Screen& screen = editor.screen;
     const bool ice = editor.design.iceColours();
     const std::string name = attributeName(choice, ice) + "  " + hexByte(choice);
-    WindowParameters window{.top = Top,
-                            .left = Left,
-                            .bottom = Top + InteriorRows - 1,
-                            .right = Left + InteriorWidth - 1,
-                            .style = 2,
-                            .foreground = PageForeground,
-                            .background = PageBackground,
-                            .title = name};  // the choice, also where the name row is out of sight
-    drawWindow({screen, editor.keyboard, editor.platform}, window);
+    drawChoiceWindow({screen, editor.keyboard, editor.platform}, PickerWindow, name);
     for (int attribute = 0; attribute < 256; ++attribute)
         drawSample(screen, static_cast<std::uint8_t>(attribute), attribute == choice, ice);
-    const std::uint8_t text = colorAttribute(PageForeground, PageBackground);
-    const int nameColumn = Left + (InteriorWidth - static_cast<int>(name.size())) / 2;
-    screen.fastPrint(name, NameRow, nameColumn, text);
-    screen.fastPrint(KeysText, KeysRow, Left + (InteriorWidth - static_cast<int>(KeysText.size())) / 2, text);
-    // On a small terminal the choice stays in sight with a row that names it:
-    // the title above the upper rows of samples, the name row below the lower;
-    // the name's columns too where they fit beside the sample in the narrowest view.
-    const bool upperHalf = rowOf(choice) < 8;
-    const int firstNamed = upperHalf ? Left : nameColumn;  // the title starts at the window's edge
-    const int lastNamed = upperHalf ? Left + static_cast<int>(name.size()) + 1
-                                    : nameColumn + static_cast<int>(name.size()) - 1;
-    int left = sampleColumnOf(choice), right = left + SampleCells - 1;
-    if (std::max(right, lastNamed) - std::min(left, firstNamed) < FewestViewColumns) {
-        left = std::min(left, firstNamed);
-        right = std::max(right, lastNamed);
-    }
-    screen.keepChoiceInSight(upperHalf ? TitleRow : sampleRowOf(choice), upperHalf ? sampleRowOf(choice) : NameRow,
-                             left, right);
+    const int sample = sampleColumnOf(choice);
+    keepNamedChoiceInSight(screen, PickerWindow, name,
+                           {.row = sampleRowOf(choice),
+                            .left = sample,
+                            .right = sample + SampleCells - 1,
+                            .upperHalf = rowOf(choice) < 8});
 }
 
 std::optional<std::uint8_t> sampleAt(ClickedCell cell) {
@@ -114,15 +89,13 @@ struct PickerEnd {
 // One key or click; nullopt while the picker goes on.
 std::optional<PickerEnd> readPickerInput(Editor& editor, std::uint8_t& choice) {
     Keyboard& keyboard = editor.keyboard;
-    if (std::optional<ClickedCell> click = keyboard.takeClick()) {
-        if (std::optional<std::uint8_t> sample = sampleAt(*click)) return PickerEnd{*sample};
+    const ChoiceInput input = readChoiceInput(keyboard);
+    if (input.click) {
+        if (std::optional<std::uint8_t> sample = sampleAt(*input.click)) return PickerEnd{*sample};
         return std::nullopt;
     }
-    PolledKey key = keyboard.pollKey();
-    if (key.kind == KeyKind::None) {
-        keyboard.waitForInput(Reading::BufferOnly);
-        return std::nullopt;
-    }
+    const PolledKey key = input.key;
+    if (key.kind == KeyKind::None) return std::nullopt;
     if (key.kind == KeyKind::Ordinary) {
         if (key.code == characterCode("Enter")) return PickerEnd{choice};
         if (key.code == characterCode("Esc")) return PickerEnd{};

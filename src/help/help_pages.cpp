@@ -135,6 +135,10 @@ constexpr HelpPage AttributePickerHelpPages[] = {
     {.top = 4, .left = 17, .bottom = 20, .right = 64, .column = 16, .lines = AttributePickerHelpPage},
 };
 
+constexpr HelpPage GlyphGridHelpPages[] = {
+    {.top = 4, .left = 17, .bottom = 21, .right = 64, .column = 16, .lines = GlyphGridHelpPage},
+};
+
 constexpr CursorPlacement HiddenAtHome{.row = 1, .column = 1, .visible = false};
 
 void showHelpPage(Editor& editor, const HelpPage& page) {
@@ -215,6 +219,10 @@ void paintHelp(Editor& editor) {
 
 void attributePickerHelp(Editor& editor) {
     showHelp(editor, {.clearFirst = false, .cursorHomeFirst = false, .pages = AttributePickerHelpPages});
+}
+
+void glyphGridHelp(Editor& editor) {
+    showHelp(editor, {.clearFirst = false, .cursorHomeFirst = false, .pages = GlyphGridHelpPages});
 }
 
 }  // namespace pcs

@@ -16,5 +16,7 @@ void letteringHelp(Editor& editor);
 void paintHelp(Editor& editor);
 // Over the design; the caller shows what the page covered again.
 void attributePickerHelp(Editor& editor);
+// Over the design, as the picker's.
+void glyphGridHelp(Editor& editor);
 
 }  // namespace pcs

@@ -187,7 +187,7 @@ inline constexpr PageLine PaintHelpPage[] = {
     {8, "│   a cell, the pen by half a cell.   │ F7, F8, F9 = Line, rectangle,      │"},
     {9, "│ F3  = Shade: a stroke makes a cell  │   ellipse from the pen; ENTER draws│"},
     {10, "│   a shade darker.                   │   it to the pen, ESC drops it; F8, │"},
-    {11, "│ F4  = Character brush (type one).   │   F9 again: outline or filled.     │"},
+    {11, "│ F4  = Character: type one or ALT+G. │   F9 again: outline or filled.     │"},
     {12, "│ F5  = Colour brush (TAB: fore,      │ ALT+M = Mirror: 2 copies, 4, off.  │"},
     {13, "│   background or both).              │ ALT+A = Colour picker; ALT+U takes │"},
     {14, "│ BACKSPACE = Blank (a shade lighter).│   the colour under the pen.        │"},
@@ -286,6 +286,30 @@ inline constexpr PageLine AttributePickerHelpPage[] = {
     {19, "║ .ans, .utf8.ans, .bin and .xb keep colours.    ║"},
     {20, "╚════════════════════════════════════════════════╝"},
     {21, "         <SPACE> to return to the colours"},
+};
+
+// The glyph grid's keys (F1 in the grid); the text's first row is 3.
+inline constexpr PageLine GlyphGridHelpPage[] = {
+    {3, "╔════════════════════════════════════════════════╗"},
+    {4, "║              << The Glyph Grid >>              ║"},
+    {5, "╟────────────────────────────────────────────────╢"},
+    {6, "║ ALT+G in the paint mode shows the 256 PC       ║"},
+    {7, "║   characters, 16 a row; the marked one is      ║"},
+    {8, "║   named with its code in hex and decimal.      ║"},
+    {9, "║   Right, Left: the next, previous code.        ║"},
+    {10, "║   Down, Up: the one below, above.  All wrap.   ║"},
+    {11, "║   HOME, END: the first, last of the row.       ║"},
+    {12, "║   PGUP, PGDN: the top, bottom of the column.   ║"},
+    {13, "║   A typed character moves the mark to it.      ║"},
+    {14, "║ ENTER, F2 or a click takes the character for   ║"},
+    {15, "║   the character brush and selects that brush;  ║"},
+    {16, "║   ESC or F10 keeps the one you had.            ║"},
+    {17, "╟────────────────────────────────────────────────╢"},
+    {18, "║ In the paint mode a typed character does the   ║"},
+    {19, "║ same at once, but SPACE, TAB, ENTER and        ║"},
+    {20, "║ BACKSPACE keep their jobs.                     ║"},
+    {21, "╚════════════════════════════════════════════════╝"},
+    {22, "         <SPACE> to return to the glyphs"},
 };
 
 }  // namespace pcs

@@ -14,6 +14,7 @@
 #include "model/key_bindings.h"
 #include "paint/area_fill.h"
 #include "paint/brush_rules.h"
+#include "paint/glyph_grid.h"
 #include "paint/paint_labels.h"
 #include "paint/paint_pointer.h"
 #include "paint/paint_points.h"
@@ -87,6 +88,21 @@ void dropShapeOrLeave(Editor& editor) {
     editor.paint.openShape.reset();
 }
 
+// The character brush with a new character. An open shape stays only when the
+// brush was the character brush already: its points are in that brush's grid.
+void takeBrushCharacter(Editor& editor, std::uint8_t character) {
+    PaintState& paint = editor.paint;
+    if (paint.brush != Brush::Character) paint.openShape.reset();
+    paint.character = character;
+    paint.brush = Brush::Character;
+}
+
+void pickGlyphForBrush(Editor& editor) {
+    liftBrush(editor);
+    if (std::optional<std::uint8_t> glyph = pickGlyph(editor, editor.paint.character))
+        takeBrushCharacter(editor, *glyph);
+}
+
 void pickColour(Editor& editor) {
     liftBrush(editor);
     pickAttribute(editor);
@@ -141,6 +157,7 @@ constexpr auto PaintKeys = std::to_array<KeyBinding>({
     {.code = bufferCode("Right"), .command = penRight},
     {.code = bufferCode("Down"), .command = penDown},
     {.code = bufferCode("Alt+A"), .command = pickColour},
+    {.code = bufferCode("Alt+G"), .command = pickGlyphForBrush},
     {.code = bufferCode("Alt+U"), .command = pickUpUnderPen},
     {.code = bufferCode("Alt+Z"), .command = undoStroke},
     {.code = bufferCode("Alt+Y"), .command = redoStroke},
@@ -160,10 +177,8 @@ constexpr auto PaintKeys = std::to_array<KeyBinding>({
 // A typed character no row names becomes the character brush's, and selects it.
 void takeTypedCharacter(Editor& editor, std::string_view key) {
     if (key.size() != 1) return;
-    PaintState& paint = editor.paint;
     liftBrush(editor);
-    paint.character = static_cast<std::uint8_t>(key.front());
-    paint.brush = Brush::Character;
+    takeBrushCharacter(editor, static_cast<std::uint8_t>(key.front()));
 }
 
 // The label line as the state is now; only the labels that changed are set again.
