@@ -123,11 +123,11 @@ constexpr HelpPage PaintHelpPages[] = {
      .cursorHomeBeforeWaiting = true},
     {.top = 2,
      .left = 4,
-     .bottom = 18,
+     .bottom = 23,
      .right = 79,
      .column = 4,
      .lines = PaintMouseHelpPage,
-     .extraLine = ExtraLine{20, 20, "Press <SPACE> to return to the paint"},
+     .extraLine = ExtraLine{24, 20, "Press <SPACE> to return to the paint"},
      .cursorHomeBeforeWaiting = true},
 };
 

@@ -226,7 +226,7 @@ inline constexpr PageLine PaintJoiningLinesHelpPage[] = {
 
 inline constexpr PageLine PaintMouseHelpPage[] = {
     {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
-    {2, "│                      << The Mouse in Paint Mode >>                       │"},
+    {2, "│                  << The Mouse and the Label Line >>                      │"},
     {3, "│ A press of the left button paints under the pointer and moves the pen    │"},
     {4, "│ there; a drag paints every cell it passes, joined into a line.  The      │"},
     {5, "│ right button paints blank, as BACKSPACE does.  A press, its drag and its │"},
@@ -241,7 +241,12 @@ inline constexpr PageLine PaintMouseHelpPage[] = {
     {14, "│ under the pointer, and a shape starts and ends on it.  Elsewhere a press │"},
     {15, "│ paints both halves of the cell, and a shape's ends are top halves.       │"},
     {16, "│ A click on the label line acts as its key.                               │"},
-    {17, "└──────────────────────────────────────────────────────────────────────────┘"},
+    {17, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {18, "│ The current brush's label: ↓ before its name, SPACE puts the brush down; │"},
+    {19, "│ ↑, SPACE lifts it.  After the name, what ALT+M makes next: ↔ two copies, │"},
+    {20, "│ + four, · one again.  With the character brush, ALT+U takes the          │"},
+    {21, "│ character under the pen as well as its colour.                           │"},
+    {22, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
 inline constexpr PageLine LetteringHelpPage[] = {
