@@ -30,7 +30,12 @@ public:
     double now() override;
     void copyToClipboard(std::string_view utf8) override;
     void setTitle(std::string_view utf8) override;
+    WindowSize windowSize() override;
 
+    // The window's size from the start (80x25 unless set).
+    void setWindowSize(WindowSize size);
+    // The window resized to `size` after the keys queued so far.
+    void queueResize(WindowSize size);
     void queueKeys(std::span<const KeyPress> keys);
     void advanceClock(double seconds);
     // Each reading of the clock moves it on by this much, as work takes time.
@@ -58,6 +63,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<KeyPress> queue_;
+    std::deque<WindowSize> queuedSizes_;  // one for each resize in the queue
+    WindowSize windowSize_;
     double clock_ = 0.0;
     double clockStep_ = 0.0;
     bool stepping_ = false;

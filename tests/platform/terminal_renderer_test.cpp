@@ -199,6 +199,8 @@ std::size_t bytesForTypedLetter(std::string_view movesFirst, int terminalColumns
     Display before = rig.editor.screen.display();
     rig.type("x");
     Display after = rig.editor.screen.display();
+    // The letter alone: the text beside the labels, which moves with the cursor, is measured on its own.
+    before.besideLabels = after.besideLabels = "";
     RenderedTerminal rendered(terminalColumns);
     rendered.show(before, FrameKind::Full);
     std::string diff = rendered.show(after, FrameKind::Diff);
