@@ -92,6 +92,7 @@ bool actsWhenPrinted(std::uint8_t byte) {
 
 void Screen::printText(std::string_view text, std::uint8_t attribute) {
     display_.typingAttribute.reset();
+    if (!cursorOnView_) viewShown_ = false;
     for (char c : text) {
         const Area area = cursorArea();
         auto byte = static_cast<std::uint8_t>(c);
@@ -273,6 +274,7 @@ void Screen::paintLabelLine() {
 void Screen::fastPrint(std::string_view text, int row, int column, std::uint8_t attribute, int /*page*/,
                        int /*fastWrite*/) {
     // Consecutive cells: a text past column 80 goes on at column 1 of the next row.
+    viewShown_ = false;
     int cell = (row - 1) * ScreenColumns + (column - 1);
     for (char c : text) {
         if (Cell* shown = cell >= 0 ? pageCellAt(cell / ScreenColumns + 1, cell % ScreenColumns + 1) : nullptr)
@@ -283,6 +285,7 @@ void Screen::fastPrint(std::string_view text, int row, int column, std::uint8_t 
 
 void Screen::paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute, int /*page*/,
                              int /*fastWrite*/) {
+    viewShown_ = false;
     for (int r = std::max(top, 1); r <= std::min(bottom, ScreenRows); ++r)
         for (int c = std::max(left, 1); c <= std::min(right, ScreenColumns); ++c)
             if (Cell* shown = pageCellAt(r, c)) shown->attribute = attribute;

@@ -79,7 +79,8 @@ public:
     int displayColumns() const { return display_.columns(); }
     int viewRows() const { return display_.rows() - 1; }
     bool takeViewRefit() { return std::exchange(viewRefitPending_, false); }
-    // The display holds the design's view: cells painted since the last clear.
+    // The display holds the design's view: cells painted since the page was last
+    // cleared or written (a window, a help page over the view).
     bool showsView() const { return viewShown_; }
     // A display cell as a cell of the page (row 25: the label line), if the page holds it.
     std::optional<std::pair<int, int>> pageCell(int displayRow, int displayColumn) const;

@@ -159,7 +159,7 @@ public:
     // Offers text to the clipboard of the machine the user sits at (a copied block).
     virtual void copyToClipboard(std::string_view utf8) = 0;
     // The window's size now; a change comes as a windowResized() key.
-    virtual WindowSize windowSize() { return {}; }
+    virtual WindowSize windowSize() = 0;
     // Names the window the program runs in (a terminal's title); the title it had
     // comes back when the program ends.
     virtual void setTitle(std::string_view utf8) = 0;

@@ -64,11 +64,6 @@ WindowSize ScriptedPlatform::windowSize() {
     return windowSize_;
 }
 
-void ScriptedPlatform::setWindowSize(WindowSize size) {
-    std::lock_guard lock(mutex_);
-    windowSize_ = size;
-}
-
 void ScriptedPlatform::queueResize(WindowSize size) {
     std::lock_guard lock(mutex_);
     queue_.push_back(windowResized());

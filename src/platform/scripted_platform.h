@@ -23,6 +23,7 @@ struct ScriptEnded {};
 
 class ScriptedPlatform final : public Platform {
 public:
+    explicit ScriptedPlatform(WindowSize window = {}) : windowSize_(window) {}
     void present(const Display& display, FrameKind kind) override;
     bool keyWaiting() override;
     std::optional<KeyPress> nextKey(std::optional<double> deadline) override;
@@ -32,8 +33,6 @@ public:
     void setTitle(std::string_view utf8) override;
     WindowSize windowSize() override;
 
-    // The window's size from the start (80x25 unless set).
-    void setWindowSize(WindowSize size);
     // The window resized to `size` after the keys queued so far.
     void queueResize(WindowSize size);
     void queueKeys(std::span<const KeyPress> keys);

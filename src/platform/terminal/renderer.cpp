@@ -125,15 +125,15 @@ void TerminalRenderer::render(const Display& display, FrameKind kind, std::strin
 // only the characters that changed.
 void TerminalRenderer::drawBesideLabels(const std::string& text, std::string& out) {
     const Viewport& v = viewport_;
-    const int room = v.terminalColumns - (v.left + v.columns);  // after the frame's edge and a blank
+    const int room = v.terminalColumns - (v.left + v.columns);  // the frame's edge, a blank, the text
     const int row = v.lastRow;
-    if (room < 2 || v.onTerminal({row, 1}).row > v.terminalRows) return;
-    const auto cells = static_cast<std::size_t>(room - 1);
+    if (room < 3 || v.onTerminal({row, 1}).row > v.terminalRows) return;
+    const auto cells = static_cast<std::size_t>(room - 2);
     for (std::size_t i = 0; i < cells && (i < text.size() || i < shownBeside_.size()); ++i) {
         const char wanted = i < text.size() ? text[i] : ' ';
         const char shown = i < shownBeside_.size() ? shownBeside_[i] : ' ';
         if (wanted == shown) continue;
-        const int column = v.columns + 2 + static_cast<int>(i);
+        const int column = v.columns + 3 + static_cast<int>(i);
         if (head_.cursor != TerminalPosition{row, column}) jumpTo({row, column}, out);
         if (head_.pen != BesideLabelsAttribute) appendSgrChange(out, head_.pen, BesideLabelsAttribute);
         head_.pen = BesideLabelsAttribute;
@@ -258,12 +258,12 @@ void TerminalRenderer::shiftCells(const Display& display, int row, std::string& 
     const BitSeven bitSeven = bitSevenOf(iceColours_);
     std::span<Cell> shown = std::span<Cell>(shown_.cells[row - 1]).first(columns);
     std::span<const Cell> wanted = std::span<const Cell>(display.cells[row - 1]).first(columns);
-    // Where the display's rows stop short of the terminal's last column, what a shift
-    // moves past their end (the frame, the terminal's cells beyond) is put back at once,
-    // at the display's edge, so the cells after a run come back as blanks; the terminal's
-    // own cells there come back in the clear's background.
+    // Where the display's rows stop short of the terminal's last column, the frame and
+    // the terminal's cells beyond stay put: a delete at the display's edge before an
+    // insert (the blanks it pulls in are pushed off the terminal's edge again), or
+    // an insert there after a delete.
     const bool atTheEdge = rowsEndAtTheTerminalsEdge();
-    const Cell blank{' ', atTheEdge ? head_.pen : ClearAttribute};
+    const Cell blank{' ', head_.pen};
     auto wrongIn = [&](std::span<const Cell> cells) {
         int wrong = 0;
         for (int c = 0; c < columns; ++c) wrong += looksSame(cells[c], wanted[c], bitSeven) ? 0 : 1;
@@ -316,16 +316,10 @@ void TerminalRenderer::shiftCells(const Display& display, int row, std::string& 
     const std::string count = moved == 1 ? std::string() : std::to_string(moved);
     auto insertAt = [&](int index) { jumpTo({row, index + 1}, out), out += "\x1b[" + count + '@'; };
     auto deleteAt = [&](int index) { jumpTo({row, index + 1}, out), out += "\x1b[" + count + 'P'; };
-    if (!atTheEdge && head_.pen != ClearAttribute) {
-        appendSgrChange(out, head_.pen, ClearAttribute, bitSeven);
-        head_.pen = ClearAttribute;
-    }
+    if (!atTheEdge && shift->by > 0) deleteAt(columns - moved);
     if (shift->by > 0) insertAt(shift->first - shift->by);
     else deleteAt(shift->first);
-    if (!atTheEdge) {
-        if (shift->by > 0) deleteAt(columns);
-        else insertAt(columns - moved);
-    }
+    if (!atTheEdge && shift->by < 0) insertAt(columns - moved);
     if (chosen.putsBack) {
         if (shift->by > 0) deleteAt(shift->last + 1);
         else insertAt(shift->last + 1);
