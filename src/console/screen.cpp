@@ -37,9 +37,7 @@ Screen::Area Screen::pageArea() const {
             .columns = ScreenColumns};
 }
 
-Screen::Area Screen::viewArea() const {
-    return {.top = 0, .left = 0, .rows = viewRows(), .columns = displayColumns()};
-}
+Screen::Area Screen::viewArea() const { return {.top = 0, .left = 0, .rows = viewRows(), .columns = displayColumns()}; }
 
 std::pair<int, int> Screen::onDisplay(const Area& area, int row, int column) const {
     if (row > area.rows) return {displayRows(), column};  // the label line, its cells at columns 1-80
@@ -161,7 +159,8 @@ void Screen::scrollTextView() {
 }
 
 void Screen::blankTextView() {
-    for (int r = 0; r < viewRows(); ++r) std::ranges::fill(display_.cells[static_cast<std::size_t>(r)], Cell{' ', TextAttribute});
+    for (int r = 0; r < viewRows(); ++r)
+        std::ranges::fill(display_.cells[static_cast<std::size_t>(r)], Cell{' ', TextAttribute});
 }
 
 void Screen::clearScreen() {
@@ -332,7 +331,8 @@ void Screen::setFocus() {
     } else if (display_.cursorVisible) {
         focus = {display_.cursorRow, display_.cursorRow, display_.cursorCol, display_.cursorCol};
     }
-    const Focus choice = choiceTop_ == 0 ? Focus{0, 0, 0, 0} : onPage(choiceTop_, choiceBottom_, choiceLeft_, choiceRight_);
+    const Focus choice = choiceTop_ == 0 ? Focus{0, 0, 0, 0}
+                                         : onPage(choiceTop_, choiceBottom_, choiceLeft_, choiceRight_);
     display_.focusTop = focus.top;
     display_.focusBottom = focus.bottom;
     display_.focusLeft = focus.left;

@@ -54,8 +54,6 @@ std::string described(const Viewport& viewport) {
            std::to_string(viewport.terminalRows) + "x" + std::to_string(viewport.terminalColumns);
 }
 
-constexpr int TextRowsOfTheView = 24;  // the label line stays where it is
-
 struct RenderedTerminal {
     explicit RenderedTerminal(int columns = ScreenColumns) : RenderedTerminal(Viewport{.terminalColumns = columns}) {}
     explicit RenderedTerminal(const Viewport& viewport) : terminal(viewport.terminalRows, viewport.terminalColumns) {
@@ -420,8 +418,7 @@ TEST(TerminalRenderer, AViewMovedByARowOrAColumnCostsAboutARowOrAColumn) {
         Viewport viewport;
     } layouts[] = {
         {"80x25", {}},
-        {"160x60 in 200x60",
-         {.lastRow = 60, .left = 21, .terminalRows = 60, .terminalColumns = 200, .columns = 160}},
+        {"160x60 in 200x60", {.lastRow = 60, .left = 21, .terminalRows = 60, .terminalColumns = 200, .columns = 160}},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.name);

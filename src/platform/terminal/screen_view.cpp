@@ -48,7 +48,8 @@ void ScreenView::follow(const Display& display, int terminalRows, int terminalCo
                                   upTo(display.choiceTop, display.choiceBottom, blockRows()), blockRows(),
                                   lastBlockRow());
         firstColumn_ = followedStart(firstColumn_, display.choiceLeft,
-                                     upTo(display.choiceLeft, display.choiceRight, columns_), columns_, displayColumns_);
+                                     upTo(display.choiceLeft, display.choiceRight, columns_), columns_,
+                                     displayColumns_);
     }
     if (!display.cursorVisible) return;
     if (!labelLine_ || display.cursorRow < displayRows_)
