@@ -36,9 +36,6 @@ inline constexpr std::array<Rgb, 16> VgaColours = {{
     {0xFF, 0xFF, 0xFF},
 }};
 
-// The character shows no pixels (20h, and 0 and FFh, which the PC shows as blanks).
-constexpr bool showsBlank(std::uint8_t character) { return character == ' ' || character == 0 || character == 0xFF; }
-
 // A character that a line's end may drop: the blank, and the zero byte that
 // readers drop anyway. FFh is another byte and is kept.
 constexpr bool isTrimmableCharacter(std::uint8_t character) { return character == ' ' || character == 0; }

@@ -54,6 +54,43 @@ std::function<bool(PaintPoint)> sameAsSeed(const Editor& editor, PaintPoint seed
     return [halfColour, seedColour](PaintPoint point) { return seedColour && halfColour(point) == seedColour; };
 }
 
+// The cells one cell's points and their mirrored copies change, stored in the
+// design together: both halves of a cell make one change of the undo step, not
+// two. The copies of a cell's two points fall in the same (at most four) cells.
+class CellBatch final : public PaintTarget {
+public:
+    explicit CellBatch(Editor& editor) : design_(editor) {}
+    Cell cell(int row, int column) const override {
+        for (const Pending& pending : pending_)
+            if (pending.row == row && pending.column == column) return pending.cell;
+        return design_.cell(row, column);
+    }
+    void store(int row, int column, Cell cell) override {
+        for (Pending& pending : pending_)
+            if (pending.row == row && pending.column == column) {
+                pending.cell = cell;
+                return;
+            }
+        pending_.push_back({row, column, cell});
+    }
+    // Into the design, each cell once.
+    void storeInDesign() {
+        for (const Pending& pending : pending_)
+            if (design_.cell(pending.row, pending.column) != pending.cell)
+                design_.store(pending.row, pending.column, pending.cell);
+        pending_.clear();
+    }
+
+private:
+    struct Pending {
+        int row;
+        int column;
+        Cell cell;
+    };
+    DesignTarget design_;
+    std::vector<Pending> pending_;
+};
+
 }  // namespace
 
 void fillAtPen(Editor& editor) {
@@ -65,16 +102,20 @@ void fillAtPen(Editor& editor) {
     const PointBitmap area = connectedArea(rows, columns, seed, inArea);
     // Each point, and each mirrored copy, painted once: a shade steps each cell once.
     PointBitmap painted(rows, columns);
-    DesignTarget design(editor);
+    const int pointsACell = rows / editor.design.rows();
+    CellBatch batch(editor);
     editor.paint.strokeBellRung = false;
-    for (int row = 1; row <= rows; ++row)
+    for (int cellRow = 1; cellRow <= editor.design.rows(); ++cellRow)
         for (int column = 1; column <= columns; ++column) {
-            if (!area.has({row, column})) continue;
-            for (const PointCopy& copy : mirrorCopies(editor, {row, column})) {
-                if (painted.has(copy.point)) continue;
-                painted.add(copy.point);
-                paintCopy(editor, copy, Stroke::Paint, design, true);
+            for (int row = (cellRow - 1) * pointsACell + 1; row <= cellRow * pointsACell; ++row) {
+                if (!area.has({row, column})) continue;
+                for (const PointCopy& copy : mirrorCopies(editor, {row, column})) {
+                    if (painted.has(copy.point)) continue;
+                    painted.add(copy.point);
+                    paintCopy(editor, copy, Stroke::Paint, batch, true);
+                }
             }
+            batch.storeInDesign();
         }
 }
 

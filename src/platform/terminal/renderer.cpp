@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/pc_attribute.h"
 #include "platform/terminal/frame_shifts.h"
 #include "platform/terminal/sgr.h"
 
@@ -23,11 +24,9 @@ constexpr int FarthestCellShift = 8;           // a view or a block moved by a f
 constexpr Cell ScrolledInBlank{' ', ClearAttribute};
 constexpr std::uint8_t BesideLabelsAttribute = 0x07;  // as the label line's key numbers
 
-bool isBlankGlyph(std::uint8_t character) { return character == ' ' || character == 0 || character == 255; }
-
 // Two cells look alike: same glyph and colours, or both blank on the same background.
 bool looksSame(const Cell& a, const Cell& b, BitSeven bitSeven) {
-    if (isBlankGlyph(a.character) && isBlankGlyph(b.character))
+    if (showsBlank(a.character) && showsBlank(b.character))
         return shownBackgroundOf(a.attribute, bitSeven) == shownBackgroundOf(b.attribute, bitSeven);
     return a == b;
 }
@@ -42,7 +41,7 @@ CursorShape shapeOf(const Display& display) {
 
 // Whether the pen can write this cell as it is; a blank needs only the right background.
 bool penFits(std::uint8_t pen, const Cell& cell, BitSeven bitSeven) {
-    if (isBlankGlyph(cell.character))
+    if (showsBlank(cell.character))
         return shownBackgroundOf(pen, bitSeven) == shownBackgroundOf(cell.attribute, bitSeven);
     return pen == cell.attribute;
 }
@@ -66,7 +65,7 @@ void deleteCells(std::span<Cell> row, int at, int count, Cell blank) {
 std::uint64_t lookOfRow(std::span<const Cell> row, BitSeven bitSeven) {
     std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
     for (const Cell& cell : row) {
-        std::uint16_t look = isBlankGlyph(cell.character)
+        std::uint16_t look = showsBlank(cell.character)
                                  ? static_cast<std::uint16_t>(0x10000 - 1 - shownBackgroundOf(cell.attribute, bitSeven))
                                  : static_cast<std::uint16_t>(cell.character << 8 | cell.attribute);
         hash = (hash ^ look) * 1099511628211ULL;
@@ -381,7 +380,7 @@ void TerminalRenderer::put(Head& head, const Cell& cell, std::string& out) const
         appendSgrChange(out, head.pen, cell.attribute, bitSevenOf(iceColours_));
         head.pen = cell.attribute;
     }
-    if (isBlankGlyph(cell.character)) out += ' ';
+    if (showsBlank(cell.character)) out += ' ';
     else out += cp437Glyph(cell.character);
     bool roomOnTheRight = viewport_.left + viewport_.columns - 1 < viewport_.terminalColumns;
     if (head.cursor.col < viewport_.columns || roomOnTheRight) ++head.cursor.col;
