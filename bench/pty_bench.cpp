@@ -76,15 +76,26 @@ double percentile90(std::vector<double> values) {
     std::exit(1);
 }
 
-// On 24 rows the pages sit where the view puts them: found anywhere on the screen.
+bool shows(const PtySession& pty, const char* text) { return pty.screenText().find(text) != std::string::npos; }
+
+// The title pages found anywhere on the screen (on 24 rows where the view puts
+// them, in a large window in its middle), until the main screen is up.
+void passTitlePagesAnywhere(PtySession& pty, const std::function<bool()>& mainScreenUp) {
+    if (!pty.waitFor([&] { return shows(pty, "Panelcraftsmith - Version"); }, 5)) fail("no first title page");
+    pty.send(" ");
+    if (!pty.waitFor([&] { return shows(pty, "Thank You,"); }, 5)) fail("no second title page");
+    pty.send(" ");
+    if (!pty.waitFor(mainScreenUp, 5)) fail("the editor did not reach its main screen:\n" + pty.screenText());
+}
+
 void passTitlePagesInTheView(PtySession& pty) {
-    auto shows = [&](const char* text) { return pty.screenText().find(text) != std::string::npos; };
-    if (!pty.waitFor([&] { return shows("Panelcraftsmith - Version"); }, 5)) fail("no first title page");
-    pty.send(" ");
-    if (!pty.waitFor([&] { return shows("Thank You,"); }, 5)) fail("no second title page");
-    pty.send(" ");
-    if (!pty.waitFor([&] { return !shows("Thank You,") && pty.screen().cursor() == std::make_pair(1, 1); }, 5))
-        fail("the editor did not reach its main screen");
+    passTitlePagesAnywhere(pty,
+                           [&] { return !shows(pty, "Thank You,") && pty.screen().cursor() == std::make_pair(1, 1); });
+}
+
+// In a window larger than 80x25 the main screen says where the cursor is.
+void passTitlePagesInALargeWindow(PtySession& pty) {
+    passTitlePagesAnywhere(pty, [&] { return shows(pty, "Row 1 Col 1"); });
 }
 
 // The floor is ready once the pty is in raw mode; the editor once its main
@@ -231,17 +242,6 @@ void colourRun(const Program& program, Results& results) {
     quit(pty, program);
 }
 
-// Waits for the main screen in a window larger than 80x25, wherever it stands.
-void passTitlePagesAnywhere(PtySession& pty) {
-    auto shows = [&](const char* text) { return pty.screenText().find(text) != std::string::npos; };
-    if (!pty.waitFor([&] { return shows("Panelcraftsmith - Version"); }, 5)) fail("no first title page");
-    pty.send(" ");
-    if (!pty.waitFor([&] { return shows("Thank You,"); }, 5)) fail("no second title page");
-    pty.send(" ");
-    if (!pty.waitFor([&] { return shows("Row 1 Col 1"); }, 5))
-        fail("the editor did not reach its main screen:\n" + pty.screenText());
-}
-
 double meanBytes(PtyProbe& probe, std::string_view key, int times) {
     double total = 0;
     for (int i = 0; i < times; ++i) total += static_cast<double>(probe.send(key).bytes);
@@ -256,7 +256,7 @@ void largeWindowRun(const std::string& file, Results& results) {
     {
         PtySession pty({.program = PCS_BINARY, .rows = Rows, .columns = Columns});
         PtyProbe probe(pty);
-        passTitlePagesAnywhere(pty);
+        passTitlePagesInALargeWindow(pty);
         KeySeries typed = typeOneAtATime(probe, letter);
         double total = 0;
         for (double bytes : typed.bytes) total += bytes;
@@ -265,7 +265,7 @@ void largeWindowRun(const std::string& file, Results& results) {
     }
     PtySession pty({.program = PCS_BINARY, .arguments = {file}, .rows = Rows, .columns = Columns});
     PtyProbe probe(pty);
-    passTitlePagesAnywhere(pty);
+    passTitlePagesInALargeWindow(pty);
     probe.send(F7, 0.1);
     note("200x60 on the large canvas: F7 full frame (bytes)", static_cast<double>(probe.send(F7, 0.1).bytes));
     std::string toTheFoot;
