@@ -137,5 +137,22 @@ TEST(LargeDisplay, AHelpPageIsCentredAndGivesTheViewBack) {
     expectViewShowsTheCanvas(rig);
 }
 
+// A window's clicks are in page cells: the colour picker's sample clicked where
+// the centred page shows it; a label clicked on the display's last row.
+TEST(LargeDisplay, AClickOnACentredWindowActsOnItsPageCell) {
+    testing::EditorRig rig({.window = {.rows = 60, .columns = 200}});
+    loadCanvas(rig, 160, 500);
+    const int top = (59 - TextRows) / 2, left = (160 - ScreenColumns) / 2;
+    constexpr int GreenOnRedRow = 3 + 4, GreenOnRedColumn = 17 + 2 * 3 + 2;  // as on an 80x25 display
+    rig.keys("Alt+a");
+    rig.press(clickAt(GreenOnRedRow, GreenOnRedColumn));  // the page's cell, not where the page stands
+    EXPECT_EQ(rig.editor.design.currentAttribute, TextAttribute) << "nothing of the picker there";
+    rig.press(clickAt(top + GreenOnRedRow, left + GreenOnRedColumn));
+    EXPECT_EQ(rig.editor.design.currentAttribute, 0x42);
+    EXPECT_EQ(rig.cursor(), std::make_pair(1, 1)) << "the click was the picker's";
+    rig.press(clickAt(60, 2));  // 1Help on the label line: the main help, in the middle
+    EXPECT_NE(rig.cells(top + 2, left + 1, ScreenColumns).find("<< Function Keys >>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pcs
