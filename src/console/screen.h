@@ -71,7 +71,7 @@ public:
     // The display's size: max(80, min(window, canvas)) columns, max(25, min(window,
     // canvas + the label line)) rows. A change keeps the page where it stands on
     // the new display (centred) and the label line on the last row; the rest is
-    // blank until the view is painted again (viewRefitPending says so).
+    // blank until the view is painted again (takeViewRefit says so, once).
     void fitDisplay(WindowSize window, int canvasRows, int canvasColumns);
     void setWindowSize(WindowSize window) { fitDisplay(window, canvasRows_, canvasColumns_); }
     void fitCanvas(int canvasRows, int canvasColumns) { fitDisplay(window_, canvasRows, canvasColumns); }
