@@ -2,6 +2,7 @@
 // one the PC keyboard table can produce, the chunking does not change the keys,
 // only an ESC can leave something for the timeout (flush) to make a key of: Esc
 // or Alt with the byte after it, and after the timeout nothing is held back.
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -50,12 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each terminal family's table in turn, chosen by the length.
     const auto family = static_cast<pcs::TerminalFamily>(size % 3);
 
+    // Every other length reads mouse reports as pixels, on cells of a length-chosen size.
+    const std::optional<pcs::CellPixels> pixels = size / 3 % 2 == 0 ? std::nullopt
+                                                                    : std::optional(pcs::CellPixels{
+                                                                          .width = static_cast<int>(1 + size % 11),
+                                                                          .height = static_cast<int>(2 + size % 23)});
+
     pcs::KeyDecoder whole(family);
+    whole.readPixelReports(pixels);
     whole.feed(bytes);
     std::vector<pcs::KeyPress> wholeKeys;
     takeAll(whole, wholeKeys);
 
     pcs::KeyDecoder chunked(family);
+    chunked.readPixelReports(pixels);
     std::vector<pcs::KeyPress> chunkedKeys;
     pcs::fuzz::forEachChunk(bytes, 80, [&](std::string_view chunk) {
         chunked.feed(chunk);

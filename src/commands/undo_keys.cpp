@@ -9,8 +9,10 @@ namespace pcs {
 namespace {
 
 // The iCE setting changes how every cell looks; a byte that acted when it was
-// typed (Ctrl+L cleared the display) left other cells of the display changed.
+// typed (Ctrl+L cleared the display) left other cells of the display changed;
+// a new size moves the view.
 bool changesMoreThanItsCell(const ReplayedChange& change) {
+    if (std::holds_alternative<SizeChange>(change)) return true;
     const CellWrite* cell = std::get_if<CellWrite>(&change);
     return cell && (cell->row == IceSettingRow || actsWhenPrinted(cell->cell.character) ||
                     actsWhenPrinted(cell->replaced.character));

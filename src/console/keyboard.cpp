@@ -83,7 +83,11 @@ void Keyboard::markPending(int trap) {
 
 void Keyboard::pressClick(const KeyPress& click) {
     bool onTheTextView = click.row >= 1 && click.row < screen_.displayRows();
-    if (click.row == screen_.displayRows() && (clicksForWindow_ > 0 || trapsSuspended_ == 0)) return pressLabel(click);
+    bool leftPress = click.button == PointerButton::Left && !click.released;
+    bool forTheMode = pointerForMode_ > 0 && clicksForWindow_ == 0 && trapsSuspended_ == 0;
+    if (!leftPress && !forTheMode) return;
+    if (leftPress && click.row == screen_.displayRows() && (clicksForWindow_ > 0 || trapsSuspended_ == 0))
+        return pressLabel(click);
     if (clicksForWindow_ > 0) {  // a window is on the page: the click in page cells
         std::optional<std::pair<int, int>> onPage = screen_.pageCell(click.row, click.col);
         if (onTheTextView && onPage) click_ = ClickedCell{onPage->first, onPage->second};
@@ -92,7 +96,13 @@ void Keyboard::pressClick(const KeyPress& click) {
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
     if (pointerForMode_ > 0) {
         constexpr std::size_t KeptPointerEvents = 4096;  // a flood of reports keeps the latest
-        if (onTheTextView) pointer_.push_back({click.row, click.col, click.dragged});
+        if (onTheTextView || click.released)
+            pointer_.push_back({.row = click.row,
+                                .col = click.col,
+                                .dragged = click.dragged,
+                                .button = click.button,
+                                .released = click.released,
+                                .half = click.half});
         if (pointer_.size() > KeptPointerEvents) pointer_.pop_front();
         return;
     }

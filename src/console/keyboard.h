@@ -49,6 +49,9 @@ struct ClickedCell {
     int row = 0;
     int col = 0;
     bool dragged = false;  // reached by a drag, not pressed on
+    PointerButton button = PointerButton::Left;
+    bool released = false;  // the button let go (anywhere, off the text view too)
+    PointerHalf half = PointerHalf::Whole;
 };
 
 enum class KeyKind : std::uint8_t { None = 0, Ordinary = 1, Extended = 2 };
@@ -149,8 +152,10 @@ public:
         explicit ClicksForWindow(Keyboard& keyboard) : ScopedCount(keyboard.clicksForWindow_) {}
     };
 
-    // While a mode that paints with the pointer runs, every press and drag on
-    // the text view is kept for it in order (takePointer), not only the last. Nests.
+    // While a mode that paints with the pointer runs, every press and drag of
+    // the left or right button on the text view, and every release, is kept for
+    // it in order (takePointer), not only the last. Nests. Elsewhere the right
+    // button and releases do nothing.
     class PointerForMode : ScopedCount {
     public:
         explicit PointerForMode(Keyboard& keyboard) : ScopedCount(keyboard.pointerForMode_) {}

@@ -3,9 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -30,14 +28,6 @@ namespace {
 // under this; a bigger input is something else.
 constexpr std::size_t LargestTextInput = std::size_t{32} * 1024 * 1024;
 
-// A FILE_ID.DIZ is shown no wider than its text, as viewers show it.
-bool isDescriptionFile(std::string_view path) {
-    constexpr std::string_view Ending = ".diz";
-    return path.size() > Ending.size() &&
-           std::equal(Ending.begin(), Ending.end(), path.end() - static_cast<std::ptrdiff_t>(Ending.size()),
-                      [](char lower, char given) { return std::tolower(static_cast<unsigned char>(given)) == lower; });
-}
-
 // The art in bytes of a format that is read whole.
 void readArtBytes(std::string_view bytes, const std::string& path, FileFormat format, const InputRules& rules,
                   InputArt& input) {
@@ -52,7 +42,7 @@ void readArtBytes(std::string_view bytes, const std::string& path, FileFormat fo
                                 {.defaultWidth = rules.columns,
                                  .encoding = rules.encoding,
                                  .strict = rules.strictAnsi,
-                                 .narrowToArt = isDescriptionFile(path),
+                                 .narrowToArt = isDescriptionFileName(path),
                                  .rowsPastLargest = rules.strictness});
     input.art = std::move(read.art);
     input.warnings.insert(input.warnings.end(), read.warnings.begin(), read.warnings.end());

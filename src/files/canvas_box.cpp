@@ -9,15 +9,13 @@
 #include "formats/art_size.h"
 #include "help/help_pages.h"
 #include "model/editor.h"
+#include "model/sauce_name_bytes.h"
 #include "prompts/answer_parser.h"
 #include "prompts/line_entry.h"
 #include "prompts/prompt_box.h"
 
 namespace pcs {
 namespace {
-
-// SAUCE's fields: title 35 characters, author and group 20.
-constexpr std::size_t TitleLength = 35, NameLength = 20;
 
 // The answer to `prompt`, shown first as `now`; nothing when it is emptied.
 // F1 shows the box's help, then the same question again with what was typed.
@@ -84,11 +82,12 @@ bool resizeAsked(Editor& editor) {
 bool sauceAsked(Editor& editor) {
     Design& d = editor.design;
     const Sauce sauce = d.canvas().art.sauce.value_or(Sauce{});
-    std::optional<std::string> title = ask(editor, "Title:", sauce.title.empty() ? " " : sauce.title, TitleLength);
+    std::optional<std::string> title = ask(editor, "Title:", sauce.title.empty() ? " " : sauce.title, SauceTitleLength);
     if (!title) return false;
-    std::optional<std::string> author = ask(editor, "Author:", sauce.author.empty() ? " " : sauce.author, NameLength);
+    std::optional<std::string> author = ask(editor, "Author:", sauce.author.empty() ? " " : sauce.author,
+                                            SauceNameLength);
     if (!author) return false;
-    std::optional<std::string> group = ask(editor, "Group:", sauce.group.empty() ? " " : sauce.group, NameLength);
+    std::optional<std::string> group = ask(editor, "Group:", sauce.group.empty() ? " " : sauce.group, SauceNameLength);
     if (!group) return false;
     auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
     d.setSauceNames(trimmed(*title), trimmed(*author), trimmed(*group));

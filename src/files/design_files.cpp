@@ -82,8 +82,8 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
     return {.refusal = "Refused: " + written.error->message};
 }
 
-DesignFileRead readDesignFile(FileFormat format, std::string_view bytes, int columns) {
-    ArtRead read = readArtBytes(format, bytes, {.defaultWidth = columns});
+DesignFileRead readDesignFile(FileFormat format, std::string_view bytes, int columns, bool narrowToArt) {
+    ArtRead read = readArtBytes(format, bytes, {.defaultWidth = columns, .narrowToArt = narrowToArt});
     if (read.error) return {.refusal = refusalOf(format, bytes, *read.error)};
     return {.art = std::move(read.art)};
 }

@@ -42,12 +42,14 @@ DesignBytes designFileBytes(const Design& design, FileFormat format, const std::
 
 // The art in the bytes of a file of an art format (as loadedFileFormat found
 // it), or what the prompt box says when it is refused; `columns` wide where
-// SAUCE gives no width (BIN, ANSI).
+// SAUCE gives no width (BIN, ANSI); no wider than its text when `narrowToArt`
+// (a FILE_ID.DIZ).
 struct DesignFileRead {
     Art art;
     std::optional<std::string> refusal;
 };
-DesignFileRead readDesignFile(FileFormat format, std::string_view bytes, int columns = ColumnsWithoutSauce);
+DesignFileRead readDesignFile(FileFormat format, std::string_view bytes, int columns = ColumnsWithoutSauce,
+                              bool narrowToArt = false);
 
 // The messages of the colour formats, for the prompt box.
 std::string ansiCannotHoldMessage(int row, int column);

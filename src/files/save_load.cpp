@@ -75,7 +75,8 @@ bool readArtFile(Editor& editor, const OpenedFile& opened, FileFormat format, co
     if (loaded.error) return readError(editor, loaded.error);
     const FileState& files = editor.files;
     DesignFileRead read = readDesignFile(format, loaded.bytes,
-                                         files.NameFromCommandLine ? files.CommandLineColumns : ColumnsWithoutSauce);
+                                         files.NameFromCommandLine ? files.CommandLineColumns : ColumnsWithoutSauce,
+                                         isDescriptionFileName(files.CurrentFileName));
     if (read.refusal) return refused(editor, *read.refusal);
     // One step: undo brings back the design it replaced, and that design's name.
     takeArt(editor.design, std::move(read.art), previousName, editor.files.CurrentFileName);

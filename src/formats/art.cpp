@@ -138,6 +138,11 @@ std::optional<FileFormat> formatFromFileName(std::string_view path) {
     return ending->format;
 }
 
+bool isDescriptionFileName(std::string_view path) {
+    const Ending* ending = endingOf(path);
+    return ending && ending->suffix == ".diz";
+}
+
 bool isPcTextFileName(std::string_view path) {
     const Ending* ending = endingOf(path);
     return ending && ending->pcText;

@@ -141,6 +141,8 @@ struct ArtWrite {
 std::optional<FileFormat> formatFromFileName(std::string_view path);
 // .asc, .nfo and .diz: ANSI that BBS programs read as plain text.
 bool isPcTextFileName(std::string_view path);
+// .diz: a FILE_ID.DIZ, which viewers show no wider than its text.
+bool isDescriptionFileName(std::string_view path);
 // The names the command line gives them: screen, text, ansi, ansi-utf8, bin, xb,
 // html, png, c.
 std::string_view formatName(FileFormat format);

@@ -197,8 +197,51 @@ inline constexpr PageLine PaintHelpPage[] = {
     {18, "│ pixels of its background.  Without iCE colours, where both pixels of a   │"},
     {19, "│ cell would need a bright background, the other pixel takes its dark twin │"},
     {20, "│ and the bell rings once a stroke.  ALT+arrows step the colour: Up, Down  │"},
-    {21, "│ the foreground, Left, Right the background.                              │"},
+    {21, "│ the foreground, Left, Right the background.  ALT+J: on the next page.    │"},
     {22, "└──────────────────────────────────────────────────────────────────────────┘"},
+};
+
+inline constexpr PageLine PaintJoiningLinesHelpPage[] = {
+    {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
+    {2, "│                       << The Joining Lines Brush >>                      │"},
+    {3, "│ ALT+J chooses it, single lines; ALT+J again switches single and double.  │"},
+    {4, "│ F5's label shows it: ─Dbl drawing single (ALT+J: double), ═Sgl double.   │"},
+    {5, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {6, "│ SPACE puts the pen down; each arrow then draws a box line from the cell  │"},
+    {7, "│ it leaves, with a corner where it turns, as line draw's pen does.  Where │"},
+    {8, "│ the line meets or crosses a line already there (a box, a graphics set,   │"},
+    {9, "│ line draw, an earlier stroke) it writes their junction, as ┼ ╫ ╪ ├ ╟ ╥.  │"},
+    {10, "│ A line the pen runs along takes its style; one it meets keeps its own.   │"},
+    {11, "│ SPACE again lifts the pen: the stroke is one undo step, in the current   │"},
+    {12, "│ colour.  The mirror's copies turn their pieces: ┌ to ┐, ┌ to └.          │"},
+    {13, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {14, "│ F7 = A box line from the pen to the pen, in steps where it slants.       │"},
+    {15, "│ F8 = A box; F9 = an ellipse as one closed box line.  Both join the lines │"},
+    {16, "│   they cross; filled (F8, F9 again), they are blank inside.              │"},
+    {17, "│ F6 = Fill colours the area in the current colour, characters kept.       │"},
+    {18, "│ BACKSPACE = Blank under the pen.                                         │"},
+    {19, "│ A press of the left button puts the pen down, a drag draws with it.      │"},
+    {20, "└──────────────────────────────────────────────────────────────────────────┘"},
+};
+
+inline constexpr PageLine PaintMouseHelpPage[] = {
+    {1, "┌──────────────────────────────────────────────────────────────────────────┐"},
+    {2, "│                      << The Mouse in Paint Mode >>                       │"},
+    {3, "│ A press of the left button paints under the pointer and moves the pen    │"},
+    {4, "│ there; a drag paints every cell it passes, joined into a line.  The      │"},
+    {5, "│ right button paints blank, as BACKSPACE does.  A press, its drag and its │"},
+    {6, "│ release are one stroke, one undo step.                                   │"},
+    {7, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {8, "│ Shapes: press F7, F8 or F9, then the left button where the shape starts; │"},
+    {9, "│ drag to where it ends and let go: the release draws it, as ENTER does,   │"},
+    {10, "│ one undo step.  ESC drops it; ENTER still ends a shape at the pen.       │"},
+    {11, "├──────────────────────────────────────────────────────────────────────────┤"},
+    {12, "│ Where the terminal reports the pointer in pixels (xterm, kitty, foot and │"},
+    {13, "│ others), a press with the half-block brush paints the half of the cell   │"},
+    {14, "│ under the pointer, and a shape starts and ends on it.  Elsewhere a press │"},
+    {15, "│ paints both halves of the cell, and a shape's ends are top halves.       │"},
+    {16, "│ A click on the label line acts as its key.                               │"},
+    {17, "└──────────────────────────────────────────────────────────────────────────┘"},
 };
 
 inline constexpr PageLine LetteringHelpPage[] = {

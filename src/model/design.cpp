@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/sauce_name_bytes.h"
+
 namespace pcs {
 namespace {
 
 constexpr std::uint8_t BackgroundAndBlinkBits = 0xF0;
 
 bool coloured(Cell cell) { return cell.attribute != PlainAttribute; }
+
+// Every cell of `art` a resize to `size` drops, with its row and column.
+template <class Visit>
+void forCellsDroppedAt(const Art& art, ArtSize size, Visit visit) {
+    for (int r = 1; r <= art.height; ++r)
+        for (int c = r > size.height ? 1 : size.width + 1; c <= art.width; ++c) visit(r, c, art.at(r, c));
+}
 
 }  // namespace
 
@@ -126,35 +135,59 @@ void Design::takeCanvas(Canvas canvas, std::optional<std::string> from, std::opt
     changedRows_.markAll();
 }
 
-void Design::replaceCanvas(Canvas canvas) {
-    takeCanvas(std::move(canvas), std::nullopt, std::nullopt);
-    history.closeStep(cursorCell());
+void Design::resize(ArtSize size) {
+    if (size == canvas_.size()) return;
+    stepBoundary();
+    // The cells a shrink drops first, so that undo has the room to write them back.
+    forCellsDroppedAt(canvas_.art, size, [this](int r, int c, Cell dropped) {
+        if (dropped != Cell{})
+            history.record({.row = static_cast<std::uint16_t>(r),
+                            .column = static_cast<std::uint16_t>(c),
+                            .before = dropped,
+                            .after = Cell{}});
+    });
+    history.recordSize(CanvasEdge::Columns, columns(), size.width);
+    history.recordSize(CanvasEdge::Rows, rows(), size.height);
+    resizeCanvas(size);
+    CursorRow = std::min(CursorRow, size.height);  // a redo puts it where it ends
+    CursorCol = std::min(CursorCol, size.width);
+    stepBoundary();
     changedSinceSave = true;
 }
 
-void Design::resize(ArtSize size) {
-    if (size == canvas_.size()) return;
-    CursorRow = std::min(CursorRow, size.height);  // a redo puts it where it ends
-    CursorCol = std::min(CursorCol, size.width);
-    replaceCanvas({.art = resizedArt(canvas_.art, size.width, size.height), .source = canvas_.source});
+void Design::resizeCanvas(ArtSize size) {
+    canvas_.art = resizedArt(std::move(canvas_.art), size.width, size.height);
+    countColours();
+    changedRows_.markAll();
 }
 
 std::size_t Design::cellsDroppedAt(ArtSize size) const {
     std::size_t dropped = 0;
-    for (int r = 1; r <= rows(); ++r)
-        for (int c = r > size.height ? 1 : size.width + 1; c <= columns(); ++c) dropped += !isBlankCell(cell(r, c));
+    forCellsDroppedAt(canvas_.art, size, [&dropped](int, int, Cell cell) { dropped += !isBlankCell(cell); });
     return dropped;
 }
 
 void Design::setSauceNames(std::string title, std::string author, std::string group) {
-    Sauce sauce = canvas_.art.sauce.value_or(Sauce{});
-    if (sauce.title == title && sauce.author == author && sauce.group == group) return;
-    sauce.title = std::move(title);
-    sauce.author = std::move(author);
-    sauce.group = std::move(group);
-    Canvas named = canvas_;
-    named.art.sauce = std::move(sauce);
-    replaceCanvas(std::move(named));
+    std::optional<Sauce> named = canvas_.art.sauce.value_or(Sauce{});
+    if (named->title == title && named->author == author && named->group == group) return;
+    named->title = std::move(title);
+    named->author = std::move(author);
+    named->group = std::move(group);
+    const SauceNameRow before = sauceNameRow(canvas_.art.sauce), after = sauceNameRow(named);
+    if (before == after) return;  // differed only past the fields' sizes
+    stepBoundary();
+    // Column 1 (whether there is a record) first: undo drops the record only after the names.
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i]) continue;
+        const auto column = static_cast<int>(i) + 1;
+        history.record({.row = SauceNamesRow,
+                        .column = static_cast<std::uint16_t>(column),
+                        .before = {.character = before[i], .attribute = 0},
+                        .after = {.character = after[i], .attribute = 0}});
+        setSauceNameByte(canvas_.art.sauce, column, after[i]);
+    }
+    stepBoundary();
+    changedSinceSave = true;
 }
 
 void Design::countColours() {
@@ -180,9 +213,17 @@ void Design::replay(const StepReplay& step) {
             moveRows(*shift);
             continue;
         }
+        if (const SizeChange* size = std::get_if<SizeChange>(&change)) {
+            resizeCanvas(size->edge == CanvasEdge::Columns ? ArtSize{size->to, rows()} : ArtSize{columns(), size->to});
+            continue;
+        }
         const CellWrite& write = std::get<CellWrite>(change);
         if (write.row == IceSettingRow) {
             canvas_.art.iceColours = write.cell.attribute != 0;
+            continue;
+        }
+        if (write.row == SauceNamesRow) {
+            setSauceNameByte(canvas_.art.sauce, write.column, write.cell.character);
             continue;
         }
         writeCell(write.row, write.column, write.cell);

@@ -85,11 +85,13 @@ struct Design {
     // A save or a load: the design as it is now is the one on disk.
     void markSaved();
     // A new size: blank cells in 07h on the right and at the bottom, or the
-    // cells past it dropped. One change, which undo takes back whole.
+    // cells past it dropped. One step, which keeps the sizes and the non-blank
+    // cells dropped, never the canvas.
     void resize(ArtSize size);
     // The non-blank cells a resize to `size` would drop.
     std::size_t cellsDroppedAt(ArtSize size) const;
-    // The SAUCE title, author and group a save writes: one change.
+    // The SAUCE title, author and group a save writes, cut to SAUCE's field
+    // sizes: one step, which keeps the bytes that changed.
     void setSauceNames(std::string title, std::string author, std::string group);
 
     // Between two commands: what changed since the last boundary becomes one step.
@@ -108,7 +110,7 @@ private:
     void writeCell(int r, int c, Cell cell);
     void moveRows(const RowShift& shift);
     void takeCanvas(Canvas canvas, std::optional<std::string> from, std::optional<std::string> to);
-    void replaceCanvas(Canvas canvas);
+    void resizeCanvas(ArtSize size);
     void countColours();
 
     Canvas canvas_;

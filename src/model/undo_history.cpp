@@ -8,6 +8,8 @@ namespace {
 // A row shift takes the room of one cell change: the row no cell has, its
 // first row in the column, its last row and its step in the two cells.
 constexpr std::uint16_t ShiftMark = 0xFFFF;
+// A size change likewise: the edge in the column, the sizes before and after in the cells.
+constexpr std::uint16_t SizeMark = 0xFFFE;
 
 Cell packed(int value) {
     const auto bits = static_cast<std::uint16_t>(value);
@@ -29,6 +31,9 @@ ReplayedChange replayed(const CellChange& entry, bool undo) {
         const int by = unpacked(entry.after);
         return RowShift{.first = entry.column, .last = unpacked(entry.before), .by = undo ? -by : by};
     }
+    if (entry.row == SizeMark)
+        return SizeChange{.edge = static_cast<CanvasEdge>(entry.column),
+                          .to = unpacked(undo ? entry.before : entry.after)};
     if (undo) return CellWrite{entry.row, entry.column, entry.before, entry.after};
     return CellWrite{entry.row, entry.column, entry.after, entry.before};
 }
@@ -52,6 +57,11 @@ void UndoHistory::record(const CellChange& change) { add(change); }
 
 void UndoHistory::recordShift(const RowShift& shift) {
     if (shift.by != 0) add(shiftEntry(shift));
+}
+
+void UndoHistory::recordSize(CanvasEdge edge, int from, int to) {
+    if (from != to)
+        add({.row = SizeMark, .column = static_cast<std::uint16_t>(edge), .before = packed(from), .after = packed(to)});
 }
 
 void UndoHistory::closeStep(CursorCell cursor) {

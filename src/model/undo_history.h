@@ -26,6 +26,11 @@ namespace pcs {
 // that turning it on or off is a change like any other and costs no more room.
 inline constexpr std::uint16_t IceSettingRow = 0;
 
+// Row SauceNamesRow is no cell but the SAUCE title, author and group, one byte
+// a column (model/sauce_name_bytes.h), so a change of them keeps only the
+// bytes that changed.
+inline constexpr std::uint16_t SauceNamesRow = 0xFFFD;
+
 // Rows and columns in 16 bits: the largest canvas is 1000 x 10000.
 struct CellChange {
     std::uint16_t row = 1;  // 1 to the canvas's height, or IceSettingRow
@@ -44,6 +49,14 @@ struct RowShift {
     friend bool operator==(const RowShift&, const RowShift&) = default;
 };
 
+// The canvas's width (columns) or height (rows) set to `to`: cells past it
+// dropped, blank cells added up to it.
+enum class CanvasEdge : std::uint8_t { Columns = 1, Rows = 2 };
+struct SizeChange {
+    CanvasEdge edge = CanvasEdge::Columns;
+    int to = 1;
+};
+
 struct CursorCell {
     std::uint16_t row = 1;
     std::uint16_t column = 1;
@@ -57,7 +70,7 @@ struct CellWrite {
     Cell replaced;  // what the cell holds until then
 };
 
-using ReplayedChange = std::variant<CellWrite, RowShift>;
+using ReplayedChange = std::variant<CellWrite, RowShift, SizeChange>;
 
 // What a load changes besides cells: the canvas it replaced. Without names
 // the design keeps its own (a new design).
@@ -86,6 +99,10 @@ public:
     void record(const CellChange& change);
     // Rows moved as a block: likewise.
     void recordShift(const RowShift& shift);
+    // The canvas's width or height changed: likewise, the sizes alone. A
+    // shrink records the cells it drops first, as changes to blanks, so that
+    // undo grows the canvas again before it writes them back.
+    void recordSize(CanvasEdge edge, int from, int to);
     // A boundary between commands: the open step, if it changed anything, becomes
     // the last step. `cursor` is where the cursor is now, so where the next begins.
     void closeStep(CursorCell cursor);
@@ -116,6 +133,8 @@ public:
     std::size_t redoSteps() const { return steps_.size() - applied_; }
     std::size_t storedCells() const { return changes_.size(); }
     std::size_t droppedSteps() const { return dropped_; }  // the oldest, gone at a cap
+    // What the history holds, counted in cells: changes and the cells of kept canvases.
+    std::size_t keptCells() const { return changes_.size() + canvasCells_; }
 
 private:
     struct Step {
@@ -138,7 +157,6 @@ private:
     void swapLoad(Load& load, Canvas& canvas);
     void dropRedoSteps();
     void dropOldestStep();
-    std::size_t keptCells() const { return changes_.size() + canvasCells_; }
 
     UndoLimits limits_;
     std::deque<CellChange> changes_;  // the changes of every step in order, then the open step's

@@ -25,10 +25,22 @@ constexpr std::array<BrushLabel, 4> BrushLabels = {{
     {5, "Colour", "Colr"},
 }};
 
+// Alt+J's brush has no F key: while it is the brush it shows in F5's place,
+// its current line and what Alt+J will switch to between the marks.
+constexpr std::size_t JoiningLinesPlace = 4;
+constexpr std::string_view SingleNow = "\304Dbl";  // ─Dbl
+constexpr std::string_view DoubleNow = "\315Sgl";  // ═Sgl
+
 std::string_view mirrorMark(Mirror mirror) {
     if (mirror == Mirror::Off) return MirrorTwoMark;
     if (mirror == Mirror::TwoCopies) return MirrorFourMark;
     return MirrorOffMark;
+}
+
+// Space's next action, the brush, Alt+M's next action.
+std::string markedLabel(const PaintState& paint, std::string_view brush) {
+    return std::string(paint.brushDown ? LiftMark : PutDownMark) + std::string(brush) +
+           std::string(mirrorMark(paint.mirror));
 }
 
 }  // namespace
@@ -42,9 +54,10 @@ std::array<std::string, LabelCount> paintLabels(const PaintState& paint) {
             label = brush.name;
             continue;
         }
-        label = std::string(paint.brushDown ? LiftMark : PutDownMark) + std::string(brush.short_) +
-                std::string(mirrorMark(paint.mirror));
+        label = markedLabel(paint, brush.short_);
     }
+    if (paint.brush == Brush::JoiningLines)
+        labels[JoiningLinesPlace] = markedLabel(paint, paint.doubleLines ? DoubleNow : SingleNow);
     // The open rectangle's or ellipse's key switches its form: the label says to which.
     if (paint.openShape && paint.openShape->kind != ShapeKind::Line) {
         const std::size_t key = paint.openShape->kind == ShapeKind::Rectangle ? 7 : 8;

@@ -32,6 +32,14 @@ void chooseBrush(Editor& editor) {
     editor.paint.brush = Chosen;
 }
 
+// Alt+J: the joining-lines brush, single lines; again while it is the brush, single and double switch.
+void chooseJoiningLines(Editor& editor) {
+    PaintState& paint = editor.paint;
+    const bool again = paint.brush == Brush::JoiningLines;
+    chooseBrush<Brush::JoiningLines>(editor);
+    paint.doubleLines = again && !paint.doubleLines;
+}
+
 void fillUnderPen(Editor& editor) {
     liftBrush(editor);
     fillAtPen(editor);
@@ -45,6 +53,7 @@ void startShape(Editor& editor) {
     std::optional<Shape>& open = editor.paint.openShape;
     if (!open) {
         open = Shape{.kind = Kind, .from = penPoint(editor)};
+        editor.paint.shapeFollowsPointer = false;
         return;
     }
     if (open->kind == Kind) {
@@ -52,17 +61,6 @@ void startShape(Editor& editor) {
         return;
     }
     open->kind = Kind;
-}
-
-// Enter: the open shape drawn to the pen, one undo step; nothing when none is open.
-void endShape(Editor& editor) {
-    std::optional<Shape>& open = editor.paint.openShape;
-    if (!open) return;
-    Shape shape = *open;
-    open.reset();
-    shape.to = penPoint(editor);
-    DesignTarget design(editor);
-    paintShape(editor, shape, design);
 }
 
 void stepMirror(Editor& editor) {
@@ -147,6 +145,7 @@ constexpr auto PaintKeys = std::to_array<KeyBinding>({
     {.code = bufferCode("Alt+Z"), .command = undoStroke},
     {.code = bufferCode("Alt+Y"), .command = redoStroke},
     {.code = bufferCode("Alt+M"), .command = stepMirror},
+    {.code = bufferCode("Alt+J"), .command = chooseJoiningLines},
     {.code = bufferCode("Alt+Up"), .command = nextForeground},
     {.code = bufferCode("Alt+Down"), .command = previousForeground},
     {.code = bufferCode("Alt+Right"), .command = nextBackground},
@@ -191,6 +190,7 @@ void paintMode(Editor& editor) {
     CallingModeKeys kept(editor);
     Keyboard::PastesAre refused(editor.keyboard, PasteUse::Refused);  // a paste paints nothing
     Keyboard::PointerForMode pointer(editor.keyboard);
+    PointerHalvesWanted halves(editor);
     PaintState& paint = editor.paint;
     paint.running = true;
     paint.brushDown = false;

@@ -30,8 +30,10 @@ Cell brushedCell(Editor& editor, Cell cell, CellHalf half, Stroke stroke, std::u
     const Design& d = editor.design;
     const std::uint8_t attribute = d.currentAttribute;
     switch (paint.brush) {
-    case Brush::Character:
-    case Brush::JoiningLines: return stroke == Stroke::Paint ? characterPainted(character, attribute) : PlainBlank;
+    case Brush::Character: return stroke == Stroke::Paint ? characterPainted(character, attribute) : PlainBlank;
+    // Its pen, pointer and shapes draw lines themselves; a fill colours the cells, lines and all.
+    case Brush::JoiningLines:
+        return stroke == Stroke::Paint ? colourPainted(cell, attribute, ColourPart::Both) : PlainBlank;
     case Brush::Colour:
         return colourPainted(cell, stroke == Stroke::Paint ? attribute : PlainBlank.attribute, paint.part);
     case Brush::Shade:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/editor.h"
+#include "paint/joining_pen.h"
 #include "paint/paint_points.h"
 
 namespace pcs {
@@ -21,6 +22,7 @@ void endSinglePaint(Editor& editor) {
 }
 
 void movePenBy(Editor& editor, int rows, int columns) {
+    if (editor.paint.brushDown && editor.paint.brush == Brush::JoiningLines) return joinPenMove(editor, rows, columns);
     Design& d = editor.design;
     d.CursorRow = std::clamp(d.CursorRow + rows, 1, d.rows());
     d.CursorCol = std::clamp(d.CursorCol + columns, 1, d.columns());
@@ -57,6 +59,7 @@ void toggleBrush(Editor& editor) {
     paint.brushDown = true;
     paint.strokeCells.clear();
     paint.strokeBellRung = false;
+    if (paint.brush == Brush::JoiningLines) return joinPenDown(editor);
     brushUnderPen(editor, Stroke::Paint);
 }
 

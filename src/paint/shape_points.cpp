@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <unordered_set>
 
 #include "model/editor.h"
+#include "paint/joining_pen.h"
 
 namespace pcs {
 namespace {
@@ -82,6 +84,7 @@ void forEachShapePoint(const Shape& shape, const std::function<void(PaintPoint)>
 }
 
 void paintShape(Editor& editor, const Shape& shape, PaintTarget& target) {
+    if (editor.paint.brush == Brush::JoiningLines) return paintJoinedShape(editor, shape, target);
     std::unordered_set<std::uint32_t> shaded;  // a shade steps each cell of the shape once
     const bool halves = editor.paint.brush == Brush::HalfBlock;
     editor.paint.strokeBellRung = false;
@@ -92,6 +95,16 @@ void paintShape(Editor& editor, const Shape& shape, PaintTarget& target) {
             paintCopy(editor, copy, Stroke::Paint, target, first);
         }
     });
+}
+
+void endShape(Editor& editor) {
+    std::optional<Shape>& open = editor.paint.openShape;
+    if (!open) return;
+    Shape shape = *open;
+    open.reset();
+    shape.to = penPoint(editor);
+    DesignTarget design(editor);
+    paintShape(editor, shape, design);
 }
 
 }  // namespace pcs

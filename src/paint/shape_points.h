@@ -16,5 +16,8 @@ class PaintTarget;
 // The open shape, to the pen, with the current brush and its mirrored copies:
 // into the design at Enter, into a preview while it is moved.
 void paintShape(Editor& editor, const Shape& shape, PaintTarget& target);
+// Enter, or the release of the button that placed it: the open shape drawn to
+// the pen, one undo step; nothing when none is open.
+void endShape(Editor& editor);
 
 }  // namespace pcs

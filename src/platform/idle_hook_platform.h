@@ -28,6 +28,7 @@ public:
     void copyToClipboard(std::string_view utf8) override { inner_.copyToClipboard(utf8); }
     void setTitle(std::string_view utf8) override { inner_.setTitle(utf8); }
     WindowSize windowSize() override { return inner_.windowSize(); }
+    void wantPointerHalves(bool wanted) override { inner_.wantPointerHalves(wanted); }
 
 private:
     Platform& inner_;

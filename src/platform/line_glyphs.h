@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace pcs {
 
@@ -46,6 +48,20 @@ constexpr std::uint8_t lineGlyph(Arms arms, LineStyle style) {
     for (const detail::LineGlyphRow& row : detail::LineGlyphRows)
         if (row.arms == arms) return row.byStyle[static_cast<std::size_t>(style)];
     return ' ';
+}
+
+// The arms and style of a line-drawing character, the reverse of lineGlyph; a
+// piece that is the same in two styles (║ is Double and DoubleUpDown) gives the
+// first. Any other character is no piece.
+struct LineGlyphPiece {
+    Arms arms;
+    LineStyle style;
+};
+constexpr std::optional<LineGlyphPiece> linePieceOf(std::uint8_t glyph) {
+    for (const detail::LineGlyphRow& row : detail::LineGlyphRows)
+        for (std::size_t style = 0; style < row.byStyle.size(); ++style)
+            if (row.byStyle[style] == glyph) return LineGlyphPiece{row.arms, static_cast<LineStyle>(style)};
+    return std::nullopt;
 }
 
 // The six characters of a box outline: the upper left, upper right, lower left

@@ -37,6 +37,11 @@ inline constexpr std::uint8_t ExtendedPrefix = 0x80;  // E0h/E1h keys of an enha
 // window is key-like too, with no code: the program asks windowSize() anew.
 enum class KeySource : std::uint8_t { Keyboard, Paste, Click, Wheel, Resize };
 
+// The button of a click, and the half of the cell under the pointer where the
+// terminal reports the pointer in pixels (Whole: it reports cells only).
+enum class PointerButton : std::uint8_t { Left, Right };
+enum class PointerHalf : std::uint8_t { Whole, Top, Bottom };
+
 // One key press as the PC keyboard reports it: the physical scan code and shift
 // state that traps match on, and the code the keyboard buffer would receive
 // (ascii != 0: an ordinary key; ascii == 0: an extended key with `extended`).
@@ -49,8 +54,11 @@ struct KeyPress {
     bool startsPaste = false;  // the first key of a paste
     std::uint8_t row = 0;      // a click's display cell, 1-based
     std::uint8_t col = 0;
-    bool dragged = false;     // a click's cell reached by a drag, not pressed on
-    std::int8_t notches = 0;  // a wheel's turn: towards the user (down) positive, away negative
+    bool dragged = false;                        // a click's cell reached by a drag, not pressed on
+    std::int8_t notches = 0;                     // a wheel's turn: towards the user (down) positive, away negative
+    PointerButton button = PointerButton::Left;  // a click's
+    bool released = false;                       // a click's button let go (its cell 0, 0 off the display)
+    PointerHalf half = PointerHalf::Whole;       // a click's
 
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
@@ -71,6 +79,21 @@ inline KeyPress clickAt(int row, int col, bool dragged = false) {
             .row = static_cast<std::uint8_t>(row),
             .col = static_cast<std::uint8_t>(col),
             .dragged = dragged};
+}
+// The same press, drag or release with another button, or on one half of its cell.
+inline KeyPress withButton(KeyPress click, PointerButton button) {
+    click.button = button;
+    return click;
+}
+inline KeyPress onHalf(KeyPress click, PointerHalf half) {
+    click.half = half;
+    return click;
+}
+// A button let go over a display cell (0, 0: off the display).
+inline KeyPress releaseAt(int row, int col, PointerButton button = PointerButton::Left) {
+    KeyPress release = withButton(clickAt(row, col), button);
+    release.released = true;
+    return release;
 }
 // The wheel turned by `notches` (down positive) with the pointer on a display cell (0, 0: none).
 inline KeyPress wheelAt(int row, int col, int notches) {
@@ -163,6 +186,9 @@ public:
     // Names the window the program runs in (a terminal's title); the title it had
     // comes back when the program ends.
     virtual void setTitle(std::string_view utf8) = 0;
+    // While wanted, clicks say the half of the cell under the pointer where the
+    // terminal can report the pointer in pixels; elsewhere they are whole cells.
+    virtual void wantPointerHalves(bool wanted) = 0;
 };
 
 }  // namespace pcs

@@ -32,6 +32,7 @@ public:
     void copyToClipboard(std::string_view utf8) override;
     void setTitle(std::string_view utf8) override;
     WindowSize windowSize() override;
+    void wantPointerHalves(bool wanted) override { pointerHalvesWanted_ = wanted; }
 
     // The window resized to `size` after the keys queued so far.
     void queueResize(WindowSize size);
@@ -57,6 +58,7 @@ public:
     // What was offered to the clipboard, oldest first.
     const std::vector<std::string>& clipboardTexts() const { return clipboardTexts_; }
     const std::vector<std::string>& titles() const { return titles_; }  // each title set, in turn
+    bool pointerHalvesWanted() const { return pointerHalvesWanted_; }
 
 private:
     std::mutex mutex_;
@@ -77,6 +79,7 @@ private:
     int bells_ = 0;
     std::vector<std::string> clipboardTexts_;
     std::vector<std::string> titles_;
+    bool pointerHalvesWanted_ = false;
 };
 
 }  // namespace pcs

@@ -43,6 +43,37 @@ TEST_F(ClicksInModesTest, InLineDrawAClickMovesThePenWithoutDrawingAndTheLineSta
     expectRow(15, rowWith(20, "│"));  // no corner joining the line left behind
 }
 
+// Only paint mode takes the right button and releases: elsewhere they neither
+// move a cursor, nor press a label's key, nor end a drag, nor pick in a window.
+TEST_F(ClicksInModesTest, TheRightButtonAndReleasesDoNothingOutsidePaintMode) {
+    struct Case {
+        const char* mode;
+        const char* enter;
+        const char* leave;
+    };
+    const KeyPress events[] = {withButton(clickAt(12, 12), PointerButton::Right),
+                               withButton(clickAt(13, 14, true), PointerButton::Right),
+                               releaseAt(13, 14, PointerButton::Right),
+                               releaseAt(14, 15),
+                               releaseAt(0, 0),
+                               withButton(clickAt(LabelRow, 76), PointerButton::Right),  // F10's label
+                               releaseAt(LabelRow, 76)};
+    for (const Case& c :
+         {Case{"main", "", ""}, Case{"block", "Alt+B Right Down", "Esc"}, Case{"line draw", "F6 F3 Right", "F10"},
+          Case{"menu", "F2", "F10"}, Case{"picker", "Alt+A", "Esc"}}) {
+        SCOPED_TRACE(c.mode);
+        moveTo(3, 3);
+        rig.keys(c.enter);
+        const Display before = rig.editor.screen.display();
+        const auto cursor = rig.cursor();
+        rig.press(events);
+        EXPECT_EQ(rig.editor.screen.display(), before);
+        EXPECT_EQ(rig.cursor(), cursor);
+        rig.keys(c.leave);
+        EXPECT_EQ(labels(), testing::MainLabelStrings);
+    }
+}
+
 TEST_F(ClicksInModesTest, APasteIsTypedAsCharactersWithEnterAndTab) {
     const KeyPress keys[] = {pasted(pressForEnteredCode('a'), true),   pasted(*parseKeyName("Enter"), false),
                              pasted(pressForEnteredCode(0xDA), false), pasted(*parseKeyName("Tab"), false),

@@ -29,6 +29,7 @@ public:
     void copyToClipboard(std::string_view /*utf8*/) override {}
     void setTitle(std::string_view /*utf8*/) override {}
     WindowSize windowSize() override { return {}; }
+    void wantPointerHalves(bool /*wanted*/) override {}
     double now() override { return clock; }
 
     std::vector<Display> frames;

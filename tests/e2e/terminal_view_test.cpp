@@ -218,7 +218,7 @@ TEST(TerminalView, UnderTheTermOfStItsDelDeletesAndOpensNoHelp) {
 TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     PtySession session;
     ASSERT_TRUE(session.passTitlePages());
-    EXPECT_TRUE(session.output().starts_with("\x1b[?1;7;25;1000;1002;1006;1036;2004s\x1b[?1049h"));
+    EXPECT_TRUE(session.output().starts_with("\x1b[?1;7;25;1000;1002;1006;1016;1036;2004s\x1b[?1049h"));
     session.send(key::F10);
     ASSERT_TRUE(session.waitFor([&] { return session.rowContains(22, "Have You Saved (Y/N):"); }));
     session.send("y");
@@ -228,8 +228,8 @@ TEST(TerminalView, LeavingRestoresTheSavedModesAndClearsTheScreenFirst) {
     session.drain();
     EXPECT_TRUE(
         session.output().ends_with("\x1b[0m\x1b[0 q\x1b[H\x1b[2J\x1b[?1049l"
-                                   "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                   "\x1b[?1;7;25;1000;1002;1006;1036;2004r\x1b[23;0t"));
+                                   "\x1b[?2004l\x1b[?1016l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+                                   "\x1b[?1;7;25;1000;1002;1006;1016;1036;2004r\x1b[23;0t"));
     EXPECT_EQ(session.output().find("\x1b[?1036l"), std::string::npos) << "the user's own Alt setting is kept";
     EXPECT_FALSE(session.screen().altScreen());
 }
@@ -259,8 +259,9 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PtySession session;
-        ASSERT_TRUE(session.waitFor(
-            [&] { return session.output().find("\x1bP$q q\x1b\\\x1b[>c\x1b[c") != std::string::npos; }));
+        ASSERT_TRUE(session.waitFor([&] {
+            return session.output().find("\x1bP$q q\x1b\\\x1b[>c\x1b[?1016$p\x1b[16t\x1b[c") != std::string::npos;
+        }));
         if (c.delay > 0) session.waitFor([] { return false; }, c.delay);
         for (std::size_t piece = 0; piece < c.pieces.size(); ++piece) {
             if (piece > 0) session.waitFor([] { return false; }, 0.06);
@@ -280,13 +281,14 @@ TEST(TerminalView, LeavingPutsBackTheCursorStyleTheTerminalReported) {
         ASSERT_TRUE(session.waitForExit());
         session.drain();
         // The typed "a" was never saved, so the emergency copy's line follows the restore.
-        EXPECT_TRUE(session.output().ends_with(std::string("\x1b[0m") + std::string(c.restored) +
-                                               "\x1b[H\x1b[2J\x1b[?1049l"
-                                               "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-                                               "\x1b[?1;7;25;1000;1002;1006;1036;2004r\x1b[23;0t"
-                                               "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"
-                                               "panelcraftsmith: it opens as any design: name it on the command "
-                                               "line, or load it with F2 F3\r\n"));
+        EXPECT_TRUE(session.output().ends_with(
+            std::string("\x1b[0m") + std::string(c.restored) +
+            "\x1b[H\x1b[2J\x1b[?1049l"
+            "\x1b[?2004l\x1b[?1016l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+            "\x1b[?1;7;25;1000;1002;1006;1016;1036;2004r\x1b[23;0t"
+            "panelcraftsmith: the design was saved in panelcraftsmith.save\r\n"
+            "panelcraftsmith: it opens as any design: name it on the command "
+            "line, or load it with F2 F3\r\n"));
     }
 }
 

@@ -297,6 +297,103 @@ TEST_F(ArtCanvasTest, SmallerArtIsACanvasOfItsSize) {
     EXPECT_EQ(read.art.at(10, 40), small.at(10, 40));
 }
 
+// Tall and wide art edited where no 80x24 screen reaches: typing up to the
+// last cell, a row inserted near the bottom and taken back, a box whose
+// corners are never in one view, a block larger than the view moved; each
+// save, read back, holds exactly the cells meant.
+TEST_F(ArtCanvasTest, ArtEditedAnywhereIsSavedAsMeant) {
+    struct Case {
+        const char* name;
+        Art art;
+        std::string file;
+    };
+    const Art tall = patterned(80, 500), wide = patterned(160, 100), odd = patterned(132, 60);
+    const Case cases[] = {{"tall.ans", tall, writeArtBytes(FileFormat::Ansi, tall).bytes},
+                          {"wide.bin", wide, binFile(wide)},
+                          {"odd.xb", odd, xbinFile(odd)}};
+    auto goTo = [this](int row, int column) {
+        rig.keys("Alt+S Enter Enter Enter Enter");
+        rig.type(std::to_string(row) + "," + std::to_string(column));
+        rig.keys("Enter");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::makeFile(c.name, c.file);
+        load(c.name);
+        const int w = c.art.width, h = c.art.height;
+        Art meant = c.art;
+
+        goTo(h, w - 2);
+        rig.type("xyz");  // to the last cell
+        for (int i = 0; i < 3; ++i) meant.at(h, w - 2 + i) = {static_cast<std::uint8_t>('x' + i), PlainAttribute};
+        goTo(h - 3, 1);
+        rig.keys("Alt+Ins");
+        EXPECT_EQ(rig.editor.design.rowCells(h)[0], meant.at(h - 1, 1)) << "the last row fell off";
+        rig.keys("Alt+z");
+
+        goTo(h - 50, 3);
+        rig.keys("Home");
+        goTo(h - 5, w - 3);
+        rig.keys("PgDn");
+        for (int col = 3; col <= w - 3; ++col) meant.at(h - 50, col) = meant.at(h - 5, col) = {0xC4, PlainAttribute};
+        for (int row = h - 50; row <= h - 5; ++row) meant.at(row, 3) = meant.at(row, w - 3) = {0xB3, PlainAttribute};
+        meant.at(h - 50, 3) = {0xDA, PlainAttribute};
+        meant.at(h - 50, w - 3) = {0xBF, PlainAttribute};
+        meant.at(h - 5, 3) = {0xC0, PlainAttribute};
+        meant.at(h - 5, w - 3) = {0xD9, PlainAttribute};
+
+        // Rows 2-31, columns 1 to w-10, moved 2 down and 4 right; block mode
+        // has no canvas box, so the arrows mark it.
+        goTo(2, 1);
+        rig.keys("Alt+B");
+        for (int i = 0; i < 29; ++i) rig.keys("Down");
+        for (int i = 0; i < w - 11; ++i) rig.keys("Right");
+        rig.keys("m Right Right Right Right Down Down Enter");
+        const Art before = meant;
+        for (int row = 2; row <= 31; ++row)
+            for (int col = 1; col <= w - 10; ++col) meant.at(row, col) = {' ', PlainAttribute};
+        for (int row = 2; row <= 31; ++row)
+            for (int col = 1; col <= w - 10; ++col) meant.at(row + 2, col + 4) = before.at(row, col);
+
+        ASSERT_TRUE(rig.editor.design.canvas().art.cells == meant.cells) << "the design";
+        for (const auto& [format, name] :
+             {std::pair{FileFormat::Ansi, "saved.ans"}, std::pair{FileFormat::Bin, "saved.bin"},
+              std::pair{FileFormat::XBin, "saved.xb"}}) {
+            SCOPED_TRACE(name);
+            save(name);
+            ArtRead read = readArtBytes(format, contents(name));
+            ASSERT_FALSE(read.error);
+            EXPECT_EQ(read.art.width, w);
+            EXPECT_EQ(read.art.height, h);
+            EXPECT_TRUE(read.art.cells == meant.cells);
+        }
+    }
+}
+
+// A file_id.diz is as wide as its text, also when it is opened in the editor
+// (as the converter and viewers read it), and a save keeps it so, the edge
+// wrap going by that width.
+TEST_F(ArtCanvasTest, ADescriptionFileIsACanvasAsWideAsItsText) {
+    std::string text;
+    for (int row = 1; row <= 10; ++row) text += std::string(43, static_cast<char>('a' + row)) + "|\r\n";
+    for (const char* name : {"file_id.diz", "FILE_ID.DIZ"}) {
+        SCOPED_TRACE(name);
+        testing::makeFile(name, text);
+        load(name);
+        ASSERT_EQ(rig.editor.design.canvas().size(), (ArtSize{44, 10}));
+        moveTo(4, 44);
+        rig.type("xy");  // y wraps to the next row's first cell
+        save(name);
+        ArtRead read = readArtBytes(FileFormat::Ansi, contents(name), {.narrowToArt = true});
+        ASSERT_FALSE(read.error);
+        EXPECT_EQ(read.art.width, 44);
+        EXPECT_EQ(read.art.height, 10);
+        EXPECT_EQ(read.art.at(4, 44).character, 'x');
+        EXPECT_EQ(read.art.at(5, 1).character, 'y');
+        EXPECT_EQ(read.art.at(10, 44).character, '|');
+    }
+}
+
 // A screen file holds 80 x 24: a larger canvas is refused, naming the formats
 // that keep it, and nothing is written; a smaller one is padded, and said so.
 TEST_F(ArtCanvasTest, AScreenFileRefusesALargerCanvasAndPadsASmallerOne) {

@@ -239,5 +239,69 @@ TEST_F(PaintModeTest, WithTheHalfBlockBrushAClickPaintsTheWholeCellAndALabelClic
     EXPECT_EQ(labels(), testing::MainLabelStrings);
 }
 
+TEST_F(PaintModeTest, TheRightButtonPaintsTheBrushsBlankAsTheLeftPaints) {
+    rig.keys("Alt+D");
+    rig.press(std::array{clickAt(2, 2), clickAt(2, 6, true), releaseAt(2, 6)});
+    const KeyPress right = withButton(clickAt(2, 3), PointerButton::Right);
+    rig.press(std::array{right, withButton(clickAt(2, 5, true), PointerButton::Right),
+                         releaseAt(2, 5, PointerButton::Right)});
+    expectCells(2, 1, {{' ', 0x07}, {0xDB, 0x07}, {' ', 0x07}, {' ', 0x07}, {' ', 0x07}, {0xDB, 0x07}});
+    rig.keys("Alt+Z");
+    expectRow(2, rowWith(2, "█████"));
+    // The half-block brush's blank, both halves of the cell: as Backspace gives on each.
+    rig.editor.design.currentAttribute = 0x04;
+    rig.keys("F2");
+    rig.press(std::array{clickAt(4, 4), clickAt(4, 6), releaseAt(4, 6)});
+    rig.press(std::array{withButton(clickAt(4, 4), PointerButton::Right), releaseAt(4, 4, PointerButton::Right)});
+    placeCursor(4, 6);
+    rig.editor.paint.penHalf = CellHalf::Top;
+    rig.keys("Backspace Down Backspace");
+    EXPECT_EQ(designCell(4, 4), designCell(4, 6));
+    EXPECT_NE(designCell(4, 4).character, 0xDB);
+}
+
+TEST_F(PaintModeTest, WithAShapeOpenThePressPlacesItTheDragShowsItAndTheReleaseDrawsIt) {
+    rig.keys("Alt+D F8");
+    rig.press(std::array{clickAt(2, 2), clickAt(3, 4, true), clickAt(4, 6, true)});
+    EXPECT_EQ(rig.cells(2, 2, 5), "█████") << "shown as it is moved";
+    EXPECT_EQ(rig.cells(3, 2, 5), "█   █");
+    EXPECT_EQ(rig.designRow(3), rowWith(1, "")) << "on the display only";
+    rig.press(releaseAt(4, 6));
+    for (int row : {2, 4}) expectRow(row, rowWith(2, "█████"));
+    expectRow(3, rowWith(2, "█   █"));
+    EXPECT_EQ(labels()[9], "Back") << "the shape is closed";
+    rig.keys("Enter Alt+Z");  // Enter has no shape to end; one undo step takes the rectangle back
+    for (int row : {2, 3, 4}) expectRow(row, rowWith(1, ""));
+    // A key-opened line, then a press: it starts at the pointer; released off the display it ends where the drag was.
+    placeCursor(10, 10);
+    rig.keys("F7");
+    rig.press(std::array{clickAt(6, 2), clickAt(6, 5, true), releaseAt(0, 0)});
+    expectRow(6, rowWith(2, "████"));
+    expectRow(10, rowWith(1, ""));
+    // A press without a shape open paints, as ever.
+    rig.press(std::array{clickAt(8, 8), releaseAt(8, 8)});
+    expectRow(8, rowWith(8, "█"));
+}
+
+TEST_F(PaintModeTest, WherePressesSayTheHalfTheHalfBlockBrushPaintsThatHalf) {
+    rig.editor.design.currentAttribute = 0x04;
+    rig.keys("Alt+D F2");
+    EXPECT_TRUE(rig.platform.pointerHalvesWanted());
+    const KeyPress top = onHalf(clickAt(3, 3), PointerHalf::Top);
+    rig.press(std::array{top, onHalf(clickAt(3, 6, true), PointerHalf::Top),
+                         onHalf(clickAt(4, 6, true), PointerHalf::Bottom), releaseAt(4, 6)});
+    expectCells(3, 3, {{0xDF, 0x04}, {0xDF, 0x04}, {0xDF, 0x04}, {0xDB, 0x04}});  // joined down by halves
+    expectCells(4, 6, {{0xDB, 0x04}});
+    EXPECT_EQ(rig.editor.paint.penHalf, CellHalf::Bottom);
+    rig.keys("Alt+Z");
+    expectCells(3, 3, {{' ', 0x07}});
+    // A line between two bottom halves.
+    rig.keys("F7");
+    rig.press(std::array{onHalf(clickAt(6, 2), PointerHalf::Bottom), onHalf(releaseAt(6, 4), PointerHalf::Bottom)});
+    expectCells(6, 1, {{' ', 0x07}, {0xDC, 0x04}, {0xDC, 0x04}, {0xDC, 0x04}, {' ', 0x07}});
+    rig.keys("F10");
+    EXPECT_FALSE(rig.platform.pointerHalvesWanted()) << "only in paint mode";
+}
+
 }  // namespace
 }  // namespace pcs

@@ -113,8 +113,7 @@ const DecodeCase GarbageCases[] = {
     {"\x1bP1$r0m\x1b\\" "x", {"x"}},
     {"\x1b_Gi=1;OK\x1b\\" "x", {"x"}},
     {"\x1b[I\x1b[O" "x", {"x"}},
-    {"\x1b[M#!!" "x", {"x"}},
-    {"\x1b[<66;12;5M\x1b[<67;12;5M\x1b[<2;12;5M\x1b[<35;12;5M\x1b[<0;12;5m\x1b[<0;;5M" "x", {"x"}},
+    {"\x1b[<66;12;5M\x1b[<67;12;5M\x1b[<1;12;5M\x1b[<35;12;5M\x1b[<0;;5M" "x", {"x"}},
     {"\x1b[24;80R" "x", {"x"}},
     // Malformed mouse reports: negative cells, a field too many or too few.
     {"\x1b[<0;-5;-5M" "x", {"x"}},
@@ -213,22 +212,59 @@ TEST(TerminalKeyDecoder, TellsTheFamilyFromTerm) {
     EXPECT_EQ(terminalFamilyOf(""), TerminalFamily::Other);
 }
 
-TEST(TerminalKeyDecoder, LeftPressIsAClickWheelNotchesAreTurnsAndNothingElseOfTheMouseIs) {
-    KeyDecoder decoder;
-    // Press, release; wheel up and down, down with Ctrl held, sideways; middle and right
-    // buttons; motion without a button; a press with Shift/Ctrl held; a drag with the left
-    // button held and one with the right.
-    decoder.feed(
-        "\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<81;4;3M\x1b[<66;3;3M\x1b[<67;3;3M"
-        "\x1b[<1;3;3M\x1b[<2;3;3M\x1b[<35;3;3M\x1b[<20;80;25M\x1b[<32;13;6M\x1b[<34;14;6Mq");
-    // The old X10 form, as GNU screen sends it: press at column 3, row 2; release; wheel up.
-    decoder.feed("\x1b[M #\"\x1b[M##\"\x1b[M`#\"z");
-    std::vector<KeyPress> expected = {clickAt(5, 12),    wheelAt(3, 3, -1),    wheelAt(3, 3, 1),   wheelAt(3, 4, 1),
-                                      clickAt(25, 80),   clickAt(6, 13, true), *parseKeyName("q"), clickAt(2, 3),
-                                      wheelAt(2, 3, -1), *parseKeyName("z")};
-    EXPECT_EQ(decodeAll(decoder), expected);
-    for (const KeyPress& pointer : {expected[0], expected[1]})
-        EXPECT_EQ(pointer.ascii | pointer.extended | pointer.scanCode, 0) << "a click or a turn types nothing";
+// Presses, drags and releases of the left and right buttons are clicks; wheel
+// notches are turns; nothing else of the mouse is anything, nor a report out of
+// range or of the wrong shape. With pixel reports on, the cell and its half.
+TEST(TerminalKeyDecoder, MouseReportsAreClicksOfTheLeftAndRightButtonsAndWheelTurns) {
+    const KeyPress right = withButton(clickAt(3, 3), PointerButton::Right);
+    const KeyPress rightDrag = withButton(clickAt(6, 14, true), PointerButton::Right);
+    const KeyPress q = *parseKeyName("q");
+    struct Case {
+        std::string_view bytes;
+        std::vector<KeyPress> events;
+        std::optional<CellPixels> pixels = std::nullopt;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // SGR: press and release; Shift/Ctrl held; drags with the left and the right button.
+        {"\x1b[<0;12;5M\x1b[<0;12;5m", {clickAt(5, 12), releaseAt(5, 12)}},
+        {"\x1b[<20;80;25M\x1b[<32;13;6M\x1b[<34;14;6M", {clickAt(25, 80), clickAt(6, 13, true), rightDrag}},
+        {"\x1b[<2;3;3M\x1b[<2;3;3m", {right, releaseAt(3, 3, PointerButton::Right)}},
+        // The wheel up, down, down with Ctrl held; sideways, the middle button, motion
+        // without a button, a release of the wheel, a dragged release: nothing.
+        {"\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<81;4;3M", {wheelAt(3, 3, -1), wheelAt(3, 3, 1), wheelAt(3, 4, 1)}},
+        {"\x1b[<66;3;3M\x1b[<67;3;3M\x1b[<1;3;3M\x1b[<1;3;3m\x1b[<35;3;3M\x1b[<64;3;3m\x1b[<32;3;3m\x1b[<128;3;3Mq", {q}},
+        // Out of range or malformed: no cell 0, none past 255, negative, fields too many or too few, another final.
+        {"\x1b[<0;0;5M\x1b[<0;256;5M\x1b[<0;5;-1m\x1b[<2;5;5;5M\x1b[<2;5m\x1b[<2;5;5Nq", {q}},
+        {"\x1b[<2;99999999999;5M\x1b[<-2;5;5Mq", {q}},
+        // X10, as terminals without SGR send it: left press at column 3, row 2; release (button 3);
+        // right press and drag; wheel up; motion without a button (3 + 32).
+        {"\x1b[M #\"\x1b[M##\"\x1b[M\"#\"\x1b[MB$\"\x1b[M`#\"\x1b[MC#\"z",
+         {clickAt(2, 3), releaseAt(2, 3), withButton(clickAt(2, 3), PointerButton::Right),
+          withButton(clickAt(2, 4, true), PointerButton::Right), wheelAt(2, 3, -1), *parseKeyName("z")}},
+        // Pixels on cells 10 wide and 20 high: pixel 1 is the first; rows 1-10 the top half.
+        {"\x1b[<0;1;1M\x1b[<32;15;31M\x1b[<2;800;500M\x1b[<0;11;10m",
+         {onHalf(clickAt(1, 1), PointerHalf::Top), onHalf(clickAt(2, 2, true), PointerHalf::Bottom),
+          onHalf(withButton(clickAt(25, 80), PointerButton::Right), PointerHalf::Bottom),
+          onHalf(releaseAt(1, 2), PointerHalf::Top)},
+         CellPixels{10, 20}},
+        // In pixels: none before the first, none past cell 255; the wheel as ever.
+        {"\x1b[<0;0;5M\x1b[<0;2551;5M\x1b[<65;35;45Mq", {wheelAt(3, 4, 1), q}, CellPixels{10, 20}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(printable(c.bytes));
+        KeyDecoder decoder;
+        decoder.readPixelReports(c.pixels);
+        decoder.feed(c.bytes);
+        const std::vector<KeyPress> events = decodeAll(decoder);
+        EXPECT_EQ(events, c.events);
+        for (const KeyPress& event : events) {
+            if (event.source != KeySource::Keyboard) {
+                EXPECT_EQ(event.ascii | event.extended | event.scanCode, 0) << "a click or a turn types nothing";
+            }
+        }
+    }
 }
 
 struct PasteCase {
@@ -386,7 +422,9 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         std::optional<std::string> cursorStyle;
         bool deviceAttributes;
         std::vector<std::string_view> keys;
-        std::optional<int> terminalType = std::nullopt;  // of the secondary device attributes
+        std::optional<int> terminalType = std::nullopt;    // of the secondary device attributes
+        std::optional<int> pixelModeState = std::nullopt;  // DECRQM's for mode 1016
+        std::optional<CellPixels> cellPixels = std::nullopt;
     };
     // clang-format off
     const Case cases[] = {
@@ -403,6 +441,10 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
         {"\x1b[>84;0;0cz", std::nullopt, false, {"z"}, 84},           // tmux, between keys
         {"\x1b[>41;379;0c", std::nullopt, false, {}, 41},              // xterm
         {"\x1b\x1b[?1;2c", std::nullopt, true, {"Esc"}},               // an Esc held until the answer
+        // Whether pointer reports come in pixels, and the cell's size; another mode's state or window answer is not it.
+        {"\x1b[?1016;2$y\x1b[6;20;10t", std::nullopt, false, {}, std::nullopt, 2, CellPixels{10, 20}},
+        {"a\x1b[?1016;0$yb", std::nullopt, false, {"a", "b"}, std::nullopt, 0},
+        {"\x1b[?1006;1$y\x1b[4;500;800t\x1b[6;20t\x1b[6;;1tq", std::nullopt, false, {"q"}},
     };
     // clang-format on
     for (const Case& c : cases)
@@ -415,8 +457,11 @@ TEST(TerminalKeyDecoder, TerminalAnswersAreNotedAndNeverKeys) {
             EXPECT_EQ(decoder.takeCursorStyle(), c.cursorStyle);
             EXPECT_EQ(decoder.takeDeviceAttributes(), c.deviceAttributes);
             EXPECT_EQ(decoder.takeTerminalType(), c.terminalType);
+            EXPECT_EQ(decoder.takePixelModeState(), c.pixelModeState);
+            EXPECT_EQ(decoder.takeCellPixels(), c.cellPixels);
             EXPECT_FALSE(decoder.takeCursorStyle()) << "told once";
             EXPECT_FALSE(decoder.takeTerminalType()) << "told once";
+            EXPECT_FALSE(decoder.takePixelModeState()) << "told once";
         }
 }
 

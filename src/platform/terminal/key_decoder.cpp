@@ -117,20 +117,57 @@ std::optional<KeyPress> keyOfControlSequence(std::string_view parameters, char f
     return keyOfSequence(canonical, modifier, twoNumbers ? TerminalFamily::Other : family);
 }
 
-// A mouse report's press: only the left button's is a click, with Shift, Alt or
-// Ctrl held or not, and so is each cell a drag with it held reaches; buttons 4
-// and 5 are the wheel turned up and down a notch; motion without a button, the
-// wheel turned sideways (6 and 7) and the other buttons are nothing.
-std::optional<KeyPress> pointerEventOf(int button, int column, int row) {
-    constexpr int ModifierBits = 4 | 8 | 16, MotionBit = 32, WheelBit = 64;
-    bool onScreen = row >= 1 && row <= 255 && column >= 1 && column <= 255;
-    if (!onScreen) return std::nullopt;
-    const int pressed = button & ~ModifierBits;
-    if (pressed == WheelBit) return wheelAt(row, column, -1);
-    if (pressed == (WheelBit | 1)) return wheelAt(row, column, 1);
-    if ((pressed & ~MotionBit) != 0) return std::nullopt;
-    return clickAt(row, column, (button & MotionBit) != 0);
+// Exactly N numbers apart by ';', none left out: "0;12;5" -> {0, 12, 5}.
+template <std::size_t N>
+std::optional<std::array<int, N>> exactNumbers(std::string_view text) {
+    std::array<int, N> values{};
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= text.size(); ++count) {
+        std::size_t end = std::min(text.find(';', start), text.size());
+        if (count == N) return std::nullopt;
+        auto [rest, error] = std::from_chars(text.data() + start, text.data() + end, values[count]);
+        if (error != std::errc{} || rest != text.data() + end) return std::nullopt;
+        start = end + 1;
+    }
+    if (count != N) return std::nullopt;
+    return values;
 }
+
+struct PointerReport {
+    int button = 0;
+    int column = 0;
+    int row = 0;
+    bool released = false;
+    PointerHalf half = PointerHalf::Whole;
+};
+
+// A mouse report's event: a press of the left or right button, with Shift, Alt
+// or Ctrl held or not, each cell a drag with it held reaches, and its release;
+// buttons 4 and 5 are the wheel turned up and down a notch; motion without a
+// button, the middle button, the wheel turned sideways (6 and 7) and the other
+// buttons are nothing.
+std::optional<KeyPress> pointerEventOf(const PointerReport& report) {
+    constexpr int ModifierBits = 4 | 8 | 16, MotionBit = 32, WheelBit = 64, ButtonBits = 3;
+    constexpr int MiddleButton = 1, RightButton = 2, NoButton = 3;
+    const auto [button, column, row, released, half] = report;
+    bool onScreen = row >= 1 && row <= 255 && column >= 1 && column <= 255;
+    if (!onScreen || button < 0) return std::nullopt;
+    const int pressed = button & ~ModifierBits;
+    if (pressed == WheelBit && !released) return wheelAt(row, column, -1);
+    if (pressed == (WheelBit | 1) && !released) return wheelAt(row, column, 1);
+    if ((pressed & ~(MotionBit | ButtonBits)) != 0) return std::nullopt;
+    const int which = pressed & ButtonBits;
+    const bool motion = (pressed & MotionBit) != 0;
+    if (which == MiddleButton || which == NoButton || (motion && released)) return std::nullopt;
+    KeyPress click = onHalf(clickAt(row, column, motion), half);
+    click.button = which == RightButton ? PointerButton::Right : PointerButton::Left;
+    click.released = released;
+    return click;
+}
+
+// A pixel of an SGR pixel report (1-based, as cells are) to the cell it is in;
+// 0 for one before the first.
+int cellOfPixel(int pixel, int cellSize) { return pixel >= 1 ? (pixel - 1) / cellSize + 1 : 0; }
 
 // The paste's own markers, CSI 200~ and CSI 201~.
 constexpr std::string_view PasteBegins = "200", PasteEnds = "201";
@@ -299,6 +336,9 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
             terminalType_ = (*values)[0];
         return {length};
     }
+    if (auto answer = decodeAnswer(length, parameters,
+                                   std::string_view(pending_).substr(parametersEnd, i - parametersEnd), final))
+        return *answer;
     if (final == '~' && (parameters == PasteBegins || parameters == PasteEnds) && !intermediates)
         return pasteMarker(length, parameters == PasteBegins);
     // X10 mouse report: three bytes follow (st's Ctrl+Del is the same CSI M, but st reports SGR).
@@ -306,7 +346,15 @@ KeyDecoder::Step KeyDecoder::decodeControlSequence(std::size_t at) {
         if (pending_.size() < at + length + 3) return {};
         // Each of button, column and row plus 32 (GNU screen knows no SGR reports).
         auto field = [&](std::size_t n) { return byteAt(at + length + n) - 32; };
-        return {length + 3, pointerEventOf(field(0), field(1), field(2))};
+        // Button 3 is a release, of whichever button was down.
+        constexpr int NoButton = 3, MotionOrWheel = 32 | 64;
+        const int button = field(0);
+        const bool released = (button & NoButton) == NoButton && (button & MotionOrWheel) == 0;
+        const PointerReport report{.button = released ? button & ~NoButton : button,
+                                   .column = field(1),
+                                   .row = field(2),
+                                   .released = released};
+        return {length + 3, pointerEventOf(report)};
     }
     if (intermediates) return {length};
     return {length, keyOfControlSequence(parameters, static_cast<char>(final), family_)};
@@ -332,21 +380,40 @@ KeyDecoder::Step KeyDecoder::decodeLinuxFunctionKey(std::size_t at) {
     return {4, keyOfSequence(std::string_view(pending_).substr(at, 4), 1, family_)};
 }
 
-// SGR mouse report CSI < button ; column ; row M (press) or m (release); a report
-// of another shape is dropped whole.
-KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final) {
-    std::array<int, 3> values{};
-    std::size_t count = 0;
-    for (std::size_t start = 0; start <= parameters.size(); ++count) {
-        std::size_t end = std::min(parameters.find(';', start), parameters.size());
-        if (count == values.size()) return {length};
-        auto [rest, error] = std::from_chars(parameters.data() + start, parameters.data() + end, values[count]);
-        if (error != std::errc{} || rest != parameters.data() + end) return {length};
-        start = end + 1;
+// SGR mouse report CSI < button ; column ; row M (press) or m (release), the
+// column and row in pixels where pixel reports are on; a report of another
+// shape is dropped whole.
+KeyDecoder::Step KeyDecoder::decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final) const {
+    auto values = exactNumbers<3>(parameters);
+    if (!values || (final != 'M' && final != 'm')) return {length};
+    auto [button, column, row] = *values;
+    PointerReport report{.button = button, .column = column, .row = row, .released = final == 'm'};
+    if (pixelCell_) {
+        report.column = cellOfPixel(column, pixelCell_->width);
+        report.row = cellOfPixel(row, pixelCell_->height);
+        const int pixelRow = (row - 1) % pixelCell_->height;
+        report.half = pixelRow < pixelCell_->height / 2 ? PointerHalf::Top : PointerHalf::Bottom;
     }
-    auto [button, column, row] = values;
-    if (final != 'M' || count != values.size()) return {length};
-    return {length, pointerEventOf(button, column, row)};
+    return {length, pointerEventOf(report)};
+}
+
+// The answers to the pixel pointer's queries: DECRQM's for mode 1016 and the
+// cell's size (CSI 6 ; height ; width t). Nothing for any other sequence.
+std::optional<KeyDecoder::Step> KeyDecoder::decodeAnswer(std::size_t length, std::string_view parameters,
+                                                         std::string_view intermediates, std::uint8_t final) {
+    constexpr int PixelMode = 1016, CellSizeAnswer = 6;
+    if (final == 'y' && intermediates == "$" && parameters.starts_with('?')) {
+        if (auto values = exactNumbers<2>(parameters.substr(1)); values && (*values)[0] == PixelMode)
+            pixelModeState_ = (*values)[1];
+        return Step{length};
+    }
+    if (final == 't' && intermediates.empty()) {
+        auto values = exactNumbers<3>(parameters);
+        if (!values || (*values)[0] != CellSizeAnswer) return std::nullopt;
+        cellPixels_ = CellPixels{.width = (*values)[2], .height = (*values)[1]};
+        return Step{length};
+    }
+    return std::nullopt;
 }
 
 // Markers inside a paste (text that held a paste) nest: the paste goes on, one

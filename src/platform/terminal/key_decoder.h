@@ -1,14 +1,17 @@
 // Terminal input to PC key presses. Pure: bytes go in as they are read, key
 // presses come out. Escape sequences are looked up in the key sequence table;
-// ESC before a key is Alt; UTF-8 is mapped to code page 437. A left click (SGR
-// mouse report) comes out as a click on the terminal's cell, a wheel notch up or
+// ESC before a key is Alt; UTF-8 is mapped to code page 437. A press, drag or
+// release of the left or right button (SGR or X10 mouse report; X10 says no
+// button for a release) comes out as a click on the terminal's cell, with the
+// half of the cell where the reports are in pixels; a wheel notch up or
 // down as a wheel event there; a bracketed paste
 // as pasted characters only (CR or LF: Enter, tab: Tab, other control bytes and
 // escape sequences dropped, a character without a code page 437 byte: '?').
 // Whatever else is not a key (reports, other mouse events, strings, broken or
 // overlong sequences, invalid UTF-8) is swallowed whole; of the terminal's answers, the
-// cursor style (DECRQSS), the terminal type of the secondary device attributes
-// and the device attributes (DA) are noted. A lone ESC cannot be told from the start of a
+// cursor style (DECRQSS), the terminal type of the secondary device attributes,
+// the device attributes (DA), the state of mode 1016 (DECRQM) and the cell's size
+// in pixels are noted. A lone ESC cannot be told from the start of a
 // sequence until the terminal stays silent: holdsIncomplete() says a timer is
 // due, and flush() is what the platform calls when it expires; holdsAnswer() says
 // the bytes held are the start of an answer, which a slow link may cut anywhere.
@@ -23,6 +26,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/key_sequences.h"
+#include "platform/terminal/pixel_pointer.h"
 
 namespace pcs {
 
@@ -52,6 +56,12 @@ public:
     // The first number of an answer to the secondary device attributes request
     // (CSI > Pp ; Pv ; Pc c), once.
     std::optional<int> takeTerminalType() { return std::exchange(terminalType_, std::nullopt); }
+    // DECRQM's answer for mode 1016 (CSI ? 1016 ; Ps $ y), Ps once.
+    std::optional<int> takePixelModeState() { return std::exchange(pixelModeState_, std::nullopt); }
+    // The cell's size in pixels (CSI 6 ; height ; width t), once.
+    std::optional<CellPixels> takeCellPixels() { return std::exchange(cellPixels_, std::nullopt); }
+    // SGR mouse reports are read as pixels on cells of this size from now on; none: as cells.
+    void readPixelReports(std::optional<CellPixels> cell) { pixelCell_ = cell; }
 
 private:
     enum class Skipping { Nothing, ControlSequence, String };
@@ -71,7 +81,9 @@ private:
     Step decodeControlSequence(std::size_t at);
     Step decodeSingleShift(std::size_t at);
     Step decodeLinuxFunctionKey(std::size_t at);
-    static Step decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final);
+    Step decodeMouse(std::size_t length, std::string_view parameters, std::uint8_t final) const;
+    std::optional<Step> decodeAnswer(std::size_t length, std::string_view parameters, std::string_view intermediates,
+                                     std::uint8_t final);
     Step decodePasted(std::size_t at);
     Step pasteMarker(std::size_t length, bool begins);
     Step decodeUtf8(std::size_t at) const;
@@ -93,6 +105,9 @@ private:
     std::optional<std::string> cursorStyle_;
     bool deviceAttributes_ = false;
     std::optional<int> terminalType_;
+    std::optional<int> pixelModeState_;
+    std::optional<CellPixels> cellPixels_;
+    std::optional<CellPixels> pixelCell_;
 };
 
 }  // namespace pcs

@@ -108,6 +108,7 @@ TerminalPlatform::TerminalPlatform() {
     armTerminal(input_, saved, rawModeOf(saved));
     writeToTerminal(output_, StartQueries);
     answersAskedAt_ = now();
+    pixelProbe_ = PixelPointerProbe(*answersAskedAt_);
     takeSignals();
     renderer_.forget();
     frame_.reserve(std::size_t{ScreenRows} * ScreenColumns * 4);
@@ -137,6 +138,7 @@ void TerminalPlatform::takeSignals() {
     if (ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         rows_ = size.ws_row;
         columns_ = size.ws_col;
+        windowCell_ = cellOfWindow(size.ws_xpixel, size.ws_ypixel, columns_, rows_);
     }
     // One row short: ask for the 25th (most terminals refuse; the view is the way then),
     // and where it was granted give the row back on leaving.
@@ -157,6 +159,8 @@ void TerminalPlatform::takeSignals() {
     if (events.resumed && !title_.empty()) titlePending_ = true;  // the shell may have named the window since
     noticeShown_ = false;
     repaintDue_ = true;
+    if (events.resumed && pixelReportsOn_) writeToTerminal(output_, PixelReportsOn);  // the enter sequence set 1006
+    usePixelReports();  // a new decoder, or cells of a new size
 }
 
 void TerminalPlatform::present(const Display& display, FrameKind kind) {
@@ -220,18 +224,21 @@ void TerminalPlatform::show(const Display& display, FrameKind kind) {
 }
 
 // The decoded keys, with a click's or a wheel's terminal cell turned into the display
-// cell under it (a click off the display is nothing; a wheel turned there has no
-// cell), so that keyWaiting counts keys only.
+// cell under it (a press or drag off the display is nothing; a wheel turned or a
+// button let go there has no cell), so that keyWaiting counts keys only.
 void TerminalPlatform::takeDecodedKeys() {
     while (std::optional<KeyPress> key = decoder_.take()) {
         const bool pointer = key->source == KeySource::Click || key->source == KeySource::Wheel;
         std::optional<TerminalPosition> cell;
         if (pointer)
             if (auto shown = renderer_.viewport().cellAt({key->row, key->col})) cell = view_.displayCell(*shown);
-        if (!pointer) keys_.push_back(*key);
-        else if (key->source == KeySource::Wheel)
-            keys_.push_back(wheelAt(cell ? cell->row : 0, cell ? cell->col : 0, key->notches));
-        else if (cell) keys_.push_back(clickAt(cell->row, cell->col, key->dragged));
+        const bool keptOffTheDisplay = key->source == KeySource::Wheel || key->released;
+        if (pointer && !cell && !keptOffTheDisplay) continue;
+        if (pointer) {
+            key->row = static_cast<std::uint8_t>(cell ? cell->row : 0);
+            key->col = static_cast<std::uint8_t>(cell ? cell->col : 0);
+        }
+        keys_.push_back(*key);
     }
 }
 
@@ -330,6 +337,11 @@ double TerminalPlatform::incompleteEndsAt() {
 // attributes and in time; answers later than that are swallowed by the decoder
 // all the same.
 void TerminalPlatform::takeAnswers() {
+    if (std::optional<int> state = decoder_.takePixelModeState()) pixelProbe_.modeAnswered(*state, now());
+    if (std::optional<CellPixels> cell = decoder_.takeCellPixels()) {
+        pixelProbe_.cellSizeAnswered(*cell, now());
+        usePixelReports();
+    }
     std::optional<std::string> style = decoder_.takeCursorStyle();
     std::optional<int> terminalType = decoder_.takeTerminalType();
     bool attributes = decoder_.takeDeviceAttributes();
@@ -356,6 +368,23 @@ void TerminalPlatform::useMultiplexer(Multiplexer innermost) {
     renderer_.setClearPaintsBackground(!screen);
     renderer_.forget();
     repaintDue_ = true;
+    usePixelReports();
+}
+
+void TerminalPlatform::wantPointerHalves(bool wanted) {
+    pointerHalvesWanted_ = wanted;
+    usePixelReports();
+}
+
+// Switched only where it changes: the decoder reads the reports as the terminal sends them from then on.
+void TerminalPlatform::usePixelReports() {
+    const bool mouse = multiplexer_ != Multiplexer::GnuScreen;
+    const std::optional<CellPixels> cell = pointerHalvesWanted_ && mouse ? pixelProbe_.cellSize(windowCell_)
+                                                                         : std::nullopt;
+    decoder_.readPixelReports(cell);
+    if (cell.has_value() == pixelReportsOn_) return;
+    pixelReportsOn_ = cell.has_value();
+    writeToTerminal(output_, pixelReportsOn_ ? PixelReportsOn : PixelReportsOff);
 }
 
 }  // namespace pcs

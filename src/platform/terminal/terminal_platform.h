@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/multiplexer.h"
+#include "platform/terminal/pixel_pointer.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/screen_view.h"
 
@@ -39,6 +40,9 @@ public:
     void copyToClipboard(std::string_view utf8) override;
     void setTitle(std::string_view utf8) override;
     WindowSize windowSize() override { return {.rows = rows_, .columns = columns_}; }
+    // Mode 1016 on while wanted, where the terminal said in time that it knows it
+    // and the cell's size is known; back to 1006 when no longer wanted.
+    void wantPointerHalves(bool wanted) override;
 
 private:
     void takeSignals();
@@ -53,6 +57,7 @@ private:
     void useMultiplexer(Multiplexer innermost);
     void takeDecodedKeys();
     void showNotice();
+    void usePixelReports();
     int pollTimeout(std::optional<double> deadline);
 
     int input_ = 0;
@@ -64,6 +69,10 @@ private:
     ScreenView view_;
     std::optional<double> answersAskedAt_;  // until the last answer, or the time for it, has passed
     Multiplexer multiplexer_ = Multiplexer::None;
+    PixelPointerProbe pixelProbe_{0.0};
+    CellPixels windowCell_;  // the window's pixels over its cells, where the terminal fills them in
+    bool pointerHalvesWanted_ = false;
+    bool pixelReportsOn_ = false;
 
     TerminalFamily family_ = TerminalFamily::Other;
     KeyDecoder decoder_;

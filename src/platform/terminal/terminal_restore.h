@@ -17,12 +17,12 @@ namespace pcs {
 // (1002, or clicks alone where only 1000 is known; SGR form), bracketed paste,
 // the window's title pushed on the terminal's title stack (XTWINOPS 22;0).
 inline constexpr std::string_view EnterSequence =
-    "\x1b[?1;7;25;1000;1002;1006;1036;2004s"
+    "\x1b[?1;7;25;1000;1002;1006;1016;1036;2004s"
     "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[22;0t";
 // The same without mouse reports, for GNU screen: while any is on, it holds a lone
 // Esc until the next key arrives and hands both over as one (Alt+key).
 inline constexpr std::string_view EnterSequenceWithoutMouse =
-    "\x1b[?1;7;25;1000;1002;1006;1036;2004s"
+    "\x1b[?1;7;25;1000;1002;1006;1016;1036;2004s"
     "\x1b[?1049h\x1b[?7l\x1b[?1036h\x1b[?1l\x1b[?2004h\x1b[22;0t";
 // Sent on leaving: plain pen, the cursor style as it was (restoreCursorStyleOnLeaving;
 // the terminal's default, CSI 0 SP q, unless it said), the alternate screen cleared
@@ -34,14 +34,15 @@ inline constexpr std::string_view RestorePen = "\x1b[0m";
 inline constexpr std::string_view DefaultCursorStyle = "\x1b[0 q";
 inline constexpr std::string_view RestoreSequence =
     "\x1b[H\x1b[2J\x1b[?1049l"
-    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
-    "\x1b[?1;7;25;1000;1002;1006;1036;2004r\x1b[23;0t";
+    "\x1b[?2004l\x1b[?1016l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b[?25h\x1b[?7h"
+    "\x1b[?1;7;25;1000;1002;1006;1016;1036;2004r\x1b[23;0t";
 
 // Asks for the cursor style (DECRQSS for DECSCUSR), the secondary device
-// attributes (which say GNU screen or tmux), then for the device attributes,
+// attributes (which say GNU screen or tmux), whether the pointer can be reported
+// in pixels and the cell's size in them (pixel_pointer.h), then for the device attributes,
 // which every terminal answers, last: the answers come in that order, so the
 // last one ends the waiting for the others.
-inline constexpr std::string_view StartQueries = "\x1bP$q q\x1b\\\x1b[>c\x1b[c";
+inline constexpr std::string_view StartQueries = "\x1bP$q q\x1b\\\x1b[>c\x1b[?1016$p\x1b[16t\x1b[c";
 // The mouse reports of EnterSequence alone, for a change of mind once the
 // multiplexer has answered.
 inline constexpr std::string_view MouseReportsOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
