@@ -69,6 +69,7 @@ public:
     double now() override { return 0.0; }
     void copyToClipboard(std::string_view /*utf8*/) override {}
     void setTitle(std::string_view /*utf8*/) override {}
+    WindowSize windowSize() override { return {}; }
     void wantPointerHalves(bool /*wanted*/) override {}
 
     std::size_t moves = 0, changedCells = 0, sentBytes = 0, writtenCells = 0;

@@ -5,9 +5,14 @@
 // median of the runs and their range.
 //
 //   panelcraftsmith_ptybench [--runs N] [--idle SECONDS] [--open FILE] [--rows 24]
+//                            [--large FILE]
 //
 // With --open the editor loads FILE at start-up (the floor ignores it), so its
 // peak memory after a huge file shows; --rows 24 measures the 24-row view.
+// --large FILE (a canvas larger than 80x24) adds the editor's runs in a 200x60
+// pty: typing on a new design there (its place beside the labels), and on FILE
+// the view moved a row (Down at the view's foot), a column (Right at its right
+// edge, where the canvas is wider than the window) and the F7 frame.
 #include <sys/wait.h>
 #include <termios.h>
 
@@ -71,15 +76,26 @@ double percentile90(std::vector<double> values) {
     std::exit(1);
 }
 
-// On 24 rows the pages sit where the view puts them: found anywhere on the screen.
+bool shows(const PtySession& pty, const char* text) { return pty.screenText().find(text) != std::string::npos; }
+
+// The title pages found anywhere on the screen (on 24 rows where the view puts
+// them, in a large window in its middle), until the main screen is up.
+void passTitlePagesAnywhere(PtySession& pty, const std::function<bool()>& mainScreenUp) {
+    if (!pty.waitFor([&] { return shows(pty, "Panelcraftsmith - Version"); }, 5)) fail("no first title page");
+    pty.send(" ");
+    if (!pty.waitFor([&] { return shows(pty, "Thank You,"); }, 5)) fail("no second title page");
+    pty.send(" ");
+    if (!pty.waitFor(mainScreenUp, 5)) fail("the editor did not reach its main screen:\n" + pty.screenText());
+}
+
 void passTitlePagesInTheView(PtySession& pty) {
-    auto shows = [&](const char* text) { return pty.screenText().find(text) != std::string::npos; };
-    if (!pty.waitFor([&] { return shows("Panelcraftsmith - Version"); }, 5)) fail("no first title page");
-    pty.send(" ");
-    if (!pty.waitFor([&] { return shows("Thank You,"); }, 5)) fail("no second title page");
-    pty.send(" ");
-    if (!pty.waitFor([&] { return !shows("Thank You,") && pty.screen().cursor() == std::make_pair(1, 1); }, 5))
-        fail("the editor did not reach its main screen");
+    passTitlePagesAnywhere(pty,
+                           [&] { return !shows(pty, "Thank You,") && pty.screen().cursor() == std::make_pair(1, 1); });
+}
+
+// In a window larger than 80x25 the main screen says where the cursor is.
+void passTitlePagesInALargeWindow(PtySession& pty) {
+    passTitlePagesAnywhere(pty, [&] { return shows(pty, "Row 1 Col 1"); });
 }
 
 // The floor is ready once the pty is in raw mode; the editor once its main
@@ -226,6 +242,44 @@ void colourRun(const Program& program, Results& results) {
     quit(pty, program);
 }
 
+double meanBytes(PtyProbe& probe, std::string_view key, int times) {
+    double total = 0;
+    for (int i = 0; i < times; ++i) total += static_cast<double>(probe.send(key).bytes);
+    return total / times;
+}
+
+// The editor in a 200x60 window: a new design (80x24, framed, its place beside the
+// labels), then the large canvas.
+void largeWindowRun(const std::string& file, Results& results) {
+    auto note = [&](const std::string& figure, double value) { results[figure]["panelcraftsmith"].push_back(value); };
+    constexpr int Rows = 60, Columns = 200, Moves = 10;
+    {
+        PtySession pty({.program = PCS_BINARY, .rows = Rows, .columns = Columns});
+        PtyProbe probe(pty);
+        passTitlePagesInALargeWindow(pty);
+        KeySeries typed = typeOneAtATime(probe, letter);
+        double total = 0;
+        for (double bytes : typed.bytes) total += bytes;
+        note("200x60: bytes per typed key, new design, its place beside the labels", total / KeysOneAtATime);
+        quit(pty, {.label = "panelcraftsmith", .path = PCS_BINARY, .isEditor = true, .arguments = {}, .rows = Rows});
+    }
+    PtySession pty({.program = PCS_BINARY, .arguments = {file}, .rows = Rows, .columns = Columns});
+    PtyProbe probe(pty);
+    passTitlePagesInALargeWindow(pty);
+    probe.send(F7, 0.1);
+    note("200x60 on the large canvas: F7 full frame (bytes)", static_cast<double>(probe.send(F7, 0.1).bytes));
+    std::string toTheFoot;
+    for (int i = 1; i < Rows - 1; ++i) toTheFoot += Down;
+    probe.send(toTheFoot, 0.1);
+    note("200x60 on the large canvas: view moved a row (bytes)", meanBytes(probe, Down, Moves));
+    std::string toTheEdge;
+    for (int i = 1; i < Columns; ++i) toTheEdge += Right;
+    probe.send(toTheEdge, 0.1);
+    note("200x60 on the large canvas: view moved a column (bytes)", meanBytes(probe, Right, Moves));
+    note("200x60 on the large canvas: cursor moved, view still (bytes)", meanBytes(probe, Up, Moves));
+    quit(pty, {.label = "panelcraftsmith", .path = PCS_BINARY, .isEditor = true, .arguments = {}, .rows = Rows});
+}
+
 void printTable(const Results& results, const std::vector<Program>& programs, int runs, double idleSeconds) {
     const std::vector<std::string> order = {"bytes per typed key, one at a time",
                                             "most bytes for one typed key",
@@ -243,7 +297,12 @@ void printTable(const Results& results, const std::vector<Program>& programs, in
                                             "peak memory, VmHWM (MB)",
                                             "CPU while idle (%)",
                                             "output while idle (bytes)",
-                                            "quit (ms)"};
+                                            "quit (ms)",
+                                            "200x60: bytes per typed key, new design, its place beside the labels",
+                                            "200x60 on the large canvas: cursor moved, view still (bytes)",
+                                            "200x60 on the large canvas: view moved a row (bytes)",
+                                            "200x60 on the large canvas: view moved a column (bytes)",
+                                            "200x60 on the large canvas: F7 full frame (bytes)"};
     std::printf("medians of %d runs (range), 80x%d pty, %d keys one at a time, a burst of %d, %.0f s idle\n\n", runs,
                 programs.front().rows, KeysOneAtATime, BurstKeys, idleSeconds);
     std::printf("| figure |");
@@ -277,6 +336,7 @@ int main(int argc, char** argv) {
     double idleSeconds = 5;
     std::vector<std::string> editorArguments;
     int rows = 25;
+    std::string largeFile;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
         if (i + 1 == argc) fail(option + " needs a value");
@@ -284,7 +344,8 @@ int main(int argc, char** argv) {
         else if (option == "--idle") idleSeconds = std::max(0.1, std::atof(argv[i + 1]));
         else if (option == "--open") editorArguments = {argv[i + 1]};
         else if (option == "--rows") rows = std::clamp(std::atoi(argv[i + 1]), 24, 25);
-        else fail("unknown option " + option + " (--runs N, --idle SECONDS, --open FILE, --rows 24)");
+        else if (option == "--large") largeFile = argv[i + 1];
+        else fail("unknown option " + option + " (--runs N, --idle SECONDS, --open FILE, --rows 24, --large FILE)");
     }
     const std::vector<Program> programs = {{"panelcraftsmith", PCS_BINARY, true, editorArguments, rows},
                                            {"floor", PCS_FLOOR_BINARY, false, {}, rows}};
@@ -293,6 +354,7 @@ int main(int argc, char** argv) {
         for (const Program& program : programs) typingRun(program, idleSeconds, results);
         for (const Program& program : programs) penRun(program, results);
         colourRun(programs.front(), results);
+        if (!largeFile.empty()) largeWindowRun(largeFile, results);
     }
     printTable(results, programs, runs, idleSeconds);
 }

@@ -61,8 +61,10 @@ void showRuler(Editor& editor) {
     const DesignView& view = editor.view;
     const std::string ruler = rulerText(editor.design.columns());
     const auto first = static_cast<std::size_t>(view.origin.column - 1);
-    editor.screen.fastPrint(std::string_view(ruler).substr(first, static_cast<std::size_t>(view.columns)),
-                            cursorInView(editor).row, 1, TextAttribute);
+    std::vector<Cell> cells;
+    for (char c : std::string_view(ruler).substr(first, static_cast<std::size_t>(view.columns)))
+        cells.push_back({static_cast<std::uint8_t>(c), TextAttribute});
+    editor.screen.paintCells(cursorInView(editor).row, 1, cells);
     showCursor(editor);
 }
 

@@ -82,13 +82,15 @@ void Keyboard::markPending(int trap) {
 }
 
 void Keyboard::pressClick(const KeyPress& click) {
-    bool onTheTextView = click.row >= 1 && click.row <= TextRows;
+    bool onTheTextView = click.row >= 1 && click.row < screen_.displayRows();
     bool leftPress = click.button == PointerButton::Left && !click.released;
     bool forTheMode = pointerForMode_ > 0 && clicksForWindow_ == 0 && trapsSuspended_ == 0;
     if (!leftPress && !forTheMode) return;
-    if (leftPress && click.row == LabelRow && (clicksForWindow_ > 0 || trapsSuspended_ == 0)) return pressLabel(click);
-    if (clicksForWindow_ > 0) {
-        if (onTheTextView) click_ = ClickedCell{click.row, click.col};
+    if (leftPress && click.row == screen_.displayRows() && (clicksForWindow_ > 0 || trapsSuspended_ == 0))
+        return pressLabel(click);
+    if (clicksForWindow_ > 0) {  // a window is on the page: the click in page cells
+        std::optional<std::pair<int, int>> onPage = screen_.pageCell(click.row, click.col);
+        if (onTheTextView && onPage) click_ = ClickedCell{onPage->first, onPage->second};
         return;
     }
     if (trapsSuspended_ > 0) return;  // a prompt is reading: a click acts on nothing behind it
@@ -172,6 +174,7 @@ bool Keyboard::pasteWaiting() const {
 
 void Keyboard::press(const KeyPress& key, bool heldOver) {
     if (key.source == KeySource::Click) return pressClick(key);
+    if (key.source == KeySource::Resize) return screen_.setWindowSize(platform_.windowSize());
     if (key.source == KeySource::Wheel) {
         if (clicksForWindow_ == 0 && trapsSuspended_ == 0 && state(UpTrap) != TrapState::Off)
             wheelNotches_ += key.notches;

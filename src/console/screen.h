@@ -1,8 +1,13 @@
-// The program's view of the PC text display: 25 rows of 80 cells, the cursor, the
-// function-key label line on row 25, and the two kinds of output the editor uses.
+// The program's view of the PC text display: rows of cells (80x25, or as large as
+// the window and the canvas ask), the cursor, the function-key label line on the
+// last row, and the two kinds of output the editor uses.
+// Two kinds of place: the 80x25 page (title and help pages, menus, prompt
+// boxes), centred over the text rows, with its row 25 the label line; and the
+// display's own cells, which the design's view and the label line use
+// (paintCells, setViewCursor, row displayRows() columns 1-80).
 // Cursor output (setCursor, printText, printLine, clearScreen) writes in
 // TextAttribute (the design's text in its own), moves the cursor, acts on control
-// bytes and scrolls rows 1-24.
+// bytes and scrolls the page's 24 text rows (the view's, after setViewCursor).
 // Cell output (fastPrint, paintAttributes, paintCells) writes given cells with a given
 // attribute, leaves the cursor alone and shows every byte as a glyph.
 // This is only the model: the platform presents it at idle points.
@@ -14,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -21,11 +27,11 @@ namespace pcs {
 
 inline constexpr std::uint8_t TextAttribute = 0x07;   // light grey on black
 inline constexpr std::uint8_t LabelAttribute = 0x70;  // black on light grey
-inline constexpr int TextRows = 24;                   // the text view; row 25 is the label line
+inline constexpr int TextRows = 24;                   // a page's text rows; its row 25 is the label line
 inline constexpr int LabelRow = 25;
 inline constexpr int LabelCount = 10;
 inline constexpr std::size_t LabelTextLimit = 15;
-inline constexpr std::uint8_t AttributeMarkCharacter = 0xFE;  // ■, at row 25 column 80
+inline constexpr std::uint8_t AttributeMarkCharacter = 0xFE;  // ■, on the label line at column 80
 
 // setCursor's arguments; a field left out keeps its current value.
 struct CursorPlacement {
@@ -50,22 +56,43 @@ bool actsWhenPrinted(std::uint8_t byte);
 
 class Screen {
 public:
-    explicit Screen(Platform& platform) : platform_(platform) {}
+    explicit Screen(Platform& platform) : platform_(platform), window_(platform.windowSize()) {}
 
     // Cursor output.
     void setCursor(const CursorPlacement& placement);
     void printText(std::string_view text, std::uint8_t attribute = TextAttribute);
     void printLine(std::string_view text);
     void clearScreen();
+    // The cursor on the display's text rows (the design's view), not the page.
+    void setViewCursor(const CursorPlacement& placement);
     int cursorRow() const { return row_; }
     int cursorColumn() const { return column_; }  // 81 while a wrap is pending
+
+    // The display's size: max(80, min(window, canvas)) columns, max(25, min(window,
+    // canvas + the label line)) rows. A change keeps the page where it stands on
+    // the new display (centred) and the label line on the last row; the rest is
+    // blank until the view is painted again (takeViewRefit says so, once).
+    void fitDisplay(WindowSize window, int canvasRows, int canvasColumns);
+    void setWindowSize(WindowSize window) { fitDisplay(window, canvasRows_, canvasColumns_); }
+    void fitCanvas(int canvasRows, int canvasColumns) { fitDisplay(window_, canvasRows, canvasColumns); }
+    int displayRows() const { return display_.rows(); }
+    int displayColumns() const { return display_.columns(); }
+    int viewRows() const { return display_.rows() - 1; }
+    bool takeViewRefit() { return std::exchange(viewRefitPending_, false); }
+    // The display holds the design's view: cells painted since the page was last
+    // cleared or written (a window, a help page over the view).
+    bool showsView() const { return viewShown_; }
+    // A display cell as a cell of the page (row 25: the label line), if the page holds it.
+    std::optional<std::pair<int, int>> pageCell(int displayRow, int displayColumn) const;
+    // The text beside the labels (the cursor's place, the canvas's size).
+    void setBesideLabels(std::string_view text);
 
     // Where the cursor is now, the next character typed is written in this
     // attribute; any cursor output forgets it. Lets the terminal have its pen ready.
     void setTypingAttribute(std::uint8_t attribute) { display_.typingAttribute = attribute; }
     // Bit 7 of every attribute on the display: bright background (on) or blink.
     void setIceColours(bool on) { display_.iceColours = on; }
-    // A ■ in this attribute at row 25 column 80, the one cell no label uses; none for nullopt.
+    // A ■ in this attribute at the label line's column 80, the one cell no label uses; none for nullopt.
     void setAttributeMark(std::optional<std::uint8_t> attribute);
 
     // The label line.
@@ -76,13 +103,14 @@ public:
     // The key whose label is shown at this column of the label line; 0 for none.
     int labelAt(int column) const;
 
-    // Cell output. Cells outside the 25 x 80 display are never written: both
+    // Cell output, on the page. Cells outside it are never written: both
     // clip here, the one place, since callers may reach past an edge.
     void fastPrint(std::string_view text, int row, int column, std::uint8_t attribute, int page = 0, int fastWrite = 1);
     void paintAttributes(int top, int left, int bottom, int right, std::uint8_t attribute, int page = 0,
                          int fastWrite = 1);
-    // Cells each in its own attribute, from (row, column) along the row, every byte
-    // as its glyph: the one way the design's cells reach the display.
+    // Cells each in its own attribute, from display cell (row, column) along the row,
+    // every byte as its glyph: the one way the design's cells reach the display
+    // (so the display then shows the view).
     void paintCells(int row, int column, std::span<const Cell> cells);
 
     // The cells of a window just drawn, kept in sight on a small terminal until the
@@ -104,6 +132,20 @@ public:
     const Display& display() const { return display_; }
 
 private:
+    // Where the cursor moves and writes: the page, or the display's text rows.
+    struct Area {
+        int top = 0;  // display rows and columns before it
+        int left = 0;
+        int rows = TextRows;
+        int columns = ScreenColumns;
+    };
+    Area pageArea() const;
+    Area viewArea() const;
+    Area cursorArea() const { return cursorOnView_ ? viewArea() : pageArea(); }
+    // A cell of an area (its row rows + 1: the label line) on the display.
+    std::pair<int, int> onDisplay(const Area& area, int row, int column) const;
+    Cell* pageCellAt(int row, int column);
+    void paintBesideLabels();
     void newLine();
     void scrollTextView();
     void showByte(std::uint8_t byte, std::uint8_t attribute);
@@ -122,6 +164,13 @@ private:
     bool labelsOn_ = false;
     bool fullFrameWanted_ = false;
     std::optional<std::uint8_t> attributeMark_;
+    bool cursorOnView_ = false;
+    bool viewShown_ = false;
+    bool viewRefitPending_ = false;
+    WindowSize window_;
+    int canvasRows_ = TextRows;
+    int canvasColumns_ = ScreenColumns;
+    std::string besideLabels_;
     int windowTop_ = 0;  // 0: no window in sight
     int windowBottom_ = 0;
     int windowLeft_ = 0;

@@ -26,7 +26,9 @@ void resetEditor(Editor& editor) {
     d.clear(editor.files.CommandLineSize.value_or(NewDesignSize));
     editor.files.CommandLineSize.reset();  // F9 makes a design of 80 x 24
     showColourState(editor);
+    fitView(editor);  // a design of --size may ask for a larger display
     editor.screen.clearScreen();
+    showCursor(editor);
 }
 
 void runFromResetBlock(Editor& editor) {

@@ -28,6 +28,28 @@ bool followCursor(Editor& editor) {
     return true;
 }
 
+void fitView(Editor& editor) {
+    editor.screen.fitCanvas(editor.design.rows(), editor.design.columns());
+    editor.screen.takeViewRefit();  // done here
+    editor.view.rows = editor.screen.viewRows();
+    editor.view.columns = editor.screen.displayColumns();
+}
+
+void refitView(Editor& editor) {
+    const bool shown = editor.screen.showsView();
+    fitView(editor);
+    if (!shown) return;  // a page is up: leaving it redraws the view
+    followCursor(editor);
+    paintView(editor);
+    showCursor(editor);
+}
+
+std::string positionText(const Editor& editor) {
+    const Design& d = editor.design;
+    return "Row " + std::to_string(d.CursorRow) + " Col " + std::to_string(d.CursorCol) + "  " +
+           std::to_string(d.columns()) + "x" + std::to_string(d.rows());
+}
+
 void paintView(Editor& editor) {
     for (int r = 1; r <= editor.view.rows; ++r) repaintRow(editor, editor.view.toCanvas({.row = r, .column = 1}).row);
 }
@@ -36,19 +58,21 @@ void putAtCursor(Editor& editor) {
     Design& d = editor.design;
     if (followCursor(editor)) paintView(editor);
     const ViewCoord at = cursorInView(editor);
-    editor.screen.setCursor({.row = at.row, .column = at.column});
+    editor.screen.setViewCursor({.row = at.row, .column = at.column});
     if (!d.PenChar.empty()) {
         editor.screen.printText(d.PenChar, d.currentAttribute);
         d.storeText(d.CursorRow, d.CursorCol, d.PenChar);
         d.PenChar.clear();
     }
+    editor.screen.setBesideLabels(positionText(editor));
     editor.screen.setTypingAttribute(d.currentAttribute);
 }
 
 void showCursor(Editor& editor) {
     if (followCursor(editor)) paintView(editor);
     const ViewCoord at = cursorInView(editor);
-    editor.screen.setCursor({.row = at.row, .column = at.column});
+    editor.screen.setViewCursor({.row = at.row, .column = at.column});
+    editor.screen.setBesideLabels(positionText(editor));
     editor.screen.setTypingAttribute(editor.design.currentAttribute);
 }
 
@@ -87,6 +111,7 @@ void redraw(Editor& editor) {
     Screen& screen = editor.screen;
     editor.platform.setTitle(windowTitle(editor));  // sent only when it changed
     showColourState(editor);
+    fitView(editor);
     screen.clearScreen();
     screen.setCursor(HiddenCursor);
     screen.setCursor({.row = 1, .column = 1});
@@ -96,7 +121,8 @@ void redraw(Editor& editor) {
     CursorPlacement cursor = BlockCursor;
     cursor.row = at.row;
     cursor.column = at.column;
-    screen.setCursor(cursor);
+    screen.setViewCursor(cursor);
+    screen.setBesideLabels(positionText(editor));
     screen.setTypingAttribute(editor.design.currentAttribute);
 }
 

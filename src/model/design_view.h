@@ -1,4 +1,4 @@
-// The painting of the canvas into the text view (rows 1-24 of the display):
+// The painting of the canvas into the text view (the display's rows above the label line):
 // which part of the canvas the view shows, the one mapping between canvas and
 // view coordinates, and the repaints. putAtCursor is the one way a typed
 // character enters the design and the view together.
@@ -36,6 +36,12 @@ struct DesignView {
     }
 };
 
+// The display and the view fitted to the window and the canvas (a redraw does it).
+void fitView(Editor& editor);
+// After a resize: the view fitted again and, where the display shows it, painted.
+void refitView(Editor& editor);
+// "Row 12 Col 40  160x500": the cursor's place and the canvas's size, beside the labels.
+std::string positionText(const Editor& editor);
 // Moves the view as little as it can to show the cursor, within the canvas;
 // true when it moved (the view is then to be painted again).
 bool followCursor(Editor& editor);

@@ -27,6 +27,7 @@ public:
     double now() override { return inner_.now(); }
     void copyToClipboard(std::string_view utf8) override { inner_.copyToClipboard(utf8); }
     void setTitle(std::string_view utf8) override { inner_.setTitle(utf8); }
+    WindowSize windowSize() override { return inner_.windowSize(); }
     void wantPointerHalves(bool wanted) override { inner_.wantPointerHalves(wanted); }
 
 private:

@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pcs {
 
+// The PC's screen: the size of every page, and the smallest display.
 inline constexpr int ScreenRows = 25;
 inline constexpr int ScreenColumns = 80;
 // The smallest terminal a view is made for; below it the program shows a notice.
@@ -30,8 +33,9 @@ inline constexpr std::uint8_t ExtendedPrefix = 0x80;  // E0h/E1h keys of an enha
 // no trap may catch; the first key of each paste is marked and pasteEnd() follows
 // the last, so a paste can be taken as one step. A click is key-like but has no code at all: only the
 // display cell under the pointer (row and col). So is a turn of the mouse wheel, by its notches
-// (and the cell under the pointer, 0 when it is off the display), which nothing binds yet.
-enum class KeySource : std::uint8_t { Keyboard, Paste, Click, Wheel };
+// (and the cell under the pointer, 0 when it is off the display). A resize of the
+// window is key-like too, with no code: the program asks windowSize() anew.
+enum class KeySource : std::uint8_t { Keyboard, Paste, Click, Wheel, Resize };
 
 // The button of a click, and the half of the cell under the pointer where the
 // terminal reports the pointer in pixels (Whole: it reports cells only).
@@ -58,6 +62,16 @@ struct KeyPress {
 
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
+
+// The window the display is shown in, in character cells.
+struct WindowSize {
+    int rows = ScreenRows;
+    int columns = ScreenColumns;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The window was resized.
+inline KeyPress windowResized() { return {.source = KeySource::Resize}; }
 
 // A left click on a display cell, or a drag with the left button reaching it.
 inline KeyPress clickAt(int row, int col, bool dragged = false) {
@@ -104,9 +118,10 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-// What the console owns and the platform shows: 25 x 80 cells and the cursor.
+// What the console owns and the platform shows: rows of cells (80x25 at the
+// least, larger where the window and the canvas are) and the cursor.
 struct Display {
-    std::array<std::array<Cell, ScreenColumns>, ScreenRows> cells{};
+    std::vector<std::vector<Cell>> cells = blankCells(ScreenRows, ScreenColumns);
     int cursorRow = 1;  // 1-based, as everywhere in the program
     int cursorCol = 1;
     bool cursorVisible = true;
@@ -134,7 +149,16 @@ struct Display {
     // The attribute the next typed character is written in at the cursor, when
     // the cursor is where typing writes; none: the attribute of the cell there.
     std::optional<std::uint8_t> typingAttribute;
+    // A short text beside the label line (the cursor's place, the canvas's size):
+    // in the cells right of column 80 where the display has them, else drawn
+    // by the platform right of the label row where it has room.
+    std::string besideLabels;
 
+    static std::vector<std::vector<Cell>> blankCells(int rows, int columns) {
+        return {static_cast<std::size_t>(rows), std::vector<Cell>(static_cast<std::size_t>(columns))};
+    }
+    int rows() const { return static_cast<int>(cells.size()); }
+    int columns() const { return cells.empty() ? 0 : static_cast<int>(cells.front().size()); }
     Cell& at(int row, int col) { return cells[row - 1][col - 1]; }
     const Cell& at(int row, int col) const { return cells[row - 1][col - 1]; }
     friend bool operator==(const Display&, const Display&) = default;
@@ -157,6 +181,8 @@ public:
     virtual double now() = 0;
     // Offers text to the clipboard of the machine the user sits at (a copied block).
     virtual void copyToClipboard(std::string_view utf8) = 0;
+    // The window's size now; a change comes as a windowResized() key.
+    virtual WindowSize windowSize() = 0;
     // Names the window the program runs in (a terminal's title); the title it had
     // comes back when the program ends.
     virtual void setTitle(std::string_view utf8) = 0;

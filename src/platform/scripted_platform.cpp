@@ -31,6 +31,10 @@ std::optional<KeyPress> ScriptedPlatform::nextKey(std::optional<double> deadline
     idle_ = false;
     KeyPress key = queue_.front();
     queue_.pop_front();
+    if (key.source == KeySource::Resize && !queuedSizes_.empty()) {
+        windowSize_ = queuedSizes_.front();
+        queuedSizes_.pop_front();
+    }
     return key;
 }
 
@@ -53,6 +57,19 @@ double ScriptedPlatform::now() {
     std::lock_guard lock(mutex_);
     clock_ += clockStep_;
     return clock_;
+}
+
+WindowSize ScriptedPlatform::windowSize() {
+    std::lock_guard lock(mutex_);
+    return windowSize_;
+}
+
+void ScriptedPlatform::queueResize(WindowSize size) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(windowResized());
+    queuedSizes_.push_back(size);
+    idle_ = false;
+    changed_.notify_all();
 }
 
 void ScriptedPlatform::queueKeys(std::span<const KeyPress> keys) {

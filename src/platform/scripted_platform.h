@@ -23,6 +23,7 @@ struct ScriptEnded {};
 
 class ScriptedPlatform final : public Platform {
 public:
+    explicit ScriptedPlatform(WindowSize window = {}) : windowSize_(window) {}
     void present(const Display& display, FrameKind kind) override;
     bool keyWaiting() override;
     std::optional<KeyPress> nextKey(std::optional<double> deadline) override;
@@ -30,8 +31,11 @@ public:
     double now() override;
     void copyToClipboard(std::string_view utf8) override;
     void setTitle(std::string_view utf8) override;
+    WindowSize windowSize() override;
     void wantPointerHalves(bool wanted) override { pointerHalvesWanted_ = wanted; }
 
+    // The window resized to `size` after the keys queued so far.
+    void queueResize(WindowSize size);
     void queueKeys(std::span<const KeyPress> keys);
     void advanceClock(double seconds);
     // Each reading of the clock moves it on by this much, as work takes time.
@@ -60,6 +64,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<KeyPress> queue_;
+    std::deque<WindowSize> queuedSizes_;  // one for each resize in the queue
+    WindowSize windowSize_;
     double clock_ = 0.0;
     double clockStep_ = 0.0;
     bool stepping_ = false;

@@ -28,6 +28,7 @@ public:
     void bell() override {}
     void copyToClipboard(std::string_view /*utf8*/) override {}
     void setTitle(std::string_view /*utf8*/) override {}
+    WindowSize windowSize() override { return {}; }
     void wantPointerHalves(bool /*wanted*/) override {}
     double now() override { return clock; }
 

@@ -54,8 +54,6 @@ std::string described(const Viewport& viewport) {
            std::to_string(viewport.terminalRows) + "x" + std::to_string(viewport.terminalColumns);
 }
 
-constexpr int TextRowsOfTheView = 24;  // the label line stays where it is
-
 struct RenderedTerminal {
     explicit RenderedTerminal(int columns = ScreenColumns) : RenderedTerminal(Viewport{.terminalColumns = columns}) {}
     explicit RenderedTerminal(const Viewport& viewport) : terminal(viewport.terminalRows, viewport.terminalColumns) {
@@ -130,6 +128,9 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
         {.top = 1, .left = 2, .terminalRows = 25, .terminalColumns = 81},           // a frame on the left only
         {.lastRow = 20, .terminalRows = 20, .terminalColumns = 60, .columns = 60},  // a view of 60x20 cells
         {.lastRow = 12, .top = 2, .terminalRows = 13, .terminalColumns = 40, .columns = 40},
+        // Displays larger than 80x25: framed in a wider terminal, and as wide as the terminal.
+        {.lastRow = 41, .top = 10, .left = 21, .terminalRows = 60, .terminalColumns = 200, .columns = 160},
+        {.lastRow = 30, .terminalRows = 30, .terminalColumns = 120, .columns = 120},
     };
     for (const Viewport& viewport : viewports) {
         SCOPED_TRACE(described(viewport));
@@ -139,14 +140,17 @@ TEST(TerminalRenderer, DiffsKeepTheTerminalInStepWithTheDisplay) {
         constexpr std::array<std::uint8_t, 6> Attributes = {0x07, 0x70, 0x1F, 0x8E, 0x07, 0x4A};
         constexpr std::array<std::uint8_t, 6> Characters = {'a', ' ', 0xC4, 0x01, 0xFF, 'Z'};
         Display display;
+        display.cells = Display::blankCells(std::max(ScreenRows, viewport.lastRow),
+                                            std::max(ScreenColumns, viewport.columns));
+        const int rows = display.rows(), columns = display.columns();
         for (int frame = 0; frame < 300 && !HasFailure(); ++frame) {
             for (int edit = pick(0, 12); edit > 0; --edit) {
-                int row = pick(1, ScreenRows), col = pick(0, 3) == 0 ? ScreenColumns : pick(1, ScreenColumns);
+                int row = pick(1, rows), col = pick(0, 3) == 0 ? columns : pick(1, columns);
                 int run = pick(1, 6);
-                for (int c = col; c <= std::min(ScreenColumns, col + run); ++c)
+                for (int c = col; c <= std::min(columns, col + run); ++c)
                     display.at(row, c) = {Characters[pick(0, 5)], Attributes[pick(0, 5)]};
             }
-            display.cursorRow = pick(1, ScreenRows);
+            display.cursorRow = pick(1, rows);
             display.cursorCol = pick(0, 2) == 0 ? viewport.columns : pick(1, viewport.columns);
             display.cursorVisible = pick(0, 5) != 0;
             display.cursorStart = pick(0, 1) == 0 ? 0 : 6;
@@ -199,6 +203,8 @@ std::size_t bytesForTypedLetter(std::string_view movesFirst, int terminalColumns
     Display before = rig.editor.screen.display();
     rig.type("x");
     Display after = rig.editor.screen.display();
+    // The letter alone: the text beside the labels, which moves with the cursor, is measured on its own.
+    before.besideLabels = after.besideLabels = "";
     RenderedTerminal rendered(terminalColumns);
     rendered.show(before, FrameKind::Full);
     std::string diff = rendered.show(after, FrameKind::Diff);
@@ -341,6 +347,9 @@ TEST(TerminalRenderer, ShiftedFramesKeepTheTerminalInStepWithTheDisplay) {
         {.top = 1, .left = 2, .terminalRows = 25, .terminalColumns = 81},    // a frame on the left only
         {.firstRow = 2, .lastRow = 25, .terminalRows = 24},
         {.lastRow = 12, .top = 2, .terminalRows = 13, .terminalColumns = 40, .columns = 40},
+        // Displays larger than 80x25: framed in a wider terminal, and as wide as the terminal.
+        {.lastRow = 41, .top = 10, .left = 21, .terminalRows = 60, .terminalColumns = 200, .columns = 160},
+        {.lastRow = 30, .terminalRows = 30, .terminalColumns = 120, .columns = 120},
     };
     for (const Viewport& viewport : viewports) {
         SCOPED_TRACE(described(viewport));
@@ -351,6 +360,8 @@ TEST(TerminalRenderer, ShiftedFramesKeepTheTerminalInStepWithTheDisplay) {
         constexpr std::array<std::uint8_t, 7> Characters = {'a', ' ', 0xC4, 0x01, 0xFF, 'Z', 0xB1};
         auto fresh = [&] { return Cell{Characters[pick(0, 6)], Attributes[pick(0, 5)]}; };
         Display display;
+        display.cells = Display::blankCells(std::max(ScreenRows, viewport.lastRow),
+                                            std::max(ScreenColumns, viewport.columns));
         for (auto& row : display.cells)
             for (Cell& cell : row) cell = fresh();
         for (int frame = 0; frame < 400 && !HasFailure(); ++frame) {
@@ -387,10 +398,11 @@ TEST(TerminalRenderer, ShiftedFramesKeepTheTerminalInStepWithTheDisplay) {
 }
 
 // A text view of distinct rows in colour, and the label line under it.
-Display busyDisplay() {
+Display busyDisplay(int rows = ScreenRows, int columns = ScreenColumns) {
     Display display;
-    for (int row = 1; row <= ScreenRows; ++row)
-        for (int col = 1; col <= ScreenColumns; ++col)
+    display.cells = Display::blankCells(rows, columns);
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= columns; ++col)
             display.at(row, col) = {static_cast<std::uint8_t>('A' + (row * 3 + col) % 26),
                                     static_cast<std::uint8_t>(0x10 * (1 + (row + col / 8) % 6) + 0x0F)};
     return display;
@@ -398,38 +410,101 @@ Display busyDisplay() {
 
 // The text view moved as a view over a larger design moves: a row of it costs about
 // a row of output, a column about a column (insert and delete character on each
-// row), a page never more than a whole frame.
+// row), a page never more than a whole frame; on an 80x25 display filling its
+// terminal, and on a 160x60 one framed in a 200x60 terminal.
 TEST(TerminalRenderer, AViewMovedByARowOrAColumnCostsAboutARowOrAColumn) {
-    Display start = busyDisplay();
-    std::string fullFrame;
-    TerminalRenderer().render(start, FrameKind::Full, fullFrame);
-    const std::size_t rowBytes = fullFrame.size() / ScreenRows, columnBytes = fullFrame.size() / ScreenColumns;
-    constexpr std::size_t ShiftsOfAColumn = std::size_t{TextRowsOfTheView} * 10;  // an insert or delete a row
-    struct Case {
+    const struct {
         const char* name;
-        int rows, columns;
-        std::size_t most;
+        Viewport viewport;
+    } layouts[] = {
+        {"80x25", {}},
+        {"160x60 in 200x60", {.lastRow = 60, .left = 21, .terminalRows = 60, .terminalColumns = 200, .columns = 160}},
     };
-    const Case cases[] = {
-        {"a row down", -1, 0, rowBytes + 40},
-        {"a row up", 1, 0, rowBytes + 40},
-        {"a column right", 0, -1, columnBytes + ShiftsOfAColumn},
-        {"a column left", 0, 1, columnBytes + ShiftsOfAColumn},
-        {"a page down", -TextRowsOfTheView, 0, fullFrame.size()},
-        {"eight columns right", 0, -8, 8 * columnBytes + ShiftsOfAColumn},
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const Viewport& viewport = layout.viewport;
+        const int textRows = viewport.lastRow - 1, columns = viewport.columns;
+        Display start = busyDisplay(viewport.lastRow, columns);
+        RenderedTerminal first(viewport);
+        const std::string fullFrame = first.show(start, FrameKind::Full);
+        const std::size_t rowBytes = fullFrame.size() / static_cast<std::size_t>(viewport.lastRow),
+                          columnBytes = fullFrame.size() / static_cast<std::size_t>(columns);
+        // An insert or delete a row, twice where the frame is put back.
+        const std::size_t shiftsOfAColumn = static_cast<std::size_t>(textRows) * (viewport.left > 1 ? 20 : 10);
+        struct Case {
+            const char* name;
+            int rows, columns;
+            std::size_t most;
+            const char* sequence;  // what the move must use
+        };
+        const Case cases[] = {
+            {"a row down", -1, 0, rowBytes + 40, "r"},
+            {"a row up", 1, 0, rowBytes + 40, "r"},
+            {"a column right", 0, -1, columnBytes + shiftsOfAColumn, "P"},
+            {"a column left", 0, 1, columnBytes + shiftsOfAColumn, "@"},
+            {"a page down", -textRows, 0, fullFrame.size(), ""},
+            {"eight columns right", 0, -8, 8 * columnBytes + shiftsOfAColumn, "8P"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            RenderedTerminal rendered(viewport);
+            rendered.show(start, FrameKind::Full);
+            Display moved = start;
+            int fresh = 0;
+            shiftDisplay(moved, 1, textRows, c.rows, 1, columns, c.columns, [&] {
+                return Cell{static_cast<std::uint8_t>('a' + fresh++ % 26), 0x1E};
+            });
+            std::string diff = rendered.show(moved, FrameKind::Diff);
+            RenderedTerminal whole(viewport);
+            whole.show(moved, FrameKind::Full);
+            expectSameTerminal(rendered.terminal, whole.terminal, viewport);
+            EXPECT_LE(diff.size(), c.most) << "a full frame is " << fullFrame.size();
+            EXPECT_NE(diff.find(std::string("\x1b[") + c.sequence), std::string::npos) << "uses CSI " << c.sequence;
+        }
+    }
+}
+
+// The text beside the labels stands right of the frame where the terminal has
+// room: a change sends only the characters that changed, and a full frame of the
+// same display leaves the terminal alike.
+TEST(TerminalRenderer, TheTextBesideTheLabelsSendsOnlyWhatChanged) {
+    const Viewport viewport{.top = 3, .left = 21, .terminalRows = 30, .terminalColumns = 124};
+    RenderedTerminal rendered(viewport);
+    Display display = busyDisplay();
+    display.besideLabels = "Row 9 Col 40  80x24";
+    rendered.show(display, FrameKind::Full);
+    auto shownBeside = [&](int count) {
+        std::string text;
+        for (int col = 103; col < 103 + count; ++col) text += rendered.terminal.cell(27, col).glyph;  // frame, blank
+        return text;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RenderedTerminal rendered;
-        rendered.show(start, FrameKind::Full);
-        Display moved = start;
-        int fresh = 0;
-        shiftDisplay(moved, 1, TextRowsOfTheView, c.rows, 1, ScreenColumns, c.columns, [&] {
-            return Cell{static_cast<std::uint8_t>('a' + fresh++ % 26), 0x1E};
-        });
-        std::string diff = rendered.show(moved, FrameKind::Diff);
-        expectShows(rendered.terminal, moved);
-        EXPECT_LE(diff.size(), c.most) << "a full frame is " << fullFrame.size();
+    EXPECT_EQ(shownBeside(20), "Row 9 Col 40  80x24 ");
+    const struct {
+        std::string text;
+        std::string sent;  // the glyphs the diff writes, its sequences and controls left out
+    } steps[] = {
+        {"Row 9 Col 41  80x24", "1"},
+        {"Row 10 Col 1  80x24", "10 Col "},  // the 1 and the blanks after it stand already
+        {"Row 10 Col 2  80x24", "2"},
+        {"", std::string(14, ' ')},  // a blank over each character but the blanks
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        display.besideLabels = step.text;
+        const std::string diff = rendered.show(display, FrameKind::Diff);
+        std::string glyphs;
+        for (std::size_t i = 0; i < diff.size(); ++i) {
+            if (diff[i] == '\x1b') {  // CSI: up to its final byte
+                for (i += 2; i < diff.size() && (diff[i] < 0x40 || diff[i] > 0x7E); ++i) {}
+                continue;
+            }
+            if (static_cast<unsigned char>(diff[i]) >= 0x20) glyphs += diff[i];
+        }
+        EXPECT_EQ(glyphs, step.sent);
+        EXPECT_EQ(shownBeside(20), (step.text + std::string(20, ' ')).substr(0, 20));
+        RenderedTerminal whole(viewport);
+        whole.show(display, FrameKind::Full);
+        expectSameTerminal(rendered.terminal, whole.terminal, viewport);
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace pcs::testing {
 
-EditorRig::EditorRig(const RigOptions& options) {
+EditorRig::EditorRig(const RigOptions& options) : platform(options.window) {
     previousDirectory_ = std::filesystem::current_path();
     std::string pattern = (std::filesystem::temp_directory_path() / "pcs-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -52,6 +52,11 @@ void EditorRig::waitForEditor() {
 
 void EditorRig::press(std::span<const KeyPress> keys) {
     platform.queueKeys(keys);
+    waitForEditor();
+}
+
+void EditorRig::resize(WindowSize window) {
+    platform.queueResize(window);
     waitForEditor();
 }
 

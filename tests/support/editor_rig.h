@@ -20,6 +20,8 @@ namespace pcs::testing {
 struct RigOptions {
     // What the editor thread runs; by default the reset block and the main loop.
     std::function<void(Editor&)> run;
+    // The window the editor starts in.
+    WindowSize window;
 };
 
 class EditorRig {
@@ -37,6 +39,8 @@ public:
     void paste(std::string_view text);
     void press(const KeyPress& key);
     void press(std::span<const KeyPress> keys);
+    // The window resized, as a terminal tells it.
+    void resize(WindowSize window);
 
     // Display row r (1-25) and design row r (1-24), as UTF-8 glyphs.
     std::string row(int r) const;

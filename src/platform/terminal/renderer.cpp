@@ -22,6 +22,7 @@ constexpr int ShiftSequenceBytes = 8;          // a cursor move and CSI n @ or C
 constexpr int ScrollSequenceBytes = 24;        // CSI t;b r, a move to its edge, CSI r and a move back
 constexpr int FarthestCellShift = 8;           // a view or a block moved by a few columns
 constexpr Cell ScrolledInBlank{' ', ClearAttribute};
+constexpr std::uint8_t BesideLabelsAttribute = 0x07;  // as the label line's key numbers
 
 // Two cells look alike: same glyph and colours, or both blank on the same background.
 bool looksSame(const Cell& a, const Cell& b, BitSeven bitSeven) {
@@ -87,6 +88,10 @@ void TerminalRenderer::setViewport(const Viewport& viewport) {
 }
 
 void TerminalRenderer::render(const Display& display, FrameKind kind, std::string& out) {
+    if (shown_.rows() != display.rows() || shown_.columns() != display.columns()) {
+        shown_.cells = Display::blankCells(display.rows(), display.columns());
+        known_ = false;
+    }
     bool full = kind == FrameKind::Full || !known_;
     if (full) beginFullFrame(out);
     bool everyCell = full && !clearPaintsBackground_;  // the clear left the terminal's own background
@@ -101,7 +106,7 @@ void TerminalRenderer::render(const Display& display, FrameKind kind, std::strin
     for (int row = viewport_.firstRow; row <= viewport_.lastRow; ++row) {
         if (!everyCell && !bitSevenChanged && shown_.cells[row - 1] == display.cells[row - 1])
             continue;  // most rows of a keystroke
-        if (shifts && rowsEndAtTheTerminalsEdge()) shiftCells(display, row, out);
+        if (shifts) shiftCells(display, row, out);
         for (int col = 1; col <= viewport_.columns; ++col) {
             const Cell& wanted = display.at(row, col);
             const bool lookChanged = bitSevenChanged && (usesBitSeven(wanted) || usesBitSeven(shown_.at(row, col)));
@@ -111,7 +116,30 @@ void TerminalRenderer::render(const Display& display, FrameKind kind, std::strin
             shown_.at(row, col) = wanted;
         }
     }
+    drawBesideLabels(display.besideLabels, out);
     placeCursor(display, out);
+}
+
+// The text beside the label row, right of the frame, where the terminal has room:
+// only the characters that changed.
+void TerminalRenderer::drawBesideLabels(const std::string& text, std::string& out) {
+    const Viewport& v = viewport_;
+    const int room = v.terminalColumns - (v.left + v.columns);  // the frame's edge, a blank, the text
+    const int row = v.lastRow;
+    if (room < 3 || v.onTerminal({row, 1}).row > v.terminalRows) return;
+    const auto cells = static_cast<std::size_t>(room - 2);
+    for (std::size_t i = 0; i < cells && (i < text.size() || i < shownBeside_.size()); ++i) {
+        const char wanted = i < text.size() ? text[i] : ' ';
+        const char shown = i < shownBeside_.size() ? shownBeside_[i] : ' ';
+        if (wanted == shown) continue;
+        const int column = v.columns + 3 + static_cast<int>(i);
+        if (head_.cursor != TerminalPosition{row, column}) jumpTo({row, column}, out);
+        if (head_.pen != BesideLabelsAttribute) appendSgrChange(out, head_.pen, BesideLabelsAttribute);
+        head_.pen = BesideLabelsAttribute;
+        out += wanted;
+        head_.cursor = {row, std::min(column + 1, v.terminalColumns - v.left + 1)};  // no wrap past the last column
+    }
+    shownBeside_ = text.substr(0, std::min(text.size(), cells));
 }
 
 bool TerminalRenderer::rowsEndAtTheTerminalsEdge() const {
@@ -199,7 +227,7 @@ void TerminalRenderer::shiftRows(const Display& display, std::string& out) {
     else std::copy(regionBegin + moved, regionEnd, regionBegin);
     auto [first, last] = uncovered(*shift);
     for (int i = first; i <= last; ++i) {
-        rows[v.firstRow + i - 1].fill(ScrolledInBlank);
+        std::ranges::fill(rows[static_cast<std::size_t>(v.firstRow + i - 1)], ScrolledInBlank);
         if (sideFrame) drawSideFrame(v.firstRow + i, out);
     }
 }
@@ -229,6 +257,11 @@ void TerminalRenderer::shiftCells(const Display& display, int row, std::string& 
     const BitSeven bitSeven = bitSevenOf(iceColours_);
     std::span<Cell> shown = std::span<Cell>(shown_.cells[row - 1]).first(columns);
     std::span<const Cell> wanted = std::span<const Cell>(display.cells[row - 1]).first(columns);
+    // Where the display's rows stop short of the terminal's last column, the frame and
+    // the terminal's cells beyond stay put: a delete at the display's edge before an
+    // insert (the blanks it pulls in are pushed off the terminal's edge again), or
+    // an insert there after a delete.
+    const bool atTheEdge = rowsEndAtTheTerminalsEdge();
     const Cell blank{' ', head_.pen};
     auto wrongIn = [&](std::span<const Cell> cells) {
         int wrong = 0;
@@ -238,13 +271,15 @@ void TerminalRenderer::shiftCells(const Display& display, int row, std::string& 
     const int wrongNow = wrongIn(shown);
     if (wrongNow <= ShiftSequenceBytes) return;
     struct Outcome {
-        std::array<Cell, ScreenColumns> cells;
+        std::vector<Cell> cells;
         int cost;
         bool putsBack;
     };
     // The row after the shift, with or without the cells after the run put back.
     auto outcome = [&](const Shift& shift, bool putBack) {
-        Outcome result{.cells = {}, .cost = ShiftSequenceBytes, .putsBack = putBack};
+        Outcome result{.cells = std::vector<Cell>(static_cast<std::size_t>(columns)),
+                       .cost = ShiftSequenceBytes * (atTheEdge ? 1 : 2),
+                       .putsBack = putBack};
         std::span<Cell> cells = std::span<Cell>(result.cells).first(columns);
         std::copy(shown.begin(), shown.end(), cells.begin());
         const int moved = std::abs(shift.by);
@@ -260,6 +295,7 @@ void TerminalRenderer::shiftCells(const Display& display, int row, std::string& 
     };
     auto bestOutcome = [&](const Shift& shift) {
         Outcome alone = outcome(shift, false);
+        if (!atTheEdge) return alone;
         if (shift.last + 1 + std::abs(shift.by) > columns) return alone;
         Outcome putBack = outcome(shift, true);
         return putBack.cost < alone.cost ? putBack : alone;
@@ -279,8 +315,10 @@ void TerminalRenderer::shiftCells(const Display& display, int row, std::string& 
     const std::string count = moved == 1 ? std::string() : std::to_string(moved);
     auto insertAt = [&](int index) { jumpTo({row, index + 1}, out), out += "\x1b[" + count + '@'; };
     auto deleteAt = [&](int index) { jumpTo({row, index + 1}, out), out += "\x1b[" + count + 'P'; };
+    if (!atTheEdge && shift->by > 0) deleteAt(columns - moved);
     if (shift->by > 0) insertAt(shift->first - shift->by);
     else deleteAt(shift->first);
+    if (!atTheEdge && shift->by < 0) insertAt(columns - moved);
     if (chosen.putsBack) {
         if (shift->by > 0) deleteAt(shift->last + 1);
         else insertAt(shift->last + 1);
@@ -292,7 +330,8 @@ void TerminalRenderer::beginFullFrame(std::string& out) {
     out += "\x1b[?25l";
     appendSgrReset(out, ClearAttribute);
     out += "\x1b[H\x1b[2J";
-    for (auto& row : shown_.cells) row.fill({' ', ClearAttribute});
+    for (auto& row : shown_.cells) std::ranges::fill(row, Cell{' ', ClearAttribute});
+    shownBeside_.clear();
     known_ = true;
     head_ = {.cursor = {1, 1}, .pen = ClearAttribute};
     cursorVisible_ = false;

@@ -13,14 +13,16 @@
 //                            foot or reverse index at its head, the region given back
 //                            (not where erasing takes the terminal's own background,
 //                            GNU screen)
-//   CSI n @ / CSI n P        cells moved right or left in a row (ICH, DCH), where the
-//                            display's rows end at the terminal's last column
+//   CSI n @ / CSI n P        cells moved right or left in a row (ICH, DCH); where the
+//                            display's rows stop short of the terminal's last column,
+//                            the other one at the display's edge puts the frame back
 //   CSI ?25l / ?25h          cursor hidden / shown
 //   CSI 1 q / CSI 3 q        blinking block / underline cursor (DECSCUSR)
 // Autowrap is off: a glyph in the last column of the terminal leaves the cursor there.
 // The display may sit anywhere on the terminal, and only its first rows and
 // columns may be shown (the viewport: a smaller terminal is given a display
-// made of the cells its view shows); a larger terminal gets a frame where there is room.
+// made of the cells its view shows); a larger terminal gets a frame where there is room,
+// and right of the label row the display's text beside the labels.
 #pragma once
 
 #include <cstdint>
@@ -79,6 +81,7 @@ private:
     void shiftRows(const Display& display, std::string& out);
     void shiftCells(const Display& display, int row, std::string& out);
     void drawSideFrame(int row, std::string& out);
+    void drawBesideLabels(const std::string& text, std::string& out);
     void jumpTo(TerminalPosition target, std::string& out);
     bool rowsEndAtTheTerminalsEdge() const;
     void drawFrame(std::string& out);
@@ -94,6 +97,7 @@ private:
     CursorShape shape_ = CursorShape::Unknown;
     Viewport viewport_;
     bool clearPaintsBackground_ = true;
+    std::string shownBeside_;  // the text beside the label row the terminal shows
 };
 
 }  // namespace pcs

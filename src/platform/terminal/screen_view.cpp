@@ -30,15 +30,17 @@ int followedStart(int start, int first, int last, int shown, int length) {
 }  // namespace
 
 void ScreenView::follow(const Display& display, int terminalRows, int terminalColumns) {
-    rows_ = std::min(terminalRows, ScreenRows);
-    columns_ = std::min(terminalColumns, ScreenColumns);
+    displayRows_ = display.rows();
+    displayColumns_ = display.columns();
+    rows_ = std::min(terminalRows, displayRows_);
+    columns_ = std::min(terminalColumns, displayColumns_);
     labelLine_ = display.labelLineInUse;
     focusRows_ = {display.focusTop, display.focusBottom};
     focusColumns_ = {display.focusLeft, display.focusRight};
     const bool choice = display.choiceTop != 0;
     page_ = !display.cursorVisible && !choice;
     firstRow_ = followedStart(firstRow_, focusRows_.first, focusRows_.last, blockRows(), lastBlockRow());
-    firstColumn_ = followedStart(firstColumn_, focusColumns_.first, focusColumns_.last, columns_, ScreenColumns);
+    firstColumn_ = followedStart(firstColumn_, focusColumns_.first, focusColumns_.last, columns_, displayColumns_);
     if (choice) {
         // As much of the choice as fits, from its first cell: the rest is what it goes with.
         auto upTo = [](int first, int last, int shown) { return std::min(last, first + shown - 1); };
@@ -46,12 +48,13 @@ void ScreenView::follow(const Display& display, int terminalRows, int terminalCo
                                   upTo(display.choiceTop, display.choiceBottom, blockRows()), blockRows(),
                                   lastBlockRow());
         firstColumn_ = followedStart(firstColumn_, display.choiceLeft,
-                                     upTo(display.choiceLeft, display.choiceRight, columns_), columns_, ScreenColumns);
+                                     upTo(display.choiceLeft, display.choiceRight, columns_), columns_,
+                                     displayColumns_);
     }
     if (!display.cursorVisible) return;
-    if (!labelLine_ || display.cursorRow < ScreenRows)
+    if (!labelLine_ || display.cursorRow < displayRows_)
         firstRow_ = followedStart(firstRow_, display.cursorRow, display.cursorRow, blockRows(), lastBlockRow());
-    firstColumn_ = followedStart(firstColumn_, display.cursorCol, display.cursorCol, columns_, ScreenColumns);
+    firstColumn_ = followedStart(firstColumn_, display.cursorCol, display.cursorCol, columns_, displayColumns_);
 }
 
 bool ScreenView::pan(int rowStep, int columnStep) {
@@ -63,16 +66,17 @@ bool ScreenView::pan(int rowStep, int columnStep) {
         return true;
     };
     bool rows = step(firstRow_, rowStep, focusRows_, blockRows(), lastBlockRow());
-    bool columns = step(firstColumn_, columnStep, focusColumns_, columns_, ScreenColumns);
+    bool columns = step(firstColumn_, columnStep, focusColumns_, columns_, displayColumns_);
     return rows || columns;
 }
 
-// On fewer than 80 columns each label gets the same share of the row: its number
+// On 80 columns or more the label line shows as it is. On fewer each label gets the same share of the row: its number
 // and as much of its text as fits, then a blank where there is room for one. The
 // last cell is column 80's, the attribute mark, even where it takes the last
 // label's last cell; the cells left over before it are blank (nullopt).
 std::optional<int> ScreenView::labelColumn(int viewColumn) const {
-    if (columns_ == ScreenColumns || viewColumn == columns_) return viewColumn + ScreenColumns - columns_;
+    if (columns_ >= ScreenColumns) return viewColumn;
+    if (viewColumn == columns_) return ScreenColumns;
     int share = columns_ / LabelCount;
     int key = (viewColumn - 1) / share;
     if (key >= LabelCount) return std::nullopt;
@@ -87,13 +91,13 @@ std::optional<TerminalPosition> ScreenView::displayCell(TerminalPosition viewCel
     if (labelLine_ && viewCell.row == rows_) {
         std::optional<int> column = labelColumn(viewCell.col);
         if (!column) return std::nullopt;
-        return TerminalPosition{ScreenRows, *column};
+        return TerminalPosition{displayRows_, *column};
     }
     return TerminalPosition{firstRow_ + viewCell.row - 1, firstColumn_ + viewCell.col - 1};
 }
 
 std::optional<TerminalPosition> ScreenView::viewCellOf(TerminalPosition displayCell) const {
-    if (labelLine_ && displayCell.row == ScreenRows) {
+    if (labelLine_ && displayCell.row == displayRows_) {
         if (columns_ < ScreenColumns) return std::nullopt;  // a fitted label line has no place for a cursor
         return TerminalPosition{rows_, displayCell.col};
     }
@@ -104,6 +108,7 @@ std::optional<TerminalPosition> ScreenView::viewCellOf(TerminalPosition displayC
 
 Display ScreenView::project(const Display& display) const {
     Display view;
+    view.cells = Display::blankCells(rows_, columns_);
     for (int row = 1; row <= rows_; ++row)
         for (int col = 1; col <= columns_; ++col) {
             std::optional<TerminalPosition> shown = displayCell({row, col});
@@ -115,6 +120,7 @@ Display ScreenView::project(const Display& display) const {
     view.cursorStart = display.cursorStart;
     view.cursorStop = display.cursorStop;
     view.iceColours = display.iceColours;
+    view.besideLabels = display.besideLabels;
     view.typingAttribute = display.typingAttribute;  // it goes with the cursor, wherever the view puts that
     return view;
 }

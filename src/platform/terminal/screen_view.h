@@ -1,6 +1,6 @@
-// Which cells of the 80x25 display a terminal smaller than it shows: a view that
+// Which cells of the display (80x25 or larger) a terminal smaller than it shows: a view that
 // follows the display's focus, moving as little as it can (or back to the first
-// row or column, when that shows the focus too). Row 25, while it holds
+// row or column, when that shows the focus too). The last row, while it holds
 // the label line, is always shown on the view's last row, and on fewer than 80
 // columns each label is cut to the same number of cells, its number kept, the
 // row's last cell showing the attribute mark of column 80 once. The
@@ -43,10 +43,12 @@ private:
     };
     // The design rows' block: rows of the view above the label line, and the last display row it may reach.
     int blockRows() const { return labelLine_ ? rows_ - 1 : rows_; }
-    int lastBlockRow() const { return labelLine_ ? ScreenRows - 1 : ScreenRows; }
+    int lastBlockRow() const { return labelLine_ ? displayRows_ - 1 : displayRows_; }
     std::optional<int> labelColumn(int viewColumn) const;
     std::optional<TerminalPosition> viewCellOf(TerminalPosition displayCell) const;
 
+    int displayRows_ = ScreenRows;
+    int displayColumns_ = ScreenColumns;
     int rows_ = ScreenRows;
     int columns_ = ScreenColumns;
     int firstRow_ = 1;  // the display cell at the block's upper left corner

@@ -154,6 +154,7 @@ void TerminalPlatform::takeSignals() {
         decoder_ = KeyDecoder{family_};
         keys_.clear();
     }
+    if (events.resized) keys_.push_back(windowResized());  // the editor fits its display anew
     renderer_.forget();
     if (events.resumed && !title_.empty()) titlePending_ = true;  // the shell may have named the window since
     noticeShown_ = false;

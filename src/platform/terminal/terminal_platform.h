@@ -2,8 +2,8 @@
 // rxvt, VTE, the Linux console), over POSIX termios: raw mode on the controlling
 // terminal, the renderer's diffs written in one write per present, key presses
 // from the key decoder, and one blocking poll() on the terminal and the signal
-// pipe. The 80x25 screen sits in the middle of a larger terminal, framed; a
-// smaller one down to 40x12 shows a view of it that follows the display's focus
+// pipe. The display (80x25, or as large as the editor fits it to the window) sits
+// in the middle of a larger terminal, framed; a smaller one down to 40x12 shows a view of it that follows the display's focus
 // (screen_view.h), moved over a page by the arrow keys. Below that a notice holds
 // the program until the terminal is large enough again, or leaves at the user's
 // word, saving a changed design. At the start it asks for the cursor style, to
@@ -39,6 +39,7 @@ public:
     double now() override;
     void copyToClipboard(std::string_view utf8) override;
     void setTitle(std::string_view utf8) override;
+    WindowSize windowSize() override { return {.rows = rows_, .columns = columns_}; }
     // Mode 1016 on while wanted, where the terminal said in time that it knows it
     // and the cell's size is known; back to 1006 when no longer wanted.
     void wantPointerHalves(bool wanted) override;
