@@ -50,6 +50,11 @@ std::string positionText(const Editor& editor) {
            std::to_string(d.columns()) + "x" + std::to_string(d.rows());
 }
 
+void showPlace(Editor& editor) {
+    editor.screen.setBesideLabels(positionText(editor));
+    editor.platform.setTitle(windowTitle(editor));  // sent only when it changed
+}
+
 void paintView(Editor& editor) {
     for (int r = 1; r <= editor.view.rows; ++r) repaintRow(editor, editor.view.toCanvas({.row = r, .column = 1}).row);
 }
@@ -64,7 +69,7 @@ void putAtCursor(Editor& editor) {
         d.storeText(d.CursorRow, d.CursorCol, d.PenChar);
         d.PenChar.clear();
     }
-    editor.screen.setBesideLabels(positionText(editor));
+    showPlace(editor);
     editor.screen.setTypingAttribute(d.currentAttribute);
 }
 
@@ -72,7 +77,7 @@ void showCursor(Editor& editor) {
     if (followCursor(editor)) paintView(editor);
     const ViewCoord at = cursorInView(editor);
     editor.screen.setViewCursor({.row = at.row, .column = at.column});
-    editor.screen.setBesideLabels(positionText(editor));
+    showPlace(editor);
     editor.screen.setTypingAttribute(editor.design.currentAttribute);
 }
 
@@ -103,13 +108,14 @@ void showColourState(Editor& editor) {
 std::string windowTitle(const Editor& editor) {
     const ArtSize size = editor.design.canvas().size();
     const std::string& name = editor.files.CurrentFileName;
+    const Design& d = editor.design;
     return (name.empty() ? std::string("panelcraftsmith") : name + " - panelcraftsmith") + " - " +
-           std::to_string(size.width) + "x" + std::to_string(size.height);
+           std::to_string(size.width) + "x" + std::to_string(size.height) + " - Row " + std::to_string(d.CursorRow) +
+           " Col " + std::to_string(d.CursorCol);
 }
 
 void redraw(Editor& editor) {
     Screen& screen = editor.screen;
-    editor.platform.setTitle(windowTitle(editor));  // sent only when it changed
     showColourState(editor);
     fitView(editor);
     screen.clearScreen();
@@ -122,7 +128,7 @@ void redraw(Editor& editor) {
     cursor.row = at.row;
     cursor.column = at.column;
     screen.setViewCursor(cursor);
-    screen.setBesideLabels(positionText(editor));
+    showPlace(editor);
     screen.setTypingAttribute(editor.design.currentAttribute);
 }
 

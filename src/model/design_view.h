@@ -48,9 +48,11 @@ bool followCursor(Editor& editor);
 // Every row of the view painted again from the canvas, blank beyond its edges.
 void paintView(Editor& editor);
 void putAtCursor(Editor& editor);
-// "NAME - panelcraftsmith - 100x40": what the terminal's title says; a redraw
-// names the window so.
+// "NAME - panelcraftsmith - 100x40 - Row 12 Col 40": what the terminal's title
+// says; a redraw and every move of the cursor name the window so.
 std::string windowTitle(const Editor& editor);
+// The cursor's place and the canvas's size beside the labels and in the title.
+void showPlace(Editor& editor);
 void redraw(Editor& editor);
 void redrawAndLeaveMode(Editor& editor);
 // redraw for the Redraw keys: the terminal is sent a whole frame, not a diff.

@@ -50,7 +50,7 @@ void ScriptedPlatform::copyToClipboard(std::string_view utf8) {
 
 void ScriptedPlatform::setTitle(std::string_view utf8) {
     std::lock_guard lock(mutex_);
-    titles_.emplace_back(utf8);
+    if (titles_.empty() || titles_.back() != utf8) titles_.emplace_back(utf8);
 }
 
 double ScriptedPlatform::now() {

@@ -57,7 +57,7 @@ public:
     int bellCount() const { return bells_; }
     // What was offered to the clipboard, oldest first.
     const std::vector<std::string>& clipboardTexts() const { return clipboardTexts_; }
-    const std::vector<std::string>& titles() const { return titles_; }  // each title set, in turn
+    const std::vector<std::string>& titles() const { return titles_; }  // each new title set, in turn
     bool pointerHalvesWanted() const { return pointerHalvesWanted_; }
 
 private:

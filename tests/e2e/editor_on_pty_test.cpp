@@ -54,6 +54,24 @@ TEST(EditorOnPty, AReportRightAfterAKeyDoesNotHoldBackItsEcho) {
     EXPECT_TRUE(shows(session, {rowStartsWith(1, "q ")}));
 }
 
+// The title names the cursor's place, but only once the keys pause: typing
+// sends no title bytes, and the place after the last key comes once.
+TEST(EditorOnPty, TheTitleFollowsTheCursorOnceTheKeysPause) {
+    PtySession session;
+    waitForStartUp(session);
+    const std::string settled = "\x1b]2;panelcraftsmith - 80x24 - Row 1 Col 4\a";
+    const std::size_t before = session.output().size();
+    session.send("abc");
+    ASSERT_TRUE(shows(session, {cursorAt(1, 4)}));
+    const std::string typed = session.output().substr(before);
+    EXPECT_EQ(typed.find("\x1b]2;"), std::string::npos) << "a title sent with the typed letters";
+    ASSERT_TRUE(session.waitFor([&] { return session.output().find(settled, before) != std::string::npos; }));
+    session.drain();
+    const std::string after = session.output().substr(before);
+    EXPECT_EQ(after.find("\x1b]2;"), after.find(settled));
+    EXPECT_EQ(after.find("\x1b]2;", after.find(settled) + 1), std::string::npos) << "the title sent twice";
+}
+
 TEST(EditorOnPty, TerminationRestoresTheTerminal) {
     PtySession session;
     waitForStartUp(session);

@@ -99,14 +99,17 @@ TEST_F(CanvasBoxTest, GoToPutsTheCursorOnACellOfTheCanvas) {
     EXPECT_EQ(rig.cursor(), std::make_pair(90, 150));
 }
 
-// The terminal's title names the design and its size, and follows a resize.
-TEST_F(CanvasBoxTest, TheWindowTitleSaysTheNameAndTheSize) {
+// The terminal's title names the design, its size and the cursor's place, and
+// follows a resize and a move.
+TEST_F(CanvasBoxTest, TheWindowTitleSaysTheNameTheSizeAndThePlace) {
     rig.editor.files.CurrentFileName = "login.ans";
     answer({"100x40", "", "", "", ""});
     ASSERT_FALSE(rig.platform.titles().empty());
-    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 100x40");
+    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 100x40 - Row 1 Col 1");
     rig.keys("Alt+z");
-    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 80x24");
+    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 80x24 - Row 1 Col 1");
+    rig.keys("Down Right Right");
+    EXPECT_EQ(rig.platform.titles().back(), "login.ans - panelcraftsmith - 80x24 - Row 2 Col 3");
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ namespace {
 
 constexpr double EscapeTimeout = 0.035;  // a lone ESC is Esc after this much silence
 constexpr double PasteSilence = 0.5;     // a paste this long without a byte has lost its end marker
+// A title that changes (it names the cursor's place) is sent once the keys pause
+// this long, so typing and moving cost no title bytes.
+constexpr double TitleSettle = 0.5;
 constexpr std::size_t ReadChunk = 4096;
 // The start's queries are answered in a round trip; over a slow link the answers
 // come late and in pieces. Until the last answer, or this long, whatever is held
@@ -201,15 +204,27 @@ void TerminalPlatform::copyToClipboard(std::string_view utf8) {
 void TerminalPlatform::setTitle(std::string_view utf8) {
     std::string sequence = titleSequence(utf8);
     if (sequence == title_) return;
+    const bool first = title_.empty();
     title_ = std::move(sequence);
-    titlePending_ = true;
+    if (first) titlePending_ = true;  // the window is named with the first frame
+    else titleDueAt_ = now() + TitleSettle;
+}
+
+// A changed title whose keys have paused goes out between frames.
+void TerminalPlatform::sendSettledTitle() {
+    if (!titleDueAt_ || now() < *titleDueAt_) return;
+    titleDueAt_.reset();
+    writeToTerminal(output_, title_);
 }
 
 void TerminalPlatform::show(const Display& display, FrameKind kind) {
     frame_.clear();
     frame_ += clipboardPending_;
     clipboardPending_.clear();
-    if (std::exchange(titlePending_, false)) frame_ += title_;
+    if (std::exchange(titlePending_, false)) {
+        frame_ += title_;
+        titleDueAt_.reset();
+    }
     if (largeEnough()) {
         view_.follow(display, rows_, columns_);
         renderer_.setViewport(viewportOfView());
@@ -263,6 +278,7 @@ int TerminalPlatform::pollTimeout(std::optional<double> deadline) {
     auto endsBy = [&](double time) { until = until ? std::min(*until, time) : time; };
     if (decoder_.holdsIncomplete()) endsBy(incompleteEndsAt());
     if (decoder_.pasting()) endsBy(lastInputTime_ + PasteSilence);
+    if (titleDueAt_) endsBy(*titleDueAt_);
     if (!until) return -1;
     double seconds = std::max(0.0, *until - now());
     return static_cast<int>(std::ceil(seconds * 1000.0));
@@ -290,6 +306,7 @@ std::optional<KeyPress> TerminalPlatform::nextKey(std::optional<double> deadline
             takeDecodedKeys();
             continue;
         }
+        sendSettledTitle();
         if (deadline && now() >= *deadline) return std::nullopt;
         std::array<pollfd, 2> waits = {
             {{.fd = input_, .events = POLLIN, .revents = 0}, {.fd = wakeFd_, .events = POLLIN, .revents = 0}}};

@@ -48,6 +48,7 @@ private:
     void takeSignals();
     void show(const Display& display, FrameKind kind);
     void readInput();
+    void sendSettledTitle();
     bool largeEnough() const;
     Viewport viewportOfView() const;
     bool movesTheView(const KeyPress& key);
@@ -89,6 +90,7 @@ private:
     std::string clipboardPending_;  // sent with the next frame, before it
     std::string title_;             // the title sequence last asked for
     bool titlePending_ = false;     // to be sent with the next frame
+    std::optional<double> titleDueAt_;  // a changed title, sent when the keys have paused till then
     std::string frame_;             // reused output buffer
 };
 
