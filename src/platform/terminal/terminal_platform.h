@@ -87,11 +87,11 @@ private:
     enum class ResizeAsked : std::uint8_t { Not, Waiting, Answered };  // for a 25th row, once at the start
     ResizeAsked resizeAsked_ = ResizeAsked::Not;
     bool bellPending_ = false;
-    std::string clipboardPending_;  // sent with the next frame, before it
-    std::string title_;             // the title sequence last asked for
-    bool titlePending_ = false;     // to be sent with the next frame
+    std::string clipboardPending_;      // sent with the next frame, before it
+    std::string title_;                 // the title sequence last asked for
+    bool titlePending_ = false;         // to be sent with the next frame
     std::optional<double> titleDueAt_;  // a changed title, sent when the keys have paused till then
-    std::string frame_;             // reused output buffer
+    std::string frame_;                 // reused output buffer
 };
 
 }  // namespace pcs
