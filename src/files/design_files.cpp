@@ -75,7 +75,8 @@ std::string ansiCannotHoldMessage(int row, int column) {
 
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date, AnsiFile file) {
     if (format == FileFormat::Screen) return screenFileBytes(design);
-    ArtWrite written = writeArtBytes(format, designArt(design, date), file);
+    const std::optional<Sauce> record = designSauce(design, date);
+    ArtWrite written = writeArtBytes(format, ArtView(design.canvas().art, record), file);
     if (!written.error) return {.bytes = std::move(written.bytes), .leftOut = formatLeavesOut(design, format)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};

@@ -13,9 +13,8 @@
 #include <string>
 
 #include "disk/safe_file_write.h"
+#include "formats/art_files.h"
 #include "formats/screen_rows.h"
-#include "formats/xbin.h"
-#include "model/design_art.h"
 #include "model/editor.h"
 #include "platform/visible_text.h"
 
@@ -105,10 +104,9 @@ struct CopyImage {
     std::size_t cellsOffset = 0;
 };
 CopyImage xbinImage(const Design& design) {
-    Art art = designArt(design, "");
-    art.sauce.reset();
-    art.compression.reset();
-    CopyImage image{.bytes = writeXBin(art).bytes};
+    const Art& art = design.canvas().art;
+    const std::optional<Sauce> noRecord;
+    CopyImage image{.bytes = writeArtBytes(FileFormat::XBin, ArtView(art, noRecord, XBinCells::Plain)).bytes};
     image.cellsOffset = image.bytes.size() - 2 * art.cells.size() - bytesAfterCells(art, FileFormat::XBin).size();
     return image;
 }

@@ -57,12 +57,20 @@ std::string buildExportLine(const ExportSettings& settings, std::string_view row
 
 std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows,
                                           std::span<const std::vector<std::uint8_t>> attributes) {
+    return buildExportLines(settings, static_cast<int>(rows.size()), [&](int row) {
+        const auto index = static_cast<std::size_t>(row - 1);
+        return ExportRow{.text = rows[index],
+                         .attributes = index < attributes.size() ? std::span(attributes[index])
+                                                                 : std::span<const std::uint8_t>()};
+    });
+}
+
+std::vector<std::string> buildExportLines(ExportSettings& settings, int rowCount,
+                                          const std::function<ExportRow(int row)>& rowAt) {
     std::vector<std::string> lines;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        std::span<const std::uint8_t> rowAttributes;
-        if (row < attributes.size()) rowAttributes = attributes[row];
-        lines.push_back(
-            buildExportLine(settings, rows[row], static_cast<int>(row) + 1, settings.LineNumber, rowAttributes));
+    for (int row = 1; row <= rowCount; ++row) {
+        const ExportRow cells = rowAt(row);
+        lines.push_back(buildExportLine(settings, cells.text, row, settings.LineNumber, cells.attributes));
         settings.LineNumber = wrapped(settings.LineNumber + settings.LineStep);
     }
     if (settings.BbsScreen)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,16 @@ std::string buildExportLine(const ExportSettings& settings, std::string_view row
 // screen without the rows at the bottom that give a line of one blank.
 std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<const std::string> rows,
                                           std::span<const std::vector<std::uint8_t>> attributes = {});
+// A row of the export: its characters and their attributes (none: all 07h).
+struct ExportRow {
+    std::string_view text;
+    std::span<const std::uint8_t> attributes;
+};
+// The same with the rows handed over one at a time, `rowAt(row)` for row 1 to
+// `rowCount`, read before the next is asked for: the design's rows are not
+// copied whole for an export.
+std::vector<std::string> buildExportLines(ExportSettings& settings, int rowCount,
+                                          const std::function<ExportRow(int row)>& rowAt);
 
 // On a canvas taller than 24 rows the line numbers and the line counter may
 // not pass the 16 bits they are written in (24 rows wrap, as ever): what the

@@ -71,19 +71,19 @@ void programmerExport(Editor& editor) {
     askExportQuestions(editor, settings);
     noteCarets(settings);
     const Design& design = editor.design;
-    std::vector<std::string> rows;
-    std::vector<std::vector<std::uint8_t>> attributes;
-    for (int r = 1; r <= design.rows(); ++r) {
-        rows.push_back(design.row(r));
-        attributes.emplace_back();
-        for (Cell cell : design.rowCells(r)) attributes.back().push_back(cell.attribute);
-    }
     if (std::optional<std::string> refusal = exportPastItsLimit(settings, design.rows())) {
         drawPromptBox(editor);
         showFileMessage(editor, *refusal);
         return redrawAndLeaveMode(editor);
     }
-    std::vector<std::string> lines = buildExportLines(settings, rows, attributes);
+    std::string text;  // one row at a time: the canvas is not copied for the lines
+    std::vector<std::uint8_t> attributes;
+    std::vector<std::string> lines = buildExportLines(settings, design.rows(), [&](int row) {
+        text = design.row(row);
+        attributes.clear();
+        for (Cell cell : design.rowCells(row)) attributes.push_back(cell.attribute);
+        return ExportRow{.text = text, .attributes = attributes};
+    });
 
     std::string& name = editor.files.CurrentFileName;
     name = askFileName(editor);

@@ -32,14 +32,14 @@ std::optional<Diagnostic> firstControlCell(const Art& art) {
 
 // Whether the art has a record read with it that describes character data:
 // one of this kind, whatever its FileType.
-bool readAsCharacterData(const Art& art) {
-    return art.sauce && !art.sauce->stored.empty() && art.sauce->dataType == SauceCharacterData;
+bool readAsCharacterData(const ArtView& view) {
+    return view.sauce && !view.sauce->stored.empty() && view.sauce->dataType == SauceCharacterData;
 }
 
 // The FileType of such a record stays (ANSi for art that happens to show no
 // colour, ANSiMation, ...); only ASCII art that now has colours becomes ANSi.
-std::uint8_t characterFileType(const Art& art, bool colour) {
-    if (readAsCharacterData(art) && !(art.sauce->fileType == SauceAsciiFile && colour)) return art.sauce->fileType;
+std::uint8_t characterFileType(const ArtView& view, bool colour) {
+    if (readAsCharacterData(view) && !(view.sauce->fileType == SauceAsciiFile && colour)) return view.sauce->fileType;
     return colour ? SauceAnsiFile : SauceAsciiFile;
 }
 
@@ -126,34 +126,34 @@ bool saysMoreThanBytes(const Art& art) { return art.width != AnsiReadOptions{}.d
 
 // A text file keeps a record it was read with and gets none of its own; art
 // made here gets one, art read without one only where it needs one.
-bool wantsRecord(const Art& art, AnsiFile file, std::string_view text) {
-    if (!art.sauce) return false;
-    if (file == AnsiFile::PlainText) return !art.sauce->stored.empty();
-    return !art.sauce->onlyWhereNeeded || saysMoreThanBytes(art) || !readsAs(text, {}, art);
+bool wantsRecord(const ArtView& view, AnsiFile file, std::string_view text) {
+    if (!view.sauce) return false;
+    if (file == AnsiFile::PlainText) return !view.sauce->stored.empty();
+    return !view.sauce->onlyWhereNeeded || saysMoreThanBytes(view.art) || !readsAs(text, {}, view.art);
 }
 
 // Whether the record's question needs the text whole: it is then read back.
-bool recordNeedsText(const Art& art, AnsiFile file) {
-    return art.sauce && file == AnsiFile::Art && art.sauce->onlyWhereNeeded && !saysMoreThanBytes(art);
+bool recordNeedsText(const ArtView& view, AnsiFile file) {
+    return view.sauce && file == AnsiFile::Art && view.sauce->onlyWhereNeeded && !saysMoreThanBytes(view.art);
 }
 
-Sauce characterRecord(const Art& art) {
-    const bool kept = readAsCharacterData(art);
-    const std::uint8_t fileType = characterFileType(art, showsAttributes(art));
-    Sauce sauce = sauceFor(art, SauceCharacterData, kept ? art.sauce->fileType : fileType);
+Sauce characterRecord(const ArtView& view) {
+    const bool kept = readAsCharacterData(view);
+    const std::uint8_t fileType = characterFileType(view, showsAttributes(view.art));
+    Sauce sauce = sauceFor(view, SauceCharacterData, kept ? view.sauce->fileType : fileType);
     sauce.fileType = fileType;
-    if (!kept || !hasSizeRead(art)) {
-        sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
-        sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
+    if (!kept || !hasSizeRead(view)) {
+        sauce.tinfo1 = static_cast<std::uint16_t>(view.art.width);
+        sauce.tinfo2 = static_cast<std::uint16_t>(view.art.height);
     }
     return sauce;
 }
 
-RowLayout layoutFor(const Art& art, AnsiFile file) {
+RowLayout layoutFor(const ArtView& view, AnsiFile file) {
     const bool text = file == AnsiFile::PlainText;
-    const bool sized = !text || wantsRecord(art, file, {});
-    return {.lineEnd = lineEndOf(art),
-            .wrapWidth = sized ? art.width : AnsiReadOptions{}.defaultWidth,
+    const bool sized = !text || wantsRecord(view, file, {});
+    return {.lineEnd = lineEndOf(view.art),
+            .wrapWidth = sized ? view.art.width : AnsiReadOptions{}.defaultWidth,
             .wholeWidth = !sized,
             .textLines = text};
 }
@@ -166,7 +166,8 @@ ArtWrite writeAnsi(const Art& art, AnsiFile file) {
     return writtenInMemory([&](SinkBuffer& out) { return writeAnsi(art, out, file); });
 }
 
-ArtWrite writeAnsi(const Art& art, SinkBuffer& out, AnsiFile file) {
+ArtWrite writeAnsi(const ArtView& view, SinkBuffer& out, AnsiFile file) {
+    const Art& art = view.art;
     ArtWrite written;
     written.error = firstControlCell(art);
     if (written.error) return written;
@@ -174,14 +175,14 @@ ArtWrite writeAnsi(const Art& art, SinkBuffer& out, AnsiFile file) {
     std::string text;  // held whole only where the record's question reads it back
     if (content) {
         out += *content;
-    } else if (recordNeedsText(art, file)) {
-        appendAnsiText(art, layoutFor(art, file), text);
+    } else if (recordNeedsText(view, file)) {
+        appendAnsiText(art, layoutFor(view, file), text);
         out += text;
     } else {
-        appendAnsiText(art, layoutFor(art, file), out);
+        appendAnsiText(art, layoutFor(view, file), out);
     }
-    if (wantsRecord(art, file, content ? *content : std::string_view(text)))
-        out += sauceBlock(characterRecord(art), static_cast<std::uint32_t>(out.size()));
+    if (wantsRecord(view, file, content ? *content : std::string_view(text)))
+        out += sauceBlock(characterRecord(view), static_cast<std::uint32_t>(out.size()));
     return written;
 }
 

@@ -47,7 +47,7 @@ ArtWrite writeAnsi(const Art& art);
 ArtWrite writeAnsi(const Art& art, AnsiFile file);
 // The same handed to `out` a row at a time; art read without a record is held
 // whole, to learn whether it needs one.
-ArtWrite writeAnsi(const Art& art, SinkBuffer& out, AnsiFile file = AnsiFile::Art);
+ArtWrite writeAnsi(const ArtView& view, SinkBuffer& out, AnsiFile file = AnsiFile::Art);
 
 // The SGR sequence that takes a terminal from one attribute to the next
 // (empty when they are the same), in the form art viewers read: bold for the

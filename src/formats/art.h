@@ -103,6 +103,23 @@ private:
     }
 };
 
+// Art as a writer reads it: the cells and all that goes with them from `art`,
+// the SAUCE record from `sauce` in place of the art's own. A save builds the
+// record beside the design's art (dated, or made for art read without one) and
+// the emergency copy writes none, so that neither copies the cells. It holds
+// references: it lives no longer than the write it is made for.
+enum class XBinCells { AsRead, Plain };  // Plain: uncompressed, so that each cell's place is known
+struct ArtView {
+    // NOLINTNEXTLINE(google-explicit-constructor): art is written as it is, its record with it
+    ArtView(const Art& whole) : art(whole), sauce(whole.sauce) {}
+    ArtView(const Art& cells, const std::optional<Sauce>& record, XBinCells xbinCells = XBinCells::AsRead)
+        : art(cells), sauce(record), compressed(xbinCells == XBinCells::AsRead && cells.compression) {}
+
+    const Art& art;
+    const std::optional<Sauce>& sauce;
+    bool compressed = art.compression.has_value();  // XBin's cells written compressed
+};
+
 // Blanks in 07h.
 Art blankArt(int width, int height);
 // The art at another size, cut or grown with blanks in 07h at the right and the

@@ -41,16 +41,16 @@ ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOp
     }
 }
 
-ArtWrite writeArtBytes(FileFormat format, const Art& art, AnsiFile file) {
-    return writtenInMemory([&](SinkBuffer& out) { return writeArtBytes(format, art, out, file); });
+ArtWrite writeArtBytes(FileFormat format, const ArtView& view, AnsiFile file) {
+    return writtenInMemory([&](SinkBuffer& out) { return writeArtBytes(format, view, out, file); });
 }
 
-ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out, AnsiFile file) {
+ArtWrite writeArtBytes(FileFormat format, const ArtView& view, SinkBuffer& out, AnsiFile file) {
     switch (format) {
-    case FileFormat::Ansi: return writeAnsi(art, out, file);
-    case FileFormat::AnsiUtf8: writeAnsiUtf8(art, out); return {};
-    case FileFormat::Bin: return writeBin(art, out);
-    case FileFormat::XBin: return writeXBin(art, out);
+    case FileFormat::Ansi: return writeAnsi(view, out, file);
+    case FileFormat::AnsiUtf8: writeAnsiUtf8(view.art, out); return {};
+    case FileFormat::Bin: return writeBin(view, out);
+    case FileFormat::XBin: return writeXBin(view, out);
     default: return {.error = notHere(format)};
     }
 }

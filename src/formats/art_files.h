@@ -20,8 +20,8 @@ bool holdsArt(FileFormat format);
 // terminal shows it. A BIN without a SAUCE width is `ansi.defaultWidth` wide.
 ArtRead readArtBytes(FileFormat format, std::string_view bytes, const AnsiReadOptions& ansi = {});
 // Ansi, AnsiUtf8, Bin and XBin; any other is an error. `file` is what ANSI is.
-ArtWrite writeArtBytes(FileFormat format, const Art& art, AnsiFile file = AnsiFile::Art);
+ArtWrite writeArtBytes(FileFormat format, const ArtView& view, AnsiFile file = AnsiFile::Art);
 // The same handed to `out`; nothing is appended when the art is refused.
-ArtWrite writeArtBytes(FileFormat format, const Art& art, SinkBuffer& out, AnsiFile file = AnsiFile::Art);
+ArtWrite writeArtBytes(FileFormat format, const ArtView& view, SinkBuffer& out, AnsiFile file = AnsiFile::Art);
 
 }  // namespace pcs

@@ -71,7 +71,8 @@ ArtWrite writeBin(const Art& art) {
     return writtenInMemory([&art](SinkBuffer& out) { return writeBin(art, out); });
 }
 
-ArtWrite writeBin(const Art& art, SinkBuffer& out) {
+ArtWrite writeBin(const ArtView& view, SinkBuffer& out) {
+    const Art& art = view.art;
     if (art.width % 2 != 0 || art.width > LargestBinWidth)
         return {.error = Diagnostic{.message = "BIN holds even widths up to " + std::to_string(LargestBinWidth) +
                                                " columns, not " + std::to_string(art.width) + ": use .xb"}};
@@ -79,14 +80,14 @@ ArtWrite writeBin(const Art& art, SinkBuffer& out) {
     out += bytesAfterCells(art, FileFormat::Bin);
     // Without a record a BIN is 80 columns wide, in blink.
     const bool saysItAll = art.width == DefaultWidth && !art.iceColours;
-    if (art.sauce && art.sauce->onlyWhereNeeded && saysItAll) return {};
+    if (view.sauce && view.sauce->onlyWhereNeeded && saysItAll) return {};
     const auto fileType = static_cast<std::uint8_t>(art.width / 2);
-    Sauce sauce = sauceFor(art, SauceBinaryTextData, fileType);
+    Sauce sauce = sauceFor(view, SauceBinaryTextData, fileType);
     // Art viewers take the size from here too. A BIN record of this width that
     // says nothing of it (the width is in FileType) is left so, and one read
     // with the art keeps what it says while the art has that size.
     const bool saysNoSize = sauce.tinfo1 == 0 && sauce.tinfo2 == 0;
-    if (!describesFileOf(art.sauce, SauceBinaryTextData, fileType) || !(saysNoSize || hasSizeRead(art))) {
+    if (!describesFileOf(view.sauce, SauceBinaryTextData, fileType) || !(saysNoSize || hasSizeRead(view))) {
         sauce.tinfo1 = static_cast<std::uint16_t>(art.width);
         sauce.tinfo2 = static_cast<std::uint16_t>(art.height);
     }

@@ -19,6 +19,6 @@ ArtRead readBin(ByteRanges& bytes, int defaultWidth);
 // Widths BIN cannot name (odd, or over 510) are refused.
 ArtWrite writeBin(const Art& art);
 // The same handed to `out`; nothing is appended when refused.
-ArtWrite writeBin(const Art& art, SinkBuffer& out);
+ArtWrite writeBin(const ArtView& view, SinkBuffer& out);
 
 }  // namespace pcs

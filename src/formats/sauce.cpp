@@ -153,14 +153,14 @@ void noteSizeRead(Art& art) {
     art.sauce->heightRead = art.height;
 }
 
-bool hasSizeRead(const Art& art) {
-    return art.sauce && art.sauce->widthRead == art.width && art.sauce->heightRead == art.height;
+bool hasSizeRead(const ArtView& view) {
+    return view.sauce && view.sauce->widthRead == view.art.width && view.sauce->heightRead == view.art.height;
 }
 
-Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType) {
-    Sauce sauce = art.sauce.value_or(Sauce{});
-    const auto ice = static_cast<std::uint8_t>(art.iceColours ? SauceIceColours : 0);
-    if (describesFileOf(art.sauce, dataType, fileType)) {
+Sauce sauceFor(const ArtView& view, std::uint8_t dataType, std::uint8_t fileType) {
+    Sauce sauce = view.sauce.value_or(Sauce{});
+    const auto ice = static_cast<std::uint8_t>(view.art.iceColours ? SauceIceColours : 0);
+    if (describesFileOf(view.sauce, dataType, fileType)) {
         if (dataType == SauceXBinData) return sauce;
         sauce.flags = static_cast<std::uint8_t>((sauce.flags & ~SauceIceColours) | ice);
         return sauce;

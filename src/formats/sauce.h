@@ -58,13 +58,13 @@ bool describesFileOf(const std::optional<Sauce>& sauce, std::uint8_t dataType, s
 void noteSizeRead(Art& art);
 // Whether the art has a record read with it and still the size it was read at:
 // the record's sizes then stay as they were, whatever they say.
-bool hasSizeRead(const Art& art);
+bool hasSizeRead(const ArtView& view);
 
 // The art's own record, or an empty one, for a file of this kind: the type and
 // the iCE flag set. A record of another kind also gets its sizes cleared, 8-pixel
 // letters and the PC's font name where it has none; one of this kind keeps them,
 // and an XBin's its flags whole (its header holds the iCE setting).
-Sauce sauceFor(const Art& art, std::uint8_t dataType, std::uint8_t fileType);
+Sauce sauceFor(const ArtView& view, std::uint8_t dataType, std::uint8_t fileType);
 
 // A day as SAUCE dates it, CCYYMMDD.
 std::string sauceDateOf(const std::tm& day);

@@ -115,13 +115,14 @@ ArtWrite writeXBin(const Art& art) {
     return writtenInMemory([&art](SinkBuffer& out) { return writeXBin(art, out); });
 }
 
-ArtWrite writeXBin(const Art& art, SinkBuffer& out) {
+ArtWrite writeXBin(const ArtView& view, SinkBuffer& out) {
+    const Art& art = view.art;
     auto appendWord = [&out](int value) {
         out += static_cast<char>(value & 0xFF);
         out += static_cast<char>((value >> 8) & 0xFF);
     };
     unsigned flags = art.iceColours ? NonBlink : 0;
-    if (art.compression) flags |= Compressed;
+    if (view.compressed) flags |= Compressed;
     if (art.palette) flags |= HasPalette;
     if (art.font) flags |= art.font->glyphCount == 512 ? HasFont | Has512Glyphs : HasFont;
     out += Magic;
@@ -131,12 +132,12 @@ ArtWrite writeXBin(const Art& art, SinkBuffer& out) {
     out += static_cast<char>(flags);
     if (art.palette) out += std::string(art.palette->begin(), art.palette->end());
     if (art.font) out += std::string(art.font->bitmaps.begin(), art.font->bitmaps.end());
-    if (art.compression) compressXBinCells(art, out);
+    if (view.compressed) compressXBinCells(art, out);
     else appendCellPairs(out, art.cells);
     out += bytesAfterCells(art, FileFormat::XBin);
     // The header says all a record would: one made for art read without one is left out.
-    if (art.sauce && !art.sauce->onlyWhereNeeded)
-        out += sauceBlock(sauceFor(art, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
+    if (view.sauce && !view.sauce->onlyWhereNeeded)
+        out += sauceBlock(sauceFor(view, SauceXBinData, 0), static_cast<std::uint32_t>(out.size()));
     return {};
 }
 

@@ -19,6 +19,6 @@ ArtRead readXBin(ByteRanges& bytes);
 // unchanged as it was read), else uncompressed; the palette and the font only
 // when the art has them; the art's SAUCE record after the cells when it has one.
 ArtWrite writeXBin(const Art& art);
-ArtWrite writeXBin(const Art& art, SinkBuffer& out);  // a row at a time
+ArtWrite writeXBin(const ArtView& view, SinkBuffer& out);  // a row at a time
 
 }  // namespace pcs

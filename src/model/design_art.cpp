@@ -4,10 +4,17 @@
 
 namespace pcs {
 
+std::optional<Sauce> designSauce(const Design& design, const std::string& date) {
+    const Canvas& canvas = design.canvas();
+    std::optional<Sauce> record = canvas.art.sauce;
+    if (!record) record = Sauce{.onlyWhereNeeded = canvas.source == CanvasSource::ArtFile};
+    record->date = date;
+    return record;
+}
+
 Art designArt(const Design& design, const std::string& date) {
     Art art = design.canvas().art;
-    if (!art.sauce) art.sauce = Sauce{.onlyWhereNeeded = design.canvas().source == CanvasSource::ArtFile};
-    art.sauce->date = date;
+    art.sauce = designSauce(design, date);
     return art;
 }
 

@@ -3,6 +3,7 @@
 // save to an art format writes it back whole.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "formats/art.h"
@@ -10,8 +11,12 @@
 
 namespace pcs {
 
-// The design's art with its SAUCE record (or a blank one, for art read without
-// one written only where needed) dated `date` (CCYYMMDD).
+// The SAUCE record a save writes beside the design's art: its own (or a blank
+// one, for art read without one written only where needed) dated `date`
+// (CCYYMMDD). A save writes ArtView(design.canvas().art, record): the cells are
+// not copied for it.
+std::optional<Sauce> designSauce(const Design& design, const std::string& date);
+// The design's art whole with that record, as a copy.
 Art designArt(const Design& design, const std::string& date);
 
 // Takes the art into the design, as a load of the file `to` over that of
