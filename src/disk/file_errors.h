@@ -13,6 +13,9 @@ inline constexpr int UnsafeLink = -3;      // another user's link in a shared st
 // flushed: the new name may not survive a crash. The save itself happened.
 inline constexpr int DirectoryNotSynced = -4;
 inline constexpr int LoadCancelled = -5;  // the user stopped a long load
+// What makes a file's bytes refused to make them (a format that cannot hold
+// the design); it says why itself. Nothing was written.
+inline constexpr int ContentRefused = -6;
 
 // An errno value or one of the reasons above as words.
 std::string failureText(int error);

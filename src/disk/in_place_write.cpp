@@ -72,10 +72,21 @@ int reserveSpace(int fd, std::size_t size) {
 }  // namespace
 
 WriteOutcome writeFile(const std::string& path, std::string_view bytes, const FileSystemCalls& calls) {
-    int error = writeFileSafely(path, bytes, calls);
+    return writeFile(
+        path, [bytes](const ByteSink& sink) { return sink(bytes); }, calls);
+}
+
+WriteOutcome writeFile(const std::string& path, const ByteProducer& source, const FileSystemCalls& calls) {
+    int error = writeFileSafely(path, source, calls);
     if (error != EACCES && error != EPERM) return {error};
     std::string target = finalTarget(path);
     if (!rewritableInPlace(target)) return {error};
+    std::string bytes;
+    const ByteSink keep = [&bytes](std::string_view piece) {
+        bytes += piece;
+        return 0;
+    };
+    if (int made = source(keep)) return {made, InPlaceOutcome::Written};
     return writeFileInPlace(target, bytes, calls);
 }
 

@@ -32,6 +32,12 @@ inline constexpr std::size_t LargestFileRewrittenInPlace = 64u << 20;  // its ol
 // rewritten in place instead.
 [[nodiscard]] WriteOutcome writeFile(const std::string& path, std::string_view bytes,
                                      const FileSystemCalls& calls = {});
+// The same with the bytes made as they are written (writeFileSafely's
+// ByteProducer), so that a large file is never held whole; only a rewrite in
+// place has them made in memory first. A failure `source` returns ends the
+// save as a failed write does.
+[[nodiscard]] WriteOutcome writeFile(const std::string& path, const ByteProducer& source,
+                                     const FileSystemCalls& calls = {});
 
 // The rewrite in place itself, for a regular file at `path` (no link: links are followed before).
 [[nodiscard]] WriteOutcome writeFileInPlace(const std::string& path, std::string_view bytes,

@@ -47,12 +47,12 @@ std::optional<std::string> formatLeavesOut(const Design& design, FileFormat form
 
 // A screen file holds 80 x 24 characters: a larger canvas is refused, a
 // smaller one padded.
-DesignBytes screenFileBytes(const Design& design) {
+DesignWrite writeAsScreenFile(const Design& design, SinkBuffer& out) {
     const ArtSize size = design.canvas().size();
     if (size.width > NewDesignSize.width || size.height > NewDesignSize.height)
         return {.refusal = "Too big for a screen file: use .ans, .bin or .xb"};
-    DesignBytes file{.bytes = writeScreenFile(screenRowsFromArt(design.canvas().art)),
-                     .leftOut = formatLeavesOut(design, FileFormat::Screen)};
+    out += writeScreenFile(screenRowsFromArt(design.canvas().art));
+    DesignWrite file{.leftOut = formatLeavesOut(design, FileFormat::Screen)};
     if (size != NewDesignSize) file.note = "Padded with blanks to 80x24";
     return file;
 }
@@ -74,10 +74,20 @@ std::string ansiCannotHoldMessage(int row, int column) {
 }
 
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date, AnsiFile file) {
-    if (format == FileFormat::Screen) return screenFileBytes(design);
+    DesignBytes made;
+    std::string bytes = collectedBytes([&](SinkBuffer& out) {
+        static_cast<DesignWrite&>(made) = writeDesignFile(design, format, date, out, file);
+    });
+    made.bytes = std::move(bytes);
+    return made;
+}
+
+DesignWrite writeDesignFile(const Design& design, FileFormat format, const std::string& date, SinkBuffer& out,
+                            AnsiFile file) {
+    if (format == FileFormat::Screen) return writeAsScreenFile(design, out);
     const std::optional<Sauce> record = designSauce(design, date);
-    ArtWrite written = writeArtBytes(format, ArtView(design.canvas().art, record), file);
-    if (!written.error) return {.bytes = std::move(written.bytes), .leftOut = formatLeavesOut(design, format)};
+    ArtWrite written = writeArtBytes(format, ArtView(design.canvas().art, record), out, file);
+    if (!written.error) return {.leftOut = formatLeavesOut(design, format)};
     if (format == FileFormat::Ansi && written.error->line > 0)
         return {.refusal = ansiCannotHoldMessage(written.error->line, written.error->column)};
     return {.refusal = "Refused: " + written.error->message};

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "disk/sink_buffer.h"
 #include "formats/ansi_writer.h"
 #include "formats/art.h"
 #include "formats/art_columns.h"
@@ -21,8 +22,8 @@ FileFormat designFileFormat(std::string_view path);
 // The same for a file to load, its first and last bytes seen (detectFileFormat).
 FileFormat loadedFileFormat(std::string_view path, std::string_view head, std::string_view tail);
 
-struct DesignBytes {
-    std::string bytes;
+// What the prompt box says of a save, besides its bytes.
+struct DesignWrite {
     std::optional<std::string> refusal;  // nothing is to be written: what the prompt box says
     // What the format left out, for the prompt box: a screen file the colours,
     // every format but XBin the art's font and palette. The design is not on
@@ -31,6 +32,9 @@ struct DesignBytes {
     // Written whole, but not as it is: a screen file of a smaller canvas, padded.
     std::optional<std::string> note;
 };
+struct DesignBytes : DesignWrite {
+    std::string bytes;
+};
 // `date` (CCYYMMDD) goes into the SAUCE record of an art file. Art read without
 // a record gets none where the file says all without one: XBin, BIN 80 columns
 // wide without iCE colours, ANSI that reads back as it is; `file` says whether
@@ -38,6 +42,10 @@ struct DesignBytes {
 // file holds 80 x 24: a larger canvas is refused (nothing is dropped unsaid), a
 // smaller one padded.
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date,
+                            AnsiFile file = AnsiFile::Art);
+// The same handed to `out` as they are made, from the design's cells (a save
+// never copies them); nothing is appended when refused.
+DesignWrite writeDesignFile(const Design& design, FileFormat format, const std::string& date, SinkBuffer& out,
                             AnsiFile file = AnsiFile::Art);
 
 // The art in the bytes of a file of an art format (as loadedFileFormat found

@@ -91,8 +91,13 @@ void showFileMessage(Editor& editor, std::string_view message) {
 }
 
 bool writeFileForCommand(Editor& editor, const std::string& path, std::string_view bytes) {
-    WriteOutcome outcome = writeFile(path, bytes);
+    return writeFileForCommand(editor, path, [bytes](const ByteSink& sink) { return sink(bytes); });
+}
+
+bool writeFileForCommand(Editor& editor, const std::string& path, const ByteProducer& source) {
+    WriteOutcome outcome = writeFile(path, source);
     if (outcome.error == 0) return true;
+    if (outcome.error == ContentRefused) return false;
     showFileMessage(editor, fileErrorMessage(FileAction::Write, outcome.error));
     if (outcome.inPlace == InPlaceOutcome::OldContentsBack) showFileMessage(editor, "Old contents written back");
     if (outcome.inPlace == InPlaceOutcome::OldContentsLost) showFileMessage(editor, "File damaged: save again");

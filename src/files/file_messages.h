@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "disk/byte_sink.h"
+
 namespace pcs {
 
 struct Editor;
@@ -26,5 +28,8 @@ void showFileMessage(Editor& editor, std::string_view message);
 // Writes the file for a command; a failure is said as above, and after a rewrite
 // in place also what became of the old contents. True when the file was written.
 bool writeFileForCommand(Editor& editor, const std::string& path, std::string_view bytes);
+// The same with the bytes made as they are written; ContentRefused from
+// `source` is said by its caller, not here.
+bool writeFileForCommand(Editor& editor, const std::string& path, const ByteProducer& source);
 
 }  // namespace pcs

@@ -48,9 +48,17 @@ void writeDesign(Editor& editor) {
     writeInPromptBox(editor, "Saving  ");  // covers "Filename", the name stays
     editor.screen.present();               // a slow disk keeps it up for a while
     const std::string& name = editor.files.CurrentFileName;
-    DesignBytes file = designFileBytes(editor.design, saveFormat(name), todaysSauceDate(), ansiFileOf(name));
+    const FileFormat format = saveFormat(name);
+    const std::string date = todaysSauceDate();
+    // Made as they are written: a large canvas is never held twice.
+    DesignWrite file;
+    const bool written = writeFileForCommand(editor, name, [&](const ByteSink& sink) {
+        SinkBuffer out(sink);
+        file = writeDesignFile(editor.design, format, date, out, ansiFileOf(name));
+        return file.refusal ? ContentRefused : out.finish();
+    });
     if (file.refusal) return showFileMessage(editor, *file.refusal);
-    if (!writeFileForCommand(editor, name, file.bytes)) return;
+    if (!written) return;
     // Not all of it is on disk: the design still counts as changed.
     if (file.leftOut) return showFileMessage(editor, *file.leftOut);
     editor.design.markSaved();
