@@ -59,9 +59,9 @@ std::vector<std::string> buildExportLines(ExportSettings& settings, std::span<co
                                           std::span<const std::vector<std::uint8_t>> attributes) {
     return buildExportLines(settings, static_cast<int>(rows.size()), [&](int row) {
         const auto index = static_cast<std::size_t>(row - 1);
-        return ExportRow{.text = rows[index],
-                         .attributes = index < attributes.size() ? std::span(attributes[index])
-                                                                 : std::span<const std::uint8_t>()};
+        return ExportRow{
+            .text = rows[index],
+            .attributes = index < attributes.size() ? std::span(attributes[index]) : std::span<const std::uint8_t>()};
     });
 }
 
@@ -91,9 +91,14 @@ std::optional<std::string> exportPastItsLimit(const ExportSettings& settings, in
 }
 
 std::string exportFileBytes(std::span<const std::string> lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    return bytes;
+    return collectedBytes([lines](SinkBuffer& out) { appendExportFile(lines, out); });
+}
+
+void appendExportFile(std::span<const std::string> lines, SinkBuffer& out) {
+    for (const std::string& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
 }
 
 }  // namespace pcs

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "disk/sink_buffer.h"
 #include "model/design.h"
 #include "model/export_settings.h"
 
@@ -60,5 +61,7 @@ std::optional<std::string> exportPastItsLimit(const ExportSettings& settings, in
 
 // Lines joined, each followed by CR LF.
 std::string exportFileBytes(std::span<const std::string> lines);
+// The same handed to `out` as they are written.
+void appendExportFile(std::span<const std::string> lines, SinkBuffer& out);
 
 }  // namespace pcs

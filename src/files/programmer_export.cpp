@@ -89,7 +89,11 @@ void programmerExport(Editor& editor) {
     name = askFileName(editor);
     if (!name.empty()) {
         writeInPromptBox(editor, "Saving  ");
-        writeFileForCommand(editor, name, exportFileBytes(lines));
+        writeFileForCommand(editor, name, [&lines](const ByteSink& sink) {
+            SinkBuffer out(sink);
+            appendExportFile(lines, out);
+            return out.finish();
+        });
     }
     redrawAndLeaveMode(editor);
 }
