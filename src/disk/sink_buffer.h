@@ -39,10 +39,12 @@ private:
 };
 
 // The bytes a writer appends, collected whole, for the callers that want the
-// file in memory (the file menu's save, tests).
+// file in memory (the emergency copy, tests); room is made for `expectedSize`
+// at once when the caller knows it.
 template <typename Writer>
-std::string collectedBytes(Writer&& writer) {
+std::string collectedBytes(Writer&& writer, std::uint64_t expectedSize = 0) {
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(expectedSize));
     ByteSink keep = [&bytes](std::string_view piece) {
         bytes += piece;
         return 0;

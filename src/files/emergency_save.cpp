@@ -106,7 +106,13 @@ struct CopyImage {
 CopyImage xbinImage(const Design& design) {
     const Art& art = design.canvas().art;
     const std::optional<Sauce> noRecord;
-    CopyImage image{.bytes = writeArtBytes(FileFormat::XBin, ArtView(art, noRecord, XBinCells::Plain)).bytes};
+    const ArtView plain(art, noRecord, XBinCells::Plain);
+    // Counted first, so that the image is made at its size and never grows past it.
+    const ByteSink nowhere = [](std::string_view) { return 0; };
+    SinkBuffer counted(nowhere);
+    writeArtBytes(FileFormat::XBin, plain, counted);
+    CopyImage image{.bytes = collectedBytes([&plain](SinkBuffer& out) { writeArtBytes(FileFormat::XBin, plain, out); },
+                                            counted.size())};
     image.cellsOffset = image.bytes.size() - 2 * art.cells.size() - bytesAfterCells(art, FileFormat::XBin).size();
     return image;
 }
