@@ -75,9 +75,8 @@ std::string ansiCannotHoldMessage(int row, int column) {
 
 DesignBytes designFileBytes(const Design& design, FileFormat format, const std::string& date, AnsiFile file) {
     DesignBytes made;
-    std::string bytes = collectedBytes([&](SinkBuffer& out) {
-        static_cast<DesignWrite&>(made) = writeDesignFile(design, format, date, out, file);
-    });
+    std::string bytes = collectedBytes(
+        [&](SinkBuffer& out) { static_cast<DesignWrite&>(made) = writeDesignFile(design, format, date, out, file); });
     made.bytes = std::move(bytes);
     return made;
 }

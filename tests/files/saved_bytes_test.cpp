@@ -89,9 +89,15 @@ TEST_F(SavedBytesTest, ArtReadWithoutARecord) {
 
 TEST_F(SavedBytesTest, ACompressedXBinReadWithARecord) {
     testing::CompressedXBin xbin = testing::compressedXBin(6);
-    Sauce sauce{.title = "Runs", .author = "Tester", .group = "Panel", .date = "19960229",
-                .comments = {"A comment line", "Another"}, .dataType = SauceXBinData, .fileType = 0};
-    ArtRead read = readArtBytes(FileFormat::XBin, xbin.bytes + sauceBlock(sauce, static_cast<std::uint32_t>(xbin.bytes.size())));
+    Sauce sauce{.title = "Runs",
+                .author = "Tester",
+                .group = "Panel",
+                .date = "19960229",
+                .comments = {"A comment line", "Another"},
+                .dataType = SauceXBinData,
+                .fileType = 0};
+    ArtRead read = readArtBytes(FileFormat::XBin,
+                                xbin.bytes + sauceBlock(sauce, static_cast<std::uint32_t>(xbin.bytes.size())));
     ASSERT_FALSE(read.error);
     ASSERT_TRUE(read.art.compression && read.art.sauce);
     takeArt(rig.editor.design, read.art, "", "runs.xb");
