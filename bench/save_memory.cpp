@@ -6,7 +6,8 @@
 //   panelcraftsmith_save_memory WHAT [COLUMNSxROWS]
 // WHAT: ans, utf8.ans, bin, xb (F2 F2 and a name of that ending), scr (a
 // screen file; refused past 80x24), export (F4, every answer empty: the
-// program export of every row), copy (the emergency copy rebuilt for a load).
+// program export of every row), copy (the emergency copy rebuilt for a load),
+// grow (an 80x24 design grown to the size, as Alt+S does, and its copy remade).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -39,13 +40,13 @@ int main(int argc, char** argv) {
     int width = 1000, height = 10000;
     if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) what.clear();
     const bool save = what == "ans" || what == "utf8.ans" || what == "bin" || what == "xb" || what == "scr";
-    if (!save && what != "export" && what != "copy") {
-        std::fprintf(stderr, "usage: %s ans|utf8.ans|bin|xb|scr|export|copy [COLUMNSxROWS]\n", argv[0]);
+    if (!save && what != "export" && what != "copy" && what != "grow") {
+        std::fprintf(stderr, "usage: %s ans|utf8.ans|bin|xb|scr|export|copy|grow [COLUMNSxROWS]\n", argv[0]);
         return 2;
     }
     pcs::testing::EditorRig rig;
     pcs::EmergencySave copy;
-    pcs::takeArt(rig.editor.design, letteredArt(width, height), "", "");
+    if (what != "grow") pcs::takeArt(rig.editor.design, letteredArt(width, height), "", "");
     rig.keys("Right");
     rig.type("x");  // changed since the load: the copy holds it
     if (what != "copy") copy.refresh(rig.editor);
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
     const long before = pcs::bench::residentKilobytes();
     std::string name;
     if (what == "copy") {
+        copy.refresh(rig.editor);
+    } else if (what == "grow") {
+        rig.editor.design.resize({width, height});
         copy.refresh(rig.editor);
     } else if (what == "export") {
         name = "big.txt";
