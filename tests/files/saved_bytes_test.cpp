@@ -4,7 +4,8 @@
 // XBin read with a record and comments, one row of it edited. The files in
 // saved/ were written by the editor before its writers took the design's cells
 // in place of a copy of them, dated 4 January 2027; a refused save is its
-// message there.
+// message there. A save is written as it is made: a refusal must still leave
+// the old file, and nothing beside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,6 +104,21 @@ TEST_F(SavedBytesTest, ACompressedXBinReadWithARecord) {
     takeArt(rig.editor.design, read.art, "", "runs.xb");
     rig.editor.design.storeCells(3, 5, std::vector<Cell>{{'e', 0x1F}, {'d', 0x2E}});
     expectSaved("compressed");
+}
+
+TEST_F(SavedBytesTest, ARefusedSaveLeavesTheOldFileAndNoOtherFile) {
+    testing::makeFile("menu.ans", "the old bytes");
+    rig.editor.design.CursorRow = 3;
+    rig.editor.design.CursorCol = 7;
+    rig.keys("Esc");  // typed in the main mode: the ESC glyph, 1Bh, which ANSI cannot hold
+    save("menu.ans");
+    EXPECT_TRUE(said("Row 3 col 7: use .bin or .xb"));
+    EXPECT_EQ(contents("menu.ans"), "the old bytes");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(rig.directory()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"menu.ans"});
+    EXPECT_TRUE(rig.editor.design.changedSinceSave);
 }
 
 }  // namespace
