@@ -194,14 +194,23 @@ void expectResizesShowWhatStartingThereShows(const char* keys) {
     }
 }
 
-// A resize while a page, menu or box is up shows what opening it at the new
-// size shows: the page in the new middle, the view around it (and under its
-// shadow) painted from the canvas as the mode shows it.
-TEST(LargeDisplay, AResizeUnderAnOpenPageShowsWhatOpeningItThereShows) {
+// A resize shows what a window of the new size shows: each mode's view, and a
+// page, menu or box that is up in the new middle with the view around it (and
+// under its shadow) painted from the canvas as when it opened.
+TEST(LargeDisplay, AResizeShowsWhatAWindowOfThatSizeShows) {
     const struct {
-        const char* place;
+        const char* shown;
         const char* keys;
-    } places[] = {
+    } cases[] = {
+        // Modes.
+        {"main", "Right Down a b"},
+        {"graphics", "F8 Right Down"},
+        {"line draw", "F6 Right Right Down Down"},
+        {"block marking", "Alt+B Right Right Down"},
+        {"floating block", "Alt+B Right Right Down F9 Right Down"},
+        {"paint, an open rectangle", "Alt+D F8 Right Right Down Down"},
+        {"lettering", "Alt+L Enter H I"},
+        // Pages, menus and boxes.
         {"main help", "F1"},
         {"main help's second page", "F1 Space"},
         {"file menu", "F2"},
@@ -215,33 +224,14 @@ TEST(LargeDisplay, AResizeUnderAnOpenPageShowsWhatOpeningItThereShows) {
         {"block help while marking", "Alt+B Right Down F1"},
         {"paint help", "Alt+D F1"},
         {"glyph grid", "Alt+D Alt+G"},
+        {"paint help over an open rectangle", "Alt+D F8 Right Right Down Down F1"},
         {"paint colour picker", "Alt+D Alt+A"},
         {"font list", "Alt+L"},
         {"lettering help", "Alt+L Enter F1"},
     };
-    for (const auto& place : places) {
-        SCOPED_TRACE(place.place);
-        expectResizesShowWhatStartingThereShows(place.keys);
-    }
-}
-
-// Each mode's view after a resize is the view it shows in a window of that size.
-TEST(LargeDisplay, AResizeShowsEachModesViewAsAWindowOfThatSizeShowsIt) {
-    const struct {
-        const char* mode;
-        const char* keys;
-    } modes[] = {
-        {"main", "Right Down a b"},
-        {"graphics", "F8 Right Down"},
-        {"line draw", "F6 Right Right Down Down"},
-        {"block marking", "Alt+B Right Right Down"},
-        {"floating block", "Alt+B Right Right Down F9 Right Down"},
-        {"paint, an open rectangle", "Alt+D F8 Right Right Down Down"},
-        {"lettering", "Alt+L Enter H I"},
-    };
-    for (const auto& mode : modes) {
-        SCOPED_TRACE(mode.mode);
-        expectResizesShowWhatStartingThereShows(mode.keys);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        expectResizesShowWhatStartingThereShows(c.keys);
     }
 }
 
