@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "platform/beside_labels.h"
 #include "platform/control_chars.h"
 
 namespace pcs {
@@ -227,8 +229,9 @@ void Screen::paintBesideLabels() {
     display_.besideLabels = cells ? std::string() : besideLabels_;
     if (!cells) return;
     std::fill(row.begin() + ScreenColumns, row.end(), Cell{' ', TextAttribute});
-    for (std::size_t i = 0; i < besideLabels_.size() && ScreenColumns + 1 + i < row.size(); ++i)
-        row[ScreenColumns + 1 + i] = {static_cast<std::uint8_t>(besideLabels_[i]), TextAttribute};
+    const std::string_view shown = besideLabelsFitting(besideLabels_, row.size() - ScreenColumns - 1);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        row[ScreenColumns + 1 + i] = {static_cast<std::uint8_t>(shown[i]), TextAttribute};
 }
 
 void Screen::setLabel(int key, std::string_view text) {

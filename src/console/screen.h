@@ -78,6 +78,10 @@ public:
     int displayRows() const { return display_.rows(); }
     int displayColumns() const { return display_.columns(); }
     int viewRows() const { return display_.rows() - 1; }
+    // Of the view, what a window smaller than the display shows at once (it
+    // follows the cursor over the display, the label line always its last row).
+    int viewRowsInSight() const { return std::max(1, std::min(viewRows(), window_.rows - 1)); }
+    int viewColumnsInSight() const { return std::max(1, std::min(displayColumns(), window_.columns)); }
     bool takeViewRefit() { return std::exchange(viewRefitPending_, false); }
     // The display holds the design's view: cells painted since the page was last
     // cleared or written (a window, a help page over the view).

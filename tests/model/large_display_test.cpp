@@ -82,6 +82,25 @@ TEST(LargeDisplay, ACanvasSmallerThanTheWindowIsShownWholeWithItsPlaceBesideTheL
     EXPECT_EQ(rig.cells(30, 150, 1), "x");
 }
 
+// Where the display has fewer cells right of the labels than the place needs,
+// it loses whole parts from its end: a size cut to "100x4" would name another canvas.
+TEST(LargeDisplay, ThePlaceBesideTheLabelsLosesWholePartsWhereItDoesNotFit) {
+    testing::EditorRig rig({.window = {.rows = 60, .columns = 200}});
+    loadCanvas(rig, 100, 40);
+    const struct {
+        const char* keys;
+        std::string shown;  // display columns 81-100
+    } cases[] = {
+        {"Right Right", " Row 1 Col 3  100x40"},
+        {"Ctrl+PgDn Ctrl+Right", " Row 40 Col 100     "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        rig.keys(c.keys);
+        EXPECT_EQ(rig.cells(41, 81, 20), c.shown);
+    }
+}
+
 // The display's size from the window's and the canvas's, and back again.
 TEST(LargeDisplay, AResizeFitsTheDisplayAndTheViewAgain) {
     testing::EditorRig rig({.window = {.rows = 60, .columns = 200}});
