@@ -12,7 +12,8 @@
 // --large FILE (a canvas larger than 80x24) adds the editor's runs in a 200x60
 // pty: typing on a new design there (its place beside the labels), and on FILE
 // the view moved a row (Down at the view's foot), a column (Right at its right
-// edge, where the canvas is wider than the window) and the F7 frame.
+// edge, where the canvas is wider than the window), the F7 frame and a floating
+// block as large as the view moved a column and a row.
 #include <sys/wait.h>
 #include <termios.h>
 
@@ -42,7 +43,14 @@ constexpr std::string_view F1 = "\x1bOP", Right = "\x1b[C", Down = "\x1b[B", F3 
                            AltU =
                                "\x1b"
                                "u",
-                           Up = "\x1b[A";
+                           Up = "\x1b[A", F2 = "\x1bOQ", CtrlPgUp = "\x1b[5;5~", CtrlLeft = "\x1b[1;5D",
+                           AltB =
+                               "\x1b"
+                               "b",
+                           AltP =
+                               "\x1b"
+                               "p",
+                           Escape = "\x1b";
 constexpr char CtrlQ = 0x11;
 
 struct Program {
@@ -277,6 +285,15 @@ void largeWindowRun(const std::string& file, Results& results) {
     probe.send(toTheEdge, 0.1);
     note("200x60 on the large canvas: view moved a column (bytes)", meanBytes(probe, Right, Moves));
     note("200x60 on the large canvas: cursor moved, view still (bytes)", meanBytes(probe, Up, Moves));
+    // A block as large as the view (from the top left to the view's last row and
+    // column) copied, floated at the top left and moved a column, then a row.
+    const std::string toTheCorner = std::string(CtrlPgUp) + std::string(CtrlLeft) + std::string(CtrlLeft);
+    probe.send(toTheCorner + std::string(AltB) + toTheFoot + toTheEdge, 0.1);
+    probe.send(F2, 0.1);
+    probe.send(toTheCorner + std::string(AltP), 0.1);
+    note("200x60 on the large canvas: floating block moved a column (bytes)", meanBytes(probe, Right, Moves));
+    note("200x60 on the large canvas: floating block moved a row (bytes)", meanBytes(probe, Down, Moves));
+    probe.send(Escape, 0.1);
     quit(pty, {.label = "panelcraftsmith", .path = PCS_BINARY, .isEditor = true, .arguments = {}, .rows = Rows});
 }
 
@@ -302,7 +319,9 @@ void printTable(const Results& results, const std::vector<Program>& programs, in
                                             "200x60 on the large canvas: cursor moved, view still (bytes)",
                                             "200x60 on the large canvas: view moved a row (bytes)",
                                             "200x60 on the large canvas: view moved a column (bytes)",
-                                            "200x60 on the large canvas: F7 full frame (bytes)"};
+                                            "200x60 on the large canvas: F7 full frame (bytes)",
+                                            "200x60 on the large canvas: floating block moved a column (bytes)",
+                                            "200x60 on the large canvas: floating block moved a row (bytes)"};
     std::printf("medians of %d runs (range), 80x%d pty, %d keys one at a time, a burst of %d, %.0f s idle\n\n", runs,
                 programs.front().rows, KeysOneAtATime, BurstKeys, idleSeconds);
     std::printf("| figure |");

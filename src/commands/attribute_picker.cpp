@@ -90,6 +90,7 @@ struct PickerEnd {
 std::optional<PickerEnd> readPickerInput(Editor& editor, std::uint8_t& choice) {
     Keyboard& keyboard = editor.keyboard;
     const ChoiceInput input = readChoiceInput(keyboard);
+    refitView(editor);
     if (input.click) {
         if (std::optional<std::uint8_t> sample = sampleAt(*input.click)) return PickerEnd{*sample};
         return std::nullopt;

@@ -37,13 +37,18 @@ constexpr std::array ViewKeys{
 
 }  // namespace
 
-void viewUp(Editor& editor) { moveTo(editor, editor.design.CursorRow - editor.view.rows, editor.design.CursorCol); }
-void viewDown(Editor& editor) { moveTo(editor, editor.design.CursorRow + editor.view.rows, editor.design.CursorCol); }
+// By what the terminal shows of the view, so that no row or column passes unseen.
+void viewUp(Editor& editor) {
+    moveTo(editor, editor.design.CursorRow - editor.screen.viewRowsInSight(), editor.design.CursorCol);
+}
+void viewDown(Editor& editor) {
+    moveTo(editor, editor.design.CursorRow + editor.screen.viewRowsInSight(), editor.design.CursorCol);
+}
 void viewLeft(Editor& editor) {
-    moveTo(editor, editor.design.CursorRow, editor.design.CursorCol - editor.view.columns);
+    moveTo(editor, editor.design.CursorRow, editor.design.CursorCol - editor.screen.viewColumnsInSight());
 }
 void viewRight(Editor& editor) {
-    moveTo(editor, editor.design.CursorRow, editor.design.CursorCol + editor.view.columns);
+    moveTo(editor, editor.design.CursorRow, editor.design.CursorCol + editor.screen.viewColumnsInSight());
 }
 void firstRow(Editor& editor) { moveTo(editor, 1, editor.design.CursorCol); }
 void lastRow(Editor& editor) { moveTo(editor, editor.design.rows(), editor.design.CursorCol); }

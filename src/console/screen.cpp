@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "platform/beside_labels.h"
 #include "platform/control_chars.h"
 
 namespace pcs {
@@ -50,6 +52,13 @@ Cell* Screen::pageCellAt(int row, int column) {
     return &display_.at(displayRow, displayColumn);
 }
 
+Screen::PageCell* Screen::pageCellKind(int displayRow, int displayColumn) {
+    const Area page = pageArea();
+    const int row = displayRow - page.top, column = displayColumn - page.left;
+    if (row < 1 || row > TextRows || column < 1 || column > ScreenColumns) return nullptr;
+    return &pageCells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
 std::optional<std::pair<int, int>> Screen::pageCell(int displayRow, int displayColumn) const {
     if (displayRow == displayRows()) {
         if (displayColumn < 1 || displayColumn > ScreenColumns) return std::nullopt;
@@ -73,6 +82,7 @@ void Screen::setCursor(const CursorPlacement& placement) {
 }
 
 void Screen::setViewCursor(const CursorPlacement& placement) {
+    if (behindPage_) return;
     setCursor(placement);
     cursorOnView_ = true;
     syncDisplayCursor();
@@ -131,6 +141,7 @@ void Screen::showByte(std::uint8_t byte, std::uint8_t attribute) {
     if (column_ > area.columns) newLine();
     auto [row, column] = onDisplay(area, row_, column_);
     display_.at(row, column) = {byte, attribute};
+    if (PageCell* kind = pageCellKind(row, column)) *kind = cursorOnView_ ? PageCell::View : PageCell::Own;
     ++column_;
 }
 
@@ -156,6 +167,9 @@ void Screen::scrollTextView() {
                       display_.cells[static_cast<std::size_t>(r + 1)].begin() + last, row.begin() + first);
         else std::fill(row.begin() + first, row.begin() + last, Cell{' ', TextAttribute});
     }
+    if (cursorOnView_) return;
+    std::shift_left(pageCells_.begin(), pageCells_.end(), 1);
+    pageCells_.back().fill(PageCell::Own);
 }
 
 void Screen::blankTextView() {
@@ -169,6 +183,8 @@ void Screen::clearScreen() {
     choiceTop_ = choiceBottom_ = choiceLeft_ = choiceRight_ = 0;
     viewShown_ = false;
     blankTextView();
+    for (auto& row : pageCells_) row.fill(PageCell::Own);
+    pageOnClearedDisplay_ = true;
     if (labelsOn_) paintLabelLine();
     else blankLabelRow();
     cursorOnView_ = false;
@@ -213,8 +229,9 @@ void Screen::paintBesideLabels() {
     display_.besideLabels = cells ? std::string() : besideLabels_;
     if (!cells) return;
     std::fill(row.begin() + ScreenColumns, row.end(), Cell{' ', TextAttribute});
-    for (std::size_t i = 0; i < besideLabels_.size() && ScreenColumns + 1 + i < row.size(); ++i)
-        row[ScreenColumns + 1 + i] = {static_cast<std::uint8_t>(besideLabels_[i]), TextAttribute};
+    const std::string_view shown = besideLabelsFitting(besideLabels_, row.size() - ScreenColumns - 1);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        row[ScreenColumns + 1 + i] = {static_cast<std::uint8_t>(shown[i]), TextAttribute};
 }
 
 void Screen::setLabel(int key, std::string_view text) {
@@ -276,8 +293,13 @@ void Screen::fastPrint(std::string_view text, int row, int column, std::uint8_t 
     viewShown_ = false;
     int cell = (row - 1) * ScreenColumns + (column - 1);
     for (char c : text) {
-        if (Cell* shown = cell >= 0 ? pageCellAt(cell / ScreenColumns + 1, cell % ScreenColumns + 1) : nullptr)
+        const int cellRow = cell / ScreenColumns + 1, cellColumn = cell % ScreenColumns + 1;
+        if (Cell* shown = cell >= 0 ? pageCellAt(cellRow, cellColumn) : nullptr) {
             *shown = {static_cast<std::uint8_t>(c), attribute};
+            if (cellRow <= TextRows)
+                pageCells_[static_cast<std::size_t>(cellRow - 1)][static_cast<std::size_t>(cellColumn - 1)] =
+                    PageCell::Own;
+        }
         ++cell;
     }
 }
@@ -287,16 +309,40 @@ void Screen::paintAttributes(int top, int left, int bottom, int right, std::uint
     viewShown_ = false;
     for (int r = std::max(top, 1); r <= std::min(bottom, ScreenRows); ++r)
         for (int c = std::max(left, 1); c <= std::min(right, ScreenColumns); ++c)
-            if (Cell* shown = pageCellAt(r, c)) shown->attribute = attribute;
+            if (Cell* shown = pageCellAt(r, c)) {
+                shown->attribute = attribute;
+                if (r > TextRows) continue;
+                PageCell& kind = pageCells_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+                if (kind == PageCell::View) kind = PageCell::ViewCharacter;
+            }
 }
 
 void Screen::paintCells(int row, int column, std::span<const Cell> cells) {
     if (row < 1 || row > displayRows()) return;
-    viewShown_ = true;
     for (const Cell& cell : cells) {
-        if (column >= 1 && column <= displayColumns()) display_.at(row, column) = cell;
+        if (column >= 1 && column <= displayColumns()) {
+            if (behindPage_) {
+                paintBehindPage(row, column, cell);
+            } else {
+                display_.at(row, column) = cell;
+                if (PageCell* kind = pageCellKind(row, column)) *kind = PageCell::View;
+            }
+        }
         ++column;
     }
+    if (behindPage_) return;
+    viewShown_ = true;
+    pageOnClearedDisplay_ = false;
+}
+
+void Screen::paintBehindPage(int row, int column, const Cell& cell) {
+    const PageCell* kind = pageCellKind(row, column);
+    if (!kind) {
+        if (!pageOnClearedDisplay_) display_.at(row, column) = cell;
+        return;
+    }
+    if (*kind == PageCell::View) display_.at(row, column) = cell;
+    else if (*kind == PageCell::ViewCharacter) display_.at(row, column).character = cell.character;
 }
 
 void Screen::keepInSight(int top, int bottom, int left, int right) {

@@ -78,10 +78,29 @@ public:
     int displayRows() const { return display_.rows(); }
     int displayColumns() const { return display_.columns(); }
     int viewRows() const { return display_.rows() - 1; }
+    // Of the view, what a window smaller than the display shows at once (it
+    // follows the cursor over the display, the label line always its last row).
+    int viewRowsInSight() const { return std::max(1, std::min(viewRows(), window_.rows - 1)); }
+    int viewColumnsInSight() const { return std::max(1, std::min(displayColumns(), window_.columns)); }
     bool takeViewRefit() { return std::exchange(viewRefitPending_, false); }
     // The display holds the design's view: cells painted since the page was last
     // cleared or written (a window, a help page over the view).
     bool showsView() const { return viewShown_; }
+    // While it lives, view output goes behind the page that is up (after a
+    // resize, the view around it painted again): the view's cells land where
+    // the page shows the view and under a shadow's attribute, never over the
+    // page's own cells, nor anywhere on a page that stands on a cleared
+    // display; the cursor and the typing attribute stay the page's.
+    class BehindPage {
+    public:
+        explicit BehindPage(Screen& screen) : screen_(screen) { screen_.behindPage_ = true; }
+        ~BehindPage() { screen_.behindPage_ = false; }
+        BehindPage(const BehindPage&) = delete;
+        BehindPage& operator=(const BehindPage&) = delete;
+
+    private:
+        Screen& screen_;
+    };
     // A display cell as a cell of the page (row 25: the label line), if the page holds it.
     std::optional<std::pair<int, int>> pageCell(int displayRow, int displayColumn) const;
     // The text beside the labels (the cursor's place, the canvas's size).
@@ -89,7 +108,9 @@ public:
 
     // Where the cursor is now, the next character typed is written in this
     // attribute; any cursor output forgets it. Lets the terminal have its pen ready.
-    void setTypingAttribute(std::uint8_t attribute) { display_.typingAttribute = attribute; }
+    void setTypingAttribute(std::uint8_t attribute) {
+        if (!behindPage_) display_.typingAttribute = attribute;
+    }
     // Bit 7 of every attribute on the display: bright background (on) or blink.
     void setIceColours(bool on) { display_.iceColours = on; }
     // A ■ in this attribute at the label line's column 80, the one cell no label uses; none for nullopt.
@@ -132,6 +153,9 @@ public:
     const Display& display() const { return display_; }
 
 private:
+    // What a cell of the page shows: the view's cell, the view's character in
+    // the page's attribute (a shadow), or the page's own cell.
+    enum class PageCell : std::uint8_t { View, ViewCharacter, Own };
     // Where the cursor moves and writes: the page, or the display's text rows.
     struct Area {
         int top = 0;  // display rows and columns before it
@@ -145,6 +169,9 @@ private:
     // A cell of an area (its row rows + 1: the label line) on the display.
     std::pair<int, int> onDisplay(const Area& area, int row, int column) const;
     Cell* pageCellAt(int row, int column);
+    // What the page shows at a display cell; nothing outside the page.
+    PageCell* pageCellKind(int displayRow, int displayColumn);
+    void paintBehindPage(int row, int column, const Cell& cell);
     void paintBesideLabels();
     void newLine();
     void scrollTextView();
@@ -167,6 +194,9 @@ private:
     bool cursorOnView_ = false;
     bool viewShown_ = false;
     bool viewRefitPending_ = false;
+    bool behindPage_ = false;
+    bool pageOnClearedDisplay_ = false;
+    std::array<std::array<PageCell, ScreenColumns>, TextRows> pageCells_{};
     WindowSize window_;
     int canvasRows_ = TextRows;
     int canvasColumns_ = ScreenColumns;

@@ -36,10 +36,15 @@ void fitView(Editor& editor) {
 }
 
 void refitView(Editor& editor) {
+    if (!editor.screen.takeViewRefit()) return;
     const bool shown = editor.screen.showsView();
     fitView(editor);
-    if (!shown) return;  // a page is up: leaving it redraws the view
     followCursor(editor);
+    if (!shown) {  // a page is up: the view around it as when it opened, the page over it
+        const Screen::BehindPage behind(editor.screen);
+        paintView(editor);
+        return;
+    }
     paintView(editor);
     showCursor(editor);
 }

@@ -38,7 +38,8 @@ struct DesignView {
 
 // The display and the view fitted to the window and the canvas (a redraw does it).
 void fitView(Editor& editor);
-// After a resize: the view fitted again and, where the display shows it, painted.
+// After a resize (else nothing): the view fitted again and painted, behind the
+// page when one is up. Every wait for a key calls it.
 void refitView(Editor& editor);
 // "Row 12 Col 40  160x500": the cursor's place and the canvas's size, beside the labels.
 std::string positionText(const Editor& editor);

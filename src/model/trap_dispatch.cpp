@@ -37,7 +37,7 @@ void followWheel(Editor& editor) {
 
 void dispatchTraps(Editor& editor) {
     Keyboard& keyboard = editor.keyboard;
-    if (editor.screen.takeViewRefit()) refitView(editor);
+    refitView(editor);
     followClick(editor);
     followWheel(editor);
     while (std::optional<int> trap = keyboard.takeDueTrap()) {

@@ -136,6 +136,7 @@ std::optional<GridEnd> readExtendedKey(Editor& editor, PolledKey key, std::uint8
 // One key or click; nullopt while the grid goes on.
 std::optional<GridEnd> readGridInput(Editor& editor, std::uint8_t& choice) {
     const ChoiceInput input = readChoiceInput(editor.keyboard);
+    refitView(editor);
     if (input.click) {
         if (std::optional<std::uint8_t> glyph = glyphAt(*input.click)) return GridEnd{*glyph};
         return std::nullopt;

@@ -91,6 +91,7 @@ std::string readTypedLine(Editor& editor, const LineField& field) {
             echo.column = entry.cursorColumn();
             screen.setCursor(echo);
             editor.keyboard.waitForInput(Reading::BufferOnly);
+            refitView(editor);
             continue;
         }
         if (key.kind == KeyKind::Extended) {

@@ -45,6 +45,30 @@ TEST(ViewKeys, MoveTheCursorByAViewAndStopAtTheEdges) {
     EXPECT_FALSE(rig.editor.design.changedSinceSave);
 }
 
+// In a window smaller than 80x25 the terminal shows part of the view: a key
+// moves by what is in sight (the window's rows above the label line, its
+// columns), so that no row or column passes unseen.
+TEST(ViewKeys, MoveByWhatAWindowSmallerThanTheViewShows) {
+    const struct {
+        WindowSize window;
+        int row, column;  // the cursor after Ctrl+Down Ctrl+Right from 1,1
+    } cases[] = {
+        {{.rows = 25, .columns = 80}, 25, 81},
+        {{.rows = 20, .columns = 60}, 20, 61},
+        {{.rows = 12, .columns = 40}, 12, 41},
+        {{.rows = 24, .columns = 90}, 24, 91},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.window.columns) + "x" + std::to_string(c.window.rows));
+        testing::EditorRig rig({.window = c.window});
+        loadLargeCanvas(rig);
+        rig.keys("Ctrl+Down Ctrl+Right");
+        EXPECT_EQ(rig.cursor(), std::make_pair(c.row, c.column));
+        rig.keys("Ctrl+Up Ctrl+Left");
+        EXPECT_EQ(rig.cursor(), std::make_pair(1, 1));
+    }
+}
+
 TEST(ViewKeys, DrawNothingInLineDrawAndStretchAMarkedBlock) {
     testing::EditorRig rig;
     loadLargeCanvas(rig);

@@ -4,8 +4,10 @@
 // stands beside the labels.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "lettering/lettering_test.h"
 #include "model/design_art.h"
 #include "support/editor_rig.h"
 
@@ -43,6 +45,17 @@ void expectViewShowsTheCanvas(const testing::EditorRig& rig) {
     EXPECT_TRUE(display.cursorVisible);
 }
 
+// The first display cell where two displays differ, or none; and the cursor.
+void expectSameDisplay(const Display& shown, const Display& wanted) {
+    ASSERT_EQ(shown.rows(), wanted.rows());
+    ASSERT_EQ(shown.columns(), wanted.columns());
+    for (int r = 1; r <= shown.rows(); ++r)
+        for (int c = 1; c <= shown.columns(); ++c)
+            ASSERT_EQ(shown.at(r, c), wanted.at(r, c)) << "display " << r << "," << c;
+    EXPECT_EQ(std::make_pair(shown.cursorRow, shown.cursorCol), std::make_pair(wanted.cursorRow, wanted.cursorCol));
+    EXPECT_EQ(shown.cursorVisible, wanted.cursorVisible);
+}
+
 std::string labelsOf(const testing::EditorRig& rig) {
     return rig.cells(rig.editor.screen.displayRows(), 1, ScreenColumns);
 }
@@ -67,6 +80,25 @@ TEST(LargeDisplay, ACanvasSmallerThanTheWindowIsShownWholeWithItsPlaceBesideTheL
     rig.type("x");
     EXPECT_EQ(rig.editor.design.cell(30, 150).character, 'x');
     EXPECT_EQ(rig.cells(30, 150, 1), "x");
+}
+
+// Where the display has fewer cells right of the labels than the place needs,
+// it loses whole parts from its end: a size cut to "100x4" would name another canvas.
+TEST(LargeDisplay, ThePlaceBesideTheLabelsLosesWholePartsWhereItDoesNotFit) {
+    testing::EditorRig rig({.window = {.rows = 60, .columns = 200}});
+    loadCanvas(rig, 100, 40);
+    const struct {
+        const char* keys;
+        std::string shown;  // display columns 81-100
+    } cases[] = {
+        {"Right Right", " Row 1 Col 3  100x40"},
+        {"Ctrl+PgDn Ctrl+Right", " Row 40 Col 100     "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        rig.keys(c.keys);
+        EXPECT_EQ(rig.cells(41, 81, 20), c.shown);
+    }
 }
 
 // The display's size from the window's and the canvas's, and back again.
@@ -129,10 +161,10 @@ TEST(LargeDisplay, AHelpPageIsCentredAndGivesTheViewBack) {
     EXPECT_EQ(shown.at(top, left + 1), cellOf(top, left + 1)) << "the view above the page";
     EXPECT_EQ(labelsOf(rig), plain.row(LabelRow));
     rig.resize({.rows = 40, .columns = 140});  // the page moves to the middle of the new display
-    const int newTop = (39 - TextRows) / 2, newLeft = (140 - ScreenColumns) / 2;
-    for (int r = 1; r <= TextRows; ++r)
-        for (int c = 1; c <= ScreenColumns; ++c)
-            ASSERT_EQ(shown.at(newTop + r, newLeft + c), page.at(r, c)) << r << "," << c;
+    testing::EditorRig there({.window = {.rows = 40, .columns = 140}});
+    loadCanvas(there, 160, 500);
+    there.keys("F1");
+    expectSameDisplay(shown, there.editor.screen.display());
     rig.keys("Space Space");
     expectViewShowsTheCanvas(rig);
 }
@@ -152,6 +184,74 @@ TEST(LargeDisplay, AClickOnACentredWindowActsOnItsPageCell) {
     EXPECT_EQ(rig.cursor(), std::make_pair(1, 1)) << "the click was the picker's";
     rig.press(clickAt(60, 2));  // 1Help on the label line: the main help, in the middle
     EXPECT_NE(rig.cells(top + 2, left + 1, ScreenColumns).find("<< Function Keys >>"), std::string::npos);
+}
+
+// The keys typed in a window of 200x60 and then resized to each size, against
+// the same keys typed in a window of that size from the start, on a large
+// canvas and on an 80x24 design.
+void expectResizesShowWhatStartingThereShows(const char* keys) {
+    const WindowSize sizes[] = {{.rows = 30, .columns = 120},
+                                {.rows = 12, .columns = 40},
+                                {.rows = 25, .columns = 80},
+                                {.rows = 60, .columns = 200}};
+    const ArtSize canvases[] = {{.width = 160, .height = 500}, {.width = 80, .height = 24}};
+    for (const ArtSize& canvas : canvases) {
+        SCOPED_TRACE("canvas " + std::to_string(canvas.width) + "x" + std::to_string(canvas.height));
+        auto startedIn = [&](WindowSize window) {
+            auto rig = std::make_unique<testing::EditorRig>(testing::RigOptions{.window = window});
+            rig->editor.lettering.shelf = testing::lettering::shelfOf(testing::lettering::testShelfFonts());
+            loadCanvas(*rig, canvas.width, canvas.height);
+            rig->keys(keys);
+            return rig;
+        };
+        const auto rig = startedIn({.rows = 60, .columns = 200});
+        for (const WindowSize& size : sizes) {
+            SCOPED_TRACE("window " + std::to_string(size.columns) + "x" + std::to_string(size.rows));
+            rig->resize(size);
+            expectSameDisplay(rig->editor.screen.display(), startedIn(size)->editor.screen.display());
+        }
+    }
+}
+
+// A resize shows what a window of the new size shows: each mode's view, and a
+// page, menu or box that is up in the new middle with the view around it (and
+// under its shadow) painted from the canvas as when it opened.
+TEST(LargeDisplay, AResizeShowsWhatAWindowOfThatSizeShows) {
+    const struct {
+        const char* shown;
+        const char* keys;
+    } cases[] = {
+        // Modes.
+        {"main", "Right Down a b"},
+        {"graphics", "F8 Right Down"},
+        {"line draw", "F6 Right Right Down Down"},
+        {"block marking", "Alt+B Right Right Down"},
+        {"floating block", "Alt+B Right Right Down F9 Right Down"},
+        {"paint, an open rectangle", "Alt+D F8 Right Right Down Down"},
+        {"lettering", "Alt+L Enter H I"},
+        // Pages, menus and boxes.
+        {"main help", "F1"},
+        {"main help's second page", "F1 Space"},
+        {"file menu", "F2"},
+        {"file name question", "F2 F2"},
+        {"exit question", "F10"},
+        {"canvas box", "Right Down Alt+S"},
+        {"special box menu", "F3"},
+        {"colour picker", "Alt+A"},
+        {"graphics help", "F8 F1"},
+        {"line draw help", "F6 F1"},
+        {"block help while marking", "Alt+B Right Down F1"},
+        {"paint help", "Alt+D F1"},
+        {"glyph grid", "Alt+D Alt+G"},
+        {"paint help over an open rectangle", "Alt+D F8 Right Right Down Down F1"},
+        {"paint colour picker", "Alt+D Alt+A"},
+        {"font list", "Alt+L"},
+        {"lettering help", "Alt+L Enter F1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        expectResizesShowWhatStartingThereShows(c.keys);
+    }
 }
 
 }  // namespace

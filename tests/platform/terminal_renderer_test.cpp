@@ -508,5 +508,30 @@ TEST(TerminalRenderer, TheTextBesideTheLabelsSendsOnlyWhatChanged) {
     }
 }
 
+// Right of a frame with little room, the place loses whole parts from its end
+// rather than showing half a word or half a number.
+TEST(TerminalRenderer, TheTextBesideTheLabelsLosesWholePartsWhereItDoesNotFit) {
+    const struct {
+        int terminalColumns;  // the display's 80 columns stand at 11-90, the frame at 91
+        std::string shown;    // from column 93, up to the terminal's edge
+    } cases[] = {
+        {112, "Row 9 Col 40  80x24 "},
+        {110, "Row 9 Col 40      "},
+        {100, "Row 9   "},
+        {96, "    "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.terminalColumns);
+        const Viewport viewport{.top = 3, .left = 11, .terminalRows = 30, .terminalColumns = c.terminalColumns};
+        RenderedTerminal rendered(viewport);
+        Display display = busyDisplay();
+        display.besideLabels = "Row 9 Col 40  80x24";
+        rendered.show(display, FrameKind::Full);
+        std::string text;
+        for (int col = 93; col <= c.terminalColumns; ++col) text += rendered.terminal.cell(27, col).glyph;
+        EXPECT_EQ(text, c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace pcs

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string_view>
 #include <vector>
 
+#include "platform/beside_labels.h"
 #include "platform/cp437.h"
 #include "platform/pc_attribute.h"
 #include "platform/terminal/frame_shifts.h"
@@ -122,12 +124,13 @@ void TerminalRenderer::render(const Display& display, FrameKind kind, std::strin
 
 // The text beside the label row, right of the frame, where the terminal has room:
 // only the characters that changed.
-void TerminalRenderer::drawBesideLabels(const std::string& text, std::string& out) {
+void TerminalRenderer::drawBesideLabels(const std::string& whole, std::string& out) {
     const Viewport& v = viewport_;
     const int room = v.terminalColumns - (v.left + v.columns);  // the frame's edge, a blank, the text
     const int row = v.lastRow;
     if (room < 3 || v.onTerminal({row, 1}).row > v.terminalRows) return;
     const auto cells = static_cast<std::size_t>(room - 2);
+    const std::string_view text = besideLabelsFitting(whole, cells);
     for (std::size_t i = 0; i < cells && (i < text.size() || i < shownBeside_.size()); ++i) {
         const char wanted = i < text.size() ? text[i] : ' ';
         const char shown = i < shownBeside_.size() ? shownBeside_[i] : ' ';
@@ -139,7 +142,7 @@ void TerminalRenderer::drawBesideLabels(const std::string& text, std::string& ou
         out += wanted;
         head_.cursor = {row, std::min(column + 1, v.terminalColumns - v.left + 1)};  // no wrap past the last column
     }
-    shownBeside_ = text.substr(0, std::min(text.size(), cells));
+    shownBeside_ = text;
 }
 
 bool TerminalRenderer::rowsEndAtTheTerminalsEdge() const {

@@ -81,7 +81,7 @@ private:
     void shiftRows(const Display& display, std::string& out);
     void shiftCells(const Display& display, int row, std::string& out);
     void drawSideFrame(int row, std::string& out);
-    void drawBesideLabels(const std::string& text, std::string& out);
+    void drawBesideLabels(const std::string& whole, std::string& out);
     void jumpTo(TerminalPosition target, std::string& out);
     bool rowsEndAtTheTerminalsEdge() const;
     void drawFrame(std::string& out);
