@@ -15,4 +15,9 @@ inline std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int si
     return value;
 }
 
+// A 16-bit word at `at`, as the SAUCE record and the XBin header store their sizes.
+inline std::uint16_t littleEndianWord(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(littleEndian(bytes, at, 2));
+}
+
 }  // namespace pcs

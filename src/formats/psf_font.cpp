@@ -14,6 +14,7 @@
 
 #include "disk/file_descriptor.h"
 #include "disk/file_errors.h"
+#include "formats/little_endian.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -31,12 +32,6 @@ constexpr std::uint16_t Psf1EntryEnd = 0xFFFF;
 constexpr std::uint16_t Psf1SequenceStart = 0xFFFE;
 constexpr std::size_t LargestFontFile = std::size_t{8} * 1024 * 1024;  // the largest shipped are well under 1 MiB
 constexpr int LargestGlyphSide = 64;
-
-std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
 
 struct Layout {
     std::size_t headerSize, glyphCount, glyphSize;

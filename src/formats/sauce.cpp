@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "formats/little_endian.h"
+
 namespace pcs {
 namespace {
 
@@ -37,11 +39,6 @@ std::string text(std::string_view record, std::size_t at, std::size_t size) {
     return std::string(field.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
-std::uint16_t word(std::string_view record, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(record[at]) |
-                                      (static_cast<std::uint8_t>(record[at + 1]) << 8));
-}
-
 void appendText(std::string& out, std::string_view value, std::size_t size, char pad) {
     std::string field(value.substr(0, size));
     field.resize(size, pad);
@@ -68,10 +65,10 @@ SauceSplit splitSauce(std::string_view bytes) {
                 .dataType = static_cast<std::uint8_t>(record[DataTypeAt]),
                 .fileType = static_cast<std::uint8_t>(record[FileTypeAt]),
                 .flags = static_cast<std::uint8_t>(record[FlagsAt]),
-                .tinfo1 = word(record, TInfo1At),
-                .tinfo2 = word(record, TInfo2At),
-                .tinfo3 = word(record, TInfo3At),
-                .tinfo4 = word(record, TInfo4At)};
+                .tinfo1 = littleEndianWord(record, TInfo1At),
+                .tinfo2 = littleEndianWord(record, TInfo2At),
+                .tinfo3 = littleEndianWord(record, TInfo3At),
+                .tinfo4 = littleEndianWord(record, TInfo4At)};
     auto commentLines = static_cast<std::uint8_t>(record[CommentsAt]);
     std::size_t commentSize = CommentId.size() + commentLines * SauceCommentSize;
     if (commentLines > 0 && before.size() >= commentSize &&

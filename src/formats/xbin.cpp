@@ -1,5 +1,6 @@
 #include "formats/xbin.h"
 
+#include "formats/little_endian.h"
 #include "formats/sauce.h"
 #include "formats/streamed_write.h"
 #include "formats/xbin_compression.h"
@@ -23,11 +24,6 @@ enum Flag : std::uint8_t {
 
 ArtRead refused(std::string message) { return {.error = Diagnostic{.message = std::move(message)}}; }
 
-std::uint16_t word(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
-                                      (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
-}
-
 std::uint8_t byteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
 
 }  // namespace
@@ -44,8 +40,8 @@ ArtRead readXBin(ByteRanges& bytes) {
     if (!std::string_view(head).starts_with(Magic))
         return refused("not an XBin file: it does not start with XBIN and 1Ah");
     if (size < HeaderSize) return refused("the XBin header is cut short");
-    int width = word(head, 5);
-    int height = word(head, 7);
+    int width = littleEndianWord(head, 5);
+    int height = littleEndianWord(head, 7);
     int fontHeight = byteAt(head, 9);
     std::uint8_t flags = byteAt(head, 10);
     if (width == 0 || height == 0)
